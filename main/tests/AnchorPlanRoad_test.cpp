@@ -18,6 +18,7 @@
 #include "cad/slopecommands/tests/anchorplan/LinkFixtures.h"
 #include "main/cadlink/engine/ConectXML.h"
 #include "main/tests/RoadDriver.h"
+#include "main/tests/ZelWinRoad.h"
 #include "platform/cadcmd/CommandRegistry.h"
 #include "platform/cadcmd/HostStrings.h"
 #include "platform/cadcore/Drawing.h"
@@ -62,7 +63,6 @@ using namespace road;
 using cad::slope::CAncArray;
 using cad::slope::CAncTypeArray;
 using cad::slope::DakFile;
-using cad::slope::SlopeLibraryState;
 
 // $XDG_RUNTIME_DIR for the link's folder, put back afterwards.
 class PlanRoadRuntimeDir {
@@ -147,18 +147,6 @@ void planRoadColumnHeader(SpreadGrid* grid, int col)
                       QPoint(header->sectionViewportPosition(col - 1) + 5, header->height() / 2));
 }
 
-// The file dialog's name typed and taken with Enter (its buttons carry Qt's
-// own words, whatever the program's language).
-void planRoadSaveAs(QWidget& fileDialog, const fs::path& file)
-{
-    QLineEdit* name = named<QLineEdit>(fileDialog, QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    name->setFocus(Qt::MouseFocusReason);
-    name->selectAll();
-    typeChars(name, QString::fromStdString(file.string()));
-    QTest::keyClick(name, Qt::Key_Return);
-}
-
 TEST(AnchorPlanRoad, APlanTypedFromNothingIsPlacedCheckedHandedOverAndSaved)
 {
     test_support::ScratchDir scratch;
@@ -176,22 +164,12 @@ TEST(AnchorPlanRoad, APlanTypedFromNothingIsPlacedCheckedHandedOverAndSaved)
     services.SetLink(std::move(ownedPeers));
     const cad::ProgramServices::Scope scope(services);
 
-    cad::CommandRegistry registry;
-    cad::HostStrings strings;
-    cad::AppProfile profile;
-    auto state = std::make_shared<SlopeLibraryState>();
-    cad::slope::RegisterSlopeCommands(registry, strings, profile, state);
-    registry.Loaded();
-    cad::ZelWinMainWindow window(registry, profile);
-    state->SetAnchorPlanWindows(
-        std::make_shared<cad::slope::forms::AnchorPlanDialogWindows>(&window, QStringLiteral("ZelWin"), &profile));
-    window.resize(1000, 760);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    SlopeRoadCommands commands;
+    cad::ZelWinMainWindow window(commands.registry, commands.profile);
+    commands.state->SetAnchorPlanWindows(std::make_shared<cad::slope::forms::AnchorPlanDialogWindows>(
+        &window, QStringLiteral("ZelWin"), &commands.profile));
+    ASSERT_TRUE(showOnPaper(window, cad::CDPoint(0.0, 0.0), 2.0));
     cad::DrawingView& view = window.DrawingWindow();
-    view.View().SetOrigin(cad::CDPoint(0.0, 0.0));
-    view.View().SetZoom(2.0);
-    view.ViewChanged();
 
     const fs::path dak = scratch.path() / "slope.dak";
     const fs::path sheet = scratch.path() / "check.xlsx";
@@ -284,7 +262,7 @@ TEST(AnchorPlanRoad, APlanTypedFromNothingIsPlacedCheckedHandedOverAndSaved)
     pickMenu(window, QStringLiteral("のり面・のり枠"), QStringLiteral("アンカー管理図"));
     ASSERT_TRUE(driver.finish()) << driver.stoppedAt();
 
-    const cad::slope::AnchorPlanLibrary& plan = state->AnchorPlan();
+    const cad::slope::AnchorPlanLibrary& plan = commands.state->AnchorPlan();
     ASSERT_EQ(plan.m_anchor.GetSize(), 12);
     ASSERT_EQ(plan.m_ancType.GetSize(), 4);
 
@@ -294,7 +272,8 @@ TEST(AnchorPlanRoad, APlanTypedFromNothingIsPlacedCheckedHandedOverAndSaved)
         planRoadTab(dlg, QStringLiteral("規格一覧表"));
         driver.step("the check sheet", ModalDriver::titled(QStringLiteral("アンカーチェックシート")), [&](QWidget& cs) {
             type(qobject_cast<QLineEdit*>(planRoadField(cs, QStringLiteral("工事名"))), QStringLiteral("のり面工事"));
-            driver.step("the sheet's name", ModalDriver::fileDialog(), [&](QWidget& fd) { planRoadSaveAs(fd, sheet); });
+            driver.step("the sheet's name", ModalDriver::fileDialog(),
+                        [&](QWidget& fd) { nameInFileDialog(fd, sheet); });
             driver.step("the sheet is written", ModalDriver::box(QStringLiteral("出力完了")),
                         ModalDriver::answer(QMessageBox::Ok));
             click(cs, QStringLiteral("エクセル出力"));
@@ -307,16 +286,13 @@ TEST(AnchorPlanRoad, APlanTypedFromNothingIsPlacedCheckedHandedOverAndSaved)
                 click(b);
         }
 
-        driver.step("the plan's name", ModalDriver::fileDialog(), [&](QWidget& fd) { planRoadSaveAs(fd, dak); });
+        driver.step("the plan's name", ModalDriver::fileDialog(), [&](QWidget& fd) { nameInFileDialog(fd, dak); });
         click(dlg, QStringLiteral("保存"));
         click(dlg, QStringLiteral("閉じる"));
     });
     const cad::CObjManage& manage = window.Drawing().Data().Manage();
     EXPECT_EQ(manage.GetLiveCount(), 0);
-    const cad::CDPoint at = view.View().PapToView(cad::CDPoint(10, 20));
-    const QPoint place(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
-    QTest::mouseMove(&view, place);
-    QTest::mouseClick(&view, Qt::LeftButton, {}, place);
+    clickPaper(view, cad::CDPoint(10, 20));
     ASSERT_TRUE(driver.finish()) << driver.stoppedAt();
 
     // The type table is one group of the drawing.
@@ -362,7 +338,7 @@ TEST(AnchorPlanRoad, APlanTypedFromNothingIsPlacedCheckedHandedOverAndSaved)
     EXPECT_EQ(conditions.AnctyouList->Item(1)->AncName, "14.0m タイプ");
     EXPECT_EQ(conditions.AnctyouList->Item(1)->AncHonsuu, 3);
     EXPECT_EQ(conditions.AnctyouList->Item(4)->AncName, "12.0m タイプ");
-    state->SetAnchorPlanWindows(nullptr);
+    commands.state->SetAnchorPlanWindows(nullptr);
 }
 
 } // namespace

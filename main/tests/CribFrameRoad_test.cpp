@@ -9,6 +9,7 @@
 #include "cad/slopecommands/forms/cribframe/CCom103_Dlg.h"
 #include "cad/slopecommands/forms/cribframe/CribFrameWindows.h"
 #include "main/tests/RoadDriver.h"
+#include "main/tests/ZelWinRoad.h"
 #include "platform/cadcmd/CommandRegistry.h"
 #include "platform/cadcmd/HostStrings.h"
 #include "platform/cadcore/Arc.h"
@@ -39,18 +40,10 @@
 namespace tarvek::shell {
 namespace {
 
-using cad::slope::SlopeLibraryState;
-
-QPoint cribFrameRoadPixel(cad::DrawingView& view, const cad::CDPoint& paper)
-{
-    const cad::CDPoint at = view.View().PapToView(paper);
-    return {static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))};
-}
-
 // A click on the drawing; with `add` (Shift) a pick joins the earlier ones.
 void cribFrameRoadClick(cad::DrawingView& view, const cad::CDPoint& paper, bool add = false)
 {
-    const QPoint p = cribFrameRoadPixel(view, paper);
+    const QPoint p = road::paperPixel(view, paper);
     QTest::mouseMove(&view, p);
     QTest::mouseClick(&view, Qt::LeftButton, add ? Qt::ShiftModifier : Qt::KeyboardModifiers{}, p);
 }
@@ -137,29 +130,18 @@ class CribFrameRoad : public ::testing::Test {
 protected:
     CribFrameRoad()
     {
-        cad::slope::RegisterSlopeCommands(registry, strings, profile, state);
-        registry.Loaded();
         // The menus are made from the registry: the window comes after it.
-        windowOwned = std::make_unique<cad::ZelWinMainWindow>(registry, profile);
-        state->SetCribFrameWindows(std::make_shared<cad::slope::CribFrameDialogWindows>(&window()));
-        state->SetFrameLengthWindows(std::make_shared<cad::slope::FrameLengthDialogWindows>(&window()));
+        windowOwned = std::make_unique<cad::ZelWinMainWindow>(commands.registry, commands.profile);
+        commands.state->SetCribFrameWindows(std::make_shared<cad::slope::CribFrameDialogWindows>(&window()));
+        commands.state->SetFrameLengthWindows(std::make_shared<cad::slope::FrameLengthDialogWindows>(&window()));
     }
     ~CribFrameRoad() override
     {
-        state->SetCribFrameWindows(nullptr);
-        state->SetFrameLengthWindows(nullptr);
+        commands.state->SetCribFrameWindows(nullptr);
+        commands.state->SetFrameLengthWindows(nullptr);
     }
 
-    void Show()
-    {
-        window().resize(1000, 760);
-        window().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-        cad::DrawingView& view = window().DrawingWindow();
-        view.View().SetOrigin(cad::CDPoint(150.0, 150.0));
-        view.View().SetZoom(1.5);
-        view.ViewChanged();
-    }
+    void Show() { ASSERT_TRUE(road::showOnPaper(window(), cad::CDPoint(150.0, 150.0), 1.5)); }
 
     // The centre lines as drawn at 1:100: horizontal at y 0, 150, 300 from
     // x -2 to 302, then vertical at x 0, 150, 300 from y -2 to 302.
@@ -185,10 +167,7 @@ protected:
         }
     }
 
-    std::shared_ptr<SlopeLibraryState> state = std::make_shared<SlopeLibraryState>();
-    cad::CommandRegistry registry;
-    cad::HostStrings strings;
-    cad::AppProfile profile;
+    road::SlopeRoadCommands commands;
     std::unique_ptr<cad::ZelWinMainWindow> windowOwned;
     cad::ZelWinMainWindow& window() { return *windowOwned; }
 };
@@ -255,8 +234,8 @@ TEST_F(CribFrameRoad, CentreLinesGiveTheFrameAndTheLabelsRunOnAcrossRuns)
     EXPECT_EQ(centres, crossings);
     // For the quantity commands: the width in metres; no drain lines were
     // drawn, so the drain switch stays off.
-    EXPECT_DOUBLE_EQ(state->CribFrame().FrameSize(), 0.3);
-    EXPECT_EQ(state->CribFrame().MizukiriOn(), 0);
+    EXPECT_DOUBLE_EQ(commands.state->CribFrame().FrameSize(), 0.3);
+    EXPECT_EQ(commands.state->CribFrame().MizukiriOn(), 0);
     EXPECT_EQ(manage.GetLiveCount(), 6 + 5 + 9);
 
     // --- the labels, first run ---------------------------------------------

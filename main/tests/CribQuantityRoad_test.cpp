@@ -15,6 +15,7 @@
 #include "cad/slopecommands/forms/cribquantity/CCom106_Dlg3.h"
 #include "cad/slopecommands/forms/cribquantity/CribQuantityDialogWindows.h"
 #include "main/tests/RoadDriver.h"
+#include "main/tests/ZelWinRoad.h"
 #include "platform/cadcmd/CommandRegistry.h"
 #include "platform/cadcmd/HostStrings.h"
 #include "platform/cadcore/Arc.h"
@@ -34,7 +35,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -47,34 +47,9 @@ namespace {
 namespace fs = std::filesystem;
 // Named one by one: a using-directive here reaches the other tests of its
 // unity batch, whose own `named` it makes ambiguous.
-using cad::slope::SlopeLibraryState;
 using road::click;
 using road::ModalDriver;
 using road::pickMenu;
-
-QPoint cribRoadDevice(cad::DrawingView& view, const cad::CDPoint& paper)
-{
-    const cad::CDPoint at = view.View().PapToView(paper);
-    return QPoint(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
-}
-
-void cribRoadClick(cad::DrawingView& view, const cad::CDPoint& paper)
-{
-    const QPoint p = cribRoadDevice(view, paper);
-    QTest::mouseMove(&view, p);
-    QTest::mouseClick(&view, Qt::LeftButton, {}, p);
-}
-
-// A window pick from one corner to the other, as a user drags it.
-void cribRoadDrag(cad::DrawingView& view, const cad::CDPoint& from, const cad::CDPoint& to)
-{
-    const QPoint a = cribRoadDevice(view, from);
-    const QPoint b = cribRoadDevice(view, to);
-    QTest::mousePress(&view, Qt::LeftButton, {}, a);
-    for (int k = 1; k <= 4; ++k)
-        QTest::mouseMove(&view, a + (b - a) * k / 4);
-    QTest::mouseRelease(&view, Qt::LeftButton, {}, b);
-}
 
 // The drawing's texts by group: the balloons' leader and circle texts, the
 // texts of everything else.
@@ -94,29 +69,14 @@ std::map<int, std::vector<std::string>> cribRoadTexts(const cad::CObjManage& man
     return out;
 }
 
-bool cribRoadHas(const std::vector<std::string>& texts, const std::string& text)
-{
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
 TEST(CribQuantityRoad, PickedBalloonsAndCirclesBecomeATablePlacedByAClickAndKeptWithTheDrawing)
 {
-    test_support::ScratchDir scratch;
-    cad::CommandRegistry registry;
-    cad::HostStrings strings;
-    cad::AppProfile profile;
-    auto state = std::make_shared<SlopeLibraryState>();
-    cad::slope::RegisterSlopeCommands(registry, strings, profile, state);
-    registry.Loaded();
-    cad::ZelWinMainWindow window(registry, profile);
-    state->SetCribQuantityWindows(std::make_shared<cad::slope::CribQuantityDialogWindows>(&window));
-    window.resize(1000, 760);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ::tarvek::test_support::ScratchDir scratch;
+    road::SlopeRoadCommands commands;
+    cad::ZelWinMainWindow window(commands.registry, commands.profile);
+    commands.state->SetCribQuantityWindows(std::make_shared<cad::slope::CribQuantityDialogWindows>(&window));
+    ASSERT_TRUE(road::showOnPaper(window));
     cad::DrawingView& view = window.DrawingWindow();
-    view.View().SetOrigin(cad::CDPoint(0.0, 0.0));
-    view.View().SetZoom(1.0);
-    view.ViewChanged();
 
     // 1:200: a main anchor of 200 mm is a circle of radius 0.5.
     window.Drawing().SetProperty(2, 200);
@@ -146,7 +106,7 @@ TEST(CribQuantityRoad, PickedBalloonsAndCirclesBecomeATablePlacedByAClickAndKept
     ASSERT_TRUE(driver.finish()) << driver.stoppedAt();
 
     // Everything picked by a window and confirmed: the dialog reads it.
-    cribRoadDrag(view, cad::CDPoint(-10, 30), cad::CDPoint(130, -35));
+    road::dragPaper(view, cad::CDPoint(-10, 30), cad::CDPoint(130, -35));
     ASSERT_EQ(manage.IsSnaped(), 1);
     driver.step("the quantity dialog, read", ModalDriver::titled(QStringLiteral("ﾌﾚｰﾑの数量集計")), [&](QWidget& dlg) {
         auto* horizontal = road::named<QRadioButton>(dlg, QStringLiteral("1133"));
@@ -159,7 +119,7 @@ TEST(CribQuantityRoad, PickedBalloonsAndCirclesBecomeATablePlacedByAClickAndKept
 
     // The table follows the cursor until the click.
     EXPECT_EQ(manage.GetLiveCount(), 212);
-    cribRoadClick(view, cad::CDPoint(150, 20));
+    road::clickPaper(view, cad::CDPoint(150, 20));
 
     // The drawing's table: the 12 frames, horizontal, with the counts.
     const cad::CCom105data& table = *window.Drawing().GetCom105Table()->GetCurDataPtr();
@@ -174,7 +134,7 @@ TEST(CribQuantityRoad, PickedBalloonsAndCirclesBecomeATablePlacedByAClickAndKept
     EXPECT_EQ(table.nSubAnc, 100);
     // Into the quantity conditions: Lb = 12 × 80.00; the counts, each above
     // the 12 frames, marked for registering.
-    const cad::slope::WAKU_INPUTDATA& input = state->CribQuantity().m_inputData;
+    const cad::slope::WAKU_INPUTDATA& input = commands.state->CribQuantity().m_inputData;
     EXPECT_DOUBLE_EQ(input.horizontalLength, 960.0);
     EXPECT_EQ(input.gridPoints, 50);
     EXPECT_EQ(input.mainAnchors, 50);
@@ -186,11 +146,11 @@ TEST(CribQuantityRoad, PickedBalloonsAndCirclesBecomeATablePlacedByAClickAndKept
     ASSERT_EQ(texts.size(), 2u) << "the ungrouped drawing and the table";
     const std::vector<std::string>& drawn = texts.rbegin()->second;
     for (const char* cell : {"横枠 No.", "横枠長 (m)", "(横枠長) (m)", "合計", "960.00", "(240.00)"})
-        EXPECT_TRUE(cribRoadHas(drawn, cell)) << cell;
+        EXPECT_TRUE(road::holdsText(drawn, cell)) << cell;
     const std::vector<std::string>& balloons = texts.begin()->second;
     ASSERT_EQ(balloons.size(), 12u);
-    EXPECT_TRUE(cribRoadHas(balloons, "1|80.00\r\n(80.00)"));
-    EXPECT_TRUE(cribRoadHas(balloons, "12|80.00"));
+    EXPECT_TRUE(road::holdsText(balloons, "1|80.00\r\n(80.00)"));
+    EXPECT_TRUE(road::holdsText(balloons, "12|80.00"));
     int circlesLeft = 0;
     for (const cad::CStroke& s : manage.GetStrokeList())
         if (!cad::CObjManage::IsErased(s) && s.GetStrokeType() == cad::stroke_type::kArc)
@@ -233,7 +193,7 @@ TEST(CribQuantityRoad, PickedBalloonsAndCirclesBecomeATablePlacedByAClickAndKept
                 });
     pickMenu(window, QStringLiteral("のり面・のり枠"), QStringLiteral("のり枠数量表"));
     ASSERT_TRUE(driver.finish()) << driver.stoppedAt();
-    cribRoadClick(view, cad::CDPoint(20, 150));
+    road::clickPaper(view, cad::CDPoint(20, 150));
     const std::map<int, std::vector<std::string>> withQuantities = cribRoadTexts(manage);
     ASSERT_EQ(withQuantities.size(), 3u) << "the drawing, the frame-length table and the quantity table";
     const std::vector<std::string>& quantities = withQuantities.rbegin()->second;
@@ -249,13 +209,13 @@ TEST(CribQuantityRoad, PickedBalloonsAndCirclesBecomeATablePlacedByAClickAndKept
     // Saved and opened again: the same tables and texts.
     const cad::CCom105table tables = *window.Drawing().GetCom105Table();
     const fs::path dvx = scratch.path() / "crib.dvx";
-    ASSERT_TRUE(window.SaveTo(QString::fromStdString(dvx.string())));
-    ASSERT_TRUE(window.OpenDrawingFile(QString::fromStdString(dvx.string())));
+    ASSERT_TRUE(road::saveDrawing(window, dvx));
+    ASSERT_TRUE(road::openDrawing(window, dvx));
     cad::CCom105table reopened = *window.Drawing().GetCom105Table();
     reopened.nCurSel = tables.nCurSel; // the selection is not kept in files
     EXPECT_EQ(reopened, tables);
     EXPECT_EQ(cribRoadTexts(window.Drawing().Data().Manage()), texts);
-    state->SetCribQuantityWindows(nullptr);
+    commands.state->SetCribQuantityWindows(nullptr);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "cad/drawcommands/engine/DrawCommands.h"
 #include "main/tests/RoadDriver.h"
+#include "main/tests/ZelWinRoad.h"
 #include "platform/cadcmd/CommandRegistry.h"
 #include "platform/cadcmd/HostStrings.h"
 #include "platform/cadcore/Line.h"
@@ -12,13 +13,10 @@
 #include "platform/cadhost/forms/ZelWinMainWindow.h"
 #include "testsupport/ScratchDir.h"
 
-#include <QMenu>
-#include <QMenuBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,61 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace road;
-
-// Clicks the pixel nearest to the paper point and answers the paper point
-// of that pixel, where the press lands (the client area's centre may lie
-// between pixels).
-cad::CDPoint drawRoadClick(cad::DrawingView& view, const cad::CDPoint& paper)
-{
-    const cad::CDPoint at = view.View().PapToView(paper);
-    const QPoint p(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
-    QTest::mouseMove(&view, p);
-    QTest::mouseClick(&view, Qt::LeftButton, {}, p);
-    return view.View().ViewToPap(cad::CDPoint(p.x(), p.y()));
-}
-
-QString drawRoadPlain(QString caption)
-{
-    caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
-    caption.remove(QLatin1Char('&'));
-    return caption;
-}
-
-// A menu bar's menu, its submenu and the item there, as the user clicks
-// them.
-void drawRoadPickSubmenu(QMainWindow& window, const QString& menu, const QString& submenu, const QString& item)
-{
-    QMenuBar* bar = window.menuBar();
-    for (QAction* top : bar->actions()) {
-        if (drawRoadPlain(top->text()) != menu)
-            continue;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
-        QMenu* popup = top->menu();
-        ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }));
-        for (QAction* sub : popup->actions()) {
-            if (!sub->menu() || drawRoadPlain(sub->text()) != submenu)
-                continue;
-            QMenu* inner = sub->menu();
-            QTest::mouseMove(popup, popup->actionGeometry(sub).center());
-            QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(sub).center());
-            ASSERT_TRUE(QTest::qWaitFor([inner] { return inner->isVisible(); }));
-            for (QAction* a : inner->actions()) {
-                if (a->isVisible() && drawRoadPlain(a->text()) == item) {
-                    QTest::mouseMove(inner, inner->actionGeometry(a).center());
-                    QTest::mouseClick(inner, Qt::LeftButton, {}, inner->actionGeometry(a).center());
-                    return;
-                }
-            }
-            ADD_FAILURE() << "no item " << item.toStdString();
-            popup->close();
-            return;
-        }
-        ADD_FAILURE() << "no submenu " << submenu.toStdString();
-        popup->close();
-        return;
-    }
-    ADD_FAILURE() << "no menu " << menu.toStdString();
-}
 
 using DrawRoadLines = std::vector<std::vector<cad::CDPoint>>;
 
@@ -100,27 +43,20 @@ DrawRoadLines drawRoadLines(const cad::CObjManage& manage)
 TEST(DrawCommandsRoad, APolylineOfThreeClicksIsUndoneRedoneAndKept)
 {
     test_support::ScratchDir scratch;
-    cad::CommandRegistry registry;
-    cad::HostStrings strings;
-    cad::AppProfile profile;
+    ZelWinCommands commands;
     auto state = std::make_shared<cad::draw::DrawCommandsState>();
-    cad::draw::RegisterDrawCommands(registry, strings, state);
-    registry.Loaded();
-    cad::ZelWinMainWindow window(registry, profile);
-    window.resize(1000, 760);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    cad::draw::RegisterDrawCommands(commands.registry, commands.strings, state);
+    commands.registry.Loaded();
+    cad::ZelWinMainWindow window(commands.registry, commands.profile);
+    ASSERT_TRUE(showOnPaper(window));
     cad::DrawingView& view = window.DrawingWindow();
-    view.View().SetOrigin(cad::CDPoint(0.0, 0.0));
-    view.View().SetZoom(1.0);
-    view.ViewChanged();
 
-    drawRoadPickSubmenu(window, QStringLiteral("作図"), QStringLiteral("線"), QStringLiteral("連続線"));
+    road::pickSubmenu(window, QStringLiteral("作図"), QStringLiteral("線"), QStringLiteral("連続線"));
     ASSERT_TRUE(window.Drawing().Driver().IsRunning());
     EXPECT_EQ(window.Drawing().Driver().Running()->GetComCaption(), "連続線");
     std::vector<cad::CDPoint> expected;
     for (const cad::CDPoint& p : {cad::CDPoint(0, 0), cad::CDPoint(40, 0), cad::CDPoint(40, 30)})
-        expected.push_back(drawRoadClick(view, p));
+        expected.push_back(road::clickPaper(view, p));
     QTest::keyClick(&view, Qt::Key_Return);
 
     const DrawRoadLines drawn = drawRoadLines(window.Drawing().Data().Manage());
@@ -138,8 +74,8 @@ TEST(DrawCommandsRoad, APolylineOfThreeClicksIsUndoneRedoneAndKept)
     EXPECT_EQ(drawRoadLines(window.Drawing().Data().Manage()), drawn);
 
     const fs::path dvx = scratch.path() / "lines.dvx";
-    ASSERT_TRUE(window.SaveTo(QString::fromStdString(dvx.string())));
-    ASSERT_TRUE(window.OpenDrawingFile(QString::fromStdString(dvx.string())));
+    ASSERT_TRUE(road::saveDrawing(window, dvx));
+    ASSERT_TRUE(road::openDrawing(window, dvx));
     EXPECT_EQ(drawRoadLines(window.Drawing().Data().Manage()), drawn);
 }
 

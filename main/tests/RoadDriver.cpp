@@ -250,7 +250,11 @@ void chooseCell(SpreadGrid* grid, int col, int row, const QString& item)
     EXPECT_EQ((grid->text(col, row)).toStdString(), (item).toStdString());
 }
 
-void pickMenu(QMainWindow& window, const QString& menu, const QString& item)
+namespace {
+
+// The menu bar's menu captioned `menu`, opened by a click; nullptr (and a
+// failure) when it is not there or never shows.
+QMenu* openMenu(QMainWindow& window, const QString& menu)
 {
     QMenuBar* bar = window.menuBar();
     for (QAction* top : bar->actions()) {
@@ -258,10 +262,46 @@ void pickMenu(QMainWindow& window, const QString& menu, const QString& item)
             continue;
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
         QMenu* popup = top->menu();
-        ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }));
-        for (QAction* a : popup->actions()) {
-            if (a->isVisible() && plain(a->text()) == item) {
-                QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(a).center());
+        [popup] { ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); })); }();
+        return popup->isVisible() ? popup : nullptr;
+    }
+    ADD_FAILURE() << "no menu " << menu.toStdString();
+    return nullptr;
+}
+
+} // namespace
+
+void pickMenu(QMainWindow& window, const QString& menu, const QString& item)
+{
+    QMenu* popup = openMenu(window, menu);
+    if (popup == nullptr)
+        return;
+    for (QAction* a : popup->actions()) {
+        if (a->isVisible() && plain(a->text()) == item) {
+            QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(a).center());
+            return;
+        }
+    }
+    ADD_FAILURE() << "no item " << item.toStdString();
+    popup->close();
+}
+
+void pickSubmenu(QMainWindow& window, const QString& menu, const QString& sub, const QString& item)
+{
+    QMenu* popup = openMenu(window, menu);
+    if (popup == nullptr)
+        return;
+    for (QAction* a : popup->actions()) {
+        if (!a->isVisible() || plain(a->text()) != sub || !a->menu())
+            continue;
+        QMenu* subMenu = a->menu();
+        QTest::mouseMove(popup, popup->actionGeometry(a).center());
+        QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(a).center());
+        ASSERT_TRUE(QTest::qWaitFor([subMenu] { return subMenu->isVisible(); }));
+        for (QAction* b : subMenu->actions()) {
+            if (b->isVisible() && plain(b->text()) == item) {
+                QTest::mouseMove(subMenu, subMenu->actionGeometry(b).center());
+                QTest::mouseClick(subMenu, Qt::LeftButton, {}, subMenu->actionGeometry(b).center());
                 return;
             }
         }
@@ -269,7 +309,18 @@ void pickMenu(QMainWindow& window, const QString& menu, const QString& item)
         popup->close();
         return;
     }
-    ADD_FAILURE() << "no menu " << menu.toStdString();
+    ADD_FAILURE() << "no sub-menu " << sub.toStdString();
+    popup->close();
+}
+
+void nameInFileDialog(QWidget& fileDialog, const std::filesystem::path& file)
+{
+    QLineEdit* name = named<QLineEdit>(fileDialog, QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setFocus(Qt::MouseFocusReason);
+    name->selectAll();
+    typeChars(name, QString::fromStdString(file.string()));
+    QTest::keyClick(name, Qt::Key_Return);
 }
 
 double number(const QString& text)

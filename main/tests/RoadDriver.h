@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -90,6 +91,13 @@ void chooseCell(SpreadGrid* grid, int col, int row, const QString& item);
 
 // A menu item of the menu bar, as a mouse picks it.
 void pickMenu(QMainWindow& window, const QString& menu, const QString& item);
+
+// A menu bar's menu, its sub-menu and the item there, as a mouse picks them.
+void pickSubmenu(QMainWindow& window, const QString& menu, const QString& sub, const QString& item);
+
+// The file dialog's name typed and taken with Enter (its buttons carry Qt's
+// own words, whatever the program's language).
+void nameInFileDialog(QWidget& fileDialog, const std::filesystem::path& file);
 
 double number(const QString& text);
 

@@ -11,14 +11,13 @@
 #include "cad/slopecommands/forms/rocknet/RocknetAccessoryWindows.h"
 #include "cad/slopecommands/tests/rocknet/RocknetTestParts.h"
 #include "main/tests/RoadDriver.h"
+#include "main/tests/ZelWinRoad.h"
 #include "platform/cadcmd/CommandRegistry.h"
 #include "platform/cadcmd/HostStrings.h"
 #include "platform/cadhost/forms/DrawingView.h"
 #include "platform/cadhost/forms/ZelWinMainWindow.h"
 #include "testsupport/ScratchDir.h"
 
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -26,7 +25,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -36,7 +34,6 @@ namespace tarvek::shell {
 namespace {
 
 namespace fs = std::filesystem;
-using cad::slope::SlopeLibraryState;
 
 // The program's accessory dialog over the drawing window, on the stand-in's
 // other answers.
@@ -57,70 +54,19 @@ private:
     QWidget* parent_;
 };
 
-void accessoryRoadPick(QMainWindow& window, const QString& menu, const QString& sub, const QString& item)
-{
-    QMenuBar* bar = window.menuBar();
-    for (QAction* top : bar->actions()) {
-        if (road::plain(top->text()) != menu)
-            continue;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
-        QMenu* popup = top->menu();
-        ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }));
-        for (QAction* a : popup->actions()) {
-            if (!a->isVisible() || road::plain(a->text()) != sub || !a->menu())
-                continue;
-            QMenu* subMenu = a->menu();
-            QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(a).center());
-            ASSERT_TRUE(QTest::qWaitFor([subMenu] { return subMenu->isVisible(); }));
-            for (QAction* b : subMenu->actions()) {
-                if (b->isVisible() && road::plain(b->text()) == item) {
-                    QTest::mouseClick(subMenu, Qt::LeftButton, {}, subMenu->actionGeometry(b).center());
-                    return;
-                }
-            }
-            ADD_FAILURE() << "no item " << item.toStdString();
-            popup->close();
-            return;
-        }
-        ADD_FAILURE() << "no sub-menu " << sub.toStdString();
-        popup->close();
-        return;
-    }
-    ADD_FAILURE() << "no menu " << menu.toStdString();
-}
-
-std::map<std::string, int> accessoryRoadNames(const cad::CObjManage& manage)
-{
-    std::map<std::string, int> names;
-    for (const cad::CStroke& s : manage.GetStrokeList())
-        if (!cad::CObjManage::IsErased(s))
-            ++names[s.GetEntName()];
-    return names;
-}
-
 TEST(RocknetAccessoryRoad, AGripIsPlacedByHandKeptAndUndone)
 {
     ::tarvek::test_support::ScratchDir scratch;
-    cad::CommandRegistry registry;
-    cad::HostStrings strings;
-    cad::AppProfile profile;
-    auto state = std::make_shared<SlopeLibraryState>();
-    cad::slope::RegisterSlopeCommands(registry, strings, profile, state);
-    registry.Loaded();
-    cad::slope::rocknet_test::InstallFactoryRocknetParts(scratch.path() / "data", state->Rocknet());
+    road::SlopeRoadCommands commands;
+    cad::slope::rocknet_test::InstallFactoryRocknetParts(scratch.path() / "data", commands.state->Rocknet());
 
-    cad::ZelWinMainWindow window(registry, profile);
-    window.resize(1000, 760);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    cad::ZelWinMainWindow window(commands.registry, commands.profile);
+    ASSERT_TRUE(road::showOnPaper(window));
     cad::DrawingView& view = window.DrawingWindow();
     auto windows = std::make_shared<AccessoryRoadWindows>(&view);
-    state->SetRocknetWindows(windows);
-    view.View().SetOrigin(cad::CDPoint(0.0, 0.0));
-    view.View().SetZoom(1.0);
-    view.ViewChanged();
+    commands.state->SetRocknetWindows(windows);
 
-    accessoryRoadPick(window, QStringLiteral("のり面・のり枠"), QStringLiteral("落石防護網"),
+    road::pickSubmenu(window, QStringLiteral("のり面・のり枠"), QStringLiteral("落石防護網"),
                       QStringLiteral("防護網 付属品の追加"));
     ASSERT_TRUE(windows->dialog) << "the modeless dialog is open";
     cad::slope::CCom131Dlg1* dialog = windows->dialog;
@@ -130,20 +76,17 @@ TEST(RocknetAccessoryRoad, AGripIsPlacedByHandKeptAndUndone)
     dialog->AccessoryPage()->KindRadio(3)->click();
     dialog->SingleRadio()->click();
 
-    const cad::CDPoint at = view.View().PapToView(cad::CDPoint(60, 80));
-    const QPoint p(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
-    QTest::mouseMove(&view, p);
-    QTest::mouseClick(&view, Qt::LeftButton, {}, p);
+    road::clickPaper(view, cad::CDPoint(60, 80));
     const cad::CObjManage& manage = window.Drawing().Data().Manage();
     const std::map<std::string, int> placed = {{"グリップ#A（主・吊）#MAIN", 1}};
-    EXPECT_EQ(accessoryRoadNames(manage), placed);
+    EXPECT_EQ(road::liveNames(manage), placed);
 
     const fs::path dvx = scratch.path() / "grip.dvx";
-    ASSERT_TRUE(window.SaveTo(QString::fromStdString(dvx.string())));
+    ASSERT_TRUE(road::saveDrawing(window, dvx));
     window.Undo();
-    EXPECT_TRUE(accessoryRoadNames(manage).empty()) << "the grip is undone";
-    ASSERT_TRUE(window.OpenDrawingFile(QString::fromStdString(dvx.string())));
-    EXPECT_EQ(accessoryRoadNames(window.Drawing().Data().Manage()), placed);
+    EXPECT_TRUE(road::liveNames(manage).empty()) << "the grip is undone";
+    ASSERT_TRUE(road::openDrawing(window, dvx));
+    EXPECT_EQ(road::liveNames(window.Drawing().Data().Manage()), placed);
 
     if (windows->dialog) {
         windows->dialog->close();
@@ -151,7 +94,7 @@ TEST(RocknetAccessoryRoad, AGripIsPlacedByHandKeptAndUndone)
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(windows->dialog) << "the command ended and its dialog went";
-    state->SetRocknetWindows(nullptr);
+    commands.state->SetRocknetWindows(nullptr);
 }
 
 } // namespace

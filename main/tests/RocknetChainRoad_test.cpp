@@ -13,6 +13,7 @@
 #include "cad/slopecommands/forms/rocknet/RocknetDialogWindows.h"
 #include "cad/slopecommands/tests/rocknet/RocknetTestParts.h"
 #include "main/tests/RoadDriver.h"
+#include "main/tests/ZelWinRoad.h"
 #include "platform/cadcmd/CommandRegistry.h"
 #include "platform/cadcmd/HostStrings.h"
 #include "platform/cadcore/Drawing.h"
@@ -21,8 +22,6 @@
 #include "platform/widgets/SpreadGrid.h"
 #include "testsupport/ScratchDir.h"
 
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -31,7 +30,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -40,64 +38,6 @@
 
 namespace tarvek::shell {
 namespace {
-
-// A menu's sub-menu's item, by clicks.
-void netChainPick(QMainWindow& window, const QString& menu, const QString& sub, const QString& item)
-{
-    QMenuBar* bar = window.menuBar();
-    for (QAction* top : bar->actions()) {
-        if (road::plain(top->text()) != menu)
-            continue;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
-        QMenu* popup = top->menu();
-        ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }));
-        for (QAction* a : popup->actions()) {
-            if (!a->isVisible() || road::plain(a->text()) != sub || !a->menu())
-                continue;
-            QMenu* subMenu = a->menu();
-            QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(a).center());
-            ASSERT_TRUE(QTest::qWaitFor([subMenu] { return subMenu->isVisible(); }));
-            for (QAction* b : subMenu->actions()) {
-                if (b->isVisible() && road::plain(b->text()) == item) {
-                    QTest::mouseClick(subMenu, Qt::LeftButton, {}, subMenu->actionGeometry(b).center());
-                    return;
-                }
-            }
-            ADD_FAILURE() << "no item " << item.toStdString();
-            popup->close();
-            return;
-        }
-        ADD_FAILURE() << "no sub-menu " << sub.toStdString();
-        popup->close();
-        return;
-    }
-    ADD_FAILURE() << "no menu " << menu.toStdString();
-}
-
-QPoint netChainDevice(cad::DrawingView& view, const cad::CDPoint& paper)
-{
-    const cad::CDPoint at = view.View().PapToView(paper);
-    return {static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))};
-}
-
-void netChainClick(cad::DrawingView& view, const cad::CDPoint& paper)
-{
-    const QPoint p = netChainDevice(view, paper);
-    QTest::mouseMove(&view, p);
-    QTest::mouseClick(&view, Qt::LeftButton, {}, p);
-}
-
-// Per group, the named entities by name and how many others.
-using NetChainGroups = std::map<int, std::map<std::string, int>>;
-
-NetChainGroups netChainGroups(const cad::CObjManage& manage)
-{
-    NetChainGroups groups;
-    for (const cad::CStroke& s : manage.GetStrokeList())
-        if (!cad::CObjManage::IsErased(s))
-            ++groups[s.GetGroupID()][s.GetEntName()];
-    return groups;
-}
 
 // The paper box of one group's live entities.
 cad::CVect netChainBox(const cad::CObjManage& manage, int group)
@@ -129,23 +69,13 @@ int netChainSelected(const cad::CObjManage& manage)
 TEST(RocknetChainRoad, TheDrawnNetsGripsAndAHandPlacedOneAreTotalledAndTheTableKept)
 {
     ::tarvek::test_support::ScratchDir scratch;
-    cad::CommandRegistry registry;
-    cad::HostStrings strings;
-    cad::AppProfile profile;
-    auto state = std::make_shared<cad::slope::SlopeLibraryState>();
-    cad::slope::RegisterSlopeCommands(registry, strings, profile, state);
-    registry.Loaded();
-    cad::slope::rocknet_test::InstallFactoryRocknetParts(scratch.path() / "data", state->Rocknet());
+    road::SlopeRoadCommands commands;
+    cad::slope::rocknet_test::InstallFactoryRocknetParts(scratch.path() / "data", commands.state->Rocknet());
 
-    cad::ZelWinMainWindow window(registry, profile);
-    state->SetRocknetWindows(std::make_shared<cad::slope::RocknetDialogWindows>(&window));
-    window.resize(1000, 760);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    cad::ZelWinMainWindow window(commands.registry, commands.profile);
+    commands.state->SetRocknetWindows(std::make_shared<cad::slope::RocknetDialogWindows>(&window));
+    ASSERT_TRUE(road::showOnPaper(window));
     cad::DrawingView& view = window.DrawingWindow();
-    view.View().SetOrigin(cad::CDPoint(0.0, 0.0));
-    view.View().SetZoom(1.0);
-    view.ViewChanged();
     const cad::CObjManage& manage = window.Drawing().Data().Manage();
 
     // 1. The development drawing and its table, a group each.
@@ -155,13 +85,13 @@ TEST(RocknetChainRoad, TheDrawnNetsGripsAndAHandPlacedOneAreTotalledAndTheTableK
             road::click(dlg, QStringLiteral("ポケット式"));
             road::click(dlg, QStringLiteral("図面に追加"));
         });
-        netChainPick(window, QStringLiteral("のり面・のり枠"), QStringLiteral("落石防護網"),
-                     QStringLiteral("落石防護網展開図"));
+        road::pickSubmenu(window, QStringLiteral("のり面・のり枠"), QStringLiteral("落石防護網"),
+                          QStringLiteral("落石防護網展開図"));
         ASSERT_TRUE(driver.finish()) << driver.stoppedAt();
     }
-    netChainClick(view, cad::CDPoint(80, 120));
-    netChainClick(view, cad::CDPoint(200, 120));
-    const NetChainGroups drawn = netChainGroups(manage);
+    road::clickPaper(view, cad::CDPoint(80, 120));
+    road::clickPaper(view, cad::CDPoint(200, 120));
+    const road::GroupNames drawn = road::groupNames(manage);
     ASSERT_EQ(drawn.size(), 2u) << "the drawing and the table";
     ASSERT_EQ(drawn.count(0), 0u) << "both placements are groups";
     const int netGroup = drawn.begin()->first;
@@ -182,8 +112,8 @@ TEST(RocknetChainRoad, TheDrawnNetsGripsAndAHandPlacedOneAreTotalledAndTheTableK
     EXPECT_EQ(netNames.count(auxGripName) ? netNames.at(auxGripName) : 0, 2 * 5);
 
     // 2. One grip by a click in the middle of the net.
-    netChainPick(window, QStringLiteral("のり面・のり枠"), QStringLiteral("落石防護網"),
-                 QStringLiteral("防護網 付属品の追加"));
+    road::pickSubmenu(window, QStringLiteral("のり面・のり枠"), QStringLiteral("落石防護網"),
+                      QStringLiteral("防護網 付属品の追加"));
     cad::slope::CCom131Dlg1* accessory = window.findChild<cad::slope::CCom131Dlg1*>();
     ASSERT_NE(accessory, nullptr) << "the modeless dialog is open";
     ASSERT_TRUE(accessory->isVisible());
@@ -191,8 +121,8 @@ TEST(RocknetChainRoad, TheDrawnNetsGripsAndAHandPlacedOneAreTotalledAndTheTableK
     accessory->AccessoryPage()->KindRadio(3)->click();
     accessory->SingleRadio()->click();
     const cad::CDPoint middle((net.start.x + net.end.x) / 2.0, (net.start.y + net.end.y) / 2.0);
-    netChainClick(view, middle);
-    NetChainGroups withGrip = netChainGroups(manage);
+    road::clickPaper(view, middle);
+    road::GroupNames withGrip = road::groupNames(manage);
     // One element placed alone takes no group id of its own: group 0.
     ASSERT_EQ(withGrip.size(), 3u) << "the grip beside the two groups";
     ASSERT_EQ(withGrip.count(0), 1u);
@@ -216,17 +146,16 @@ TEST(RocknetChainRoad, TheDrawnNetsGripsAndAHandPlacedOneAreTotalledAndTheTableK
         EXPECT_EQ(totals.Grid()->text(1, 1), QString());
         road::click(totals.SelectButton());
     });
-    netChainPick(window, QStringLiteral("のり面・のり枠"), QStringLiteral("落石防護網"),
-                 QStringLiteral("防護網の数量集計"));
+    road::pickSubmenu(window, QStringLiteral("のり面・のり枠"), QStringLiteral("落石防護網"),
+                      QStringLiteral("防護網の数量集計"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown == 1 && QApplication::activeModalWidget() == nullptr; }));
 
-    const QPoint from = netChainDevice(view, cad::CDPoint(net.start.x - 3, net.end.y + 3));
-    const QPoint to = netChainDevice(view, cad::CDPoint(net.end.x + 3, net.start.y - 3));
-    ASSERT_TRUE(view.rect().contains(from) && view.rect().contains(to)) << "the net lies in the view";
-    QTest::mousePress(&view, Qt::LeftButton, {}, from);
-    QTest::mouseMove(&view, (from + to) / 2);
-    QTest::mouseMove(&view, to);
-    QTest::mouseRelease(&view, Qt::LeftButton, {}, to);
+    const cad::CDPoint corner(net.start.x - 3, net.end.y + 3);
+    const cad::CDPoint across(net.end.x + 3, net.start.y - 3);
+    ASSERT_TRUE(view.rect().contains(road::paperPixel(view, corner)) &&
+                view.rect().contains(road::paperPixel(view, across)))
+        << "the net lies in the view";
+    road::dragPaper(view, corner, across, 2);
     int inWindow = 0;
     for (const auto& [group, names] : withGrip)
         if (group != drawn.rbegin()->first)
@@ -257,26 +186,26 @@ TEST(RocknetChainRoad, TheDrawnNetsGripsAndAHandPlacedOneAreTotalledAndTheTableK
         totals.AddButton()->setFocus();
         road::click(totals.AddButton());
     });
-    const QPoint confirmAt = netChainDevice(view, middle);
+    const QPoint confirmAt = road::paperPixel(view, middle);
     QTest::mouseClick(&view, Qt::RightButton, {}, confirmAt);
     ASSERT_TRUE(driver.finish()) << driver.stoppedAt();
     EXPECT_EQ(shown, 2);
     EXPECT_TRUE(counted) << "the totals have a grip row";
 
-    netChainClick(view, cad::CDPoint(net.end.x + 40, net.end.y));
-    const NetChainGroups placed = netChainGroups(manage);
+    road::clickPaper(view, cad::CDPoint(net.end.x + 40, net.end.y));
+    const road::GroupNames placed = road::groupNames(manage);
     ASSERT_EQ(placed.size(), 4u) << "the drawing, its table, the grip and the totals table";
     EXPECT_EQ(placed.rbegin()->second.size(), 1u) << "the totals table carries no names";
 
     // 4. Kept, the totals table undone, opened again as kept.
     const std::filesystem::path dvx = scratch.file("chain.dvx");
-    ASSERT_TRUE(window.SaveTo(QString::fromStdString(dvx.string())));
+    ASSERT_TRUE(road::saveDrawing(window, dvx));
     window.Undo();
-    EXPECT_EQ(netChainGroups(manage), withGrip) << "the totals table is gone";
+    EXPECT_EQ(road::groupNames(manage), withGrip) << "the totals table is gone";
     window.Drawing().SetModified(false);
-    ASSERT_TRUE(window.OpenDrawingFile(QString::fromStdString(dvx.string())));
-    EXPECT_EQ(netChainGroups(window.Drawing().Data().Manage()), placed);
-    state->SetRocknetWindows(nullptr);
+    ASSERT_TRUE(road::openDrawing(window, dvx));
+    EXPECT_EQ(road::groupNames(window.Drawing().Data().Manage()), placed);
+    commands.state->SetRocknetWindows(nullptr);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "cad/slopecommands/engine/slopearea/SlopeBlockFile.h"
 #include "cad/slopecommands/forms/slopearea/SlopeAreaWindows.h"
 #include "main/tests/RoadDriver.h"
+#include "main/tests/ZelWinRoad.h"
 #include "platform/cadcmd/CommandRegistry.h"
 #include "platform/cadcmd/HostStrings.h"
 #include "platform/cadcore/Drawing.h"
@@ -19,14 +20,12 @@
 #include "platform/widgets/SpreadGrid.h"
 #include "testsupport/ScratchDir.h"
 
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -39,25 +38,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace road;
-using cad::slope::SlopeLibraryState;
-
-void slopeRoadSaveAs(QWidget& fileDialog, const fs::path& file)
-{
-    QLineEdit* name = named<QLineEdit>(fileDialog, QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    name->setFocus(Qt::MouseFocusReason);
-    name->selectAll();
-    typeChars(name, QString::fromStdString(file.string()));
-    QTest::keyClick(name, Qt::Key_Return);
-}
-
-void slopeRoadClick(cad::DrawingView& view, const cad::CDPoint& paper)
-{
-    const cad::CDPoint at = view.View().PapToView(paper);
-    const QPoint p(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
-    QTest::mouseMove(&view, p);
-    QTest::mouseClick(&view, Qt::LeftButton, {}, p);
-}
 
 // What a group of the drawing holds: its lines, its texts, its balloons'
 // texts.
@@ -84,29 +64,14 @@ std::map<int, SlopeRoadGroup> slopeRoadGroups(const cad::CObjManage& manage)
     return groups;
 }
 
-bool slopeRoadHas(const std::vector<std::string>& texts, const std::string& text)
-{
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
 TEST(SlopeAreaRoad, TwoTypedRowsArePlacedAsTheDrawingAndTheTableAndKept)
 {
-    test_support::ScratchDir scratch;
-    cad::CommandRegistry registry;
-    cad::HostStrings strings;
-    cad::AppProfile profile;
-    auto state = std::make_shared<SlopeLibraryState>();
-    cad::slope::RegisterSlopeCommands(registry, strings, profile, state);
-    registry.Loaded();
-    cad::ZelWinMainWindow window(registry, profile);
-    state->SetSlopeAreaWindows(std::make_shared<cad::slope::SlopeAreaDialogWindows>(&window));
-    window.resize(1000, 760);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ::tarvek::test_support::ScratchDir scratch;
+    road::SlopeRoadCommands commands;
+    cad::ZelWinMainWindow window(commands.registry, commands.profile);
+    commands.state->SetSlopeAreaWindows(std::make_shared<cad::slope::SlopeAreaDialogWindows>(&window));
+    ASSERT_TRUE(road::showOnPaper(window));
     cad::DrawingView& view = window.DrawingWindow();
-    view.View().SetOrigin(cad::CDPoint(0.0, 0.0));
-    view.View().SetZoom(1.0);
-    view.ViewChanged();
 
     const fs::path txn = scratch.path() / "slope.txn";
     ModalDriver driver;
@@ -117,7 +82,7 @@ TEST(SlopeAreaRoad, TwoTypedRowsArePlacedAsTheDrawingAndTheTableAndKept)
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 3; ++c)
                 enterCell(abc, c + 1, r + 1, QString::fromUtf8(rows[r][c]));
-        driver.step("the file's name", ModalDriver::fileDialog(), [&](QWidget& fd) { slopeRoadSaveAs(fd, txn); });
+        driver.step("the file's name", ModalDriver::fileDialog(), [&](QWidget& fd) { nameInFileDialog(fd, txn); });
         click(dlg, QStringLiteral("ﾌｧｲﾙに保存"));
         click(dlg, QStringLiteral("図面に追加"));
     });
@@ -128,8 +93,8 @@ TEST(SlopeAreaRoad, TwoTypedRowsArePlacedAsTheDrawingAndTheTableAndKept)
     // second click the table beside it.
     const cad::CObjManage& manage = window.Drawing().Data().Manage();
     EXPECT_EQ(manage.GetLiveCount(), 0);
-    slopeRoadClick(view, cad::CDPoint(60, 150));
-    slopeRoadClick(view, cad::CDPoint(160, 150));
+    road::clickPaper(view, cad::CDPoint(60, 150));
+    road::clickPaper(view, cad::CDPoint(160, 150));
 
     const std::map<int, SlopeRoadGroup> groups = slopeRoadGroups(manage);
     ASSERT_EQ(groups.size(), 2u) << "the drawing and the table, a group each";
@@ -139,18 +104,18 @@ TEST(SlopeAreaRoad, TwoTypedRowsArePlacedAsTheDrawingAndTheTableAndKept)
     EXPECT_EQ(drawing.lines, 5);
     EXPECT_EQ(drawing.texts.size(), 5u);
     for (const char* side : {"3.000", "4.000", "5.000", "6.000", "7.000"})
-        EXPECT_TRUE(slopeRoadHas(drawing.texts, side)) << side;
+        EXPECT_TRUE(road::holdsText(drawing.texts, side)) << side;
     EXPECT_EQ(drawing.balloons, (std::vector<std::string>{"1", "2"}));
     // Half perimeters 6 and 9, Heron's areas 6 and √(9·4·3·2) = 14.70, the
     // total 20.70; the table's numbers end in a space.
     for (const char* cell : {"6.0000 ", "9.0000 ", "6.00 ", "14.70 ", "20.70 "})
-        EXPECT_TRUE(slopeRoadHas(table.texts, cell)) << "'" << cell << "'";
+        EXPECT_TRUE(road::holdsText(table.texts, cell)) << "'" << cell << "'";
 
     // The drawing kept and opened again holds the same.
     const fs::path dvx = scratch.path() / "slope.dvx";
-    ASSERT_TRUE(window.SaveTo(QString::fromStdString(dvx.string())));
+    ASSERT_TRUE(road::saveDrawing(window, dvx));
     const std::map<int, SlopeRoadGroup> saved = groups;
-    ASSERT_TRUE(window.OpenDrawingFile(QString::fromStdString(dvx.string())));
+    ASSERT_TRUE(road::openDrawing(window, dvx));
     const std::map<int, SlopeRoadGroup> reopened = slopeRoadGroups(window.Drawing().Data().Manage());
     ASSERT_EQ(reopened.size(), saved.size());
     for (auto a = saved.begin(), b = reopened.begin(); a != saved.end(); ++a, ++b) {
@@ -168,7 +133,7 @@ TEST(SlopeAreaRoad, TwoTypedRowsArePlacedAsTheDrawingAndTheTableAndKept)
     ASSERT_EQ(block.GetSize(), 2);
     EXPECT_EQ(block.GetTriangle(0)->sideA, 3.0);
     EXPECT_EQ(block.GetTriangle(1)->sideC, 7.0);
-    state->SetSlopeAreaWindows(nullptr);
+    commands.state->SetSlopeAreaWindows(nullptr);
 }
 
 } // namespace
