@@ -6,6 +6,21 @@
 
 namespace tarvek::cad::draw {
 
+CStroke* EnterCurve(CComBase& command, std::unique_ptr<CStroke>& curve, int pressed)
+{
+    command.CComBase::OnEntryStroke();
+    command.SetMoveStat(0);
+    HostView* host = command.GetHostTargetWnd();
+    if (!command.GetEnough() || !host || pressed < kCurveMinPoints) {
+        curve.reset();
+        return nullptr;
+    }
+    TakeCurrentProperties(command, *curve);
+    host->AddEntity(std::move(curve));
+    command.OnEntryStrokeAfter();
+    return nullptr;
+}
+
 CCom07::CCom07(const HostStrings& strings)
 {
     SetAutoSet(1);
@@ -28,12 +43,7 @@ void CCom07::GetGuideString(std::string& text) const
 
 bool CCom07::DrawCurve(Canvas& dc)
 {
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (!view || !building_)
-        return false;
-    static_cast<const CStroke&>(*building_).Draw(dc, *view, 1, CDPoint(0.0, 0.0), 1);
-    return true;
+    return DrawFigureStroke(*this, dc, building_.get());
 }
 
 unsigned long CCom07::OnLButtonDown(Canvas& dc, const CDPoint& p)
@@ -75,29 +85,18 @@ void CCom07::OnMouseMove(Canvas& dc, const CDPoint& p)
     CCurveLine* curve = EditCurve();
     if (GetCT() == 0 || !curve)
         return;
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
+    CViewInfo* view = FigureView(*this);
     if (!view)
         return;
     curve->SelectPen(dc, *view, 1);
     const int last = curve->GetSize() - 1;
-    switch (GetMoveStat()) {
-    case 0:
-        curve->SetPt(last, p);
-        lastPoint_ = p;
-        DrawCurve(dc);
-        SetMoveStat(1);
-        break;
-    case 1:
-        DrawCurve(dc);
-        curve->SetPt(last, p);
-        lastPoint_ = p;
-        DrawCurve(dc);
-        break;
-    default:
-        DrawCurve(dc);
-        break;
-    }
+    MoveFigureBand(
+        *this,
+        [&] {
+            curve->SetPt(last, p);
+            lastPoint_ = p;
+        },
+        [&] { DrawCurve(dc); });
 }
 
 CStroke* CCom07::OnEntryStroke()
@@ -109,17 +108,7 @@ CStroke* CCom07::OnEntryStroke()
     curve->SetSize(curve->GetSize() - 1);
     DecCT();
     const int pressed = curve->GetSize();
-    CComBase::OnEntryStroke();
-    SetMoveStat(0);
-    HostView* host = GetHostTargetWnd();
-    if (!GetEnough() || !host || pressed < kCurveMinPoints) {
-        building_.reset();
-        return nullptr;
-    }
-    TakeCurrentProperties(*this, *curve);
-    host->AddEntity(std::move(building_));
-    OnEntryStrokeAfter();
-    return nullptr;
+    return EnterCurve(*this, building_, pressed);
 }
 
 void CCom07::OnBackPoint()

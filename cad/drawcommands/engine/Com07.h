@@ -27,6 +27,12 @@ inline constexpr int kGuideBezierNext = 61458;
 // Pressed points a curve needs.
 inline constexpr int kCurveMinPoints = 3;
 
+// The entry the curve commands share, once the floating point is gone: the
+// base's entry step; without enough, a host or `pressed` points of at least
+// kCurveMinPoints the curve is discarded; else it takes the drawing's current
+// properties and goes to the host (1147). Returns null.
+CStroke* EnterCurve(CComBase& command, std::unique_ptr<CStroke>& curve, int pressed);
+
 class CCom07 : public CComBase {
 public:
     explicit CCom07(const HostStrings& strings);

@@ -24,12 +24,7 @@ void CCom08::GetGuideString(std::string& text) const
 
 bool CCom08::DrawCurve(Canvas& dc)
 {
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (!view || !building_)
-        return false;
-    static_cast<const CStroke&>(*building_).Draw(dc, *view, 1, CDPoint(0.0, 0.0), 1);
-    return true;
+    return DrawFigureStroke(*this, dc, building_.get());
 }
 
 unsigned long CCom08::OnLButtonDown(Canvas& dc, const CDPoint& p)
@@ -74,8 +69,7 @@ void CCom08::OnMouseMove(Canvas& dc, const CDPoint& p)
     CClosedSpline* curve = EditCurve();
     if (GetCT() == 0 || !curve)
         return;
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
+    CViewInfo* view = FigureView(*this);
     if (!view)
         return;
     curve->SelectPen(dc, *view, 1);
@@ -83,25 +77,14 @@ void CCom08::OnMouseMove(Canvas& dc, const CDPoint& p)
     // The floating point never lands on the first point: the closing point
     // is there already.
     const bool follows = Hypot(p, curve->GetPt(0)) != 0.0;
-    switch (GetMoveStat()) {
-    case 0:
-        if (follows)
-            curve->SetPt(floating, p);
-        lastPoint_ = p;
-        DrawCurve(dc);
-        SetMoveStat(1);
-        break;
-    case 1:
-        DrawCurve(dc);
-        if (follows)
-            curve->SetPt(floating, p);
-        lastPoint_ = p;
-        DrawCurve(dc);
-        break;
-    default:
-        DrawCurve(dc);
-        break;
-    }
+    MoveFigureBand(
+        *this,
+        [&] {
+            if (follows)
+                curve->SetPt(floating, p);
+            lastPoint_ = p;
+        },
+        [&] { DrawCurve(dc); });
 }
 
 CStroke* CCom08::OnEntryStroke()
@@ -116,17 +99,7 @@ CStroke* CCom08::OnEntryStroke()
     for (const CDPoint& q : points)
         curve->AddPt(q);
     const int pressed = curve->GetSize() - 1;
-    CComBase::OnEntryStroke();
-    SetMoveStat(0);
-    HostView* host = GetHostTargetWnd();
-    if (!GetEnough() || !host || pressed < kCurveMinPoints) {
-        building_.reset();
-        return nullptr;
-    }
-    TakeCurrentProperties(*this, *curve);
-    host->AddEntity(std::move(building_));
-    OnEntryStrokeAfter();
-    return nullptr;
+    return EnterCurve(*this, building_, pressed);
 }
 
 void CCom08::OnBackPoint()

@@ -142,21 +142,8 @@ void CCom13::OnMouseMove(Canvas& dc, const CDPoint& p)
     if (!view)
         return;
     building_->SelectPen(dc, *view, 1);
-    switch (GetMoveStat()) {
-    case 0:
-        SetVal(p);
-        DrawBand(dc, *view);
-        SetMoveStat(1);
-        break;
-    case 1:
-        DrawBand(dc, *view);
-        SetVal(p);
-        DrawBand(dc, *view);
-        break;
-    default:
-        DrawBand(dc, *view);
-        break;
-    }
+    MoveFigureBand(
+        *this, [&] { SetVal(p); }, [&] { DrawBand(dc, *view); });
 }
 
 void CCom13::OnInputParam(double value)

@@ -51,9 +51,7 @@ double CCom15::SecondSemiAxis(const CDPoint& p) const
 
 void CCom15::EndOfInput()
 {
-    SetEnough();
-    if (HostView* host = GetHostTargetWnd())
-        host->EntryCommand();
+    HandOverFigure(*this);
 }
 
 void CCom15::DrawBand(Canvas& dc, const CViewInfo& view)
@@ -74,27 +72,12 @@ void CCom15::Follow(const CDPoint& p)
 
 void CCom15::EraseBand(Canvas& dc)
 {
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (GetMoveStat() == 1 && view && building_) {
-        XORmode(dc);
-        building_->SelectPen(dc, *view, 1);
-        DrawBand(dc, *view);
-    }
-    SetMoveStat(0);
+    EraseFigureBand(*this, dc, building_.get(), [this](Canvas& c, const CViewInfo& view) { DrawBand(c, view); });
 }
 
 void CCom15::DrawTemp(Canvas& dc)
 {
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (GetMoveStat() != 1 || !view || !building_) {
-        SetMoveStat(0);
-        return;
-    }
-    XORmode(dc);
-    building_->SelectPen(dc, *view, 1);
-    DrawBand(dc, *view);
+    RedrawFigureBand(*this, dc, building_.get(), [this](Canvas& c, const CViewInfo& view) { DrawBand(c, view); });
 }
 
 unsigned long CCom15::OnLButtonDown(Canvas& dc, const CDPoint& p)
@@ -125,23 +108,13 @@ void CCom15::OnMouseMove(Canvas& dc, const CDPoint& p)
     if (!view)
         return;
     building_->SelectPen(dc, *view, 1);
-    switch (GetMoveStat()) {
-    case 0:
-        Follow(p);
-        lastPoint_ = p;
-        DrawBand(dc, *view);
-        SetMoveStat(1);
-        break;
-    case 1:
-        DrawBand(dc, *view);
-        Follow(p);
-        lastPoint_ = p;
-        DrawBand(dc, *view);
-        break;
-    default:
-        DrawBand(dc, *view);
-        break;
-    }
+    MoveFigureBand(
+        *this,
+        [&] {
+            Follow(p);
+            lastPoint_ = p;
+        },
+        [&] { DrawBand(dc, *view); });
 }
 
 CStroke* CCom15::OnEntryStroke()
