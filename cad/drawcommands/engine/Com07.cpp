@@ -21,6 +21,35 @@ CStroke* EnterCurve(CComBase& command, std::unique_ptr<CStroke>& curve, int pres
     return nullptr;
 }
 
+unsigned long StartCurve(CComBase& command, std::unique_ptr<CStroke>& figure, CDPoint& lastPoint,
+                         std::unique_ptr<CCurveLine> curve, const CDPoint& p, int copies)
+{
+    for (int i = 0; i < copies; ++i)
+        curve->AddPt(p);
+    figure = std::move(curve);
+    command.SetMoveStat(0);
+    command.ReSetEnough();
+    command.SetCT(0);
+    command.AddCT();
+    lastPoint = p;
+    return FigureHandle(figure.get());
+}
+
+unsigned long FixCurvePoint(CComBase& command, Canvas& dc, std::unique_ptr<CStroke>& figure, CDPoint& lastPoint,
+                            const CDPoint& p, const std::function<void()>& place)
+{
+    XORmode(dc);
+    if (command.GetMoveStat() == 1)
+        DrawFigureStroke(command, dc, figure.get());
+    place();
+    lastPoint = p;
+    command.SetMoveStat(DrawFigureStroke(command, dc, figure.get()) ? 1 : 0);
+    command.AddCT();
+    if (command.GetCT() >= kCurveMinPoints)
+        command.SetEnough();
+    return FigureHandle(figure.get());
+}
+
 CCom07::CCom07(const HostStrings& strings)
 {
     SetAutoSet(1);
@@ -48,36 +77,19 @@ bool CCom07::DrawCurve(Canvas& dc)
 
 unsigned long CCom07::OnLButtonDown(Canvas& dc, const CDPoint& p)
 {
-    if (GetCT() == 0 || !building_) {
-        std::unique_ptr<CCurveLine> curve = CreateNewEntitie();
-        curve->AddPt(p);
-        curve->AddPt(p);
-        building_ = std::move(curve);
-        SetMoveStat(0);
-        ReSetEnough();
-        SetCT(0);
-        AddCT();
-        lastPoint_ = p;
-        return FigureHandle(building_.get());
-    }
+    if (GetCT() == 0 || !building_)
+        return StartCurve(*this, building_, lastPoint_, CreateNewEntitie(), p, 2);
     CCurveLine* curve = EditCurve();
     const int n = curve->GetSize();
     const CDPoint& lastFixed = curve->GetPt(n - 2);
     if (lastFixed.x == p.x && lastFixed.y == p.y)
         return FigureHandle(building_.get());
-    XORmode(dc);
-    if (GetMoveStat() == 1)
-        DrawCurve(dc);
     // The floating point becomes the press's own point, and a new floating
     // point starts there.
-    curve->SetPt(n - 1, p);
-    curve->AddPt(p);
-    lastPoint_ = p;
-    SetMoveStat(DrawCurve(dc) ? 1 : 0);
-    AddCT();
-    if (GetCT() >= kCurveMinPoints)
-        SetEnough();
-    return FigureHandle(building_.get());
+    return FixCurvePoint(*this, dc, building_, lastPoint_, p, [&] {
+        curve->SetPt(n - 1, p);
+        curve->AddPt(p);
+    });
 }
 
 void CCom07::OnMouseMove(Canvas& dc, const CDPoint& p)

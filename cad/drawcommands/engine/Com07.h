@@ -15,6 +15,7 @@
 #include "platform/cadcmd/HostStrings.h"
 #include "platform/cadcore/Spline.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,17 @@ inline constexpr int kCurveMinPoints = 3;
 // kCurveMinPoints the curve is discarded; else it takes the drawing's current
 // properties and goes to the host (1147). Returns null.
 CStroke* EnterCurve(CComBase& command, std::unique_ptr<CStroke>& curve, int pressed);
+
+// A curve's first press: `curve` with `copies` of p (the pressed point, the
+// floating point and, for a closed curve, the closing point) becomes the
+// figure, and the count starts at one. Returns the figure's handle.
+unsigned long StartCurve(CComBase& command, std::unique_ptr<CStroke>& figure, CDPoint& lastPoint,
+                         std::unique_ptr<CCurveLine> curve, const CDPoint& p, int copies);
+// A further press on a curve: the curve on screen is erased, `place` fixes
+// p, the curve is drawn again, the count goes up and from kCurveMinPoints
+// pressed points the curve is enough. Returns the figure's handle.
+unsigned long FixCurvePoint(CComBase& command, Canvas& dc, std::unique_ptr<CStroke>& figure, CDPoint& lastPoint,
+                            const CDPoint& p, const std::function<void()>& place);
 
 class CCom07 : public CComBase {
 public:

@@ -29,39 +29,21 @@ bool CCom08::DrawCurve(Canvas& dc)
 
 unsigned long CCom08::OnLButtonDown(Canvas& dc, const CDPoint& p)
 {
-    if (GetCT() == 0 || !building_) {
-        auto curve = std::make_unique<CClosedSpline>();
-        curve->AddPt(p);
-        curve->AddPt(p);
-        curve->AddPt(p);
-        building_ = std::move(curve);
-        SetMoveStat(0);
-        ReSetEnough();
-        SetCT(0);
-        AddCT();
-        lastPoint_ = p;
-        return FigureHandle(building_.get());
-    }
+    if (GetCT() == 0 || !building_)
+        return StartCurve(*this, building_, lastPoint_, std::make_unique<CClosedSpline>(), p, 3);
     CClosedSpline* curve = EditCurve();
     const int n = curve->GetSize();
     const CDPoint& lastFixed = curve->GetPt(n - 3);
     if (lastFixed.x == p.x && lastFixed.y == p.y)
         return FigureHandle(building_.get());
-    XORmode(dc);
-    if (GetMoveStat() == 1)
-        DrawCurve(dc);
     // The press fixes its own point; the floating point starts there and a
     // new closing point follows it.
-    const CDPoint first = curve->GetPt(0);
-    curve->SetPt(n - 2, p);
-    curve->SetPt(n - 1, p);
-    curve->AddPt(first);
-    lastPoint_ = p;
-    SetMoveStat(DrawCurve(dc) ? 1 : 0);
-    AddCT();
-    if (GetCT() >= kCurveMinPoints)
-        SetEnough();
-    return FigureHandle(building_.get());
+    return FixCurvePoint(*this, dc, building_, lastPoint_, p, [&] {
+        const CDPoint first = curve->GetPt(0);
+        curve->SetPt(n - 2, p);
+        curve->SetPt(n - 1, p);
+        curve->AddPt(first);
+    });
 }
 
 void CCom08::OnMouseMove(Canvas& dc, const CDPoint& p)
