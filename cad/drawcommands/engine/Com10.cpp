@@ -82,6 +82,18 @@ void MoveFigureBand(CComBase& command, const std::function<void()>& follow, cons
     }
 }
 
+void FollowFigureBand(CComBase& command, Canvas& dc, const CStroke* figure, const std::function<void()>& follow,
+                      const std::function<void(Canvas&, const CViewInfo&)>& draw)
+{
+    if (command.GetCT() == 0 || !figure)
+        return;
+    CViewInfo* view = FigureView(command);
+    if (!view)
+        return;
+    figure->SelectPen(dc, *view, 1);
+    MoveFigureBand(command, follow, [&] { draw(dc, *view); });
+}
+
 bool DrawFigureBand(const CComBase& command, Canvas& dc, const CStroke* figure,
                     const std::function<void(Canvas&, const CViewInfo&)>& draw)
 {

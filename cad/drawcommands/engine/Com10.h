@@ -72,6 +72,11 @@ bool DrawFigureStroke(const CComBase& command, Canvas& dc, const CStroke* figure
 // screen) `follow`, then `draw`, and state 1; 1 `draw` (erasing), `follow`,
 // `draw` again; otherwise `draw` only.
 void MoveFigureBand(CComBase& command, const std::function<void()>& follow, const std::function<void()>& draw);
+// A cursor move over `figure`'s band, nothing before the first press or
+// without a view: the figure's pen, then the move states of MoveFigureBand,
+// `draw` given the view.
+void FollowFigureBand(CComBase& command, Canvas& dc, const CStroke* figure, const std::function<void()>& follow,
+                      const std::function<void(Canvas&, const CViewInfo&)>& draw);
 // The band `draw` shows of `figure`, drawn once in XOR with the figure's
 // pen; false without a view or a figure.
 bool DrawFigureBand(const CComBase& command, Canvas& dc, const CStroke* figure,

@@ -66,21 +66,14 @@ unsigned long CCom11::OnLButtonDown(Canvas& dc, const CDPoint& p)
 
 void CCom11::OnMouseMove(Canvas& dc, const CDPoint& p)
 {
-    if (GetCT() == 0 || !building_)
-        return;
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (!view)
-        return;
-    building_->SelectPen(dc, *view, 1);
-    MoveFigureBand(
-        *this,
+    FollowFigureBand(
+        *this, dc, building_.get(),
         [&] {
             lastPoint_ = p;
             if (GetCT() == 2)
                 Arc()->P3toArc(first_, p, second_);
         },
-        [&] { DrawBand(dc, *view); });
+        [this](Canvas& c, const CViewInfo& view) { DrawBand(c, view); });
 }
 
 CStroke* CCom11::OnEntryStroke()

@@ -61,20 +61,13 @@ unsigned long CCom12::OnLButtonDown(Canvas& dc, const CDPoint& p)
 
 void CCom12::OnMouseMove(Canvas& dc, const CDPoint& p)
 {
-    if (GetCT() == 0 || !building_)
-        return;
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (!view)
-        return;
-    building_->SelectPen(dc, *view, 1);
-    MoveFigureBand(
-        *this,
+    FollowFigureBand(
+        *this, dc, building_.get(),
         [&] {
             SetRad(p);
             lastPoint_ = p;
         },
-        [&] { DrawBand(dc, *view); });
+        [this](Canvas& c, const CViewInfo& view) { DrawBand(c, view); });
 }
 
 CStroke* CCom12::OnEntryStroke()

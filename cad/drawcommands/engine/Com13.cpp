@@ -135,15 +135,11 @@ unsigned long CCom13::OnLButtonDown(Canvas& dc, const CDPoint& p)
 
 void CCom13::OnMouseMove(Canvas& dc, const CDPoint& p)
 {
-    if (GetCT() == 0 || GetCT() > 3 || !building_)
+    if (GetCT() > 3)
         return;
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (!view)
-        return;
-    building_->SelectPen(dc, *view, 1);
-    MoveFigureBand(
-        *this, [&] { SetVal(p); }, [&] { DrawBand(dc, *view); });
+    FollowFigureBand(
+        *this, dc, building_.get(), [&] { SetVal(p); },
+        [this](Canvas& c, const CViewInfo& view) { DrawBand(c, view); });
 }
 
 void CCom13::OnInputParam(double value)

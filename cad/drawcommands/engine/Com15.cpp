@@ -101,20 +101,13 @@ unsigned long CCom15::OnLButtonDown(Canvas& dc, const CDPoint& p)
 
 void CCom15::OnMouseMove(Canvas& dc, const CDPoint& p)
 {
-    if (GetCT() == 0 || !building_)
-        return;
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (!view)
-        return;
-    building_->SelectPen(dc, *view, 1);
-    MoveFigureBand(
-        *this,
+    FollowFigureBand(
+        *this, dc, building_.get(),
         [&] {
             Follow(p);
             lastPoint_ = p;
         },
-        [&] { DrawBand(dc, *view); });
+        [this](Canvas& c, const CViewInfo& view) { DrawBand(c, view); });
 }
 
 CStroke* CCom15::OnEntryStroke()
