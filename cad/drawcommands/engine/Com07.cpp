@@ -95,20 +95,13 @@ unsigned long CCom07::OnLButtonDown(Canvas& dc, const CDPoint& p)
 void CCom07::OnMouseMove(Canvas& dc, const CDPoint& p)
 {
     CCurveLine* curve = EditCurve();
-    if (GetCT() == 0 || !curve)
-        return;
-    CViewInfo* view = FigureView(*this);
-    if (!view)
-        return;
-    curve->SelectPen(dc, *view, 1);
-    const int last = curve->GetSize() - 1;
-    MoveFigureBand(
-        *this,
+    FollowFigureBand(
+        *this, dc, curve,
         [&] {
-            curve->SetPt(last, p);
+            curve->SetPt(curve->GetSize() - 1, p);
             lastPoint_ = p;
         },
-        [&] { DrawCurve(dc); });
+        [this](Canvas& c, const CViewInfo&) { DrawCurve(c); });
 }
 
 CStroke* CCom07::OnEntryStroke()

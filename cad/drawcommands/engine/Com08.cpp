@@ -49,24 +49,16 @@ unsigned long CCom08::OnLButtonDown(Canvas& dc, const CDPoint& p)
 void CCom08::OnMouseMove(Canvas& dc, const CDPoint& p)
 {
     CClosedSpline* curve = EditCurve();
-    if (GetCT() == 0 || !curve)
-        return;
-    CViewInfo* view = FigureView(*this);
-    if (!view)
-        return;
-    curve->SelectPen(dc, *view, 1);
-    const int floating = curve->GetSize() - 2;
-    // The floating point never lands on the first point: the closing point
-    // is there already.
-    const bool follows = Hypot(p, curve->GetPt(0)) != 0.0;
-    MoveFigureBand(
-        *this,
+    FollowFigureBand(
+        *this, dc, curve,
         [&] {
-            if (follows)
-                curve->SetPt(floating, p);
+            // The floating point never lands on the first point: the closing
+            // point is there already.
+            if (Hypot(p, curve->GetPt(0)) != 0.0)
+                curve->SetPt(curve->GetSize() - 2, p);
             lastPoint_ = p;
         },
-        [&] { DrawCurve(dc); });
+        [this](Canvas& c, const CViewInfo&) { DrawCurve(c); });
 }
 
 CStroke* CCom08::OnEntryStroke()

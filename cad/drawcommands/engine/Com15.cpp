@@ -49,6 +49,16 @@ double CCom15::SecondSemiAxis(const CDPoint& p) const
     return Hypot(p, foot);
 }
 
+bool CCom15::SetSecondSemiAxis(Canvas& dc, const CDPoint& p)
+{
+    const double r2 = SecondSemiAxis(p);
+    if (!(r2 >= kFigureMinRadius))
+        return false;
+    EraseBand(dc);
+    Ellipse()->SetRad2(r2);
+    return true;
+}
+
 void CCom15::EndOfInput()
 {
     HandOverFigure(*this);
@@ -89,12 +99,8 @@ unsigned long CCom15::OnLButtonDown(Canvas& dc, const CDPoint& p)
     } else if (GetCT() == 1) {
         SetAxis(dc, p);
     } else if (GetCT() == 2) {
-        const double r2 = SecondSemiAxis(p);
-        if (r2 >= kFigureMinRadius) {
-            EraseBand(dc);
-            Ellipse()->SetRad2(r2);
+        if (SetSecondSemiAxis(dc, p))
             EndOfInput();
-        }
     }
     return FigureHandle(building_.get());
 }
@@ -152,10 +158,7 @@ unsigned long CCom16::OnLButtonDown(Canvas& dc, const CDPoint& p)
     } else if (GetCT() == 1) {
         SetAxis(dc, p);
     } else if (GetCT() == 2) {
-        const double r2 = SecondSemiAxis(p);
-        if (r2 >= kFigureMinRadius) {
-            EraseBand(dc);
-            e->SetRad2(r2);
+        if (SetSecondSemiAxis(dc, p)) {
             AddCT();
             e->SetEnd(p);
             second_ = p;
