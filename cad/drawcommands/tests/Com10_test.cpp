@@ -168,12 +168,7 @@ TEST(CircleCommandTest, ARepaintDrawsTheBandAgain)
 
 TEST(CircleCommandTest, GuideTextsFollowTheCounter)
 {
-    struct Row {
-        const char* className;
-        std::vector<Step> steps;
-        int guide;
-    };
-    const Row rows[] = {
+    const GuideRow rows[] = {
         {"CCom10", {}, 33017},
         {"CCom10", {Press(0, 0)}, 33018},
         {"CCom11", {Press(0, 0)}, 33019},
@@ -183,13 +178,7 @@ TEST(CircleCommandTest, GuideTextsFollowTheCounter)
         {"CCom13", {Press(0, 0), Type(3)}, 33023},
         {"CCom13", {Press(0, 0), Type(3), Type(0)}, 33024},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.className) + " " + std::to_string(row.guide));
-        Bench bench;
-        ASSERT_TRUE(bench.Driver().Start(row.className));
-        bench.Run(row.steps);
-        EXPECT_EQ(bench.Guide(), bench.strings.Get(row.guide));
-    }
+    RunGuideRows(rows);
 }
 
 TEST(CircleCommandTest, AnEntryWithoutEnoughDiscardsTheFigure)

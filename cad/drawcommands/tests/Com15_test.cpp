@@ -75,12 +75,7 @@ TEST(EllipseCommandTest, TheBandFollowsTheSecondSemiAxis)
 
 TEST(EllipseCommandTest, GuideTextsFollowTheCounter)
 {
-    struct Row {
-        const char* className;
-        std::vector<Step> steps;
-        int guide;
-    };
-    const Row rows[] = {
+    const GuideRow rows[] = {
         {"CCom15", {}, 33028},
         {"CCom15", {Press(0, 0)}, 33029},
         {"CCom15", {Press(0, 0), Press(10, 0)}, 33030},
@@ -90,13 +85,7 @@ TEST(EllipseCommandTest, GuideTextsFollowTheCounter)
         {"CCom17", {}, 33036},
         {"CCom17", {Press(0, 0)}, 33037},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.className) + " " + std::to_string(row.guide));
-        Bench bench;
-        ASSERT_TRUE(bench.Driver().Start(row.className));
-        bench.Run(row.steps);
-        EXPECT_EQ(bench.Guide(), bench.strings.Get(row.guide));
-    }
+    RunGuideRows(rows);
 }
 
 TEST(EllipseCommandTest, EachEntryIsOneStepUndoneAndRedone)

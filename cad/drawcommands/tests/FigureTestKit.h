@@ -142,6 +142,26 @@ struct CountedFigureRow {
     int counterAfter;
 };
 
+// A row of a guide table: the guide text (its host string) a command shows
+// once its steps ran on a fresh bench.
+struct GuideRow {
+    const char* className;
+    std::vector<Step> steps;
+    int guide;
+};
+
+// Runs each row on its own bench, traced by the class and the guide.
+inline void RunGuideRows(std::span<const GuideRow> rows)
+{
+    for (const GuideRow& row : rows) {
+        SCOPED_TRACE(std::string(row.className) + " " + std::to_string(row.guide));
+        Bench bench;
+        ASSERT_TRUE(bench.Driver().Start(row.className));
+        bench.Run(row.steps);
+        EXPECT_EQ(bench.Guide(), bench.strings.Get(row.guide));
+    }
+}
+
 // Runs each row on its own bench, traced by the row's name.
 inline void RunCountedFigureRows(std::span<const CountedFigureRow> rows)
 {
