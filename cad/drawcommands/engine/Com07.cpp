@@ -6,6 +6,50 @@
 
 namespace tarvek::cad::draw {
 
+CStroke* EnterCurve(CComBase& command, std::unique_ptr<CStroke>& curve, int pressed)
+{
+    command.CComBase::OnEntryStroke();
+    command.SetMoveStat(0);
+    HostView* host = command.GetHostTargetWnd();
+    if (!command.GetEnough() || !host || pressed < kCurveMinPoints) {
+        curve.reset();
+        return nullptr;
+    }
+    TakeCurrentProperties(command, *curve);
+    host->AddEntity(std::move(curve));
+    command.OnEntryStrokeAfter();
+    return nullptr;
+}
+
+unsigned long StartCurve(CComBase& command, std::unique_ptr<CStroke>& figure, CDPoint& lastPoint,
+                         std::unique_ptr<CCurveLine> curve, const CDPoint& p, int copies)
+{
+    for (int i = 0; i < copies; ++i)
+        curve->AddPt(p);
+    figure = std::move(curve);
+    command.SetMoveStat(0);
+    command.ReSetEnough();
+    command.SetCT(0);
+    command.AddCT();
+    lastPoint = p;
+    return FigureHandle(figure.get());
+}
+
+unsigned long FixCurvePoint(CComBase& command, Canvas& dc, std::unique_ptr<CStroke>& figure, CDPoint& lastPoint,
+                            const CDPoint& p, const std::function<void()>& place)
+{
+    XORmode(dc);
+    if (command.GetMoveStat() == 1)
+        DrawFigureStroke(command, dc, figure.get());
+    place();
+    lastPoint = p;
+    command.SetMoveStat(DrawFigureStroke(command, dc, figure.get()) ? 1 : 0);
+    command.AddCT();
+    if (command.GetCT() >= kCurveMinPoints)
+        command.SetEnough();
+    return FigureHandle(figure.get());
+}
+
 CCom07::CCom07(const HostStrings& strings)
 {
     SetAutoSet(1);
@@ -28,76 +72,36 @@ void CCom07::GetGuideString(std::string& text) const
 
 bool CCom07::DrawCurve(Canvas& dc)
 {
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (!view || !building_)
-        return false;
-    static_cast<const CStroke&>(*building_).Draw(dc, *view, 1, CDPoint(0.0, 0.0), 1);
-    return true;
+    return DrawFigureStroke(*this, dc, building_.get());
 }
 
 unsigned long CCom07::OnLButtonDown(Canvas& dc, const CDPoint& p)
 {
-    if (GetCT() == 0 || !building_) {
-        std::unique_ptr<CCurveLine> curve = CreateNewEntitie();
-        curve->AddPt(p);
-        curve->AddPt(p);
-        building_ = std::move(curve);
-        SetMoveStat(0);
-        ReSetEnough();
-        SetCT(0);
-        AddCT();
-        lastPoint_ = p;
-        return FigureHandle(building_.get());
-    }
+    if (GetCT() == 0 || !building_)
+        return StartCurve(*this, building_, lastPoint_, CreateNewEntitie(), p, 2);
     CCurveLine* curve = EditCurve();
     const int n = curve->GetSize();
     const CDPoint& lastFixed = curve->GetPt(n - 2);
     if (lastFixed.x == p.x && lastFixed.y == p.y)
         return FigureHandle(building_.get());
-    XORmode(dc);
-    if (GetMoveStat() == 1)
-        DrawCurve(dc);
     // The floating point becomes the press's own point, and a new floating
     // point starts there.
-    curve->SetPt(n - 1, p);
-    curve->AddPt(p);
-    lastPoint_ = p;
-    SetMoveStat(DrawCurve(dc) ? 1 : 0);
-    AddCT();
-    if (GetCT() >= kCurveMinPoints)
-        SetEnough();
-    return FigureHandle(building_.get());
+    return FixCurvePoint(*this, dc, building_, lastPoint_, p, [&] {
+        curve->SetPt(n - 1, p);
+        curve->AddPt(p);
+    });
 }
 
 void CCom07::OnMouseMove(Canvas& dc, const CDPoint& p)
 {
     CCurveLine* curve = EditCurve();
-    if (GetCT() == 0 || !curve)
-        return;
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (!view)
-        return;
-    curve->SelectPen(dc, *view, 1);
-    const int last = curve->GetSize() - 1;
-    switch (GetMoveStat()) {
-    case 0:
-        curve->SetPt(last, p);
-        lastPoint_ = p;
-        DrawCurve(dc);
-        SetMoveStat(1);
-        break;
-    case 1:
-        DrawCurve(dc);
-        curve->SetPt(last, p);
-        lastPoint_ = p;
-        DrawCurve(dc);
-        break;
-    default:
-        DrawCurve(dc);
-        break;
-    }
+    FollowFigureBand(
+        *this, dc, curve,
+        [&] {
+            curve->SetPt(curve->GetSize() - 1, p);
+            lastPoint_ = p;
+        },
+        [this](Canvas& c, const CViewInfo&) { DrawCurve(c); });
 }
 
 CStroke* CCom07::OnEntryStroke()
@@ -109,17 +113,7 @@ CStroke* CCom07::OnEntryStroke()
     curve->SetSize(curve->GetSize() - 1);
     DecCT();
     const int pressed = curve->GetSize();
-    CComBase::OnEntryStroke();
-    SetMoveStat(0);
-    HostView* host = GetHostTargetWnd();
-    if (!GetEnough() || !host || pressed < kCurveMinPoints) {
-        building_.reset();
-        return nullptr;
-    }
-    TakeCurrentProperties(*this, *curve);
-    host->AddEntity(std::move(building_));
-    OnEntryStrokeAfter();
-    return nullptr;
+    return EnterCurve(*this, building_, pressed);
 }
 
 void CCom07::OnBackPoint()

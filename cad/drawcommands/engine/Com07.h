@@ -15,6 +15,7 @@
 #include "platform/cadcmd/HostStrings.h"
 #include "platform/cadcore/Spline.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,23 @@ inline constexpr int kGuideBezierFirst = 61457;
 inline constexpr int kGuideBezierNext = 61458;
 // Pressed points a curve needs.
 inline constexpr int kCurveMinPoints = 3;
+
+// The entry the curve commands share, once the floating point is gone: the
+// base's entry step; without enough, a host or `pressed` points of at least
+// kCurveMinPoints the curve is discarded; else it takes the drawing's current
+// properties and goes to the host (1147). Returns null.
+CStroke* EnterCurve(CComBase& command, std::unique_ptr<CStroke>& curve, int pressed);
+
+// A curve's first press: `curve` with `copies` of p (the pressed point, the
+// floating point and, for a closed curve, the closing point) becomes the
+// figure, and the count starts at one. Returns the figure's handle.
+unsigned long StartCurve(CComBase& command, std::unique_ptr<CStroke>& figure, CDPoint& lastPoint,
+                         std::unique_ptr<CCurveLine> curve, const CDPoint& p, int copies);
+// A further press on a curve: the curve on screen is erased, `place` fixes
+// p, the curve is drawn again, the count goes up and from kCurveMinPoints
+// pressed points the curve is enough. Returns the figure's handle.
+unsigned long FixCurvePoint(CComBase& command, Canvas& dc, std::unique_ptr<CStroke>& figure, CDPoint& lastPoint,
+                            const CDPoint& p, const std::function<void()>& place);
 
 class CCom07 : public CComBase {
 public:

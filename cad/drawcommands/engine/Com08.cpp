@@ -24,84 +24,41 @@ void CCom08::GetGuideString(std::string& text) const
 
 bool CCom08::DrawCurve(Canvas& dc)
 {
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (!view || !building_)
-        return false;
-    static_cast<const CStroke&>(*building_).Draw(dc, *view, 1, CDPoint(0.0, 0.0), 1);
-    return true;
+    return DrawFigureStroke(*this, dc, building_.get());
 }
 
 unsigned long CCom08::OnLButtonDown(Canvas& dc, const CDPoint& p)
 {
-    if (GetCT() == 0 || !building_) {
-        auto curve = std::make_unique<CClosedSpline>();
-        curve->AddPt(p);
-        curve->AddPt(p);
-        curve->AddPt(p);
-        building_ = std::move(curve);
-        SetMoveStat(0);
-        ReSetEnough();
-        SetCT(0);
-        AddCT();
-        lastPoint_ = p;
-        return FigureHandle(building_.get());
-    }
+    if (GetCT() == 0 || !building_)
+        return StartCurve(*this, building_, lastPoint_, std::make_unique<CClosedSpline>(), p, 3);
     CClosedSpline* curve = EditCurve();
     const int n = curve->GetSize();
     const CDPoint& lastFixed = curve->GetPt(n - 3);
     if (lastFixed.x == p.x && lastFixed.y == p.y)
         return FigureHandle(building_.get());
-    XORmode(dc);
-    if (GetMoveStat() == 1)
-        DrawCurve(dc);
     // The press fixes its own point; the floating point starts there and a
     // new closing point follows it.
-    const CDPoint first = curve->GetPt(0);
-    curve->SetPt(n - 2, p);
-    curve->SetPt(n - 1, p);
-    curve->AddPt(first);
-    lastPoint_ = p;
-    SetMoveStat(DrawCurve(dc) ? 1 : 0);
-    AddCT();
-    if (GetCT() >= kCurveMinPoints)
-        SetEnough();
-    return FigureHandle(building_.get());
+    return FixCurvePoint(*this, dc, building_, lastPoint_, p, [&] {
+        const CDPoint first = curve->GetPt(0);
+        curve->SetPt(n - 2, p);
+        curve->SetPt(n - 1, p);
+        curve->AddPt(first);
+    });
 }
 
 void CCom08::OnMouseMove(Canvas& dc, const CDPoint& p)
 {
     CClosedSpline* curve = EditCurve();
-    if (GetCT() == 0 || !curve)
-        return;
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (!view)
-        return;
-    curve->SelectPen(dc, *view, 1);
-    const int floating = curve->GetSize() - 2;
-    // The floating point never lands on the first point: the closing point
-    // is there already.
-    const bool follows = Hypot(p, curve->GetPt(0)) != 0.0;
-    switch (GetMoveStat()) {
-    case 0:
-        if (follows)
-            curve->SetPt(floating, p);
-        lastPoint_ = p;
-        DrawCurve(dc);
-        SetMoveStat(1);
-        break;
-    case 1:
-        DrawCurve(dc);
-        if (follows)
-            curve->SetPt(floating, p);
-        lastPoint_ = p;
-        DrawCurve(dc);
-        break;
-    default:
-        DrawCurve(dc);
-        break;
-    }
+    FollowFigureBand(
+        *this, dc, curve,
+        [&] {
+            // The floating point never lands on the first point: the closing
+            // point is there already.
+            if (Hypot(p, curve->GetPt(0)) != 0.0)
+                curve->SetPt(curve->GetSize() - 2, p);
+            lastPoint_ = p;
+        },
+        [this](Canvas& c, const CViewInfo&) { DrawCurve(c); });
 }
 
 CStroke* CCom08::OnEntryStroke()
@@ -116,17 +73,7 @@ CStroke* CCom08::OnEntryStroke()
     for (const CDPoint& q : points)
         curve->AddPt(q);
     const int pressed = curve->GetSize() - 1;
-    CComBase::OnEntryStroke();
-    SetMoveStat(0);
-    HostView* host = GetHostTargetWnd();
-    if (!GetEnough() || !host || pressed < kCurveMinPoints) {
-        building_.reset();
-        return nullptr;
-    }
-    TakeCurrentProperties(*this, *curve);
-    host->AddEntity(std::move(building_));
-    OnEntryStrokeAfter();
-    return nullptr;
+    return EnterCurve(*this, building_, pressed);
 }
 
 void CCom08::OnBackPoint()

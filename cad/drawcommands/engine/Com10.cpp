@@ -48,6 +48,86 @@ void DrawFigureArc(Canvas& dc, const CViewInfo& view, const CArc& arc)
         MyArc(dc, view, arc.GetOri(), arc.GetRad(), arc.GetAngleS(), arc.GetAngleE());
 }
 
+CViewInfo* FigureView(const CComBase& command)
+{
+    HostView* host = command.GetHostTargetWnd();
+    return host ? host->GetViewInfo() : nullptr;
+}
+
+bool DrawFigureStroke(const CComBase& command, Canvas& dc, const CStroke* figure)
+{
+    CViewInfo* view = FigureView(command);
+    if (!view || !figure)
+        return false;
+    figure->Draw(dc, *view, 1, CDPoint(0.0, 0.0), 1);
+    return true;
+}
+
+void MoveFigureBand(CComBase& command, const std::function<void()>& follow, const std::function<void()>& draw)
+{
+    switch (command.GetMoveStat()) {
+    case 0:
+        follow();
+        draw();
+        command.SetMoveStat(1);
+        break;
+    case 1:
+        draw();
+        follow();
+        draw();
+        break;
+    default:
+        draw();
+        break;
+    }
+}
+
+void FollowFigureBand(CComBase& command, Canvas& dc, const CStroke* figure, const std::function<void()>& follow,
+                      const std::function<void(Canvas&, const CViewInfo&)>& draw)
+{
+    if (command.GetCT() == 0 || !figure)
+        return;
+    CViewInfo* view = FigureView(command);
+    if (!view)
+        return;
+    figure->SelectPen(dc, *view, 1);
+    MoveFigureBand(command, follow, [&] { draw(dc, *view); });
+}
+
+bool DrawFigureBand(const CComBase& command, Canvas& dc, const CStroke* figure,
+                    const std::function<void(Canvas&, const CViewInfo&)>& draw)
+{
+    CViewInfo* view = FigureView(command);
+    if (!view || !figure)
+        return false;
+    XORmode(dc);
+    figure->SelectPen(dc, *view, 1);
+    draw(dc, *view);
+    return true;
+}
+
+void EraseFigureBand(CComBase& command, Canvas& dc, const CStroke* figure,
+                     const std::function<void(Canvas&, const CViewInfo&)>& draw)
+{
+    if (command.GetMoveStat() == 1)
+        DrawFigureBand(command, dc, figure, draw);
+    command.SetMoveStat(0);
+}
+
+void RedrawFigureBand(CComBase& command, Canvas& dc, const CStroke* figure,
+                      const std::function<void(Canvas&, const CViewInfo&)>& draw)
+{
+    if (command.GetMoveStat() != 1 || !DrawFigureBand(command, dc, figure, draw))
+        command.SetMoveStat(0);
+}
+
+void HandOverFigure(CComBase& command)
+{
+    command.SetEnough();
+    if (HostView* host = command.GetHostTargetWnd())
+        host->EntryCommand();
+}
+
 CCom10::CCom10(const HostStrings& strings)
 {
     SetAutoSet(1);
@@ -93,9 +173,7 @@ void CCom10::HideInput()
 
 void CCom10::EndOfInput()
 {
-    SetEnough();
-    if (HostView* host = GetHostTargetWnd())
-        host->EntryCommand();
+    HandOverFigure(*this);
 }
 
 void CCom10::DrawBand(Canvas& dc, const CViewInfo& view)
@@ -109,27 +187,12 @@ void CCom10::DrawBand(Canvas& dc, const CViewInfo& view)
 
 void CCom10::EraseBand(Canvas& dc)
 {
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (GetMoveStat() == 1 && view && building_) {
-        XORmode(dc);
-        building_->SelectPen(dc, *view, 1);
-        DrawBand(dc, *view);
-    }
-    SetMoveStat(0);
+    EraseFigureBand(*this, dc, building_.get(), [this](Canvas& c, const CViewInfo& view) { DrawBand(c, view); });
 }
 
 void CCom10::DrawTemp(Canvas& dc)
 {
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (GetMoveStat() != 1 || !view || !building_) {
-        SetMoveStat(0);
-        return;
-    }
-    XORmode(dc);
-    building_->SelectPen(dc, *view, 1);
-    DrawBand(dc, *view);
+    RedrawFigureBand(*this, dc, building_.get(), [this](Canvas& c, const CViewInfo& view) { DrawBand(c, view); });
 }
 
 unsigned long CCom10::OnLButtonDown(Canvas& dc, const CDPoint& p)
@@ -167,23 +230,13 @@ void CCom10::OnMouseMove(Canvas& dc, const CDPoint& p)
     if (!view)
         return;
     building_->SelectPen(dc, *view, 1);
-    switch (GetMoveStat()) {
-    case 0:
-        SetRad(p);
-        lastPoint_ = p;
-        DrawBand(dc, *view);
-        SetMoveStat(1);
-        break;
-    case 1:
-        DrawBand(dc, *view);
-        SetRad(p);
-        lastPoint_ = p;
-        DrawBand(dc, *view);
-        break;
-    default:
-        DrawBand(dc, *view);
-        break;
-    }
+    MoveFigureBand(
+        *this,
+        [&] {
+            SetRad(p);
+            lastPoint_ = p;
+        },
+        [&] { DrawBand(dc, *view); });
 }
 
 void CCom10::OnInputParam(double value)

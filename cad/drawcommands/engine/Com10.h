@@ -63,6 +63,33 @@ inline unsigned long FigureHandle(const CStroke* stroke) noexcept
 // The figure's circle or arc for the rubber band, in the canvas's mode and
 // pen: a closed circle a full turn, an arc from its start to its end angle.
 void DrawFigureArc(Canvas& dc, const CViewInfo& view, const CArc& arc);
+// The view the command draws on (null without a host or a view).
+CViewInfo* FigureView(const CComBase& command);
+// The figure drawn once as it stands, in the canvas's mode (XOR: twice
+// erases); false without a view or a figure.
+bool DrawFigureStroke(const CComBase& command, Canvas& dc, const CStroke* figure);
+// A cursor move over the rubber band, by the move state: 0 (nothing on
+// screen) `follow`, then `draw`, and state 1; 1 `draw` (erasing), `follow`,
+// `draw` again; otherwise `draw` only.
+void MoveFigureBand(CComBase& command, const std::function<void()>& follow, const std::function<void()>& draw);
+// A cursor move over `figure`'s band, nothing before the first press or
+// without a view: the figure's pen, then the move states of MoveFigureBand,
+// `draw` given the view.
+void FollowFigureBand(CComBase& command, Canvas& dc, const CStroke* figure, const std::function<void()>& follow,
+                      const std::function<void(Canvas&, const CViewInfo&)>& draw);
+// The band `draw` shows of `figure`, drawn once in XOR with the figure's
+// pen; false without a view or a figure.
+bool DrawFigureBand(const CComBase& command, Canvas& dc, const CStroke* figure,
+                    const std::function<void(Canvas&, const CViewInfo&)>& draw);
+// Erases the band when it is on screen (move state 1); move state 0 after.
+void EraseFigureBand(CComBase& command, Canvas& dc, const CStroke* figure,
+                     const std::function<void(Canvas&, const CViewInfo&)>& draw);
+// After a repaint the band on screen is gone: drawn again when it was there,
+// so that the next move's erasing finds it; else move state 0.
+void RedrawFigureBand(CComBase& command, Canvas& dc, const CStroke* figure,
+                      const std::function<void(Canvas&, const CViewInfo&)>& draw);
+// The end of input: enough, and the entry command to the view.
+void HandOverFigure(CComBase& command);
 
 class CCom10 : public CComBase {
 public:

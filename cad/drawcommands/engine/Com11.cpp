@@ -27,27 +27,12 @@ void CCom11::DrawBand(Canvas& dc, const CViewInfo& view)
 
 void CCom11::EraseBand(Canvas& dc)
 {
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (GetMoveStat() == 1 && view && building_) {
-        XORmode(dc);
-        building_->SelectPen(dc, *view, 1);
-        DrawBand(dc, *view);
-    }
-    SetMoveStat(0);
+    EraseFigureBand(*this, dc, building_.get(), [this](Canvas& c, const CViewInfo& view) { DrawBand(c, view); });
 }
 
 void CCom11::DrawTemp(Canvas& dc)
 {
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (GetMoveStat() != 1 || !view || !building_) {
-        SetMoveStat(0);
-        return;
-    }
-    XORmode(dc);
-    building_->SelectPen(dc, *view, 1);
-    DrawBand(dc, *view);
+    RedrawFigureBand(*this, dc, building_.get(), [this](Canvas& c, const CViewInfo& view) { DrawBand(c, view); });
 }
 
 unsigned long CCom11::OnLButtonDown(Canvas& dc, const CDPoint& p)
@@ -73,9 +58,7 @@ unsigned long CCom11::OnLButtonDown(Canvas& dc, const CDPoint& p)
         if (trial.P3toArc(first_, p, second_) == 1) {
             EraseBand(dc);
             *Arc() = trial;
-            SetEnough();
-            if (HostView* host = GetHostTargetWnd())
-                host->EntryCommand();
+            HandOverFigure(*this);
         }
     }
     return FigureHandle(building_.get());
@@ -83,33 +66,14 @@ unsigned long CCom11::OnLButtonDown(Canvas& dc, const CDPoint& p)
 
 void CCom11::OnMouseMove(Canvas& dc, const CDPoint& p)
 {
-    if (GetCT() == 0 || !building_)
-        return;
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (!view)
-        return;
-    building_->SelectPen(dc, *view, 1);
-    auto follow = [&] {
-        lastPoint_ = p;
-        if (GetCT() == 2)
-            Arc()->P3toArc(first_, p, second_);
-    };
-    switch (GetMoveStat()) {
-    case 0:
-        follow();
-        DrawBand(dc, *view);
-        SetMoveStat(1);
-        break;
-    case 1:
-        DrawBand(dc, *view);
-        follow();
-        DrawBand(dc, *view);
-        break;
-    default:
-        DrawBand(dc, *view);
-        break;
-    }
+    FollowFigureBand(
+        *this, dc, building_.get(),
+        [&] {
+            lastPoint_ = p;
+            if (GetCT() == 2)
+                Arc()->P3toArc(first_, p, second_);
+        },
+        [this](Canvas& c, const CViewInfo& view) { DrawBand(c, view); });
 }
 
 CStroke* CCom11::OnEntryStroke()

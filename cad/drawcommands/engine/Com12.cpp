@@ -39,15 +39,7 @@ void CCom12::DrawBand(Canvas& dc, const CViewInfo& view)
 
 void CCom12::DrawTemp(Canvas& dc)
 {
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (GetMoveStat() != 1 || !view || !building_) {
-        SetMoveStat(0);
-        return;
-    }
-    XORmode(dc);
-    building_->SelectPen(dc, *view, 1);
-    DrawBand(dc, *view);
+    RedrawFigureBand(*this, dc, building_.get(), [this](Canvas& c, const CViewInfo& view) { DrawBand(c, view); });
 }
 
 unsigned long CCom12::OnLButtonDown(Canvas& dc, const CDPoint& p)
@@ -60,48 +52,22 @@ unsigned long CCom12::OnLButtonDown(Canvas& dc, const CDPoint& p)
         first_ = p;
         lastPoint_ = p;
     } else if (GetCT() == 1 && building_ && Hypot(first_, p) / 2.0 >= kFigureMinRadius) {
-        HostView* host = GetHostTargetWnd();
-        CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-        if (GetMoveStat() == 1 && view) {
-            XORmode(dc);
-            building_->SelectPen(dc, *view, 1);
-            DrawBand(dc, *view);
-        }
-        SetMoveStat(0);
+        EraseFigureBand(*this, dc, building_.get(), [this](Canvas& c, const CViewInfo& view) { DrawBand(c, view); });
         SetRad(p);
-        SetEnough();
-        if (host)
-            host->EntryCommand();
+        HandOverFigure(*this);
     }
     return FigureHandle(building_.get());
 }
 
 void CCom12::OnMouseMove(Canvas& dc, const CDPoint& p)
 {
-    if (GetCT() == 0 || !building_)
-        return;
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (!view)
-        return;
-    building_->SelectPen(dc, *view, 1);
-    switch (GetMoveStat()) {
-    case 0:
-        SetRad(p);
-        lastPoint_ = p;
-        DrawBand(dc, *view);
-        SetMoveStat(1);
-        break;
-    case 1:
-        DrawBand(dc, *view);
-        SetRad(p);
-        lastPoint_ = p;
-        DrawBand(dc, *view);
-        break;
-    default:
-        DrawBand(dc, *view);
-        break;
-    }
+    FollowFigureBand(
+        *this, dc, building_.get(),
+        [&] {
+            SetRad(p);
+            lastPoint_ = p;
+        },
+        [this](Canvas& c, const CViewInfo& view) { DrawBand(c, view); });
 }
 
 CStroke* CCom12::OnEntryStroke()

@@ -135,28 +135,11 @@ unsigned long CCom13::OnLButtonDown(Canvas& dc, const CDPoint& p)
 
 void CCom13::OnMouseMove(Canvas& dc, const CDPoint& p)
 {
-    if (GetCT() == 0 || GetCT() > 3 || !building_)
+    if (GetCT() > 3)
         return;
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (!view)
-        return;
-    building_->SelectPen(dc, *view, 1);
-    switch (GetMoveStat()) {
-    case 0:
-        SetVal(p);
-        DrawBand(dc, *view);
-        SetMoveStat(1);
-        break;
-    case 1:
-        DrawBand(dc, *view);
-        SetVal(p);
-        DrawBand(dc, *view);
-        break;
-    default:
-        DrawBand(dc, *view);
-        break;
-    }
+    FollowFigureBand(
+        *this, dc, building_.get(), [&] { SetVal(p); },
+        [this](Canvas& c, const CViewInfo& view) { DrawBand(c, view); });
 }
 
 void CCom13::OnInputParam(double value)

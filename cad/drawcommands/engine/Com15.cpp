@@ -49,11 +49,19 @@ double CCom15::SecondSemiAxis(const CDPoint& p) const
     return Hypot(p, foot);
 }
 
+bool CCom15::SetSecondSemiAxis(Canvas& dc, const CDPoint& p)
+{
+    const double r2 = SecondSemiAxis(p);
+    if (!(r2 >= kFigureMinRadius))
+        return false;
+    EraseBand(dc);
+    Ellipse()->SetRad2(r2);
+    return true;
+}
+
 void CCom15::EndOfInput()
 {
-    SetEnough();
-    if (HostView* host = GetHostTargetWnd())
-        host->EntryCommand();
+    HandOverFigure(*this);
 }
 
 void CCom15::DrawBand(Canvas& dc, const CViewInfo& view)
@@ -74,27 +82,12 @@ void CCom15::Follow(const CDPoint& p)
 
 void CCom15::EraseBand(Canvas& dc)
 {
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (GetMoveStat() == 1 && view && building_) {
-        XORmode(dc);
-        building_->SelectPen(dc, *view, 1);
-        DrawBand(dc, *view);
-    }
-    SetMoveStat(0);
+    EraseFigureBand(*this, dc, building_.get(), [this](Canvas& c, const CViewInfo& view) { DrawBand(c, view); });
 }
 
 void CCom15::DrawTemp(Canvas& dc)
 {
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (GetMoveStat() != 1 || !view || !building_) {
-        SetMoveStat(0);
-        return;
-    }
-    XORmode(dc);
-    building_->SelectPen(dc, *view, 1);
-    DrawBand(dc, *view);
+    RedrawFigureBand(*this, dc, building_.get(), [this](Canvas& c, const CViewInfo& view) { DrawBand(c, view); });
 }
 
 unsigned long CCom15::OnLButtonDown(Canvas& dc, const CDPoint& p)
@@ -106,42 +99,21 @@ unsigned long CCom15::OnLButtonDown(Canvas& dc, const CDPoint& p)
     } else if (GetCT() == 1) {
         SetAxis(dc, p);
     } else if (GetCT() == 2) {
-        const double r2 = SecondSemiAxis(p);
-        if (r2 >= kFigureMinRadius) {
-            EraseBand(dc);
-            Ellipse()->SetRad2(r2);
+        if (SetSecondSemiAxis(dc, p))
             EndOfInput();
-        }
     }
     return FigureHandle(building_.get());
 }
 
 void CCom15::OnMouseMove(Canvas& dc, const CDPoint& p)
 {
-    if (GetCT() == 0 || !building_)
-        return;
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (!view)
-        return;
-    building_->SelectPen(dc, *view, 1);
-    switch (GetMoveStat()) {
-    case 0:
-        Follow(p);
-        lastPoint_ = p;
-        DrawBand(dc, *view);
-        SetMoveStat(1);
-        break;
-    case 1:
-        DrawBand(dc, *view);
-        Follow(p);
-        lastPoint_ = p;
-        DrawBand(dc, *view);
-        break;
-    default:
-        DrawBand(dc, *view);
-        break;
-    }
+    FollowFigureBand(
+        *this, dc, building_.get(),
+        [&] {
+            Follow(p);
+            lastPoint_ = p;
+        },
+        [this](Canvas& c, const CViewInfo& view) { DrawBand(c, view); });
 }
 
 CStroke* CCom15::OnEntryStroke()
@@ -186,10 +158,7 @@ unsigned long CCom16::OnLButtonDown(Canvas& dc, const CDPoint& p)
     } else if (GetCT() == 1) {
         SetAxis(dc, p);
     } else if (GetCT() == 2) {
-        const double r2 = SecondSemiAxis(p);
-        if (r2 >= kFigureMinRadius) {
-            EraseBand(dc);
-            e->SetRad2(r2);
+        if (SetSecondSemiAxis(dc, p)) {
             AddCT();
             e->SetEnd(p);
             second_ = p;

@@ -52,6 +52,9 @@ protected:
     bool SetAxis(Canvas& dc, const CDPoint& p);
     // The second semi-axis through p: its distance from the axis line.
     double SecondSemiAxis(const CDPoint& p) const;
+    // The third press: the second semi-axis through p, the band erased;
+    // false (nothing changed) for one below 1e-5.
+    bool SetSecondSemiAxis(Canvas& dc, const CDPoint& p);
     void EndOfInput();
 
     CDPoint first_;

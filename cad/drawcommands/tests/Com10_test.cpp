@@ -14,17 +14,9 @@ namespace {
 
 using namespace figure_test;
 
-struct CircleTestRow {
-    const char* name;
-    const char* className;
-    std::vector<Step> steps;
-    Figures expected;
-    int counterAfter; // the point counter once the steps ran
-};
-
 TEST(CircleCommandTest, PressesAndTypedValuesMakeTheFigure)
 {
-    const CircleTestRow rows[] = {
+    const CountedFigureRow rows[] = {
         {"centre and radius: 25 typed after the centre, no second press",
          "CCom10",
          {Press(0, 0), Move(3, 4), Type(25)},
@@ -81,15 +73,7 @@ TEST(CircleCommandTest, PressesAndTypedValuesMakeTheFigure)
          2},
         {"centre and angles: a typed radius below 1e-5 is ignored", "CCom13", {Press(0, 0), Type(-1e-6)}, {}, 1},
     };
-    for (const CircleTestRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        Bench bench;
-        ASSERT_TRUE(bench.Driver().Start(row.className));
-        bench.Run(row.steps);
-        EXPECT_EQ(bench.Driver().Running()->GetCT(), row.counterAfter);
-        bench.Driver().End();
-        EXPECT_EQ(bench.Live(), row.expected);
-    }
+    RunCountedFigureRows(rows);
 }
 
 TEST(CircleCommandTest, TheEnteredCircleKeepsItsThreePoints)
@@ -184,12 +168,7 @@ TEST(CircleCommandTest, ARepaintDrawsTheBandAgain)
 
 TEST(CircleCommandTest, GuideTextsFollowTheCounter)
 {
-    struct Row {
-        const char* className;
-        std::vector<Step> steps;
-        int guide;
-    };
-    const Row rows[] = {
+    const GuideRow rows[] = {
         {"CCom10", {}, 33017},
         {"CCom10", {Press(0, 0)}, 33018},
         {"CCom11", {Press(0, 0)}, 33019},
@@ -199,13 +178,7 @@ TEST(CircleCommandTest, GuideTextsFollowTheCounter)
         {"CCom13", {Press(0, 0), Type(3)}, 33023},
         {"CCom13", {Press(0, 0), Type(3), Type(0)}, 33024},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.className) + " " + std::to_string(row.guide));
-        Bench bench;
-        ASSERT_TRUE(bench.Driver().Start(row.className));
-        bench.Run(row.steps);
-        EXPECT_EQ(bench.Guide(), bench.strings.Get(row.guide));
-    }
+    RunGuideRows(rows);
 }
 
 TEST(CircleCommandTest, AnEntryWithoutEnoughDiscardsTheFigure)

@@ -10,17 +10,9 @@ namespace {
 
 using namespace figure_test;
 
-struct EllipseTestRow {
-    const char* name;
-    const char* className;
-    std::vector<Step> steps;
-    Figures expected;
-    int counterAfter;
-};
-
 TEST(EllipseCommandTest, PressesMakeTheEllipse)
 {
-    const EllipseTestRow rows[] = {
+    const CountedFigureRow rows[] = {
         {"axis (0, 0) to (10, 0), the cursor at (5, 3) when the third press comes",
          "CCom15",
          {Press(0, 0), Move(4, 1), Press(10, 0), Move(5, 3), Press(5, 3)},
@@ -66,15 +58,7 @@ TEST(EllipseCommandTest, PressesMakeTheEllipse)
         {"quarter: corners sharing a y make no quarter arc", "CCom17", {Press(0, 0), Move(5, 5), Press(10, 0)}, {}, 1},
         {"quarter: a second press on the first corner is ignored", "CCom17", {Press(0, 0), Press(0, 0)}, {}, 1},
     };
-    for (const EllipseTestRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        Bench bench;
-        ASSERT_TRUE(bench.Driver().Start(row.className));
-        bench.Run(row.steps);
-        EXPECT_EQ(bench.Driver().Running()->GetCT(), row.counterAfter);
-        bench.Driver().End();
-        EXPECT_EQ(bench.Live(), row.expected);
-    }
+    RunCountedFigureRows(rows);
 }
 
 TEST(EllipseCommandTest, TheBandFollowsTheSecondSemiAxis)
@@ -91,12 +75,7 @@ TEST(EllipseCommandTest, TheBandFollowsTheSecondSemiAxis)
 
 TEST(EllipseCommandTest, GuideTextsFollowTheCounter)
 {
-    struct Row {
-        const char* className;
-        std::vector<Step> steps;
-        int guide;
-    };
-    const Row rows[] = {
+    const GuideRow rows[] = {
         {"CCom15", {}, 33028},
         {"CCom15", {Press(0, 0)}, 33029},
         {"CCom15", {Press(0, 0), Press(10, 0)}, 33030},
@@ -106,13 +85,7 @@ TEST(EllipseCommandTest, GuideTextsFollowTheCounter)
         {"CCom17", {}, 33036},
         {"CCom17", {Press(0, 0)}, 33037},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.className) + " " + std::to_string(row.guide));
-        Bench bench;
-        ASSERT_TRUE(bench.Driver().Start(row.className));
-        bench.Run(row.steps);
-        EXPECT_EQ(bench.Guide(), bench.strings.Get(row.guide));
-    }
+    RunGuideRows(rows);
 }
 
 TEST(EllipseCommandTest, EachEntryIsOneStepUndoneAndRedone)

@@ -11,7 +11,10 @@
 #include "platform/cadcore/Spline.h"
 #include "platform/cadcore/tests/RecordingCanvas.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -127,5 +130,50 @@ public:
 };
 
 using Figures = std::vector<std::string>;
+
+// A row of a figure command's table: its steps on a fresh bench, the point
+// counter once they ran, and the figures the drawing holds after the command
+// ends.
+struct CountedFigureRow {
+    const char* name;
+    const char* className;
+    std::vector<Step> steps;
+    Figures expected;
+    int counterAfter;
+};
+
+// A row of a guide table: the guide text (its host string) a command shows
+// once its steps ran on a fresh bench.
+struct GuideRow {
+    const char* className;
+    std::vector<Step> steps;
+    int guide;
+};
+
+// Runs each row on its own bench, traced by the class and the guide.
+inline void RunGuideRows(std::span<const GuideRow> rows)
+{
+    for (const GuideRow& row : rows) {
+        SCOPED_TRACE(std::string(row.className) + " " + std::to_string(row.guide));
+        Bench bench;
+        ASSERT_TRUE(bench.Driver().Start(row.className));
+        bench.Run(row.steps);
+        EXPECT_EQ(bench.Guide(), bench.strings.Get(row.guide));
+    }
+}
+
+// Runs each row on its own bench, traced by the row's name.
+inline void RunCountedFigureRows(std::span<const CountedFigureRow> rows)
+{
+    for (const CountedFigureRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        Bench bench;
+        ASSERT_TRUE(bench.Driver().Start(row.className));
+        bench.Run(row.steps);
+        EXPECT_EQ(bench.Driver().Running()->GetCT(), row.counterAfter);
+        bench.Driver().End();
+        EXPECT_EQ(bench.Live(), row.expected);
+    }
+}
 
 } // namespace tarvek::cad::draw::figure_test
