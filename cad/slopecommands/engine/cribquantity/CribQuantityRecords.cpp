@@ -1,5 +1,7 @@
 #include "cad/slopecommands/engine/cribquantity/CribQuantityRecords.h"
 
+#include "cad/slopecommands/engine/common/FixedText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <system_error>
@@ -41,14 +43,7 @@ double WakuUnitMass(int index) noexcept
 
 std::string WakuFixed(double value, int decimals)
 {
-    decimals = std::clamp(decimals, 0, 15);
-    // to_chars is locale-free: the table reads "1.23" on any desktop. 400
-    // characters hold the fixed form of any finite double.
-    char buf[400];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-    if (res.ec != std::errc{})
-        return {};
-    return std::string(buf, res.ptr);
+    return FixedText(value, std::clamp(decimals, 0, 15));
 }
 
 CWakuSuuryouHyouData::CWakuSuuryouHyouData()

@@ -1,5 +1,7 @@
 #include "cad/slopecommands/engine/cribquantity/FrameReading.h"
 
+#include "cad/slopecommands/engine/common/FixedText.h"
+
 #include "platform/cadcore/Arc.h"
 #include "platform/cadcore/Com105Table.h"
 #include "platform/cadcore/ObList.h"
@@ -29,17 +31,6 @@ std::string_view frameReadingTrim(std::string_view text) noexcept
     while (!text.empty() && frameReadingIsBlank(text.back()))
         text.remove_suffix(1);
     return text;
-}
-
-// The value with `decimals` decimals, no exponent, C locale.
-std::string frameReadingFixed(double value, int decimals)
-{
-    std::array<char, 512> buffer{};
-    const auto [end, ec] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
-    if (ec != std::errc())
-        return "0";
-    return std::string(buffer.data(), end);
 }
 
 // A steep line text, more than 45 degrees from the horizontal either way:
@@ -124,7 +115,7 @@ int ClampDecimals(int decimals) noexcept
 
 std::string FormatSummary(long count, double total, int decimals)
 {
-    return "合計 " + std::to_string(count) + "ヶ所 , 長さ " + frameReadingFixed(total, ClampDecimals(decimals)) + " m";
+    return "合計 " + std::to_string(count) + "ヶ所 , 長さ " + FixedText(total, ClampDecimals(decimals)) + " m";
 }
 
 std::string SelectionMessage(const FrameReadingCounts& c)

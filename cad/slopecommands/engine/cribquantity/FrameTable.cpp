@@ -1,5 +1,7 @@
 #include "cad/slopecommands/engine/cribquantity/FrameTable.h"
 
+#include "cad/slopecommands/engine/common/FixedText.h"
+
 #include "cad/slopecommands/engine/cribquantity/FrameReading.h"
 
 #include "platform/cadcmd/ComBase.h"
@@ -174,10 +176,7 @@ std::string GetFrameLength(const CCom105data& table, std::size_t index)
 
 std::string FormatFrameLength(double value, int digits)
 {
-    std::array<char, 512> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
-                                         ClampDecimals(digits));
-    std::string text = ec == std::errc() ? std::string(buffer.data(), end) : std::string("0");
+    std::string text = FixedText(value, ClampDecimals(digits));
     if (text.size() < 7)
         text.insert(0, 7 - text.size(), ' ');
     return text;

@@ -1,5 +1,7 @@
 #include "cad/slopecommands/engine/rocknet/MainDialogRules.h"
 
+#include "cad/slopecommands/engine/common/FixedText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,9 +12,8 @@ namespace {
 
 std::string rocknetMainNumberText(double value, int decimals)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-    return buf;
+    // Without the locale: a field reads "4.00" on every desktop.
+    return FixedText(value, decimals);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "cad/slopecommands/engine/rocknet/NetDrawingBuilder.h"
 
+#include "cad/slopecommands/engine/common/FixedText.h"
+
 #include "cad/slopecommands/engine/rocknet/CCom132Table.h"
 #include "cad/slopecommands/engine/rocknet/RocknetParts.h"
 
@@ -319,9 +321,7 @@ std::unique_ptr<CMyObList> MakeBlockData(CCom130Setting& s, HostView& host, std:
             if (v.Hp + v.Ht == 0.0) {
                 d.AddSize(-v.eH, v.H, 0, v.H + v.eV, -40, 1);
             } else {
-                char text[64];
-                std::snprintf(text, sizeof text, "%.1fm", v.eV);
-                d.AddSize(-(v.eTm + v.Ht), v.H, 0, v.Yt, -40, 1, text);
+                d.AddSize(-(v.eTm + v.Ht), v.H, 0, v.Yt, -40, 1, FixedText(v.eV, 1) + "m");
             }
             d.AddSize(-v.eH, 0, 0, 0, -30, 0);
             d.AddSize(0, 0, v.W, 0, -30, 0);

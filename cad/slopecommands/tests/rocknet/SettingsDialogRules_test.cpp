@@ -3,6 +3,7 @@
 // factory reset), OK makes the copy the library's and saves the profile,
 // cancel keeps the tables; the remembered tab; the quantity settings.
 
+#include "cad/slopecommands/engine/rocknet/CCom130Setting.h"
 #include "cad/slopecommands/engine/rocknet/SettingsDialogRules.h"
 
 #include "common/VbError.h"
