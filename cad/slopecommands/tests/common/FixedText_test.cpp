@@ -16,13 +16,10 @@ TEST(FixedTextTest, WritesTheGivenDecimalsAsPrintfWouldWithoutTheLocale)
         const char* text;
     };
     const Case cases[] = {
-        {12.345, 2, "12.35"},   // 12.3450000000000006…: up
-        {1.005, 2, "1.00"},     // 1.00499999999999989…: down
-        {2.5, 0, "2"},          // a tie goes to even, as printf's
-        {3.5, 0, "4"},
-        {-0.25, 1, "-0.2"},
-        {1080.5, 2, "1080.50"},
-        {7.0, -3, "7"},         // below 0 counts as 0
+        {12.345, 2, "12.35"}, // 12.3450000000000006…: up
+        {1.005, 2, "1.00"},   // 1.00499999999999989…: down
+        {2.5, 0, "2"},        // a tie goes to even, as printf's
+        {3.5, 0, "4"},        {-0.25, 1, "-0.2"}, {1080.5, 2, "1080.50"}, {7.0, -3, "7"}, // below 0 counts as 0
         {0.0, 3, "0.000"},
     };
     for (const Case& c : cases)
