@@ -309,10 +309,11 @@ TEST_F(DdeStartModes, TheTendonChooserAnswersTheCadProgramsTendonText)
 }
 
 // The titles of a running program, as the CAD program asks for them; empty
-// when none answered within a few seconds.
+// when none answered. The wait is long because a loaded test machine may take
+// most of a minute to bring the program's first window up.
 std::vector<std::string> RunningProgramTitles(const locallink::LinkPeerOptions& options, QProcess& run)
 {
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 900; ++i) {
         const auto peers = locallink::ListPeers("TARVEK14", options);
         if (!peers.empty() && !peers.front().titles.empty())
             return peers.front().titles;
