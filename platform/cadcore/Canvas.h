@@ -69,6 +69,14 @@ public:
     // geometry gives them. A screen answers a fraction of a pixel, so that a
     // whole sheet's small curves do not cost hundreds of chords each.
     virtual double GetCurveTolerance() const { return 0.0; }
+    // The height in paper mm of the elevation number a contour line of
+    // `lineType` shows (the drawing's contour settings:
+    // ContourNumberHeight of CoreSettings.h); 0, the default, shows none.
+    virtual double GetContourNumberHeight(int lineType) const
+    {
+        (void)lineType;
+        return 0.0;
+    }
 
     // --- the selected pen ------------------------------------------------------
     // Sets the pen on the device and remembers a copy of it (dashes

@@ -25,6 +25,15 @@ int CoreSettings::VersionCodeFromText(std::string_view text)
     return static_cast<int>(std::clamp(std::trunc(value), -2147483648.0, 2147483647.0));
 }
 
+double ContourNumberHeight(const CContourSettings& settings, int lineType)
+{
+    static constexpr double kHeights[CContourSettings::kNumberSizeCount] = {0.0, 1.5, 2.5, 3.5, 5.0};
+    if (lineType != settings.indexLineType || settings.numberSize < 0 ||
+        settings.numberSize >= CContourSettings::kNumberSizeCount)
+        return 0.0;
+    return kHeights[settings.numberSize];
+}
+
 void CoreSettings::set_dxf_mm_m(double divisor)
 {
     if (!std::isfinite(divisor)) {

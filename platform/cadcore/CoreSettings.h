@@ -46,6 +46,38 @@ struct DimensionDefaults {
     bool operator==(const DimensionDefaults&) const = default;
 };
 
+// How the contour command sets the elevations of the contour lines it
+// crosses, as its settings window left them. The drawing keeps one while
+// it is open; it is not saved.
+struct CContourSettings {
+    // Number sizes: 0 hides the numbers, 1 to 4 are 1.5, 2.5, 3.5 and 5 mm.
+    static constexpr int kNumberSizeCount = 5;
+
+    // 1: the first line crossed keeps its own elevation and the next ones
+    // count from it.
+    int firstLine = 0;
+    // 1: the lines crossed lose their elevation instead.
+    int clear = 0;
+    // 0: the drawn line runs from the low elevation to the high one; 1:
+    // from high to low.
+    int direction = 0;
+    double low = 0.0;
+    double high = 100.0;
+    double pitch = 1.0;
+    // Line-type numbers of the drawing's table: ordinary lines (主線) and
+    // every fifth pitch (計線).
+    int mainLineType = 0;
+    int indexLineType = 0;
+    int numberSize = 1;
+
+    bool operator==(const CContourSettings&) const = default;
+};
+
+// The height in paper mm of the elevation numbers drawn on a contour line
+// of `lineType`: only index lines carry them, and size 0 (or a size out of
+// range) shows none.
+double ContourNumberHeight(const CContourSettings& settings, int lineType);
+
 class CoreSettings {
 public:
     // The version code of a version text: 100 for an empty text, else the
@@ -67,6 +99,8 @@ public:
 
     MarkDefaults marks;
     DimensionDefaults dimensions;
+    // The contour command's settings (GetContourParam / SetContourParam).
+    CContourSettings contour;
 
     bool operator==(const CoreSettings&) const = default;
 

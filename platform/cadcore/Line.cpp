@@ -1,7 +1,10 @@
 #include "platform/cadcore/Line.h"
 
 #include "platform/cadcore/CadError.h"
+#include "platform/cadcore/Geometry.h"
+#include "platform/cadcore/Text.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -111,6 +114,55 @@ void CLine::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const Can
     if (closed_)
         moved.push_back(points_.front() + offset);
     canvas.Polyline(moved);
+    if (mode == DrawMode::Final && HasElevation())
+        DrawContourNumber(canvas, moved, elevation_, canvas.GetContourNumberHeight(GetLineType()));
+}
+
+void CLine::SetElevation(double elevation)
+{
+    if (!isNotEntered(elevation))
+        RequireFinite("CLine::SetElevation", elevation);
+    elevation_ = elevation;
+}
+
+std::string ContourNumberText(double elevation)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, elevation);
+    return std::string(buffer, result.ptr);
+}
+
+void DrawContourNumber(Canvas& canvas, std::span<const CDPoint> drawn, double elevation, double height)
+{
+    if (!(height > 0.0) || isNotEntered(elevation) || !std::isfinite(elevation) || drawn.size() < 2)
+        return;
+    double total = 0.0;
+    for (std::size_t i = 1; i < drawn.size(); ++i)
+        total += Hypot(drawn[i - 1], drawn[i]);
+    if (!(total > 0.0))
+        return;
+    // The segment holding the middle of the length, and the point there.
+    double left = total / 2.0;
+    std::size_t at = 1;
+    for (; at + 1 < drawn.size(); ++at) {
+        const double piece = Hypot(drawn[at - 1], drawn[at]);
+        if (left <= piece)
+            break;
+        left -= piece;
+    }
+    const CDPoint& a = drawn[at - 1];
+    const CDPoint& b = drawn[at];
+    const double piece = Hypot(a, b);
+    const double ux = piece > 0.0 ? (b.x - a.x) / piece : 1.0;
+    const double uy = piece > 0.0 ? (b.y - a.y) / piece : 0.0;
+    const CDPoint mid(a.x + ux * left, a.y + uy * left);
+    const std::string text = ContourNumberText(elevation);
+    // Digits are half-width: the row is half the width per character.
+    const double width = height;
+    const double row = TextRowLength(text, width, 0.0);
+    // The number reads along the line, its centre on the middle point.
+    const CDPoint origin(mid.x - ux * row / 2.0 + uy * height / 2.0, mid.y - uy * row / 2.0 - ux * height / 2.0);
+    canvas.Text(origin, text, "ＭＳ ゴシック", height, width, std::atan2(uy, ux));
 }
 
 double CLine::GetLength() const

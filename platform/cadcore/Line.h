@@ -3,8 +3,11 @@
 // An empty line, as some commands enter one before its points come, has no
 // box and draws nothing.
 
+#include "common/notentered.h"
 #include "platform/cadcore/Stroke.h"
 
+#include <span>
+#include <string>
 #include <vector>
 
 namespace tarvek::cad {
@@ -28,6 +31,14 @@ public:
     // Closed: the last vertex joins the first when drawn and measured.
     bool IsClosed() const noexcept { return closed_; }
     void SetClosed(bool closed) noexcept { closed_ = closed; }
+    // The contour elevation in metres; kNotEnteredDouble (not entered) for
+    // every line the contour command has not given one.
+    double GetElevation() const noexcept { return elevation_; }
+    bool HasElevation() const noexcept { return !isNotEntered(elevation_); }
+    // A finite value, or kNotEnteredDouble to clear; anything else is
+    // CadError and changes nothing.
+    void SetElevation(double elevation);
+    void ClearElevation() noexcept { elevation_ = kNotEnteredDouble; }
     // 1 for a closed line of three or more vertices.
     int IsPolygon() const override { return closed_ && points_.size() >= 3 ? 1 : 0; }
 
@@ -107,6 +118,17 @@ public:
 private:
     std::vector<CDPoint> points_;
     bool closed_ = false;
+    double elevation_ = kNotEnteredDouble;
 };
+
+// Draws an elevation at the middle of the length of the drawn polyline
+// `drawn` (offset applied), along the segment there, `height` mm tall and
+// centred on the line; nothing for a height of 0 or less, a non-entered
+// elevation or a polyline of no length. Every kind of line calls it after
+// drawing itself for good, with Canvas::GetContourNumberHeight.
+void DrawContourNumber(Canvas& canvas, std::span<const CDPoint> drawn, double elevation, double height);
+// The text of an elevation: the shortest decimal that reads back as the
+// value ("105", "102.5", "-3").
+std::string ContourNumberText(double elevation);
 
 } // namespace tarvek::cad

@@ -71,6 +71,8 @@ void CCurveLine::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, cons
     for (CDPoint& p : curve)
         p += offset;
     canvas.Polyline(curve);
+    if (mode == DrawMode::Final && HasElevation())
+        DrawContourNumber(canvas, curve, GetElevation(), canvas.GetContourNumberHeight(GetLineType()));
 }
 
 std::unique_ptr<CStroke> CCurveLine::GetEdgeLine() const
