@@ -70,6 +70,9 @@ public:
     const std::string& EntityFileVersion() const noexcept { return fileVersion_; }
     // How many sheet origin moves the commands reported.
     int PaperOriginMoves() const noexcept { return paperMoves_; }
+    // The document's settings, and how many repaints the commands asked for.
+    CoreSettings& Settings() noexcept { return settings_; }
+    int Repaints() const noexcept { return repaints_; }
 
     // The value-input windows commands made, in order.
     const std::vector<std::shared_ptr<SizeInputRecord>>& SizeInputs() const noexcept { return sizeInputs_; }
@@ -105,6 +108,8 @@ public:
     CCom105table* GetCom105Table() override { return &com105_; }
     CDPoint* GetReferencePoint() override { return &reference_; }
     void PaperOriginMoved(CPaperSpec& paper, const CDPoint& before) override;
+    CoreSettings* GetCoreSettings() override { return &settings_; }
+    void RepaintView() override { ++repaints_; }
     void EntryCommand() override;
     void Command32855() override { commands_.push_back(32855); }
     void AfterEntry() override { commands_.push_back(1156); }
@@ -136,6 +141,8 @@ private:
     int endRequests_ = 0;
     int refused_ = 0;
     int paperMoves_ = 0;
+    CoreSettings settings_;
+    int repaints_ = 0;
     int pickMode_ = 0;
     int confirmSave_ = 1;
     bool shift_ = false;

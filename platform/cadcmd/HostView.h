@@ -6,6 +6,7 @@
 
 #include "platform/cadcore/Canvas.h"
 #include "platform/cadcore/Com105Table.h"
+#include "platform/cadcore/CoreSettings.h"
 #include "platform/cadcore/Layer.h"
 #include "platform/cadcore/LineType.h"
 #include "platform/cadcore/ObList.h"
@@ -84,6 +85,13 @@ public:
     // old command sent no request; the host repainted): the host marks the
     // drawing changed and keeps the move in the open undo step.
     virtual void PaperOriginMoved(CPaperSpec& paper, const CDPoint& before) = 0;
+    // GetContourParam / SetContourParam: the settings of the active
+    // document (the contour command's record among them), which the host
+    // keeps while the drawing is open; null without one.
+    virtual CoreSettings* GetCoreSettings() { return nullptr; }
+    // The drawing's looks changed with no entity coming or going (the
+    // contour numbers' size): the host paints the view again.
+    virtual void RepaintView() {}
     // WM_COMMAND 32853: the host runs the entry step before returning.
     virtual void EntryCommand() = 0;
     // WM_COMMAND 32855

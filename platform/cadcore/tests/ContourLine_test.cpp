@@ -62,8 +62,8 @@ TEST(ContourLineTest, NumberHeightsBySizeOnIndexLinesOnly)
         double height;
     };
     // Index line type 4.
-    const Row rows[] = {{0, 4, 0.0}, {1, 4, 1.5}, {2, 4, 2.5}, {3, 4, 3.5}, {4, 4, 5.0},
-                        {5, 4, 0.0}, {-1, 4, 0.0}, {4, 2, 0.0}};
+    const Row rows[] = {{0, 4, 0.0}, {1, 4, 1.5}, {2, 4, 2.5},  {3, 4, 3.5},
+                        {4, 4, 5.0}, {5, 4, 0.0}, {-1, 4, 0.0}, {4, 2, 0.0}};
     for (const Row& r : rows) {
         CContourSettings s;
         s.indexLineType = 4;

@@ -48,6 +48,9 @@ enum EntityRecordKind : int {
 };
 
 constexpr int kEntityRecordVersion = 1;
+// Lines and curves from version 2 on carry the contour elevation after
+// their points; version 1 records read as lines without one.
+constexpr int kLineRecordVersion = 2;
 constexpr int kLayerRecordVersion = 1;
 // Blocks inside blocks deeper than this are refused: no drawing nests so
 // deep, and a damaged file must not run the reader out of stack.
@@ -356,30 +359,42 @@ std::unique_ptr<CStroke> EntityRecordsGetSize(ArchiveReader& in, int kind, std::
 
 std::unique_ptr<CStroke> EntityRecordsGet(ArchiveReader& in, int depth, EntityRecordBudget& budget);
 
-std::unique_ptr<CStroke> EntityRecordsGetKind(ArchiveReader& in, int kind, std::size_t at, int depth,
+bool EntityRecordsIsLineKind(int kind)
+{
+    return kind == kRecLine || kind == kRecSpline || kind == kRecClosedSpline || kind == kRecBezier;
+}
+
+int EntityRecordsVersionOf(int kind)
+{
+    return EntityRecordsIsLineKind(kind) ? kLineRecordVersion : kEntityRecordVersion;
+}
+
+template <class Line> std::unique_ptr<CStroke> EntityRecordsGetContourLine(ArchiveReader& in, int version)
+{
+    auto line = std::make_unique<Line>();
+    EntityRecordsGetLineInto(in, *line);
+    if (version >= 2) {
+        const std::size_t at = in.Offset();
+        const double elevation = in.ReadDouble();
+        if (!isNotEntered(elevation) && !std::isfinite(elevation))
+            ArchiveReader::Fail(at, "等高線の標高が正しくありません");
+        line->SetElevation(elevation);
+    }
+    return line;
+}
+
+std::unique_ptr<CStroke> EntityRecordsGetKind(ArchiveReader& in, int kind, int version, std::size_t at, int depth,
                                               EntityRecordBudget& budget)
 {
     switch (kind) {
-    case kRecLine: {
-        auto line = std::make_unique<CLine>();
-        EntityRecordsGetLineInto(in, *line);
-        return line;
-    }
-    case kRecSpline: {
-        auto line = std::make_unique<CSpline>();
-        EntityRecordsGetLineInto(in, *line);
-        return line;
-    }
-    case kRecClosedSpline: {
-        auto line = std::make_unique<CClosedSpline>();
-        EntityRecordsGetLineInto(in, *line);
-        return line;
-    }
-    case kRecBezier: {
-        auto line = std::make_unique<CBezeirCurve>();
-        EntityRecordsGetLineInto(in, *line);
-        return line;
-    }
+    case kRecLine:
+        return EntityRecordsGetContourLine<CLine>(in, version);
+    case kRecSpline:
+        return EntityRecordsGetContourLine<CSpline>(in, version);
+    case kRecClosedSpline:
+        return EntityRecordsGetContourLine<CClosedSpline>(in, version);
+    case kRecBezier:
+        return EntityRecordsGetContourLine<CBezeirCurve>(in, version);
     case kRecArc: {
         const CDPoint centre = EntityRecordsGetPoint(in);
         const double radius = in.ReadFiniteDouble();
@@ -527,17 +542,17 @@ std::unique_ptr<CStroke> EntityRecordsGet(ArchiveReader& in, int depth, EntityRe
     const std::size_t at = in.Offset();
     const int kind = in.ReadInt32();
     const int version = in.ReadInt32();
-    if (version < 1 || version > kEntityRecordVersion)
+    if (version < 1 || version > EntityRecordsVersionOf(kind))
         ArchiveReader::Fail(at, "図形 (種類 " + std::to_string(kind) + ") の記録の版 " + std::to_string(version) +
                                     " は読めません");
     try {
         if (kind == kRecText) {
-            auto text = EntityRecordsGetKind(in, kind, at, depth, budget);
+            auto text = EntityRecordsGetKind(in, kind, version, at, depth, budget);
             (void)text->GetBox();
             return text;
         }
         const EntityRecordCommon common = EntityRecordsGetCommon(in);
-        auto stroke = EntityRecordsGetKind(in, kind, at, depth, budget);
+        auto stroke = EntityRecordsGetKind(in, kind, version, at, depth, budget);
         EntityRecordsApplyCommon(*stroke, common);
         // Its box, which every drawing, pick and placing asks for, must be
         // computable (a dimension of huge finite points measures infinity).
@@ -613,7 +628,7 @@ void WriteEntityRecord(ArchiveWriter& out, const CStroke& s)
 {
     const int kind = EntityRecordKindOf(s);
     out.WriteInt32(kind);
-    out.WriteInt32(kEntityRecordVersion);
+    out.WriteInt32(EntityRecordsVersionOf(kind));
     if (kind == kRecText) {
         EntityRecordsPutText(out, static_cast<const CText&>(s));
         return;
@@ -625,6 +640,7 @@ void WriteEntityRecord(ArchiveWriter& out, const CStroke& s)
     case kRecClosedSpline:
     case kRecBezier:
         EntityRecordsPutLine(out, static_cast<const CLine&>(s));
+        out.WriteDouble(static_cast<const CLine&>(s).GetElevation());
         break;
     case kRecArc: {
         const auto& arc = static_cast<const CArc&>(s);

@@ -167,6 +167,12 @@ void OpenDrawing::PaperOriginMoved(CPaperSpec& paper, const CDPoint& before)
     Changed();
 }
 
+void OpenDrawing::RepaintView()
+{
+    if (window_)
+        window_->Invalidate();
+}
+
 void OpenDrawing::AfterEntry()
 {
     if (window_)

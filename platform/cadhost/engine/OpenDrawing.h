@@ -74,6 +74,8 @@ public:
     CCom105table* GetCom105Table() override { return &data_->com105; }
     CDPoint* GetReferencePoint() override { return &reference_; }
     void PaperOriginMoved(CPaperSpec& paper, const CDPoint& before) override;
+    CoreSettings* GetCoreSettings() override { return &data_->settings; }
+    void RepaintView() override;
     void EntryCommand() override;
     void Command32855() override;
     void AfterEntry() override;

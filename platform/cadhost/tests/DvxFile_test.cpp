@@ -337,7 +337,7 @@ TEST(DvxFile, DamagedCountsAndNumbersAreErrorsNamingTheirOffset)
         {"active layer outside", layerCount + 4, 256},
         {"entity count huge", entityCount, 0x40000000},
         {"entity kind unknown", entityCount + 4, 99},
-        {"entity record version unknown", entityCount + 8, 2},
+        {"entity record version unknown", entityCount + 8, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -177,6 +177,8 @@ inline std::string DescribeLine(const CLine& l)
     std::string out = l.IsClosed() ? "closed" : "open";
     for (const CDPoint& p : l.GetPointArray())
         out += " " + EveryKindPoint(p);
+    if (l.HasElevation())
+        out += " elevation " + EveryKindNumber(l.GetElevation());
     return out;
 }
 
