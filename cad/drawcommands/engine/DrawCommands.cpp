@@ -10,6 +10,7 @@
 #include "cad/drawcommands/engine/Com12.h"
 #include "cad/drawcommands/engine/Com13.h"
 #include "cad/drawcommands/engine/Com14.h"
+#include "cad/drawcommands/engine/Com140.h"
 #include "cad/drawcommands/engine/Com143.h"
 #include "cad/drawcommands/engine/Com15.h"
 
@@ -42,6 +43,11 @@ template <class Command> std::unique_ptr<CComBase> drawCatalogueMakeWithTexts(co
 std::unique_ptr<CComBase> drawCatalogueMakeCom143(const DrawCommandContext& context)
 {
     return std::make_unique<CCom143>(context.state->TakeCom143Paper());
+}
+
+std::unique_ptr<CComBase> drawCatalogueMakeCom140(const DrawCommandContext& context)
+{
+    return std::make_unique<CCom140>(*context.strings, context.state);
 }
 
 std::unique_ptr<CComBase> drawCatalogueMakeCom04(const DrawCommandContext&)
@@ -99,7 +105,7 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom15", "楕円", "楕円", kCircles, &drawCatalogueMakeWithTexts<CCom15>},
         {"CCom16", "楕円弧", "楕円弧", kCircles, &drawCatalogueMakeWithTexts<CCom16>},
         {"CCom17", "1/4 楕円弧", "1/4 楕円弧", kCircles, &drawCatalogueMakeWithTexts<CCom17>},
-        {"CCom140", "等高線の標高を設定", "等高線の標高を設定", kTerrain, nullptr},
+        {"CCom140", "等高線の標高を設定", "等高線の標高を設定", kTerrain, &drawCatalogueMakeCom140},
         {"CCom141", "多角形の外部を削除", "多角形の外部を削除", kTerrain, nullptr},
         {"CCom143", "用紙の原点", "用紙の原点", kTerrain, &drawCatalogueMakeCom143},
         {"CCom142", "GMLから追加", "GMLから追加", kImports, nullptr},

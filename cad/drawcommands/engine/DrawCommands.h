@@ -21,6 +21,8 @@ namespace tarvek::cad::draw {
 // The library's menu in the CAD program; its submenus hang below it.
 inline constexpr const char* kDrawMenu = "作図";
 
+class ContourSettingsPanel;
+
 // The windows the commands open, which the forms implement. Every window
 // is one virtual member; a member's default is what a window not built yet
 // does (says so and cancels), so a program without the forms, or a test,
@@ -34,6 +36,17 @@ public:
     // What a window not built yet answers: "この画面はまだ使用できません。"
     // and false (cancelled).
     bool NotAvailable();
+
+    // The contour settings window (等高線の設定), modeless beside the
+    // drawing while 等高線の標高を設定 runs, working on `panel` (the
+    // command's): true when it opened. The command closes it when it ends;
+    // the window's own close and cancel end the command through the panel.
+    virtual bool OpenContourSettings(ContourSettingsPanel& panel)
+    {
+        (void)panel;
+        return NotAvailable();
+    }
+    virtual void CloseContourSettings() {}
 };
 
 // Until the forms install theirs: every window says it is not there yet,
