@@ -9,12 +9,13 @@ namespace tarvek::cad::draw {
 std::array<DevicePoint, 8> ContourArrowPoints(int direction, int cx, int t, int b)
 {
     if (direction == 0)
-        return {DevicePoint{cx, t},      DevicePoint{cx + 20, t + 20}, DevicePoint{cx + 10, t + 20},
-                DevicePoint{cx + 10, b}, DevicePoint{cx - 10, b},      DevicePoint{cx - 10, t + 20},
+        return {DevicePoint{cx, t},           DevicePoint{cx + 20, t + 20},
+                DevicePoint{cx + 10, t + 20}, DevicePoint{cx + 10, b},
+                DevicePoint{cx - 10, b},      DevicePoint{cx - 10, t + 20},
                 DevicePoint{cx - 20, t + 20}, DevicePoint{cx, t}};
-    return {DevicePoint{cx, b},      DevicePoint{cx + 20, b - 20}, DevicePoint{cx + 10, b - 20},
-            DevicePoint{cx + 10, t}, DevicePoint{cx - 10, t},      DevicePoint{cx - 10, b - 20},
-            DevicePoint{cx - 20, b - 20}, DevicePoint{cx, b}};
+    return {
+        DevicePoint{cx, b},      DevicePoint{cx + 20, b - 20}, DevicePoint{cx + 10, b - 20}, DevicePoint{cx + 10, t},
+        DevicePoint{cx - 10, t}, DevicePoint{cx - 10, b - 20}, DevicePoint{cx - 20, b - 20}, DevicePoint{cx, b}};
 }
 
 CContourSettings ContourSettingsPanel::Stored() const
@@ -66,6 +67,12 @@ std::vector<std::string> ContourSettingsPanel::LineTypeNames() const
     for (int i = 0; i < types->GetSize(); ++i)
         names.push_back(types->GetLtype(i)->GetName());
     return names;
+}
+
+const CLTypeArray* ContourSettingsPanel::LineTypes() const
+{
+    HostView* host = command_.GetHostTargetWnd();
+    return host ? host->GetLineTypes() : nullptr;
 }
 
 int ContourSettingsPanel::ToggleDirection()

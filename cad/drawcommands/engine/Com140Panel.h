@@ -62,6 +62,8 @@ public:
     static ContourPanelLocks LocksFor(int clear);
     // The names of the drawing's line types, for the two line-type lists.
     std::vector<std::string> LineTypeNames() const;
+    // The drawing's line-type table (1164); null without a drawing.
+    const CLTypeArray* LineTypes() const;
 
     // The sample clicked: the stored direction turns round at once;
     // returns the new one.

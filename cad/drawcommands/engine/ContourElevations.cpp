@@ -86,8 +86,7 @@ bool IsIndexContour(const CContourSettings& s, double value)
     return std::fabs(r - std::round(r)) * every < 5e-7;
 }
 
-ContourResult ApplyContourElevations(HostView& host, const CDPoint& from, const CDPoint& to,
-                                     const CContourSettings& s)
+ContourResult ApplyContourElevations(HostView& host, const CDPoint& from, const CDPoint& to, const CContourSettings& s)
 {
     ContourResult result;
     if (from.x == to.x && from.y == to.y) {
@@ -107,7 +106,9 @@ ContourResult ApplyContourElevations(HostView& host, const CDPoint& from, const 
     // The copies go to the drawing once every line has been read: the
     // manager's lists stay as they were while they are walked.
     std::vector<std::pair<CLine*, std::unique_ptr<CStroke>>> replaced;
-    auto replace = [&](CLine& old, double elevation, int lineType) {
+    auto replace = [&](CLine& old, double elevation, int chosenType) {
+        // -1 (the list's "既定"): the line keeps its own line type.
+        const int lineType = chosenType < 0 ? old.GetLineType() : chosenType;
         if (old.GetElevation() == elevation && old.GetLineType() == lineType)
             return;
         std::unique_ptr<CStroke> copy = old.Clone();

@@ -15,7 +15,8 @@
 //   Values are kept to 1e-6 m, so that steps of 0.1 add up to what the user
 //   reads.
 // - A line given a value takes the index line type (計線) when the value is
-//   a multiple of five pitches, else the main line type (主線).
+//   a multiple of five pitches, else the main line type (主線); a line
+//   type of -1 (the list's "既定") leaves the line's own.
 // - A line that changes is replaced by an edited copy, within the open
 //   undo step of the entry: undo brings the old one back.
 

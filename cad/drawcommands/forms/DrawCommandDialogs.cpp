@@ -1,10 +1,38 @@
 #include "cad/drawcommands/forms/DrawCommandDialogs.h"
 
+#include "cad/drawcommands/forms/Com140Dlg.h"
+
 namespace tarvek::cad::draw {
 
 DrawCommandDialogWindows::DrawCommandDialogWindows(QWidget* parent, const QString& title)
     : parent_(parent), messages_(parent, title)
 {
+}
+
+} // namespace tarvek::cad::draw
+
+namespace tarvek::cad::draw {
+
+bool DrawCommandDialogWindows::OpenContourSettings(ContourSettingsPanel& panel)
+{
+    CloseContourSettings();
+    contour_ = new CCom140Dlg(parent_, panel, messages_);
+    contour_->setAttribute(Qt::WA_DeleteOnClose, false);
+    contour_->show();
+    return true;
+}
+
+void DrawCommandDialogWindows::CloseContourSettings()
+{
+    if (!contour_)
+        return;
+    // Called while the window's own button may still be on the stack: it
+    // goes once the event loop comes back.
+    CCom140Dlg* window = contour_;
+    contour_ = nullptr;
+    window->Detach();
+    window->hide();
+    window->deleteLater();
 }
 
 } // namespace tarvek::cad::draw

@@ -12,6 +12,8 @@
 
 namespace tarvek::cad::draw {
 
+class CCom140Dlg;
+
 class DrawCommandDialogWindows final : public DrawCommandDialogs {
 public:
     // `parent` owns the windows and boxes; `title` captions the boxes.
@@ -20,8 +22,14 @@ public:
     MessageSink& Messages() override { return messages_; }
     QWidget* Parent() const { return parent_; }
 
+    bool OpenContourSettings(ContourSettingsPanel& panel) override;
+    void CloseContourSettings() override;
+    // The contour settings window while it is open; null otherwise.
+    CCom140Dlg* ContourSettingsWindow() const { return contour_; }
+
 private:
     QPointer<QWidget> parent_;
+    QPointer<CCom140Dlg> contour_;
     forms::QtMessageSink messages_;
 };
 

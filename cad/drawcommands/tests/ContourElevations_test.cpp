@@ -188,6 +188,20 @@ TEST(ContourElevationTest, TheLinesCrossedTakeTheirElevationsInOrder)
          CDPoint(50, 45),
          {"y10 e- t0", "y20 e- t0", "y30 e- t0", "y40 e100 t2", "y50 e- t0"},
          "1本に標高を設定しました"},
+        {"line types -1 leave the lines' own",
+         [] {
+             CContourSettings s = contourTestSettings(0, 100, 110, 1);
+             s.mainLineType = -1;
+             s.indexLineType = -1;
+             return s;
+         }(),
+         {},
+         0,
+         0,
+         CDPoint(50, 0),
+         CDPoint(50, 25),
+         {"y10 e100 t0", "y20 e101 t0", "y30 e- t0", "y40 e- t0", "y50 e- t0"},
+         "2本に標高を設定しました"},
         {"a segment that crosses nothing",
          contourTestSettings(0, 100, 110, 1),
          {},
