@@ -22,13 +22,13 @@ std::string dvxContourLineRecord(int version, double elevation)
     ArchiveWriter w;
     w.WriteInt32(1);
     w.WriteInt32(version);
-    w.WriteUInt32(0);     // attribute
-    w.WriteInt32(0);      // group
-    w.WriteInt32(2);      // line type
-    w.WriteInt32(0);      // layer
-    w.WriteInt32(1);      // scale
-    w.WriteInt32(-1);     // fill colour
-    w.WriteString("");    // entity name
+    w.WriteUInt32(0);  // attribute
+    w.WriteInt32(0);   // group
+    w.WriteInt32(2);   // line type
+    w.WriteInt32(0);   // layer
+    w.WriteInt32(1);   // scale
+    w.WriteInt32(-1);  // fill colour
+    w.WriteString(""); // entity name
     w.WriteCount(2);
     for (double x : {0.0, 10.0}) {
         w.WriteDouble(x);
