@@ -68,7 +68,7 @@ QString DrawingPicture::TakeFailure()
 
 bool DrawingPicture::Update(const DrawingData& data, const CViewInfo& view, const QSize& size)
 {
-    return Update(PictureSource{data.Manage(), &data.lineTypes, &data.layers}, view, size);
+    return Update(PictureSource{data.Manage(), &data.lineTypes, &data.layers, &data.settings.contour}, view, size);
 }
 
 bool DrawingPicture::Update(const PictureSource& source, const CViewInfo& view, const QSize& size)
@@ -98,6 +98,7 @@ int DrawingPicture::DrawBand(const PictureSource& source, const CViewInfo& view,
 {
     ViewCanvas canvas(target, view, source.lineTypes, &images_, keep);
     canvas.SetColorType(colorType_);
+    canvas.SetContourSettings(source.contour);
     canvas.SetTargetOrigin(targetOrigin);
     if (clip)
         canvas.SetClip(area.translated(-targetOrigin));

@@ -39,6 +39,7 @@ class CLayerActivation;
 class CLTypeArray;
 class CObjManage;
 class DrawingData;
+struct CContourSettings;
 
 // What a picture draws: the entities of one drawing with the line types and
 // layers they are drawn by. All three must stay unchanged during an Update.
@@ -46,6 +47,8 @@ struct PictureSource {
     const CObjManage& manage;
     const CLTypeArray* lineTypes = nullptr;
     const CLayerActivation* layers = nullptr;
+    // Sizes the elevation numbers of index lines; null shows none.
+    const CContourSettings* contour = nullptr;
 };
 
 class DrawingPicture {

@@ -29,6 +29,7 @@
 //   cache the window keeps across rebuilds.
 
 #include "platform/cadcore/Canvas.h"
+#include "platform/cadcore/CoreSettings.h"
 #include "platform/cadcore/ViewInfo.h"
 
 #include <QFont>
@@ -117,6 +118,13 @@ public:
     // type 1) says so.
     int GetColorType() const override { return colorType_; }
     void SetColorType(int type) noexcept { colorType_ = type; }
+    // The drawing's contour settings, which size the elevation numbers of
+    // index lines; null (the default) shows none.
+    void SetContourSettings(const CContourSettings* contour) noexcept { contour_ = contour; }
+    double GetContourNumberHeight(int lineType) const override
+    {
+        return contour_ ? ContourNumberHeight(*contour_, lineType) : 0.0;
+    }
     // The chords the canvas's own arcs keep to, in paper mm at the view's zoom.
     double GetCurveTolerance() const override;
 
@@ -128,6 +136,7 @@ public:
     static QPointF DeviceOffset(const CViewInfo& view);
 
 private:
+    const CContourSettings* contour_ = nullptr;
     QPainter& Painter();
     void FlushBatch();
     ViewPenBatch& Current();
