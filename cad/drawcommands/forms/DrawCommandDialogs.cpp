@@ -22,6 +22,11 @@ bool DrawCommandDialogWindows::OpenContourSettings(ContourSettingsPanel& panel)
     return true;
 }
 
+CCom140Dlg* DrawCommandDialogWindows::ContourSettingsWindow() const
+{
+    return contour_;
+}
+
 void DrawCommandDialogWindows::CloseContourSettings()
 {
     if (!contour_)

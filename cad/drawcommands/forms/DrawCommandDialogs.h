@@ -25,7 +25,7 @@ public:
     bool OpenContourSettings(ContourSettingsPanel& panel) override;
     void CloseContourSettings() override;
     // The contour settings window while it is open; null otherwise.
-    CCom140Dlg* ContourSettingsWindow() const { return contour_; }
+    CCom140Dlg* ContourSettingsWindow() const;
 
 private:
     QPointer<QWidget> parent_;
