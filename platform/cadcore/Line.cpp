@@ -2,7 +2,6 @@
 
 #include "platform/cadcore/CadError.h"
 #include "platform/cadcore/Geometry.h"
-#include "platform/cadcore/Text.h"
 
 #include <charconv>
 #include <cmath>
@@ -157,9 +156,10 @@ void DrawContourNumber(Canvas& canvas, std::span<const CDPoint> drawn, double el
     const double uy = piece > 0.0 ? (b.y - a.y) / piece : 0.0;
     const CDPoint mid(a.x + ux * left, a.y + uy * left);
     const std::string text = ContourNumberText(elevation);
-    // Digits are half-width: the row is half the width per character.
+    // The number's characters (digits, sign, point) are all half-width: a
+    // row of half the width each.
     const double width = height;
-    const double row = TextRowLength(text, width, 0.0);
+    const double row = static_cast<double>(text.size()) * width / 2.0;
     // The number reads along the line, its centre on the middle point.
     const CDPoint origin(mid.x - ux * row / 2.0 + uy * height / 2.0, mid.y - uy * row / 2.0 - ux * height / 2.0);
     canvas.Text(origin, text, "ＭＳ ゴシック", height, width, std::atan2(uy, ux));
