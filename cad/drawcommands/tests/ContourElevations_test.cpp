@@ -315,3 +315,32 @@ TEST(ContourElevationTest, TheStartClearsPicksShowsTheFirstGuideAndTakesPressesU
 
 } // namespace
 } // namespace tarvek::cad::draw
+
+namespace tarvek::cad::draw {
+namespace {
+
+TEST(ContourElevationTest, ALineCrossedTwiceCountsOnceAtItsNearerCrossing)
+{
+    // A U from (0, 30) round (100, 30) and (100, 5) back to (0, 5): crossed
+    // at y 5 and 30 by the segment up x = 50; a straight line at y 20 lies
+    // between. Order by the first crossing: the U (5), then the line (20).
+    // A line on a disabled layer (7) at y 10 does not count.
+    CObjManage manage;
+    CLayerActivation layers;
+    layers.SetEnable(7, 0);
+    auto u = std::make_unique<CLine>();
+    for (const CDPoint& p : {CDPoint(0, 30), CDPoint(100, 30), CDPoint(100, 5), CDPoint(0, 5)})
+        u->AddPt(p);
+    const CStroke& uRef = manage.AddTail(std::move(u));
+    const CStroke& straight = manage.AddTail(CComBase::CreateOneLine(0, 20, 100, 20));
+    auto disabled = CComBase::CreateOneLine(0, 10, 100, 10);
+    disabled->SetLayer(7);
+    manage.AddTail(std::move(disabled));
+    const std::vector<CLine*> crossed = ContourLinesCrossed(manage, &layers, CDPoint(50, 0), CDPoint(50, 40));
+    ASSERT_EQ(crossed.size(), 2u);
+    EXPECT_EQ(crossed[0], &uRef);
+    EXPECT_EQ(crossed[1], &straight);
+}
+
+} // namespace
+} // namespace tarvek::cad::draw
