@@ -24,7 +24,8 @@ TEST(Com142DialogTest, ListsTheNineteenZonesAndTenScalesInOrder)
     const auto& zones = Com142Dialog::ZoneRows();
     EXPECT_EQ(std::string(zones[0]).rfind(" 1 (I)   長崎県　鹿児島県のうち", 0), 0U);
     EXPECT_EQ(std::string(zones[2]), " 3 (III) 山口県　島根県　広島県");
-    EXPECT_EQ(std::string(zones[8]).rfind(" 9 (IX)  東京都（XIV系、XVIII系及びXIX系に規定する区域を除く。)　福島県", 0), 0U);
+    EXPECT_EQ(std::string(zones[8]).rfind(" 9 (IX)  東京都（XIV系、XVIII系及びXIX系に規定する区域を除く。)　福島県", 0),
+              0U);
     EXPECT_EQ(std::string(zones[15]), "16 (XVI) 沖縄県のうち東経126度から西である区域");
     EXPECT_EQ(std::string(zones[18]), "19 (XIX) 東京都のうち北緯28度から南であり、かつ東経143度から東である区域");
     const std::vector<std::string> scales(Com142Dialog::ScaleRows().begin(), Com142Dialog::ScaleRows().end());
@@ -37,8 +38,8 @@ TEST(Com142DialogTest, AScaleRowReachesTheReaderWithoutItsCommas)
     const struct {
         const char* row;
         double value;
-    } cases[] = {{"500", 500.0},   {"2,500", 2500.0}, {"100,000", 100000.0}, {"500,000", 500000.0},
-                 {"", 0.0},        {"1,0x0", 0.0},    {"abc", 0.0}};
+    } cases[] = {{"500", 500.0}, {"2,500", 2500.0}, {"100,000", 100000.0}, {"500,000", 500000.0},
+                 {"", 0.0},      {"1,0x0", 0.0},    {"abc", 0.0}};
     for (const auto& c : cases)
         EXPECT_EQ(Com142Dialog::ScaleValue(c.row), c.value) << c.row;
 
@@ -105,7 +106,8 @@ TEST(Com142DialogTest, AChosenFolderReplacesThePickedFilesAndIsKept)
     EXPECT_EQ(dialog.Folder(), "/old");
     dialog.ChooseFiles({"/d/x.xml"});
     dialog.ChooseFolder(scratch.path().string());
-    EXPECT_EQ(dialog.Files(), (std::vector<std::string>{(scratch / "a.xml").string(), (scratch / "sub/c.xml").string()}));
+    EXPECT_EQ(dialog.Files(),
+              (std::vector<std::string>{(scratch / "a.xml").string(), (scratch / "sub/c.xml").string()}));
     EXPECT_EQ(dialog.Folder(), scratch.path().string());
     dialog.ChooseFolder("");
     EXPECT_EQ(dialog.Files().size(), 2U) << "a cancelled folder window changes nothing";

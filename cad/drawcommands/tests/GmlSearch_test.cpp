@@ -61,7 +61,11 @@ TEST(GmlSearchTest, QueuesTheXmlFilesOfATreeWithoutTheElevationModels)
          {{"t/sub/loop", ".."}, {"t/self", "."}},
          "t",
          {"a.xml", "sub/c.xml"}},
-        {"a linked file is a file", {"t/a.xml", "outside/o.xml"}, {{"t/o.xml", "../outside/o.xml"}}, "t", {"a.xml", "o.xml"}},
+        {"a linked file is a file",
+         {"t/a.xml", "outside/o.xml"},
+         {{"t/o.xml", "../outside/o.xml"}},
+         "t",
+         {"a.xml", "o.xml"}},
         {"a folder without xml files gives none", {"t/readme.txt", "t/sub/n.csv"}, {}, "t", {}},
         {"a folder that is not there gives none", {}, {}, "missing", {}},
     };
