@@ -23,8 +23,8 @@ QStringList com142DlgPickFiles(QWidget* parent)
 
 QString com142DlgPickFolder(QWidget* parent, const QString& start)
 {
-    return QFileDialog::getExistingDirectory(parent, QStringLiteral("GXML(xml)データが入ったフォルダを選択してください"),
-                                             start, QFileDialog::ShowDirsOnly);
+    return QFileDialog::getExistingDirectory(
+        parent, QStringLiteral("GXML(xml)データが入ったフォルダを選択してください"), start, QFileDialog::ShowDirsOnly);
 }
 
 } // namespace

@@ -54,7 +54,8 @@ TEST(Com142DlgTest, ShowsTheKeptChoicesQueuesFilesOrAFolderAndChecksOk)
     EXPECT_EQ(window.InformationLine()->text(), QStringLiteral(" 2個のxmlファイルを変換予約しました..."));
     window.FolderButton()->click();
     EXPECT_EQ(folderStart, QStringLiteral("/start"));
-    EXPECT_EQ(dialog.Files(), (std::vector<std::string>{(scratch / "a.xml").string(), (scratch / "sub/c.xml").string()}));
+    EXPECT_EQ(dialog.Files(),
+              (std::vector<std::string>{(scratch / "a.xml").string(), (scratch / "sub/c.xml").string()}));
     EXPECT_EQ(window.InformationLine()->text(), QStringLiteral(" 2個のxmlファイルを変換予約しました..."));
 
     // OK without a scale: one message, the window stays.
