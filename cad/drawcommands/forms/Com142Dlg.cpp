@@ -17,8 +17,9 @@ namespace {
 
 QStringList com142DlgPickFiles(QWidget* parent)
 {
+    // The widget dialog matches the pattern ignoring case: "A.XML" shows too.
     return QFileDialog::getOpenFileNames(parent, QStringLiteral("ファイルを選択"), QString(),
-                                         QStringLiteral("GMLﾌｧｲﾙ (*.xml *.XML);;全てのﾌｧｲﾙ (*)"));
+                                         QStringLiteral("GMLﾌｧｲﾙ (*.xml);;全てのﾌｧｲﾙ (*)"));
 }
 
 QString com142DlgPickFolder(QWidget* parent, const QString& start)

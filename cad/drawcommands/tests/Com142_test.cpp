@@ -329,6 +329,21 @@ TEST_F(Com142CommandTest, RefusedFilesAreNamedInOneMessageAndAnEmptyResultIsSaid
     }
 }
 
+TEST_F(Com142CommandTest, AFlockOfRefusedFilesIsNamedUpToTwentyAndCounted)
+{
+    ::tarvek::test_support::ScratchDir scratch;
+    std::vector<std::string> files;
+    for (int i = 0; i < 22; ++i)
+        files.push_back((scratch / ("missing" + std::to_string(100 + i) + ".xml")).string());
+    Answer(files, 8, 0);
+    ASSERT_TRUE(host_->Driver().Start("CCom142"));
+    ASSERT_EQ(windows_->sink.messages.size(), 1U);
+    const std::string& text = windows_->sink.messages[0].text;
+    EXPECT_NE(text.find("missing119.xml"), std::string::npos) << "the twentieth is named";
+    EXPECT_EQ(text.find("missing120.xml"), std::string::npos) << "the twenty-first is counted";
+    EXPECT_NE(text.find("ほか 2 ファイル"), std::string::npos) << text;
+}
+
 TEST_F(Com142CommandTest, WithoutItsWindowTheCommandSaysSoAndEnds)
 {
     auto sink = std::make_shared<RecordingMessageSink>();
