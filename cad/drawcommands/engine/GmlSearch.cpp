@@ -46,7 +46,7 @@ void gmlSearchWalk(const fs::path& folder, const fs::path& below, std::vector<st
         return;
     for (const fs::directory_iterator end; it != end; it.increment(ec)) {
         if (ec)
-            return;
+            break; // what was listed before the fault is still searched
         const fs::directory_entry& entry = *it;
         std::error_code kindError;
         if (entry.is_symlink(kindError)) {

@@ -16,7 +16,8 @@
 // - The elevation models ("-DEM" in the path, exact case) are left out by
 //   the part of the path below the chosen folder only: a chosen folder
 //   whose own name holds "-DEM" (a "…-DEMO" folder) still gives its files.
-// - A folder that cannot be listed gives nothing; the rest is searched.
+// - A folder that cannot be listed gives what was listed of it; the rest
+//   is searched.
 
 #include <string>
 #include <vector>
