@@ -10,6 +10,7 @@
 #include "cad/drawcommands/engine/Com12.h"
 #include "cad/drawcommands/engine/Com13.h"
 #include "cad/drawcommands/engine/Com14.h"
+#include "cad/drawcommands/engine/Com142.h"
 #include "cad/drawcommands/engine/Com143.h"
 #include "cad/drawcommands/engine/Com15.h"
 
@@ -42,6 +43,11 @@ template <class Command> std::unique_ptr<CComBase> drawCatalogueMakeWithTexts(co
 std::unique_ptr<CComBase> drawCatalogueMakeCom143(const DrawCommandContext& context)
 {
     return std::make_unique<CCom143>(context.state->TakeCom143Paper());
+}
+
+std::unique_ptr<CComBase> drawCatalogueMakeCom142(const DrawCommandContext& context)
+{
+    return std::make_unique<CCom142>(context.state);
 }
 
 std::unique_ptr<CComBase> drawCatalogueMakeCom04(const DrawCommandContext&)
@@ -102,7 +108,7 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom140", "等高線の標高を設定", "等高線の標高を設定", kTerrain, nullptr},
         {"CCom141", "多角形の外部を削除", "多角形の外部を削除", kTerrain, nullptr},
         {"CCom143", "用紙の原点", "用紙の原点", kTerrain, &drawCatalogueMakeCom143},
-        {"CCom142", "GMLから追加", "GMLから追加", kImports, nullptr},
+        {"CCom142", "GMLから追加", "GMLから追加", kImports, &drawCatalogueMakeCom142},
     };
     return catalogue;
 }
