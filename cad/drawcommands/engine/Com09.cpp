@@ -10,8 +10,19 @@ namespace tarvek::cad::draw {
 
 namespace {
 
-// A circle this small has no directions to give the angles by.
+// A circle this small has no directions to give the angles by; a press this
+// near the centre gives no direction, and an arc this short is none.
 constexpr double kTangentArcMinRadius = 1e-6;
+
+// The length along the circle of radius r between two angles, the shorter
+// way round.
+double tangentArcGap(double a, double b, double r)
+{
+    double d = std::fabs(NormalizeAngle(a) - NormalizeAngle(b));
+    if (d > kFigurePi)
+        d = 2.0 * kFigurePi - d;
+    return d * r;
+}
 
 } // namespace
 
@@ -94,7 +105,7 @@ unsigned long CCom09::OnLButtonDown(Canvas& dc, const CDPoint& p)
         return 0;
     }
     case 3:
-        if (p == centre_)
+        if (Hypot(p, centre_) < kTangentArcMinRadius)
             return 0;
         EraseArcBand(dc);
         start_ = NormalizeAngle(MyAtan(centre_, p));
@@ -104,10 +115,10 @@ unsigned long CCom09::OnLButtonDown(Canvas& dc, const CDPoint& p)
         MoveShiftOrign(centre_);
         return 0;
     case 4: {
-        if (p == centre_)
+        if (Hypot(p, centre_) < kTangentArcMinRadius)
             return 0;
         const double end = NormalizeAngle(MyAtan(centre_, p));
-        if (end == start_)
+        if (tangentArcGap(end, start_, radius_) < kTangentArcMinRadius)
             return 0;
         EraseArcBand(dc);
         if (sizeInput_) {
@@ -136,11 +147,13 @@ void CCom09::OnMouseMove(Canvas& dc, const CDPoint& p)
     MoveFigureBand(
         *this,
         [&] {
+            // A cursor on the centre gives no direction: the angle stays.
+            const bool directed = Hypot(p, centre_) >= kTangentArcMinRadius;
             if (GetCT() == 2)
                 PlaceCircle(p);
-            else if (p != centre_ && GetCT() == 3)
+            else if (directed && GetCT() == 3)
                 start_ = NormalizeAngle(MyAtan(centre_, p));
-            else if (p != centre_ && GetCT() == 4)
+            else if (directed && GetCT() == 4)
                 end_ = NormalizeAngle(MyAtan(centre_, p));
             arcCursor_ = p;
         },
