@@ -196,6 +196,28 @@ TEST(TangentLineTest, TheBandShowsTheNearestTangentAndErasesItOnTheSwitch)
     EXPECT_EQ(lines, (std::vector<std::string>{above, above, below}));
 }
 
+TEST(TangentLineTest, ARepaintDrawsTheTangentShownAgainAndNothingBeforeIt)
+{
+    Bench bench;
+    tangentLineTestAdd(bench, kTangentLineTestApart);
+    ASSERT_TRUE(bench.Driver().Start("CCom06"));
+    bench.Run({Press(10, 0), Press(35, 0)});
+    const auto polylines = [&bench] {
+        std::vector<std::string> lines;
+        for (const std::string& call : bench.dc.calls)
+            if (call.rfind("polyline", 0) == 0)
+                lines.push_back(call);
+        return lines;
+    };
+    bench.dc.calls.clear();
+    bench.Driver().Repaint(bench.dc);
+    EXPECT_EQ(polylines(), std::vector<std::string>{});
+    bench.Run({Move(20, 8)});
+    bench.dc.calls.clear();
+    bench.Driver().Repaint(bench.dc);
+    EXPECT_EQ(polylines(), (std::vector<std::string>{"polyline (1.250,9.922) (40.625,4.961)"}));
+}
+
 TEST(TangentLineTest, UndoOrRedoWhileCirclesAreHeldEndsTheCommandAndLetsThemGo)
 {
     for (const int picks : {1, 2}) {

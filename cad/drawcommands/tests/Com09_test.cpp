@@ -172,6 +172,24 @@ TEST(TangentArcTest, WhileTheStartIsChosenTheArcRunsFromTheCursorToAFullTurn)
     EXPECT_TRUE(arcShown);
 }
 
+TEST(TangentArcTest, ARepaintDrawsTheArcAndItsRadiusLineAgain)
+{
+    Bench bench;
+    tangentArcTestLines(bench);
+    ASSERT_TRUE(bench.Driver().Start("CCom09"));
+    bench.Run(tangentArcTestCircle({Press(16, 8), Move(8, 16)}));
+    bench.dc.calls.clear();
+    bench.Driver().Repaint(bench.dc);
+    std::vector<std::string> drawn;
+    for (const std::string& call : bench.dc.calls)
+        if (call.rfind("arc", 0) == 0 || call.rfind("polyline", 0) == 0)
+            drawn.push_back(call);
+    // From the start at angle 0 to the cursor's pi / 2, and the line to it.
+    ASSERT_EQ(drawn.size(), 2U);
+    EXPECT_NE(drawn[0].find("r8.000 0.000..1.571"), std::string::npos) << drawn[0];
+    EXPECT_EQ(drawn[1], "polyline (8.000,8.000) (8.000,16.000)");
+}
+
 TEST(TangentArcTest, UndoWhileTheCircleIsFixedEndsTheCommandAndLeavesNothing)
 {
     Bench bench;
