@@ -146,8 +146,8 @@ void PutDrawGuideTexts(HostStrings& strings)
     strings.Set(33012, "1本目の直線を選択してください");
     strings.Set(33013, "2本目の直線を選択してください");
     strings.Set(33014, "円弧の位置を指示してください");
-    strings.Set(33015, "円弧の始点側を指示してください");
-    strings.Set(33016, "円弧の終点側を指示してください");
+    strings.Set(33015, "円弧の開始角度を指示するか数値を入力してください");
+    strings.Set(33016, "円弧の終了角度を指示するか数値を入力してください");
     // Circles and arcs.
     strings.Set(33017, "円の中心を指示してください");
     strings.Set(33018, "半径を指示するか数値を入力してください");
