@@ -23,6 +23,16 @@ inline constexpr const char* kDrawMenu = "作図";
 
 class ContourSettingsPanel;
 
+class Com142Dialog;
+
+// The GML import's settings kept between its windows for one run: the
+// zone and scale rows chosen last (-1: none) and the folder chosen last.
+struct Com142Kept {
+    int zone = -1;
+    int scale = -1;
+    std::string folder;
+};
+
 // The windows the commands open, which the forms implement. Every window
 // is one virtual member; a member's default is what a window not built yet
 // does (says so and cancels), so a program without the forms, or a test,
@@ -47,6 +57,10 @@ public:
         return NotAvailable();
     }
     virtual void CloseContourSettings() {}
+
+    // The GML import's settings window on `dialog` (an edited copy): true
+    // on OK, which the dialog's check allowed.
+    virtual bool RunCom142(Com142Dialog& /*dialog*/) { return NotAvailable(); }
 };
 
 // Until the forms install theirs: every window says it is not there yet,
@@ -79,6 +93,9 @@ public:
     // The sheet handed over, cleared: a start takes it for itself.
     CPaperSpec* TakeCom143Paper() noexcept { return std::exchange(com143Paper_, nullptr); }
 
+    // The GML import's kept zone, scale and folder.
+    Com142Kept& Com142() noexcept { return com142_; }
+
     // The state the last RegisterDrawCommands without a state of its own
     // made: the CAD program's, for its forms to install their windows on.
     // Null before any registration.
@@ -87,6 +104,7 @@ public:
 private:
     std::shared_ptr<DrawCommandDialogs> dialogs_ = std::make_shared<StandInDrawCommandDialogs>();
     CPaperSpec* com143Paper_ = nullptr;
+    Com142Kept com142_;
 };
 
 // What a catalogue line's maker is given.
