@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace tarvek::cad::draw {
 
@@ -27,14 +29,48 @@ private:
     bool& flag_;
 };
 
+// A plain polyline's parallels on one side differ only in how far each
+// vertex has moved along its own direction: the mitred corner of two moved
+// segments moves linearly with the distance. So the parallel at distance t
+// is Z + t (U - Z), vertex by vertex, Z and U the parallels at 0 and 1 on
+// that side, and two offsets serve any count (100 parallels of a long line
+// at every cursor move). False, nothing changed, for any other kind, or
+// when the two do not match vertex for vertex.
+template <class DistanceOf>
+bool com05LinearParallels(const CStroke& entity, const CDPoint& side, const CVect* segment, CMyObList& copies,
+                          const DistanceOf& distanceOf)
+{
+    if (typeid(entity) != typeid(CLine))
+        return false;
+    CLine zero = static_cast<const CLine&>(entity);
+    CLine unit = zero;
+    if (zero.MakePara(entity, &side, segment, 0.0) != 1 || unit.MakePara(entity, &side, segment, 1.0) != 1 ||
+        zero.GetSize() != unit.GetSize() || zero.IsClosed() != unit.IsClosed())
+        return false;
+    const std::vector<CDPoint>& z = zero.GetPointArray();
+    const std::vector<CDPoint>& u = unit.GetPointArray();
+    for (int j = 0; j < copies.GetCount(); ++j) {
+        auto* copy = dynamic_cast<CLine*>(&copies.GetAt(j));
+        if (!copy)
+            return false;
+        const double t = distanceOf(j);
+        *copy = zero;
+        for (std::size_t i = 0; i < z.size(); ++i) {
+            CDPoint q(z[i].x + t * (u[i].x - z[i].x), z[i].y + t * (u[i].y - z[i].y));
+            q.SetFlag(z[i].GetFlag());
+            copy->SetPt(static_cast<int>(i), q);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 CCom05::CCom05(const HostStrings& strings, std::shared_ptr<DrawCommandsState> state) : state_(std::move(state))
 {
     SetPreConv(1);
     SetAutoSet(0);
-    guides_ = {strings.Get(kGuideParallelSettings), strings.Get(kGuideParallelPick),
-               strings.Get(kGuideParallelSide)};
+    guides_ = {strings.Get(kGuideParallelSettings), strings.Get(kGuideParallelPick), strings.Get(kGuideParallelSide)};
     for (std::size_t stage = 0; stage < guides_.size(); ++stage)
         SetGuide(stage, guides_[stage]);
 }
@@ -107,9 +143,14 @@ int CCom05::MakeParaList(const CStroke& entity, const CDPoint& p)
             copies_.AddTail(entity.Copy(CDPoint(0.0, 0.0)));
     }
     const CVect* segment = segment_ ? &*segment_ : nullptr;
+    const auto distanceOf = [&](long long j) {
+        return settings.m_haichi == 2 ? static_cast<double>(j + 1) * d / static_cast<double>(n)
+                                      : static_cast<double>(j + 1) * spacing_;
+    };
+    if (n >= 2 && com05LinearParallels(entity, p, segment, copies_, distanceOf))
+        return 1;
     for (long long j = 0; j < n; ++j) {
-        const double distance = settings.m_haichi == 2 ? static_cast<double>(j + 1) * d / static_cast<double>(n)
-                                                       : static_cast<double>(j + 1) * spacing_;
+        const double distance = distanceOf(j);
         if (copies_.GetAt(static_cast<int>(j)).MakePara(entity, &p, segment, distance) != 1) {
             // This kind makes no parallel: none, rather than copies lying on
             // the entity itself.
@@ -248,8 +289,11 @@ CStroke* CCom05::OnEntryStroke()
         host->RequestEndCommand();
         return nullptr;
     }
-    for (CStroke& copy : copies_)
+    for (CStroke& copy : copies_) {
         TakeCurrentProperties(*this, copy);
+        // Copies of the picked entity would come in selected, as it is.
+        copy.SetSnap(0);
+    }
     copies_.SetGroupID(GetManage().GetMaxGroupID() + 1);
     {
         const Com05EnteringGuard guard(entering_);

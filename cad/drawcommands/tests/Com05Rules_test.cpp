@@ -14,11 +14,8 @@ TEST(ParallelRulesTest, EachPlacementEnablesItsInputs)
         CCom05Enabling expected;
     };
     const Row rows[] = {
-        {0, {true, true, true}},
-        {1, {true, true, false}},
-        {2, {false, false, true}},
-        {-1, {true, true, true}},
-        {3, {true, true, true}},
+        {0, {true, true, true}},  {1, {true, true, false}}, {2, {false, false, true}},
+        {-1, {true, true, true}}, {3, {true, true, true}},
     };
     for (const Row& row : rows)
         EXPECT_EQ(Com05EnablingFor(row.placement), row.expected) << row.placement;
@@ -41,9 +38,9 @@ TEST(ParallelRulesTest, TheSpacingIsReadWithinItsRange)
         double value;
     };
     const Row rows[] = {
-        {"1000", true, 1000.0}, {" 2.5 ", true, 2.5},   {"0", true, 0.0},         {"9999999", true, 9999999.0},
-        {"+7", true, 7.0},      {"-1", false, 0.0},     {"10000000", false, 0.0}, {"", false, 0.0},
-        {"abc", false, 0.0},    {"1,5", false, 0.0},    {"nan", false, 0.0},      {"1e3", true, 1000.0},
+        {"1000", true, 1000.0}, {" 2.5 ", true, 2.5}, {"0", true, 0.0},         {"9999999", true, 9999999.0},
+        {"+7", true, 7.0},      {"-1", false, 0.0},   {"10000000", false, 0.0}, {"", false, 0.0},
+        {"abc", false, 0.0},    {"1,5", false, 0.0},  {"nan", false, 0.0},      {"1e3", true, 1000.0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -64,9 +61,9 @@ TEST(ParallelRulesTest, TheCountIsAWholeNumberWithinItsRange)
         int value;
     };
     const Row rows[] = {
-        {"1", true, 1},     {"10000", true, 10000}, {" 3", true, 3},          {"0", false, 0},
-        {"10001", false, 0}, {"2.5", false, 0},      {"", false, 0},           {"-2", false, 0},
-        {"99999999999999999999", false, 0},
+        {"1", true, 1},  {"10000", true, 10000}, {" 3", true, 3},
+        {"0", false, 0}, {"10001", false, 0},    {"2.5", false, 0},
+        {"", false, 0},  {"-2", false, 0},       {"99999999999999999999", false, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -94,8 +91,8 @@ TEST(ParallelRulesTest, AWholeSetIsCheckedValueByValue)
         bool accepted;
     };
     const Row rows[] = {
-        {{1000.0, 0, 1, 0}, true},  {{0.0, 3, 10000, 2}, true}, {{-1.0, 0, 1, 0}, false},
-        {{1.0, 0, 0, 0}, false},    {{1.0, 4, 1, 0}, false},    {{1.0, 0, 1, 3}, false},
+        {{1000.0, 0, 1, 0}, true}, {{0.0, 3, 10000, 2}, true}, {{-1.0, 0, 1, 0}, false},
+        {{1.0, 0, 0, 0}, false},   {{1.0, 4, 1, 0}, false},    {{1.0, 0, 1, 3}, false},
     };
     for (const Row& row : rows)
         EXPECT_EQ(Com05CheckSettings(row.settings).empty(), row.accepted)

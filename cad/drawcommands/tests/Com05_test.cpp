@@ -166,7 +166,10 @@ TEST(ParallelCommandTest, TheParallelsFollowTheCursorInEachPlacement)
          parallelSettings(1, 1),
          {Press(50, 0.5), Move(50, -10), Press(50, -10)},
          {kParallelSource, parallelAt(-10)}},
-        {"placement 1: nearer than one spacing: none", parallelSettings(5, 1), {Press(50, 0.5), Move(50, 5), Press(50, 5)}, {kParallelSource}},
+        {"placement 1: nearer than one spacing: none",
+         parallelSettings(5, 1),
+         {Press(50, 0.5), Move(50, 5), Press(50, 5)},
+         {kParallelSource}},
         // Changed: spacing 0 gives none (it divided by zero).
         {"placement 1: spacing 0: none",
          parallelSettings(5, 1, 0.0),
@@ -176,7 +179,10 @@ TEST(ParallelCommandTest, TheParallelsFollowTheCursorInEachPlacement)
          parallelSettings(1, 2),
          {Press(50, 0.5), Move(150, 12), Press(150, 12)},
          {kParallelSource, parallelAt(12)}},
-        {"a press beside everything picks nothing and waits", parallelSettings(1, 2), {Press(50, 20), Move(50, 30)}, {kParallelSource}},
+        {"a press beside everything picks nothing and waits",
+         parallelSettings(1, 2),
+         {Press(50, 20), Move(50, 30)},
+         {kParallelSource}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -186,6 +192,41 @@ TEST(ParallelCommandTest, TheParallelsFollowTheCursorInEachPlacement)
         EXPECT_EQ(bench.Command().GetCT(), 0);
         bench.Driver().End();
         EXPECT_EQ(bench.Live(), row.expected);
+    }
+}
+
+TEST(ParallelCommandTest, ABentLineGivesMitredParallels)
+{
+    struct Row {
+        CCom05Settings settings;
+        CDPoint cursor;
+        Figures parallels;
+    };
+    // The line (0, 0) (10, 0) (10, 10), picked on its first segment; its
+    // left is above the first segment and inside the corner.
+    const Row rows[] = {
+        {parallelSettings(2, 0, 1.0),
+         CDPoint(5, 3),
+         {"line (0.000,1.000) (9.000,1.000) (9.000,10.000)", "line (0.000,2.000) (8.000,2.000) (8.000,10.000)"}},
+        {parallelSettings(2, 2),
+         CDPoint(5, -4),
+         {"line (0.000,-2.000) (12.000,-2.000) (12.000,10.000)",
+          "line (0.000,-4.000) (14.000,-4.000) (14.000,10.000)"}},
+        {parallelSettings(1, 0, 3.0), CDPoint(5, 3), {"line (0.000,3.000) (7.000,3.000) (7.000,10.000)"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.parallels.front());
+        ParallelTestBench bench;
+        bench.host->Manage().EraseStroke(*bench.source);
+        auto bent = std::make_unique<CLine>();
+        for (const CDPoint& q : {CDPoint(0, 0), CDPoint(10, 0), CDPoint(10, 10)})
+            bent->AddPt(q);
+        bench.host->Manage().AddTail(std::move(bent));
+        ASSERT_TRUE(bench.Start(row.settings));
+        bench.Run({Press(5, 0.5), Move(row.cursor.x, row.cursor.y), Press(row.cursor.x, row.cursor.y)});
+        Figures expected{"line (0.000,0.000) (10.000,0.000) (10.000,10.000)"};
+        expected.insert(expected.end(), row.parallels.begin(), row.parallels.end());
+        EXPECT_EQ(bench.Live(), expected);
     }
 }
 
@@ -241,7 +282,7 @@ TEST(ParallelCommandTest, EachEntryIsOneGroupAndOneUndoStep)
     EXPECT_EQ(bench.Live(), both);
 }
 
-TEST(ParallelCommandTest, TheCopiesTakeTheDrawingsProperties)
+TEST(ParallelCommandTest, TheCopiesTakeTheDrawingsPropertiesAndComeInUnselected)
 {
     ParallelTestBench bench;
     bench.host->SetProperty(stroke_property::kLineType, 3);
@@ -251,6 +292,9 @@ TEST(ParallelCommandTest, TheCopiesTakeTheDrawingsProperties)
     const CStroke& copy = bench.host->Manage().GetStrokeList().GetAt(1);
     EXPECT_EQ(copy.GetLineType(), 3);
     EXPECT_EQ(copy.GetLayer(), 4);
+    // Neither the copy nor its source stays selected.
+    EXPECT_EQ(copy.GetSnap(), 0);
+    EXPECT_EQ(bench.source->GetSnap(), 0);
 }
 
 // The host's undo and redo end the running command: what it held between
@@ -272,8 +316,8 @@ TEST(ParallelCommandTest, UndoAndRedoLeaveNothingTheCommandHeldOnTheDocument)
         EXPECT_EQ(bench.source->IsHilight(), 1);
         ASSERT_TRUE(redo ? bench.Driver().Redo() : bench.Driver().Undo());
         EXPECT_FALSE(bench.Driver().IsRunning());
-        const Figures expected = redo ? Figures{kParallelSource, parallelAt(10), parallelAt(20), parallelAt(30)}
-                                      : Figures{kParallelSource};
+        const Figures expected =
+            redo ? Figures{kParallelSource, parallelAt(10), parallelAt(20), parallelAt(30)} : Figures{kParallelSource};
         EXPECT_EQ(bench.Live(), expected);
         // The source and the first entry's three (kept erased for a redo):
         // none of the held copies reached the document.
