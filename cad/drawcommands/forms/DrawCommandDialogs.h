@@ -20,6 +20,8 @@ public:
     MessageSink& Messages() override { return messages_; }
     QWidget* Parent() const { return parent_; }
 
+    bool RunCom05Dialog(const std::string& caption, CCom05Settings& settings) override;
+
 private:
     QPointer<QWidget> parent_;
     forms::QtMessageSink messages_;
