@@ -130,13 +130,13 @@ int CCom05::MakeParaList(const CStroke& entity, const CDPoint& p)
         if (entity.GetOnlineNear(p, nearest, d, &scratch) != 1)
             d = 0.0;
     }
-    long long n = settings.m_hon;
-    if (settings.m_haichi == 1)
-        n = spacing_ > 0.0 && std::isfinite(d) ? static_cast<long long>(std::trunc(d / spacing_)) : 0;
-    if (n < 0)
-        n = 0;
-    if (n > kCom05CountMax)
-        n = kCom05CountMax;
+    long long n = std::clamp<long long>(settings.m_hon, 0, kCom05CountMax);
+    if (settings.m_haichi == 1) {
+        // Held within the dialog's limit before it becomes a count: a far
+        // cursor over a fine spacing asks for more than any count holds.
+        const double whole = spacing_ > 0.0 ? std::trunc(d / spacing_) : 0.0;
+        n = whole >= 0.0 ? static_cast<long long>(std::min(whole, static_cast<double>(kCom05CountMax))) : 0;
+    }
     if (copies_.GetCount() != n) {
         copies_.DeleteAll();
         for (long long j = 0; j < n; ++j)

@@ -148,8 +148,8 @@ void CCom05_Dlg::applyEnabling(int placement)
         w->setEnabled(on.value);
     for (QWidget* w : {static_cast<QWidget*>(unit_), static_cast<QWidget*>(unitLabel_)})
         w->setEnabled(on.unit);
-    for (QWidget* w : {static_cast<QWidget*>(count_), static_cast<QWidget*>(countLabel_),
-                       static_cast<QWidget*>(up_), static_cast<QWidget*>(down_)})
+    for (QWidget* w : {static_cast<QWidget*>(count_), static_cast<QWidget*>(countLabel_), static_cast<QWidget*>(up_),
+                       static_cast<QWidget*>(down_)})
         w->setEnabled(on.count);
 }
 

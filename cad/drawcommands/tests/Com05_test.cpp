@@ -234,12 +234,16 @@ TEST(ParallelCommandTest, ABentLineGivesMitredParallels)
 // limit of 10,000 holds.
 TEST(ParallelCommandTest, NoPlacementMakesMoreThanTenThousand)
 {
-    ParallelTestBench bench;
-    ASSERT_TRUE(bench.Start(parallelSettings(1, 1, 0.001)));
-    bench.Run({Press(50, 0.5), Move(50, 1e6)});
-    EXPECT_EQ(bench.Command().Copies().GetCount(), 10000);
-    bench.Run({Press(50, 1e6)});
-    EXPECT_EQ(bench.host->Manage().GetLiveCount(), 10001);
+    // A million spacings, and more than any integer holds.
+    for (const double spacing : {0.001, 1e-300}) {
+        SCOPED_TRACE(spacing);
+        ParallelTestBench bench;
+        ASSERT_TRUE(bench.Start(parallelSettings(1, 1, spacing)));
+        bench.Run({Press(50, 0.5), Move(50, 1e6)});
+        EXPECT_EQ(bench.Command().Copies().GetCount(), 10000);
+        bench.Run({Press(50, 1e6)});
+        EXPECT_EQ(bench.host->Manage().GetLiveCount(), 10001);
+    }
 }
 
 TEST(ParallelCommandTest, TheSpacingIsTheValueInItsUnit)

@@ -62,8 +62,10 @@ TEST(ParallelDialogTest, ThePlacementEnablesItsInputsAndARefusedCountSaysSoOnce)
     // Placement 1 as initialised, then each clicked.
     EXPECT_TRUE(value->isEnabled());
     EXPECT_FALSE(count->isEnabled());
-    const Row rows[] = {{"placement2", false, false, true}, {"placement0", true, true, true},
-                        {"placement1", true, true, false}, {"placement2", false, false, true}};
+    const Row rows[] = {{"placement2", false, false, true},
+                        {"placement0", true, true, true},
+                        {"placement1", true, true, false},
+                        {"placement2", false, false, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.radio);
         QAbstractButton* radio = parallelDlgButton(dialog, QString::fromLatin1(row.radio));
