@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
@@ -81,6 +82,11 @@ TEST(ParallelDialogTest, ThePlacementEnablesItsInputsAndARefusedCountSaysSoOnce)
     parallelDlgButton(dialog, QStringLiteral("countUp"))->click();
     EXPECT_EQ(count->text(), QStringLiteral("4"));
     parallelDlgButton(dialog, QStringLiteral("countDown"))->click();
+    EXPECT_EQ(count->text(), QStringLiteral("3"));
+    // The arrow keys in the count box step it as the buttons do.
+    QTest::keyClick(count, Qt::Key_Up);
+    EXPECT_EQ(count->text(), QStringLiteral("4"));
+    QTest::keyClick(count, Qt::Key_Down);
     EXPECT_EQ(count->text(), QStringLiteral("3"));
     count->setText(QStringLiteral("10000"));
     parallelDlgButton(dialog, QStringLiteral("countUp"))->click();
