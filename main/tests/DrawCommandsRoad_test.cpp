@@ -8,11 +8,14 @@
 #include "main/tests/ZelWinRoad.h"
 #include "platform/cadcmd/CommandRegistry.h"
 #include "platform/cadcmd/HostStrings.h"
+#include "platform/cadcore/Arc.h"
 #include "platform/cadcore/Line.h"
+#include "platform/cadhost/forms/CommandLineBar.h"
 #include "platform/cadhost/forms/DrawingView.h"
 #include "platform/cadhost/forms/ZelWinMainWindow.h"
 #include "testsupport/ScratchDir.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -77,6 +80,88 @@ TEST(DrawCommandsRoad, APolylineOfThreeClicksIsUndoneRedoneAndKept)
     ASSERT_TRUE(road::saveDrawing(window, dvx));
     ASSERT_TRUE(road::openDrawing(window, dvx));
     EXPECT_EQ(drawRoadLines(window.Drawing().Data().Manage()), drawn);
+}
+
+struct DrawRoadArc {
+    cad::CDPoint centre;
+    double radius;
+};
+
+std::vector<DrawRoadArc> drawRoadArcs(const cad::CObjManage& manage)
+{
+    std::vector<DrawRoadArc> out;
+    for (const cad::CStroke& s : manage.GetStrokeList())
+        if (!cad::CObjManage::IsErased(s))
+            if (const auto* arc = dynamic_cast<const cad::CArc*>(&s))
+                out.push_back({arc->GetOri(), arc->GetRad()});
+    return out;
+}
+
+// A circle by a click at its centre and 25 typed on the command line; two
+// lines at a right angle and the circle touching both, its tangent point on
+// the first at the foot of the cursor: centre (x, x), radius x.
+TEST(DrawCommandsRoad, ATypedRadiusAndATangentCircleComeFromTheMenu)
+{
+    test_support::ScratchDir scratch;
+    ZelWinCommands commands;
+    auto state = std::make_shared<cad::draw::DrawCommandsState>();
+    cad::draw::RegisterDrawCommands(commands.registry, commands.strings, state);
+    commands.registry.Loaded();
+    cad::ZelWinMainWindow window(commands.registry, commands.profile);
+    ASSERT_TRUE(showOnPaper(window));
+    cad::DrawingView& view = window.DrawingWindow();
+    const double scale = window.Drawing().GetCurrentProperty(2);
+
+    road::pickSubmenu(window, QStringLiteral("作図"), QStringLiteral("円・楕円"), QStringLiteral("円（中心・半径）"));
+    ASSERT_TRUE(window.Drawing().Driver().IsRunning());
+    const cad::CDPoint centre = road::clickPaper(view, cad::CDPoint(300, 250));
+    QLineEdit* line = window.CommandLine().Edit();
+    ASSERT_TRUE(window.CommandLine().AwaitsValue());
+    QTest::keyClicks(line, QStringLiteral("25"));
+    QTest::keyClick(line, Qt::Key_Return);
+    std::vector<DrawRoadArc> arcs = drawRoadArcs(window.Drawing().Data().Manage());
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_NEAR(arcs[0].centre.x, centre.x, 1e-9);
+    EXPECT_NEAR(arcs[0].centre.y, centre.y, 1e-9);
+    // 25 in the command line's full-size millimetres, on paper at the
+    // drawing's scale.
+    EXPECT_NEAR(arcs[0].radius * scale, 25.0, 1e-9) << "scale " << scale;
+
+    road::pickSubmenu(window, QStringLiteral("作図"), QStringLiteral("線"), QStringLiteral("直線"));
+    road::clickPaper(view, cad::CDPoint(0, 0));
+    road::clickPaper(view, cad::CDPoint(200, 0));
+    road::clickPaper(view, cad::CDPoint(0, 0));
+    road::clickPaper(view, cad::CDPoint(0, 200));
+    ASSERT_EQ(drawRoadLines(window.Drawing().Data().Manage()).size(), 2u);
+
+    road::pickSubmenu(window, QStringLiteral("作図"), QStringLiteral("円・楕円"), QStringLiteral("2直線に接する円"));
+    // Far from the lines' ends and middles, which the cursor would snap to.
+    road::clickPaper(view, cad::CDPoint(60, 0));
+    road::clickPaper(view, cad::CDPoint(0, 60));
+    const cad::CDPoint foot = road::clickPaper(view, cad::CDPoint(70, 30));
+    arcs = drawRoadArcs(window.Drawing().Data().Manage());
+    ASSERT_EQ(arcs.size(), 2u);
+    const cad::CDPoint corner = drawRoadLines(window.Drawing().Data().Manage())[0][0];
+    const double r = foot.x - corner.x;
+    EXPECT_NEAR(arcs[1].centre.x, foot.x, 1e-6);
+    EXPECT_NEAR(arcs[1].centre.y, corner.y + r, 1e-6);
+    EXPECT_NEAR(arcs[1].radius, r, 1e-6);
+
+    pickMenu(window, QStringLiteral("編集"), QStringLiteral("元に戻す"));
+    EXPECT_EQ(drawRoadArcs(window.Drawing().Data().Manage()).size(), 1u);
+    pickMenu(window, QStringLiteral("編集"), QStringLiteral("やり直し"));
+    ASSERT_EQ(drawRoadArcs(window.Drawing().Data().Manage()).size(), 2u);
+
+    const fs::path dvx = scratch.path() / "circles.dvx";
+    ASSERT_TRUE(road::saveDrawing(window, dvx));
+    ASSERT_TRUE(road::openDrawing(window, dvx));
+    const std::vector<DrawRoadArc> reopened = drawRoadArcs(window.Drawing().Data().Manage());
+    ASSERT_EQ(reopened.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_NEAR(reopened[k].centre.x, arcs[k].centre.x, 1e-9) << k;
+        EXPECT_NEAR(reopened[k].centre.y, arcs[k].centre.y, 1e-9) << k;
+        EXPECT_NEAR(reopened[k].radius, arcs[k].radius, 1e-9) << k;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/cadcore/Geometry.h"
 
 #include <cmath>
+#include <limits>
 
 namespace tarvek::cad::draw {
 
@@ -165,6 +166,14 @@ void CCom10::ShowInputValue(double value)
         sizeInput_->ShowValue(value, host->GetCurrentProperty(2));
 }
 
+double CCom10::TypedLength(double value) const
+{
+    const int unit = sizeInput_ ? sizeInput_->GetTanni() : 2;
+    if (unit < 0 || unit > 3)
+        return std::numeric_limits<double>::infinity();
+    return ConvertCoordinate(value, unit, 0.0);
+}
+
 void CCom10::HideInput()
 {
     if (sizeInput_)
@@ -244,7 +253,9 @@ void CCom10::OnInputParam(double value)
     // Only a radius awaited takes a value; its size is the radius.
     if (GetCT() != 1 || !building_ || !std::isfinite(value))
         return;
-    const double r = std::fabs(value);
+    const double r = std::fabs(TypedLength(value));
+    if (!std::isfinite(r))
+        return;
     if (r < kFigureMinRadius)
         return;
     FigureQuietCanvas dc;

@@ -124,6 +124,11 @@ protected:
     void EraseBand(Canvas& dc);
     // Shows `value` in the value-input window (1153) at the drawing scale.
     void ShowInputValue(double value);
+    // A length typed into the value-input window, in paper millimetres: read
+    // in the unit the window shows, as the moving read-out is (a radius
+    // shown as 2500 原寸 mm at 1:100 is typed as 2500, not as 25). Infinite
+    // for a unit the window cannot have.
+    double TypedLength(double value) const;
     void HideInput();
     // The end of input: enough, and the entry command to the view.
     void EndOfInput();

@@ -151,9 +151,10 @@ void CCom13::OnInputParam(double value)
     FigureQuietCanvas dc;
     if (GetCT() == 1) {
         // A press at that distance to the right: the radius is the size.
-        if (std::fabs(value) < kFigureMinRadius)
+        const double r = TypedLength(value);
+        if (!std::isfinite(r) || std::fabs(r) < kFigureMinRadius)
             return;
-        OnLButtonDown(dc, CDPoint(c.x + value, c.y));
+        OnLButtonDown(dc, CDPoint(c.x + r, c.y));
     } else if (GetCT() == 2 || GetCT() == 3) {
         const double a = value / 180.0 * kFigurePi;
         const double r = arc->GetRad();

@@ -4,13 +4,16 @@
 #include "cad/drawcommands/engine/Com02.h"
 #include "cad/drawcommands/engine/Com03.h"
 #include "cad/drawcommands/engine/Com05.h"
+#include "cad/drawcommands/engine/Com06.h"
 #include "cad/drawcommands/engine/Com07.h"
 #include "cad/drawcommands/engine/Com08.h"
+#include "cad/drawcommands/engine/Com09.h"
 #include "cad/drawcommands/engine/Com10.h"
 #include "cad/drawcommands/engine/Com11.h"
 #include "cad/drawcommands/engine/Com12.h"
 #include "cad/drawcommands/engine/Com13.h"
 #include "cad/drawcommands/engine/Com14.h"
+#include "cad/drawcommands/engine/Com142.h"
 #include "cad/drawcommands/engine/Com143.h"
 #include "cad/drawcommands/engine/Com15.h"
 
@@ -43,6 +46,11 @@ template <class Command> std::unique_ptr<CComBase> drawCatalogueMakeWithTexts(co
 std::unique_ptr<CComBase> drawCatalogueMakeCom143(const DrawCommandContext& context)
 {
     return std::make_unique<CCom143>(context.state->TakeCom143Paper());
+}
+
+std::unique_ptr<CComBase> drawCatalogueMakeCom142(const DrawCommandContext& context)
+{
+    return std::make_unique<CCom142>(context.state);
 }
 
 std::unique_ptr<CComBase> drawCatalogueMakeCom04(const DrawCommandContext&)
@@ -95,15 +103,15 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom11", "円弧", "円弧（3点）", kCircles, &drawCatalogueMakeWithTexts<CCom11>},
         {"CCom13", "円弧", "円弧（中心・角度）", kCircles, &drawCatalogueMakeWithTexts<CCom13>},
         {"CCom14", "2直線に接する円", "2直線に接する円", kCircles, &drawCatalogueMakeWithTexts<CCom14>},
-        {"CCom06", "2円の接線", "2円の接線", kCircles, nullptr},
-        {"CCom09", "2直線に接する円弧", "2直線に接する円弧", kCircles, nullptr},
+        {"CCom06", "2円の接線", "2円の接線", kCircles, &drawCatalogueMakeWithTexts<CCom06>},
+        {"CCom09", "2直線に接する円弧", "2直線に接する円弧", kCircles, &drawCatalogueMakeWithTexts<CCom09>},
         {"CCom15", "楕円", "楕円", kCircles, &drawCatalogueMakeWithTexts<CCom15>},
         {"CCom16", "楕円弧", "楕円弧", kCircles, &drawCatalogueMakeWithTexts<CCom16>},
         {"CCom17", "1/4 楕円弧", "1/4 楕円弧", kCircles, &drawCatalogueMakeWithTexts<CCom17>},
         {"CCom140", "等高線の標高を設定", "等高線の標高を設定", kTerrain, nullptr},
         {"CCom141", "多角形の外部を削除", "多角形の外部を削除", kTerrain, nullptr},
         {"CCom143", "用紙の原点", "用紙の原点", kTerrain, &drawCatalogueMakeCom143},
-        {"CCom142", "GMLから追加", "GMLから追加", kImports, nullptr},
+        {"CCom142", "GMLから追加", "GMLから追加", kImports, &drawCatalogueMakeCom142},
     };
     return catalogue;
 }
@@ -144,9 +152,9 @@ void PutDrawGuideTexts(HostStrings& strings)
     // The arc tangent to two lines.
     strings.Set(33012, "1本目の直線を選択してください");
     strings.Set(33013, "2本目の直線を選択してください");
-    strings.Set(33014, "円弧の位置を指示するか半径を入力してください");
-    strings.Set(33015, "円弧の始点側を指示してください");
-    strings.Set(33016, "円弧の終点側を指示してください");
+    strings.Set(33014, "円弧の位置を指示してください");
+    strings.Set(33015, "円弧の開始角度を指示するか数値を入力してください");
+    strings.Set(33016, "円弧の終了角度を指示するか数値を入力してください");
     // Circles and arcs.
     strings.Set(33017, "円の中心を指示してください");
     strings.Set(33018, "半径を指示するか数値を入力してください");

@@ -35,6 +35,16 @@ struct CCom05Settings {
     bool operator==(const CCom05Settings&) const = default;
 };
 
+class Com142Dialog;
+
+// The GML import's settings kept between its windows for one run: the
+// zone and scale rows chosen last (-1: none) and the folder chosen last.
+struct Com142Kept {
+    int zone = -1;
+    int scale = -1;
+    std::string folder;
+};
+
 // The windows the commands open, which the forms implement. Every window
 // is one virtual member; a member's default is what a window not built yet
 // does (says so and cancels), so a program without the forms, or a test,
@@ -53,6 +63,10 @@ public:
     // What a window not built yet answers: "この画面はまだ使用できません。"
     // and false (cancelled).
     bool NotAvailable();
+
+    // The GML import's settings window on `dialog` (an edited copy): true
+    // on OK, which the dialog's check allowed.
+    virtual bool RunCom142(Com142Dialog& /*dialog*/) { return NotAvailable(); }
 };
 
 // Until the forms install theirs: every window says it is not there yet,
@@ -88,6 +102,9 @@ public:
     // The one-side parallels' last confirmed settings.
     CCom05Settings& Com05Settings() noexcept { return com05_; }
 
+    // The GML import's kept zone, scale and folder.
+    Com142Kept& Com142() noexcept { return com142_; }
+
     // The state the last RegisterDrawCommands without a state of its own
     // made: the CAD program's, for its forms to install their windows on.
     // Null before any registration.
@@ -97,6 +114,7 @@ private:
     std::shared_ptr<DrawCommandDialogs> dialogs_ = std::make_shared<StandInDrawCommandDialogs>();
     CPaperSpec* com143Paper_ = nullptr;
     CCom05Settings com05_;
+    Com142Kept com142_;
 };
 
 // What a catalogue line's maker is given.

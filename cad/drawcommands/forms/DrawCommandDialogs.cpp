@@ -1,6 +1,7 @@
 #include "cad/drawcommands/forms/DrawCommandDialogs.h"
 
 #include "cad/drawcommands/forms/Com05Dlg.h"
+#include "cad/drawcommands/forms/Com142Dlg.h"
 
 namespace tarvek::cad::draw {
 
@@ -18,6 +19,12 @@ bool DrawCommandDialogWindows::RunCom05Dialog(const std::string& caption, CCom05
         return false;
     dialog.ReadBack(settings.m_value, settings.m_tanni, settings.m_hon, settings.m_haichi);
     return true;
+}
+
+bool DrawCommandDialogWindows::RunCom142(Com142Dialog& dialog)
+{
+    CCom142Dlg window(dialog, messages_, parent_);
+    return window.exec() == QDialog::Accepted;
 }
 
 } // namespace tarvek::cad::draw

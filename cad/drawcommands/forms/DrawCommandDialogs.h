@@ -18,6 +18,8 @@ public:
     DrawCommandDialogWindows(QWidget* parent, const QString& title);
 
     MessageSink& Messages() override { return messages_; }
+    // "基盤地図情報（GetXML) 読込み設定", modal over the parent.
+    bool RunCom142(Com142Dialog& dialog) override;
     QWidget* Parent() const { return parent_; }
 
     bool RunCom05Dialog(const std::string& caption, CCom05Settings& settings) override;

@@ -109,6 +109,36 @@ TEST(CircleCommandTest, TheRadiusWindowShowsTheDistanceAndHidesAtTheEnd)
     EXPECT_EQ(bench.Live(), (Figures{"arc (0.000,0.000) r10.000 f0 0.000..3.142"}));
 }
 
+// Changed: a typed radius is read in the unit the value-input window shows,
+// as its moving read-out is, at the drawing's scale (here 1:100); it was
+// taken as paper millimetres whatever the unit said.
+TEST(CircleCommandTest, ATypedRadiusIsReadInTheWindowsUnit)
+{
+    struct Row {
+        const char* command;
+        int unit;
+        double typed;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"CCom10", 0, 2500.0, "arc (0.000,0.000) r25.000 f0 0.000..3.142"}, // 原寸 mm ÷ 100
+        {"CCom10", 1, 2.5, "arc (0.000,0.000) r25.000 f0 0.000..3.142"},    // 原寸 M × 1000 ÷ 100
+        {"CCom10", 2, 25.0, "arc (0.000,0.000) r25.000 f0 0.000..3.142"},   // 図上 mm as it is
+        {"CCom10", 3, 0.025, "arc (0.000,0.000) r25.000 f0 0.000..3.142"},  // 図上 M × 1000
+        {"CCom13", 0, -500.0, "arc (0.000,0.000) r5.000 f1 0.000..0.785"},  // its size, ÷ 100
+    };
+    for (const Row& row : rows) {
+        Bench bench;
+        bench.host->SetProperty(2, 100);
+        ASSERT_TRUE(bench.Driver().Start(row.command));
+        bench.host->SizeInputs().at(0)->unit = row.unit;
+        bench.Run({Press(0, 0), Type(row.typed)});
+        if (std::string(row.command) == "CCom13")
+            bench.Run({Type(0), Type(45)});
+        EXPECT_EQ(bench.Live(), (Figures{row.expected})) << row.command << " unit " << row.unit;
+    }
+}
+
 TEST(CircleCommandTest, TheArcWindowNamesEachStep)
 {
     Bench bench;
