@@ -3,6 +3,7 @@
 #include "cad/drawcommands/engine/Com01.h"
 #include "cad/drawcommands/engine/Com02.h"
 #include "cad/drawcommands/engine/Com03.h"
+#include "cad/drawcommands/engine/Com05.h"
 #include "cad/drawcommands/engine/Com06.h"
 #include "cad/drawcommands/engine/Com07.h"
 #include "cad/drawcommands/engine/Com08.h"
@@ -99,7 +100,7 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom02", "連続線", "連続線", kLines, &drawCatalogueMakeWithTexts<CCom02>},
         {"CCom04", "閉じ連続線", "閉じ連続線", kLines, &drawCatalogueMakeCom04},
         {"CCom03", "四角形", "四角形", kLines, &drawCatalogueMakeWithTexts<CCom03>},
-        {"CCom05", "平行線（片側）", "平行線（片側）", kLines, nullptr},
+        {"CCom05", "平行線（片側）", "平行線（片側）", kLines, &CCom05::Make},
         {"CCom07", "開曲線", "開曲線", kCurves, &drawCatalogueMakeWithTexts<CCom07>},
         {"CCom08", "閉曲線", "閉曲線", kCurves, &drawCatalogueMakeWithTexts<CCom08>},
         {"CCom144", "ベジエ曲線を追加", "ベジエ曲線を追加", kCurves, &drawCatalogueMakeWithTexts<CCom144>},

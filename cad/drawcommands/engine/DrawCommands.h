@@ -22,6 +22,19 @@ namespace tarvek::cad::draw {
 inline constexpr const char* kDrawMenu = "作図";
 
 class ContourSettingsPanel;
+// The one-side parallels' settings, which the dialog edits and the next
+// start of the command finds again: the spacing `m_value` in the unit
+// `m_tanni` (0 "原寸 mm", 1 "原寸 M", 2 "図上 mm", 3 "図上 M"), the count
+// `m_hon` and the placement `m_haichi` (0 the count at whole spacings, the
+// cursor giving the side; 1 as many whole spacings as reach the cursor; 2
+// the count dividing the cursor's distance).
+struct CCom05Settings {
+    double m_value = 1000.0;
+    int m_tanni = 0;
+    int m_hon = 1;
+    int m_haichi = 0;
+    bool operator==(const CCom05Settings&) const = default;
+};
 
 class Com142Dialog;
 
@@ -42,6 +55,11 @@ public:
     virtual ~DrawCommandDialogs() = default;
     // Where the commands' boxes go (the forms: boxes over the drawing).
     virtual MessageSink& Messages() = 0;
+
+    // The one-side parallels' dialog, captioned `caption`, on `settings`:
+    // true (OK) with the confirmed values written back, false (cancelled)
+    // with `settings` as they were.
+    virtual bool RunCom05Dialog(const std::string& /*caption*/, CCom05Settings& /*settings*/) { return NotAvailable(); }
 
     // What a window not built yet answers: "この画面はまだ使用できません。"
     // and false (cancelled).
@@ -93,6 +111,9 @@ public:
     // The sheet handed over, cleared: a start takes it for itself.
     CPaperSpec* TakeCom143Paper() noexcept { return std::exchange(com143Paper_, nullptr); }
 
+    // The one-side parallels' last confirmed settings.
+    CCom05Settings& Com05Settings() noexcept { return com05_; }
+
     // The GML import's kept zone, scale and folder.
     Com142Kept& Com142() noexcept { return com142_; }
 
@@ -104,6 +125,7 @@ public:
 private:
     std::shared_ptr<DrawCommandDialogs> dialogs_ = std::make_shared<StandInDrawCommandDialogs>();
     CPaperSpec* com143Paper_ = nullptr;
+    CCom05Settings com05_;
     Com142Kept com142_;
 };
 

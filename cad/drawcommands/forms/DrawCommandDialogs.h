@@ -28,6 +28,7 @@ public:
     void CloseContourSettings() override;
     // The contour settings window while it is open; null otherwise.
     CCom140Dlg* ContourSettingsWindow() const;
+    bool RunCom05Dialog(const std::string& caption, CCom05Settings& settings) override;
 
 private:
     QPointer<QWidget> parent_;
