@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSizePolicy>
 
 #include <algorithm>
 #include <cmath>
@@ -151,6 +152,12 @@ CommandLineBar::CommandLineBar(QWidget* parent) : QWidget(parent)
     units_ = new QComboBox(this);
     for (const char* unit : kCommandLineUnits)
         units_->addItem(QString::fromUtf8(unit));
+    // The unit list comes and goes with a command's value input; its place
+    // is kept so that the bar's height, and with it the drawing, never moves
+    // under the cursor between a press and the next.
+    QSizePolicy keepPlace = units_->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    units_->setSizePolicy(keepPlace);
     layout->addWidget(caption_);
     layout->addWidget(edit_, 1);
     layout->addWidget(units_);

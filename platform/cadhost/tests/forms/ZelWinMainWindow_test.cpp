@@ -2,6 +2,7 @@
 
 #include "platform/cadhost/forms/CommandLineBar.h"
 #include "platform/cadhost/forms/DrawingPanels.h"
+#include "platform/cadhost/forms/DrawingView.h"
 
 #include "platform/cadcmd/Com04.h"
 #include "platform/cadcmd/SizeInput.h"
@@ -10,6 +11,7 @@
 #include "platform/cadcore/tests/RecordingCanvas.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -232,6 +234,28 @@ TEST_F(ZelWinMainWindowTest, AValueTypedOnTheCommandLineReachesTheCommand)
     EXPECT_EQ(window->CommandLine().ShownInput(), nullptr);
     Type("7");
     EXPECT_EQ(ZelWinValueCommand::Values().size(), 3u);
+}
+
+// The unit list showing with a command's value input takes no room that
+// was not kept for it: the drawing keeps its size, so a paper point under
+// the cursor stays where it was pressed.
+TEST_F(ZelWinMainWindowTest, TheValueInputMovesNoPartOfTheDrawing)
+{
+    // A list taller than the line, as some fonts make it.
+    window->CommandLine().UnitList()->setMinimumHeight(window->CommandLine().Edit()->sizeHint().height() + 11);
+    window->resize(1000, 760);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents();
+    const QSize before = window->DrawingWindow().size();
+    ASSERT_TRUE(window->StartCommand("CValue"));
+    ASSERT_TRUE(window->CommandLine().UnitList()->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->DrawingWindow().size(), before);
+    window->Drawing().Driver().End();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->CommandLine().UnitList()->isVisible());
+    EXPECT_EQ(window->DrawingWindow().size(), before);
 }
 
 TEST_F(ZelWinMainWindowTest, TheLayerPanelHidesALayerAndMakesOneCurrent)
