@@ -5,9 +5,9 @@
 #include "platform/cadcore/ImageObject.h"
 #include "platform/cadcore/Layer.h"
 #include "platform/cadcore/PointMark.h"
+#include "platform/cadcore/Polygons.h"
 #include "platform/cadcore/Pullout.h"
 #include "platform/cadcore/SizeObj.h"
-#include "platform/cadcore/Polygons.h"
 #include "platform/cadcore/Text.h"
 
 #include <algorithm>
@@ -29,14 +29,16 @@ double outsideCross(const CDPoint& o, const CDPoint& a, const CDPoint& b)
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-double outsideDistToSegment(const CDPoint& p, const CDPoint& a, const CDPoint& b)
+double outsideDist2ToSegment(const CDPoint& p, const CDPoint& a, const CDPoint& b)
 {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     const double len2 = dx * dx + dy * dy;
     double t = len2 > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0.0;
     t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+    const double ex = p.x - (a.x + t * dx);
+    const double ey = p.y - (a.y + t * dy);
+    return ex * ex + ey * ey;
 }
 
 // Whether segments a-b and c-d cross, touch or come within kOutsideTouch.
@@ -48,8 +50,8 @@ bool outsideSegmentsMeet(const CDPoint& a, const CDPoint& b, const CDPoint& c, c
     const double o4 = outsideCross(c, d, b);
     if (((o1 < 0.0 && o2 > 0.0) || (o1 > 0.0 && o2 < 0.0)) && ((o3 < 0.0 && o4 > 0.0) || (o3 > 0.0 && o4 < 0.0)))
         return true;
-    return std::min({outsideDistToSegment(c, a, b), outsideDistToSegment(d, a, b), outsideDistToSegment(a, c, d),
-                     outsideDistToSegment(b, c, d)}) <= kOutsideTouch;
+    return std::min({outsideDist2ToSegment(c, a, b), outsideDist2ToSegment(d, a, b), outsideDist2ToSegment(a, c, d),
+                     outsideDist2ToSegment(b, c, d)}) <= kOutsideTouch * kOutsideTouch;
 }
 
 enum class OutsidePlace { kOutside, kInside, kCrossing };
@@ -59,7 +61,7 @@ enum class OutsidePlace { kOutside, kInside, kCrossing };
 // (a thousand-vertex outline against a hundred thousand entities).
 class OutsideOutline {
 public:
-    explicit OutsideOutline(const CLine& outline) : outline_(outline)
+    explicit OutsideOutline(const CLine& outline)
     {
         const std::vector<CDPoint>& pts = outline.GetPointArray();
         const std::size_t n = pts.size();
@@ -104,8 +106,8 @@ public:
         return Inside(pts.front()) ? OutsidePlace::kInside : OutsidePlace::kOutside;
     }
 
-    // Inside or on the outline.
-    bool Holds(const CDPoint& p) const { return outline_.PolyRgn(p) == 1; }
+    // Inside or on the outline (within kOutsideTouch).
+    bool Holds(const CDPoint& p) const { return Meets(p, p) || Inside(p); }
 
 private:
     int BandOf(double y) const
@@ -157,7 +159,6 @@ private:
         return inside;
     }
 
-    const CLine& outline_;
     std::vector<std::pair<CDPoint, CDPoint>> edges_;
     CVect box_ = CVect::EmptyBox();
     std::vector<std::vector<int>> bands_;

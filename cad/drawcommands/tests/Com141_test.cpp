@@ -200,7 +200,8 @@ TEST(DeleteOutsideTest, KeepsWhatLiesInsideTheSelectedOutlinesAndUndoRedoRestore
          {"line (0.000,0.000) (10.000,0.000) (10.000,10.000) (0.000,10.000)", "text (5.000,5.000)",
           "mark (10.000,5.000)", "dimension (5.000,2.000)", "block (3.000,3.000)", "image (1.000,8.000)"}},
         {"a circle inside stays a circle; one outside goes",
-         {outsideSquare(), {OutsideItem::kCircle, {{5, 5}}, false, 0, 2.0},
+         {outsideSquare(),
+          {OutsideItem::kCircle, {{5, 5}}, false, 0, 2.0},
           {OutsideItem::kCircle, {{30, 30}}, false, 0, 2.0}},
          {"line (0.000,0.000) (10.000,0.000) (10.000,10.000) (0.000,10.000)",
           "arc (5.000,5.000) r2.000 f0 0.000..0.000"}},
@@ -330,7 +331,8 @@ TEST(DeleteOutsideTest, WhatLiesInAHoleOfTheAreaIsKeptOnce)
     Figures got;
     for (const CStroke& s : *kept)
         got.push_back(outsideDescribe(s));
-    EXPECT_EQ(got, (Figures{"line (4.000,5.000) (6.000,5.000)", "text (5.000,5.000)", "line (1.000,1.000) (9.000,9.000)"}));
+    EXPECT_EQ(got,
+              (Figures{"line (4.000,5.000) (6.000,5.000)", "text (5.000,5.000)", "line (1.000,1.000) (9.000,9.000)"}));
 }
 
 } // namespace
