@@ -214,6 +214,19 @@ TEST(DeleteOutsideTest, KeepsWhatLiesInsideTheSelectedOutlinesAndUndoRedoRestore
          {outsideSquare(), outsideOutline({{5, 0}, {15, 0}, {15, 10}, {5, 10}}), outsideLine({{-5, 5}, {20, 5}})},
          {"line (0.000,0.000) (10.000,0.000) (10.000,10.000) (0.000,10.000)",
           "line (5.000,0.000) (15.000,0.000) (15.000,10.000) (5.000,10.000)", "line (0.000,5.000) (15.000,5.000)"}},
+        {"a concave outline: a line in its notch goes, one across the notch keeps both sides",
+         {outsideOutline({{0, 0}, {10, 0}, {10, 10}, {7, 10}, {7, 3}, {3, 3}, {3, 10}, {0, 10}}),
+          outsideLine({{4, 6}, {6, 6}}), outsideLine({{1, 5}, {9, 5}})},
+         {"line (0.000,0.000) (10.000,0.000) (10.000,10.000) (7.000,10.000) (7.000,3.000) (3.000,3.000) "
+          "(3.000,10.000) (0.000,10.000)",
+          "line (1.000,5.000) (3.000,5.000)", "line (7.000,5.000) (9.000,5.000)"}},
+        {"a line touching a corner from outside goes; one along an edge and a closed one inside stay",
+         {outsideSquare(),
+          outsideLine({{10, 10}, {15, 15}}),
+          outsideLine({{2, 0}, {8, 0}}),
+          {OutsideItem::kClosed, {{2, 2}, {4, 2}, {3, 4}}}},
+         {"line (0.000,0.000) (10.000,0.000) (10.000,10.000) (0.000,10.000)", "line (2.000,0.000) (8.000,0.000)",
+          "line (2.000,2.000) (4.000,2.000) (3.000,4.000)"}},
     };
     for (const OutsideRow& row : rows) {
         SCOPED_TRACE(row.name);
