@@ -220,6 +220,11 @@ TEST(DeleteOutsideTest, KeepsWhatLiesInsideTheSelectedOutlinesAndUndoRedoRestore
          {"line (0.000,0.000) (10.000,0.000) (10.000,10.000) (7.000,10.000) (7.000,3.000) (3.000,3.000) "
           "(3.000,10.000) (0.000,10.000)",
           "line (1.000,5.000) (3.000,5.000)", "line (7.000,5.000) (9.000,5.000)"}},
+        {"a circle chosen as the outline: a text in its box but outside it goes",
+         {{OutsideItem::kCircle, {{5, 5}}, true, 0, 5.0},
+          outsideAt(OutsideItem::kText, 5, 5),
+          outsideAt(OutsideItem::kText, 9.5, 9.5)},
+         {"arc (5.000,5.000) r5.000 f0 0.000..0.000", "text (5.000,5.000)"}},
         {"a line touching a corner from outside goes; one along an edge and a closed one inside stay",
          {outsideSquare(),
           outsideLine({{10, 10}, {15, 15}}),
