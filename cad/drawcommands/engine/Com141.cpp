@@ -178,8 +178,11 @@ bool outsideCuttable(int type)
 // a polyline with its attributes.
 std::unique_ptr<CStroke> outsidePiece(const CStroke& source, const CLine& piece)
 {
-    if (const auto* line = dynamic_cast<const CLine*>(&source)) {
-        auto copy = std::unique_ptr<CLine>(static_cast<CLine*>(line->Clone().release()));
+    // The curves derive from CLine too, their vertices being control
+    // points: only a polyline takes the piece's vertices as its own.
+    if (source.GetStrokeType() == stroke_type::kLine) {
+        const auto& line = static_cast<const CLine&>(source);
+        auto copy = std::unique_ptr<CLine>(static_cast<CLine*>(line.Clone().release()));
         copy->SetSize(0);
         for (const CDPoint& p : piece.GetPointArray())
             copy->AddPt(CDPoint(p.x, p.y));
@@ -248,8 +251,8 @@ std::unique_ptr<CMyObList> KeepInsideOutlines(const CMyObList& strokes, const st
             const CStroke& s = *items[i];
             std::vector<const CLine*> lines;
             if (outsideCuttable(s.GetStrokeType())) {
-                if (const auto* line = dynamic_cast<const CLine*>(&s)) {
-                    lines.push_back(line);
+                if (s.GetStrokeType() == stroke_type::kLine) {
+                    lines.push_back(static_cast<const CLine*>(&s));
                 } else {
                     if (!converted[i])
                         converted[i] = s.TransformIntoLines();

@@ -330,6 +330,37 @@ TEST(DeleteOutsideTest, PiecesKeepTheirEntitysAttributes)
         << "the ends lie on the edge, one above and one below the centre";
 }
 
+// A curve's vertices are its control points: a cut curve gives polylines
+// along the curve as drawn, a curve inside stays the curve it was.
+TEST(DeleteOutsideTest, ACutCurveGivesPolylinesAlongItsDrawnShape)
+{
+    CMyObList strokes;
+    auto across = std::make_unique<CSpline>();
+    for (const CDPoint& p : {CDPoint(-5, 5), CDPoint(5, 7), CDPoint(15, 5)})
+        across->AddPt(p);
+    strokes.AddTail(std::move(across));
+    auto inside = std::make_unique<CSpline>();
+    for (const CDPoint& p : {CDPoint(2, 2), CDPoint(5, 3), CDPoint(8, 2)})
+        inside->AddPt(p);
+    strokes.AddTail(std::move(inside));
+
+    CLine square;
+    for (const CDPoint& p : {CDPoint(0, 0), CDPoint(10, 0), CDPoint(10, 10), CDPoint(0, 10)})
+        square.AddPt(p);
+    square.SetClosed(true);
+    const std::unique_ptr<CMyObList> kept = KeepInsideOutlines(strokes, {square});
+    ASSERT_EQ(kept->GetCount(), 2);
+    const CStroke& piece = kept->GetAt(0);
+    EXPECT_EQ(piece.GetStrokeType(), stroke_type::kLine);
+    const auto& points = static_cast<const CLine&>(piece).GetPointArray();
+    ASSERT_GE(points.size(), 3u) << "the curve's bend, not one straight chord";
+    EXPECT_NEAR(points.front().x, 0.0, 1e-9);
+    EXPECT_NEAR(points.back().x, 10.0, 1e-9);
+    for (const CDPoint& p : points)
+        EXPECT_GT(p.y, 5.0 - 1e-9) << "the curve bends up between its ends";
+    EXPECT_EQ(Describe(kept->GetAt(1)), "spline (2.000,2.000) (5.000,3.000) (8.000,2.000)");
+}
+
 TEST(DeleteOutsideTest, WhatLiesInAHoleOfTheAreaIsKeptOnce)
 {
     // The area's outer boundary counter-clockwise, its hole clockwise.
