@@ -14,6 +14,7 @@
 #include "cad/drawcommands/engine/Com13.h"
 #include "cad/drawcommands/engine/Com14.h"
 #include "cad/drawcommands/engine/Com140.h"
+#include "cad/drawcommands/engine/Com141.h"
 #include "cad/drawcommands/engine/Com142.h"
 #include "cad/drawcommands/engine/Com143.h"
 #include "cad/drawcommands/engine/Com15.h"
@@ -115,7 +116,7 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom16", "楕円弧", "楕円弧", kCircles, &drawCatalogueMakeWithTexts<CCom16>},
         {"CCom17", "1/4 楕円弧", "1/4 楕円弧", kCircles, &drawCatalogueMakeWithTexts<CCom17>},
         {"CCom140", "等高線の標高を設定", "等高線の標高を設定", kTerrain, &drawCatalogueMakeCom140},
-        {"CCom141", "多角形の外部を削除", "多角形の外部を削除", kTerrain, nullptr},
+        {"CCom141", "多角形の外部を削除", "多角形の外部を削除", kTerrain, &drawCatalogueMakeWithTexts<CCom141>},
         {"CCom143", "用紙の原点", "用紙の原点", kTerrain, &drawCatalogueMakeCom143},
         {"CCom142", "GMLから追加", "GMLから追加", kImports, &drawCatalogueMakeCom142},
     };
