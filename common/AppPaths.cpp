@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <pwd.h>
 #include <set>
 #include <string>
@@ -130,14 +132,16 @@ fs::path makeTemporaryDir(fs::path parent)
     return pattern;
 }
 
-void copyFile(const fs::path& source, const fs::path& target)
+// Writes a copy of `source` for `target` into `batch`, which gives it its
+// name later.
+void copyFile(const fs::path& source, const fs::path& target, AtomicFile::Batch& batch)
 {
     int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         throw fileError(errno, "ファイルを開けません", source);
     }
     try {
-        AtomicFile out(target);
+        AtomicFile out = batch.open(target);
         char buffer[64 * 1024];
         for (;;) {
             ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -152,13 +156,76 @@ void copyFile(const fs::path& source, const fs::path& target)
             }
             out.append(std::string_view(buffer, static_cast<std::size_t>(n)));
         }
-        out.commit();
+        batch.add(std::move(out));
     } catch (...) {
         ::close(fd);
         throw;
     }
     ::close(fd);
 }
+
+// The names in each user folder that the first-start copy looks at, read
+// once: asking the disk for the whole folder again for each of its hundreds
+// of new files made the copy's time grow with the square of their count.
+// The copy's own new names are noted as it goes, so that two factory names
+// differing only in case still land as one file, as when each file was in
+// place before the next was looked at.
+class FolderNames {
+public:
+    // As matchComponent(folder, name).
+    std::string match(const fs::path& folder, const std::string& name)
+    {
+        if (name.empty() || name == "." || name == "..") {
+            return name;
+        }
+        const std::set<std::string>* names = namesIn(folder);
+        if (names == nullptr) {
+            return matchComponent(folder, name);
+        }
+        if (names->count(name) != 0) {
+            return name;
+        }
+        // In byte order: the first that matches is the one matchComponent picks.
+        for (const std::string& candidate : *names) {
+            if (equalsIgnoringCase(candidate, name)) {
+                return candidate;
+            }
+        }
+        return name;
+    }
+
+    void note(const fs::path& path)
+    {
+        if (std::set<std::string>* names = namesIn(path.parent_path())) {
+            names->insert(path.filename().string());
+        }
+    }
+
+private:
+    // Null for a folder that cannot be listed: it is then asked each time.
+    std::set<std::string>* namesIn(const fs::path& folder)
+    {
+        auto found = folders_.find(folder);
+        if (found == folders_.end()) {
+            std::optional<std::set<std::string>> names;
+            std::error_code ec;
+            fs::directory_iterator it(folder, ec);
+            if (!ec) {
+                names.emplace();
+                for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+                    names->insert(it->path().filename().string());
+                }
+            }
+            if (ec && ec != std::errc::no_such_file_or_directory) {
+                names.reset();
+            }
+            found = folders_.emplace(folder, std::move(names)).first;
+        }
+        return found->second ? &*found->second : nullptr;
+    }
+
+    std::map<fs::path, std::optional<std::set<std::string>>> folders_;
+};
 
 // `real` (a path below `realFolder`) spelled below `folder`, so the caller's
 // spelling of the folder itself (which may be a link) is kept.
@@ -317,7 +384,6 @@ std::vector<fs::path> AppPaths::ensureUserData() const
         throw VbError(VbError::kPathNotFound, "出荷時のデータフォルダが見つかりません: " + factoryDataDir_.string());
     }
 
-    std::vector<fs::path> copied;
     std::string failures;
     int firstError = 0;
     auto noteFailure = [&](int number, const std::string& text) {
@@ -327,6 +393,12 @@ std::vector<fs::path> AppPaths::ensureUserData() const
         }
     };
 
+    // Waiting on the disk for each of the thousand-odd files made a first
+    // start take seconds: the copies are made durable together instead.
+    // Keep: a file that appears before its copy is placed (a second program
+    // starting at the same moment) is the one that stays.
+    AtomicFile::Batch batch(AtomicFile::Batch::Existing::Keep);
+    FolderNames folderNames;
     fs::recursive_directory_iterator it(factoryDataDir_, ec);
     for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
         const fs::path relative = it->path().lexically_relative(factoryDataDir_);
@@ -334,7 +406,7 @@ std::vector<fs::path> AppPaths::ensureUserData() const
         // hand): reuse them rather than create a second folder beside them.
         fs::path target = userDataDir_;
         for (const fs::path& element : relative) {
-            target /= matchComponent(target, element.string());
+            target /= folderNames.match(target, element.string());
         }
 
         std::error_code entryError;
@@ -343,6 +415,8 @@ std::vector<fs::path> AppPaths::ensureUserData() const
             if (entryError) {
                 noteFailure(vbErrorNumberForErrno(entryError.value()),
                             fileError(entryError.value(), "フォルダを作れません", target).what());
+            } else {
+                folderNames.note(target);
             }
             continue;
         }
@@ -350,8 +424,8 @@ std::vector<fs::path> AppPaths::ensureUserData() const
             continue;
         }
         try {
-            copyFile(it->path(), target);
-            copied.push_back(target);
+            copyFile(it->path(), target, batch);
+            folderNames.note(target);
         } catch (const VbError& e) {
             noteFailure(e.number(), e.what());
         }
@@ -360,10 +434,14 @@ std::vector<fs::path> AppPaths::ensureUserData() const
         noteFailure(vbErrorNumberForErrno(ec.value()),
                     fileError(ec.value(), "出荷時のデータを読めません", factoryDataDir_).what());
     }
+    AtomicFile::Batch::Outcome outcome = batch.commit();
+    for (const AtomicFile::Batch::Failure& failure : outcome.failed) {
+        noteFailure(failure.error.number(), failure.error.what());
+    }
     if (!failures.empty()) {
         throw VbError(firstError, "データファイルを用意できませんでした:" + failures);
     }
-    return copied;
+    return std::move(outcome.saved);
 }
 
 } // namespace tarvek

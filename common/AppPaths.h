@@ -67,9 +67,12 @@ public:
     static std::filesystem::path matchCase(const std::filesystem::path& path);
 
     // Copies every factory file that the user data folder lacks, keeping
-    // sub-folders; a user's file is never overwritten. Run at every start,
-    // so files added by a newer version arrive too. Returns the files
-    // copied. Throws VbError naming each file that could not be copied
+    // sub-folders; a user's file is never overwritten, not even one made
+    // while the copy runs. Run at every start, so files added by a newer
+    // version arrive too. The copies are made durable together (see
+    // AtomicFile::Batch): a start killed midway leaves each file absent or
+    // whole, and temporary files that the next start removes. Returns the
+    // files copied. Throws VbError naming each file that could not be copied
     // (after trying all of them).
     std::vector<std::filesystem::path> ensureUserData() const;
 

@@ -3,19 +3,23 @@
 #include "common/FileError.h"
 #include "common/LinkGuard.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace tarvek {
 namespace fs = std::filesystem;
@@ -233,12 +237,13 @@ bool isAbandoned(const fs::path& path, const TemporaryName& name, const struct t
     }
 }
 
-// Removes `path` when it is one of our abandoned temporary files (of the
-// target named `targetCut` when that is given). True when removed.
-bool removeIfAbandoned(const fs::path& path, const std::string* targetCut)
+// Removes `path` when it is one of our abandoned temporary files (of one
+// of the targets named in `targetCuts` when that is given). True when
+// removed.
+bool removeIfAbandoned(const fs::path& path, const std::set<std::string>* targetCuts)
 {
     const std::optional<TemporaryName> name = parseTemporaryName(path.filename().string());
-    if (!name || (targetCut != nullptr && name->targetCut != *targetCut)) {
+    if (!name || (targetCuts != nullptr && targetCuts->count(name->targetCut) == 0)) {
         return false;
     }
     struct stat st {};
@@ -253,12 +258,12 @@ bool removeIfAbandoned(const fs::path& path, const std::string* targetCut)
 }
 
 // Best effort: a folder we cannot read simply keeps its leftovers.
-void removeAbandonedBeside(const fs::path& folder, const std::string& targetCut) noexcept
+void removeAbandonedBeside(const fs::path& folder, const std::set<std::string>& targetCuts) noexcept
 {
     try {
         std::error_code ec;
         for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-            removeIfAbandoned(it->path(), &targetCut);
+            removeIfAbandoned(it->path(), &targetCuts);
         }
     } catch (...) {
         // Cleaning up must never stop the save itself.
@@ -295,6 +300,39 @@ int syncFolder(const fs::path& folder)
     return (rc == EINVAL || rc == ENOTSUP) ? 0 : rc;
 }
 
+// Gives `temporary` the name `target` unless that name exists. 0 when
+// placed, EEXIST when the target was there first (the temporary file is then
+// untouched), else the errno of the failure. Checking first and renaming
+// after would replace a file made in between; the rename that refuses an
+// existing name closes that gap, and where a file system lacks it (some
+// network and FUSE ones) a hard link, which refuses one too, takes its place.
+int placeUnlessPresent(const fs::path& temporary, const fs::path& target)
+{
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    int e = errno;
+    if (e != EINVAL && e != ENOSYS && e != ENOTSUP) {
+        return e;
+    }
+    if (::link(temporary.c_str(), target.c_str()) == 0) {
+        // A name left over would only be a second name of the saved file,
+        // and one the sweep removes.
+        ::unlink(temporary.c_str());
+        return 0;
+    }
+    e = errno;
+    if (e != EPERM && e != ENOTSUP && e != ENOSYS) {
+        return e;
+    }
+    // No hard links either (FAT): only the check is left.
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) == 0) {
+        return EEXIST;
+    }
+    return ::rename(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
+}
+
 } // namespace
 
 void AtomicFile::write(const fs::path& target, std::string_view bytes)
@@ -304,7 +342,9 @@ void AtomicFile::write(const fs::path& target, std::string_view bytes)
     file.commit();
 }
 
-AtomicFile::AtomicFile(const fs::path& target) : target_(followLinks(target))
+AtomicFile::AtomicFile(const fs::path& target) : AtomicFile(target, LeftoversNow::Yes) {}
+
+AtomicFile::AtomicFile(const fs::path& target, LeftoversNow leftovers) : target_(followLinks(target))
 {
     std::string name = target_.filename().string();
     if (name.empty() || name == "." || name == "..") {
@@ -328,9 +368,12 @@ AtomicFile::AtomicFile(const fs::path& target) : target_(followLinks(target))
         throw fileError(EACCES, "読み取り専用のファイルには保存できません", target_);
     }
 
-    // Leftovers of earlier saves of this target that were killed midway.
+    // Leftovers of earlier saves of this target that were killed midway (a
+    // batch removes them at its commit, one look per folder).
     const std::string targetCut = cutName(name);
-    removeAbandonedBeside(folder, targetCut);
+    if (leftovers == LeftoversNow::Yes) {
+        removeAbandonedBeside(folder, {targetCut});
+    }
 
     // A hidden name, unique to this save, in the target's own folder so that
     // the final rename never crosses file systems. The name is cut so that
@@ -476,6 +519,180 @@ void AtomicFile::fail(int errnoValue, std::string_view action)
 {
     discard();
     throw fileError(errnoValue, action, target_);
+}
+
+// --- Batch -------------------------------------------------------------
+//
+// One syncfs() puts the data of every file of a file system on the disk, so
+// the files need no fsync of their own before their renames; one fsync of
+// each folder afterwards makes the renames last, as commit() does for one.
+// syncfs() reports a write-back fault that happened since its descriptor
+// was opened, so each file system's descriptor is the first file added on
+// it, kept open: a fault in writing any file made after it is reported.
+
+AtomicFile::Batch::~Batch()
+{
+    release();
+}
+
+void AtomicFile::Batch::release() noexcept
+{
+    for (FileSystem& fileSystem : fileSystems_) {
+        ::close(fileSystem.fd);
+    }
+    fileSystems_.clear();
+    for (Entry& entry : entries_) {
+        if (!entry.temporary.empty()) {
+            ::unlink(entry.temporary.c_str());
+            noteEnded(entry.temporary);
+        }
+    }
+    entries_.clear();
+}
+
+AtomicFile AtomicFile::Batch::open(const fs::path& target)
+{
+    return AtomicFile(target, LeftoversNow::No);
+}
+
+void AtomicFile::Batch::add(AtomicFile&& file)
+{
+    if (file.fd_ < 0) {
+        throw VbError(VbError::kBadFileNumber, "保存は既に終わっています: " + file.target_.string());
+    }
+    file.flushBuffer();
+    struct stat st {};
+    if (::fstat(file.fd_, &st) != 0) {
+        file.fail(errno, "ファイルに書き込めません");
+    }
+    // Room first: nothing may throw once the file has changed hands.
+    if (entries_.size() == entries_.capacity()) {
+        entries_.reserve(std::max<std::size_t>(64, 2 * entries_.capacity()));
+    }
+    if (fileSystems_.size() == fileSystems_.capacity()) {
+        fileSystems_.reserve(std::max<std::size_t>(4, 2 * fileSystems_.capacity()));
+    }
+
+    bool known = false;
+    for (const FileSystem& fileSystem : fileSystems_) {
+        known = known || fileSystem.device == st.st_dev;
+    }
+    if (known) {
+        // close() is where some file systems (NFS, quotas) report a full disk.
+        const int closeResult = ::close(file.fd_);
+        file.fd_ = -1;
+        if (closeResult != 0) {
+            file.fail(errno, "ファイルに書き込めません");
+        }
+    } else {
+        fileSystems_.push_back(FileSystem{st.st_dev, std::exchange(file.fd_, -1)});
+    }
+    entries_.push_back(Entry{std::move(file.target_), std::exchange(file.temporary_, {}), st.st_dev});
+}
+
+AtomicFile::Batch::Outcome AtomicFile::Batch::commit()
+{
+    // What became of each entry; empty while it is saved.
+    std::vector<std::optional<VbError>> errors(entries_.size());
+    std::vector<bool> kept(entries_.size(), false);
+
+    // 1. The data of every file, one file system at a time.
+    std::vector<std::pair<dev_t, int>> syncErrors;
+    syncErrors.reserve(fileSystems_.size());
+    for (FileSystem& fileSystem : fileSystems_) {
+        int e = ::syncfs(fileSystem.fd) == 0 ? 0 : errno;
+        if (::close(fileSystem.fd) != 0 && e == 0) {
+            e = errno;
+        }
+        syncErrors.emplace_back(fileSystem.device, e);
+    }
+    fileSystems_.clear();
+
+    // 2. The names. A file whose data may not be on the disk keeps the old
+    // target: a rename now could leave a torn file after a power cut.
+    std::vector<fs::path> folders;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& entry = entries_[i];
+        int e = 0;
+        for (const auto& [device, syncError] : syncErrors) {
+            e = device == entry.device ? syncError : e;
+        }
+        if (e != 0) {
+            errors[i] = fileError(e, "ファイルに書き込めません", entry.target);
+        } else {
+            e = existing_ == Existing::Keep
+                    ? placeUnlessPresent(entry.temporary, entry.target)
+                    : (::rename(entry.temporary.c_str(), entry.target.c_str()) == 0 ? 0 : errno);
+            if (e == EEXIST && existing_ == Existing::Keep) {
+                kept[i] = true;
+            } else if (e != 0) {
+                errors[i] = fileError(e, "ファイルを保存できません", entry.target);
+            }
+        }
+        if (e != 0) {
+            ::unlink(entry.temporary.c_str());
+        }
+        noteEnded(entry.temporary);
+        entry.temporary.clear();
+        if (e == 0) {
+            fs::path folder = entry.target.parent_path();
+            folder = folder.empty() ? fs::path(".") : folder;
+            if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+                folders.push_back(std::move(folder));
+            }
+        }
+    }
+
+    // 3. The renames, each folder once.
+    for (const fs::path& folder : folders) {
+        const int e = syncFolder(folder);
+        if (e == 0) {
+            continue;
+        }
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            const fs::path parent = entries_[i].target.parent_path();
+            if (!errors[i] && !kept[i] && (parent.empty() ? fs::path(".") : parent) == folder) {
+                // In place but perhaps not after a power cut: not a sound save.
+                errors[i] = fileError(e, "保存を確定できません", entries_[i].target);
+            }
+        }
+    }
+
+    // 4. Leftovers of earlier saves of these targets that were killed
+    // midway (a first start's copy killed by a power cut), one look at each
+    // folder instead of one per file.
+    try {
+        std::vector<std::pair<fs::path, std::set<std::string>>> targetsByFolder;
+        for (const Entry& entry : entries_) {
+            fs::path folder = entry.target.parent_path();
+            folder = folder.empty() ? fs::path(".") : folder;
+            auto found = std::find_if(targetsByFolder.begin(), targetsByFolder.end(),
+                                      [&folder](const auto& known) { return known.first == folder; });
+            if (found == targetsByFolder.end()) {
+                targetsByFolder.emplace_back(std::move(folder), std::set<std::string>());
+                found = std::prev(targetsByFolder.end());
+            }
+            found->second.insert(cutName(entry.target.filename().string()));
+        }
+        for (const auto& [folder, targetCuts] : targetsByFolder) {
+            removeAbandonedBeside(folder, targetCuts);
+        }
+    } catch (const std::bad_alloc&) {
+        // They stay for the next save or the sweep at the next start.
+    }
+
+    Outcome outcome;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (errors[i]) {
+            outcome.failed.push_back(Failure{std::move(entries_[i].target), std::move(*errors[i])});
+        } else if (kept[i]) {
+            outcome.kept.push_back(std::move(entries_[i].target));
+        } else {
+            outcome.saved.push_back(std::move(entries_[i].target));
+        }
+    }
+    entries_.clear();
+    return outcome;
 }
 
 } // namespace tarvek

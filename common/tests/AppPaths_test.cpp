@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
 #include <sys/stat.h>
 #include <vector>
 
@@ -23,6 +26,13 @@ unsigned modeOf(const fs::path& path)
     struct stat st {};
     ::stat(path.c_str(), &st);
     return st.st_mode & 07777;
+}
+
+bool equivalentIgnoringCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 int errorNumberOf(const std::function<void()>& body)
@@ -218,6 +228,89 @@ TEST_F(AppPathsFirstStart, NamesEveryFileItCouldNotCopy)
     // The others arrived all the same.
     EXPECT_TRUE(fs::exists(user("DividoDova/SK_00.ini")));
     EXPECT_TRUE(fs::exists(user("DirOrov/Tanka.t140")));
+}
+
+// The files below `folder` (links count as files and are not followed),
+// hidden temporary files included.
+std::set<std::string> firstStartFilesUnder(const fs::path& folder)
+{
+    std::set<std::string> out;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_directory() || entry.is_symlink()) {
+            out.insert(entry.path().lexically_relative(folder).string());
+        }
+    }
+    return out;
+}
+
+// Whatever stands in a file's way, the others land, the failing ones are
+// all named in the one error, and no temporary file is left anywhere.
+TEST_F(AppPathsFirstStart, AFailedCopyNamesItsFilesAndLeavesNothingBehind)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        int error;
+        std::vector<const char*> named;  // in the error's text
+        std::set<std::string> userFiles; // below the user folder afterwards
+    };
+    const Case cases[] = {
+        {"a file where a folder belongs",
+         [&] { root.put("user/HanData", "a file"); },
+         VbError::kPathNotFound,
+         {"HanData"},
+         {"DirOrov/Tanka.t140", "DividoDova/SK_00.ini", "DividoDova/AncDB00/dbTMST.mdb", "HanData"}},
+        {"a linked folder leading out of the data folder",
+         [&] {
+             fs::create_directories(root / "outside");
+             fs::create_directories(user());
+             fs::create_directory_symlink(root / "outside", user("DividoDova"));
+         },
+         VbError::kBadFileNumber,
+         {"SK_00.ini", "dbTMST.mdb"},
+         {"DirOrov/Tanka.t140", "DividoDova", "HanData/Jiban.dat"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(user());
+        fs::remove_all(root / "outside");
+        c.arrange();
+        int number = -1;
+        std::string text;
+        try {
+            paths.ensureUserData();
+        } catch (const VbError& e) {
+            number = e.number();
+            text = e.what();
+        }
+        EXPECT_EQ(number, c.error);
+        for (const char* name : c.named) {
+            EXPECT_NE(text.find(name), std::string::npos) << name << " in " << text;
+        }
+        EXPECT_EQ(firstStartFilesUnder(user()), c.userFiles);
+        EXPECT_EQ(ScratchDir::read(user("DirOrov/Tanka.t140")), "DirOrov PRICEINFOFILE H29_10\r\n");
+        if (fs::exists(root / "outside")) {
+            EXPECT_EQ(firstStartFilesUnder(root / "outside"), std::set<std::string>{});
+        }
+    }
+}
+
+// The Windows file system held one file for names differing in case: a
+// user's file spelled otherwise is the user's copy, and two factory names
+// differing in case give one copy.
+TEST_F(AppPathsFirstStart, NamesDifferingOnlyInCaseMakeOneFile)
+{
+    root.put("user/handata/JIBAN.dat", "the user's soil");
+    factory("DirOrov/tanka.T140", "the same price file");
+
+    std::vector<fs::path> copied = paths.ensureUserData();
+    std::sort(copied.begin(), copied.end());
+    EXPECT_EQ(copied.size(), 3u);
+    EXPECT_EQ(firstStartFilesUnder(user()),
+              (std::set<std::string>{copied[0].lexically_relative(user()).string(), "DividoDova/AncDB00/dbTMST.mdb",
+                                     "DividoDova/SK_00.ini", "handata/JIBAN.dat"}));
+    EXPECT_TRUE(equivalentIgnoringCase(copied[0].lexically_relative(user()).string(), "DirOrov/Tanka.t140"));
+    EXPECT_EQ(ScratchDir::read(user("handata/JIBAN.dat")), "the user's soil");
 }
 
 TEST_F(AppPathsFirstStart, MissingFactoryDataIsAnError)

@@ -10,8 +10,10 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -369,6 +371,219 @@ TEST_F(AtomicFileTest, TheSweepCleansAWholeFolderTreeAndNothingElse)
                                            temporaryName("Tarvekwin.ini", host, ::getppid())}));
     EXPECT_EQ(std::distance(fs::directory_iterator(outside.path()), fs::directory_iterator()), 1);
     EXPECT_EQ(AtomicFile::removeAbandonedTemporaries(dir / "missing"), 0u);
+}
+
+// ------------------------------------------------------------------ batch
+
+// The names below `folder` that hold the temporary-file marker: what a
+// batch must never leave behind.
+std::set<std::string> batchTemporariesUnder(const fs::path& folder)
+{
+    std::set<std::string> out;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".~tvk.") != std::string::npos) {
+            out.insert(entry.path().lexically_relative(folder).string());
+        }
+    }
+    return out;
+}
+
+std::size_t openDescriptorCount()
+{
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+TEST_F(AtomicFileTest, ABatchSavesEveryFileWholeAtItsCommit)
+{
+    const fs::path replaced = dir.put("Tarvekwin.ini", "old contents");
+    fs::permissions(replaced, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_directories(dir / "HanData");
+    // Three and a half of the writer's 64 KiB buffers, in uneven chunks.
+    std::string large;
+    for (int i = 0; large.size() < 3 * 65536 + 32768; ++i) {
+        large += "row " + std::to_string(i) + "\r\n";
+    }
+
+    AtomicFile::Batch batch;
+    AtomicFile ini = batch.open(dir / "AncSystem.ini");
+    ini.append("[FormSize]\r\n");
+    batch.add(std::move(ini));
+    AtomicFile big = batch.open(dir / "HanData" / "Jiban.dat");
+    for (std::size_t at = 0; at < large.size(); at += 1000) {
+        big.append(std::string_view(large).substr(at, 1000));
+    }
+    batch.add(std::move(big));
+    AtomicFile plain(replaced); // made without the batch, committed by it
+    plain.append("new");
+    batch.add(std::move(plain));
+    EXPECT_EQ(batch.size(), 3u);
+
+    // Nothing has its name before the commit.
+    EXPECT_FALSE(fs::exists(dir / "AncSystem.ini"));
+    EXPECT_FALSE(fs::exists(dir / "HanData" / "Jiban.dat"));
+    EXPECT_EQ(test_support::ScratchDir::read(replaced), "old contents");
+
+    const AtomicFile::Batch::Outcome outcome = batch.commit();
+    EXPECT_EQ(outcome.saved, (std::vector<fs::path>{dir / "AncSystem.ini", dir / "HanData" / "Jiban.dat", replaced}));
+    EXPECT_TRUE(outcome.kept.empty());
+    EXPECT_TRUE(outcome.failed.empty());
+    EXPECT_EQ(batch.size(), 0u);
+    EXPECT_EQ(test_support::ScratchDir::read(dir / "AncSystem.ini"), "[FormSize]\r\n");
+    EXPECT_EQ(test_support::ScratchDir::read(dir / "HanData" / "Jiban.dat"), large);
+    EXPECT_EQ(test_support::ScratchDir::read(replaced), "new");
+    EXPECT_EQ(modeOf(dir / "AncSystem.ini"), 0644u);
+    EXPECT_EQ(modeOf(replaced), 0600u);
+    EXPECT_EQ(names(), (std::set<std::string>{"AncSystem.ini", "HanData", "Tarvekwin.ini"}));
+    EXPECT_TRUE(batchTemporariesUnder(dir.path()).empty());
+}
+
+// A file that appears between the write and the commit (a user's, or a
+// second program's copy) is replaced only when the batch says so.
+TEST_F(AtomicFileTest, ABatchKeepsAFileThatAppearedOnlyWhenToldTo)
+{
+    using Existing = AtomicFile::Batch::Existing;
+    struct Case {
+        const char* name;
+        Existing existing;
+        bool appears;
+        const char* contents; // of the target afterwards
+        bool saved;           // else kept
+    };
+    const Case cases[] = {
+        {"replace, nothing there", Existing::Replace, false, "factory", true},
+        {"replace, a file appeared", Existing::Replace, true, "factory", true},
+        {"keep, nothing there", Existing::Keep, false, "factory", true},
+        {"keep, a file appeared", Existing::Keep, true, "the user's", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dir / "SK_00.ini");
+        AtomicFile::Batch batch(c.existing);
+        AtomicFile file = batch.open(dir / "SK_00.ini");
+        file.append("factory");
+        batch.add(std::move(file));
+        if (c.appears) {
+            dir.put("SK_00.ini", "the user's");
+        }
+        const AtomicFile::Batch::Outcome outcome = batch.commit();
+        EXPECT_EQ(test_support::ScratchDir::read(dir / "SK_00.ini"), c.contents);
+        EXPECT_EQ(outcome.saved.size(), c.saved ? 1u : 0u);
+        EXPECT_EQ(outcome.kept, c.saved ? std::vector<fs::path>{} : std::vector<fs::path>{dir / "SK_00.ini"});
+        EXPECT_TRUE(outcome.failed.empty());
+        EXPECT_EQ(names(), std::set<std::string>{"SK_00.ini"});
+    }
+}
+
+TEST_F(AtomicFileTest, AFailingFileOfABatchIsNamedAndTheOthersLand)
+{
+    AtomicFile::Batch batch;
+    for (const char* name : {"first.ini", "late", "last.ini"}) {
+        AtomicFile file = batch.open(dir / name);
+        file.append(name);
+        batch.add(std::move(file));
+    }
+    // A file already handed over cannot be added twice.
+    AtomicFile spent(dir / "spent.ini");
+    spent.commit();
+    EXPECT_THROW(batch.add(std::move(spent)), VbError);
+    EXPECT_EQ(batch.size(), 3u);
+
+    fs::create_directories(dir / "late" / "child");
+    const AtomicFile::Batch::Outcome outcome = batch.commit();
+    ASSERT_EQ(outcome.failed.size(), 1u);
+    EXPECT_EQ(outcome.failed[0].target, dir / "late");
+    EXPECT_EQ(outcome.failed[0].error.number(), VbError::kPathFileAccessError);
+    EXPECT_NE(std::string(outcome.failed[0].error.what()).find((dir / "late").string()), std::string::npos);
+    EXPECT_EQ(outcome.saved, (std::vector<fs::path>{dir / "first.ini", dir / "last.ini"}));
+    EXPECT_EQ(test_support::ScratchDir::read(dir / "first.ini"), "first.ini");
+    EXPECT_EQ(test_support::ScratchDir::read(dir / "last.ini"), "last.ini");
+    EXPECT_TRUE(fs::is_directory(dir / "late" / "child"));
+    EXPECT_EQ(names(), (std::set<std::string>{"first.ini", "last.ini", "late", "spent.ini"}));
+}
+
+TEST_F(AtomicFileTest, ABatchNotCommittedLeavesEveryTargetAsItWas)
+{
+    const fs::path old = dir.put("case1.tw14", "old");
+    {
+        AtomicFile::Batch batch;
+        for (const fs::path& target : {old, dir / "new.ini"}) {
+            AtomicFile file = batch.open(target);
+            file.append("new");
+            batch.add(std::move(file));
+        }
+    }
+    EXPECT_EQ(test_support::ScratchDir::read(old), "old");
+    EXPECT_EQ(names(), std::set<std::string>{"case1.tw14"});
+}
+
+// One open file per file system, not one per save: a first start adds well
+// over a thousand.
+TEST_F(AtomicFileTest, ABatchKeepsOneFileOpenPerFileSystem)
+{
+    const std::size_t before = openDescriptorCount();
+    AtomicFile::Batch batch;
+    for (int i = 0; i < 200; ++i) {
+        AtomicFile file = batch.open(dir / ("M_" + std::to_string(i) + ".ini"));
+        file.append("[その他]\r\n");
+        batch.add(std::move(file));
+    }
+    EXPECT_EQ(openDescriptorCount(), before + 1);
+    EXPECT_EQ(batch.commit().saved.size(), 200u);
+    EXPECT_EQ(openDescriptorCount(), before);
+    EXPECT_EQ(names().size(), 200u);
+}
+
+// A batch killed before or during its commit leaves the old files and its
+// temporary files; the sweep, or the next batch of the same files, removes
+// those.
+TEST_F(AtomicFileTest, ABatchKilledMidwayLeavesOnlyTemporariesThatAreRemovedLater)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> after;
+    };
+    const Case cases[] = {
+        {"the sweep", [&] { EXPECT_EQ(AtomicFile::removeAbandonedTemporaries(dir.path()), 3u); }},
+        {"the next batch",
+         [&] {
+             AtomicFile::Batch again(AtomicFile::Batch::Existing::Keep);
+             for (const char* name : {"Tarvekwin.ini", "HanData/Jiban.dat", "HanData/Tuti.dat"}) {
+                 AtomicFile file = again.open(dir / name);
+                 file.append("again");
+                 again.add(std::move(file));
+             }
+             const AtomicFile::Batch::Outcome outcome = again.commit();
+             EXPECT_EQ(outcome.saved.size(), 2u);
+             EXPECT_EQ(outcome.kept, std::vector<fs::path>{dir / "Tarvekwin.ini"});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir / "HanData");
+        const fs::path old = dir.put("Tarvekwin.ini", "old");
+        fs::create_directories(dir / "HanData");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            AtomicFile::Batch batch;
+            for (const char* name : {"Tarvekwin.ini", "HanData/Jiban.dat", "HanData/Tuti.dat"}) {
+                AtomicFile file = batch.open(dir / name);
+                file.append(std::string(100000, 'n'));
+                batch.add(std::move(file));
+            }
+            ::raise(SIGKILL);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(batchTemporariesUnder(dir.path()).size(), 3u);
+        EXPECT_EQ(test_support::ScratchDir::read(old), "old");
+        EXPECT_FALSE(fs::exists(dir / "HanData" / "Jiban.dat"));
+
+        c.after();
+        EXPECT_TRUE(batchTemporariesUnder(dir.path()).empty());
+        EXPECT_EQ(test_support::ScratchDir::read(old), "old");
+    }
 }
 
 } // namespace
