@@ -161,6 +161,9 @@ int CCom05::MakeParaList(const CStroke& entity, const CDPoint& p)
     return 1;
 }
 
+// The copies are drawn with the pen selected on the canvas, so the rubber
+// pen must be selected, not only set: a canvas fresh for each move answers
+// black otherwise, which vanishes in XOR on the black drawing.
 void CCom05::DrawBand(Canvas& dc, const CViewInfo& view) const
 {
     MyLine(dc, view, nearest_, lastPoint_);
@@ -202,7 +205,7 @@ unsigned long CCom05::OnLButtonDown(Canvas& dc, const CDPoint& p)
         // The band goes before the entry; the host repaints the parallels.
         if (GetMoveStat() == 1) {
             XORmode(dc);
-            dc.SetPen(host->GetRubberPen());
+            dc.SelectPen(host->GetRubberPen());
             DrawBand(dc, *view);
         }
         SetMoveStat(0);
@@ -221,7 +224,7 @@ void CCom05::OnMouseMove(Canvas& dc, const CDPoint& p)
     CViewInfo* view = host ? host->GetViewInfo() : nullptr;
     if (!view)
         return;
-    dc.SetPen(host->GetRubberPen());
+    dc.SelectPen(host->GetRubberPen());
     switch (GetMoveStat()) {
     case 0:
         SetMoveStat(1);
@@ -250,7 +253,7 @@ void CCom05::DrawTemp(Canvas& dc)
         return;
     }
     XORmode(dc);
-    dc.SetPen(host->GetRubberPen());
+    dc.SelectPen(host->GetRubberPen());
     DrawBand(dc, *view);
 }
 

@@ -41,6 +41,8 @@ public:
 class ParallelTestHost final : public HeadlessHost {
 public:
     using HeadlessHost::HeadlessHost;
+    // A pen of its own, so that a band drawn with another shows.
+    CanvasPen GetRubberPen() override { return CanvasPen{255, 0.25, {}}; }
     void AddEntities(CMyObList& list) override
     {
         if (during)
@@ -505,9 +507,20 @@ TEST(ParallelCommandTest, TheBandIsTheCursorLineAndTheCopiesInXor)
     const auto& calls = bench.dc.calls;
     EXPECT_NE(std::find(calls.begin(), calls.end(), "polyline (50.000,0.000) (50.000,5.000)"), calls.end());
     EXPECT_NE(std::find(calls.begin(), calls.end(), "polyline (0.000,5.000) (100.000,5.000)"), calls.end());
+    // Both in the host's rubber pen: the copies drawn with a canvas's
+    // default black vanished on the black drawing.
+    const auto penBefore = [&](const std::string& polyline) {
+        const auto at = std::find(calls.begin(), calls.end(), polyline);
+        const auto pen = std::find_if(std::make_reverse_iterator(at), calls.rend(),
+                                      [](const std::string& c) { return c.rfind("pen ", 0) == 0; });
+        return pen == calls.rend() ? std::string("none") : *pen;
+    };
+    EXPECT_EQ(penBefore("polyline (50.000,0.000) (50.000,5.000)"), "pen 255 0.250");
+    EXPECT_EQ(penBefore("polyline (0.000,5.000) (100.000,5.000)"), "pen 255 0.250");
     bench.dc.calls.clear();
     bench.Driver().Repaint(bench.dc);
     EXPECT_NE(std::find(calls.begin(), calls.end(), "polyline (0.000,5.000) (100.000,5.000)"), calls.end());
+    EXPECT_EQ(penBefore("polyline (0.000,5.000) (100.000,5.000)"), "pen 255 0.250");
 }
 
 } // namespace
