@@ -4,6 +4,10 @@
 #include "cad/drawcommands/forms/Com140Dlg.h"
 #include "cad/drawcommands/forms/Com142Dlg.h"
 
+#include <QScreen>
+
+#include <algorithm>
+
 namespace tarvek::cad::draw {
 
 DrawCommandDialogWindows::DrawCommandDialogWindows(QWidget* parent, const QString& title)
@@ -28,15 +32,29 @@ bool DrawCommandDialogWindows::RunCom142(Com142Dialog& dialog)
     return window.exec() == QDialog::Accepted;
 }
 
-} // namespace tarvek::cad::draw
-
-namespace tarvek::cad::draw {
+QPoint DrawCommandDialogWindows::BesideTheDrawing(const QSize& size) const
+{
+    // At the main window's right edge, under its bars, where the layer list
+    // is and the drawing is not, and inside the screen.
+    if (!parent_)
+        return {};
+    const QRect frame = parent_->frameGeometry();
+    QPoint at(frame.right() - size.width() - 8, frame.top() + 80);
+    if (const QScreen* screen = parent_->screen()) {
+        const QRect room = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - size.width())));
+        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - size.height())));
+    }
+    return at;
+}
 
 bool DrawCommandDialogWindows::OpenContourSettings(ContourSettingsPanel& panel)
 {
     CloseContourSettings();
     contour_ = new CCom140Dlg(parent_, panel, messages_);
     contour_->setAttribute(Qt::WA_DeleteOnClose, false);
+    contour_->adjustSize();
+    contour_->move(contourPlace_ ? *contourPlace_ : BesideTheDrawing(contour_->frameGeometry().size()));
     contour_->show();
     return true;
 }
@@ -54,6 +72,8 @@ void DrawCommandDialogWindows::CloseContourSettings()
     // goes once the event loop comes back.
     CCom140Dlg* window = contour_;
     contour_ = nullptr;
+    // Where the user left it is where it opens the next time.
+    contourPlace_ = window->pos();
     window->Detach();
     window->hide();
     window->deleteLater();

@@ -6,9 +6,13 @@
 #include "cad/drawcommands/engine/DrawCommands.h"
 #include "common/forms/QtMessageSink.h"
 
+#include <QPoint>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 namespace tarvek::cad::draw {
 
@@ -31,8 +35,12 @@ public:
     bool RunCom05Dialog(const std::string& caption, CCom05Settings& settings) override;
 
 private:
+    QPoint BesideTheDrawing(const QSize& size) const;
+
     QPointer<QWidget> parent_;
     QPointer<CCom140Dlg> contour_;
+    // Where the contour window stood when it last closed, for this run.
+    std::optional<QPoint> contourPlace_;
     forms::QtMessageSink messages_;
 };
 

@@ -599,7 +599,10 @@ void ZelWinMainWindow::ShowCommandGuide()
         ShowGuide({});
         return;
     }
-    std::string text;
+    // The text shown now goes in: a command that leaves it as it is keeps
+    // the guide it showed itself (DispGuideString), as the contour command
+    // does with what its entry did.
+    std::string text = guide_ ? guide_->text().toStdString() : std::string();
     command->GetGuideString(text);
     ShowGuide(text);
 }

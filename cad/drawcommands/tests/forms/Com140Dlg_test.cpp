@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -149,6 +150,34 @@ TEST(Com140DlgTest, TheProgramsWindowsOpenItAndTheCancelEndsTheCommand)
     windows->ContourSettingsWindow()->reject();
     EXPECT_FALSE(host.Driver().IsRunning());
     EXPECT_EQ(windows->ContourSettingsWindow(), nullptr);
+}
+
+// The window opens at the main window's right edge, off the middle where
+// the drawing is; the next opening finds it where the user left it.
+TEST(Com140DlgTest, TheWindowOpensBesideTheDrawingAndComesBackWhereItWasLeft)
+{
+    QWidget main;
+    main.setGeometry(QApplication::primaryScreen()->availableGeometry());
+    main.show();
+    HostStrings strings;
+    CommandRegistry registry;
+    auto state = std::make_shared<DrawCommandsState>();
+    auto windows = std::make_shared<DrawCommandDialogWindows>(&main, QStringLiteral("DROVA5"));
+    state->SetDialogs(windows);
+    RegisterDrawCommands(registry, strings, state);
+    HeadlessHost host(registry);
+    ASSERT_TRUE(host.Driver().Start("CCom140"));
+    ASSERT_NE(windows->ContourSettingsWindow(), nullptr);
+    const QRect opened = windows->ContourSettingsWindow()->frameGeometry();
+    // Against the main window's right edge, not centred over it.
+    EXPECT_GE(opened.right(), main.frameGeometry().right() - 16) << opened.x() << "," << opened.y();
+    EXPECT_LE(opened.right(), main.frameGeometry().right());
+    windows->ContourSettingsWindow()->move(130, 140);
+    host.Driver().End();
+    ASSERT_TRUE(host.Driver().Start("CCom140"));
+    ASSERT_NE(windows->ContourSettingsWindow(), nullptr);
+    EXPECT_EQ(windows->ContourSettingsWindow()->pos(), QPoint(130, 140));
+    host.Driver().End();
 }
 
 } // namespace

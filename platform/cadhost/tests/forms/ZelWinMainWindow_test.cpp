@@ -47,6 +47,14 @@ public:
     void OnCommandChoice() override { throw CadError(CadError::Kind::InvalidArgument, "開始できません"); }
 };
 
+// Shows its own guide and leaves the host's text as it is when asked.
+class ZelWinOwnGuideCommand : public CComBase {
+public:
+    void OnCommandChoice() override { DispGuideString("線を引いてください"); }
+    void OnInputParam(double) override { DispGuideString("3本に設定しました"); }
+    void GetGuideString(std::string&) const override {}
+};
+
 class ZelWinCaptionedCommand : public CComBase {
 public:
     std::string GetComCaption() const override { return "円B"; }
@@ -73,6 +81,8 @@ protected:
             MainWindowTestEntry("CTestB", "", "作図/線", [] { return std::make_unique<ZelWinCaptionedCommand>(); }));
         registry.Register(
             MainWindowTestEntry("CValue", "", "文字", [] { return std::make_unique<ZelWinValueCommand>(); }));
+        registry.Register(
+            MainWindowTestEntry("COwnGuide", "", "文字", [] { return std::make_unique<ZelWinOwnGuideCommand>(); }));
         registry.Register(
             MainWindowTestEntry("CFail", "失敗", "文字", [] { return std::make_unique<ZelWinFailingCommand>(); }));
         registry.Register(MainWindowTestEntry("CNoPath", "無所属", "", [] { return std::make_unique<CComBase>(); }));
@@ -256,6 +266,20 @@ TEST_F(ZelWinMainWindowTest, TheValueInputMovesNoPartOfTheDrawing)
     QCoreApplication::processEvents();
     EXPECT_FALSE(window->CommandLine().UnitList()->isVisible());
     EXPECT_EQ(window->DrawingWindow().size(), before);
+}
+
+// A command whose guide leaves the text as it is keeps what it showed
+// itself, at its start and after what it did; the end clears it.
+TEST_F(ZelWinMainWindowTest, AGuideShownByTheCommandStaysWhenItLeavesTheText)
+{
+    ASSERT_TRUE(window->StartCommand("COwnGuide"));
+    EXPECT_EQ(window->GuideLabel().text(), QStringLiteral("線を引いてください"));
+    window->Drawing().Driver().InputParam(3);
+    window->Invalidate();
+    EXPECT_EQ(window->GuideLabel().text(), QStringLiteral("3本に設定しました"));
+    window->Drawing().Driver().End();
+    window->Invalidate();
+    EXPECT_EQ(window->GuideLabel().text(), QString());
 }
 
 TEST_F(ZelWinMainWindowTest, TheLayerPanelHidesALayerAndMakesOneCurrent)
