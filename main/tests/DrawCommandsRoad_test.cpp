@@ -1,7 +1,7 @@
-// The drawing commands' road in the CAD program, offscreen, by clicks and
-// keys: "作図" → "線" → "連続線", three clicks and Return (確定), the
-// polyline taken back and brought again from "編集", the drawing saved and
-// opened again: the same line.
+// The drawing commands' roads in the CAD program, offscreen, by clicks,
+// keys and menus: a polyline, a circle of a typed radius and one touching two
+// lines, and what lies outside a rectangle deleted; each taken back and
+// brought again from "編集", the drawing saved and opened again.
 
 #include "cad/drawcommands/engine/DrawCommands.h"
 #include "main/tests/RoadDriver.h"
@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,6 +31,17 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace road;
+
+// The drawing commands registered and loaded, with their state.
+struct DrawRoadCommands : ZelWinCommands {
+    std::shared_ptr<cad::draw::DrawCommandsState> state = std::make_shared<cad::draw::DrawCommandsState>();
+
+    DrawRoadCommands()
+    {
+        cad::draw::RegisterDrawCommands(registry, strings, state);
+        registry.Loaded();
+    }
+};
 
 using DrawRoadLines = std::vector<std::vector<cad::CDPoint>>;
 
@@ -46,10 +58,7 @@ DrawRoadLines drawRoadLines(const cad::CObjManage& manage)
 TEST(DrawCommandsRoad, APolylineOfThreeClicksIsUndoneRedoneAndKept)
 {
     test_support::ScratchDir scratch;
-    ZelWinCommands commands;
-    auto state = std::make_shared<cad::draw::DrawCommandsState>();
-    cad::draw::RegisterDrawCommands(commands.registry, commands.strings, state);
-    commands.registry.Loaded();
+    DrawRoadCommands commands;
     cad::ZelWinMainWindow window(commands.registry, commands.profile);
     ASSERT_TRUE(showOnPaper(window));
     cad::DrawingView& view = window.DrawingWindow();
@@ -103,10 +112,7 @@ std::vector<DrawRoadArc> drawRoadArcs(const cad::CObjManage& manage)
 TEST(DrawCommandsRoad, ATypedRadiusAndATangentCircleComeFromTheMenu)
 {
     test_support::ScratchDir scratch;
-    ZelWinCommands commands;
-    auto state = std::make_shared<cad::draw::DrawCommandsState>();
-    cad::draw::RegisterDrawCommands(commands.registry, commands.strings, state);
-    commands.registry.Loaded();
+    DrawRoadCommands commands;
     cad::ZelWinMainWindow window(commands.registry, commands.profile);
     ASSERT_TRUE(showOnPaper(window));
     cad::DrawingView& view = window.DrawingWindow();
@@ -162,6 +168,62 @@ TEST(DrawCommandsRoad, ATypedRadiusAndATangentCircleComeFromTheMenu)
         EXPECT_NEAR(reopened[k].centre.y, arcs[k].centre.y, 1e-9) << k;
         EXPECT_NEAR(reopened[k].radius, arcs[k].radius, 1e-9) << k;
     }
+}
+
+// Delete outside polygon in the CAD program, offscreen, by clicks and
+// menus: a rectangle drawn and two lines, the rectangle selected by a click
+// on its edge, "作図" → "地形" → "多角形の外部を削除": the line outside goes,
+// the one across keeps its inside piece; taken back and brought again from
+// "編集", saved and opened again: the same lines.
+TEST(DrawCommandsRoad, ARectangleSelectedKeepsWhatLiesInsideIt)
+{
+    test_support::ScratchDir scratch;
+    DrawRoadCommands commands;
+    cad::ZelWinMainWindow window(commands.registry, commands.profile);
+    ASSERT_TRUE(showOnPaper(window));
+    cad::DrawingView& view = window.DrawingWindow();
+
+    road::pickSubmenu(window, QStringLiteral("作図"), QStringLiteral("線"), QStringLiteral("四角形"));
+    const cad::CDPoint low = road::clickPaper(view, cad::CDPoint(0, 0));
+    const cad::CDPoint high = road::clickPaper(view, cad::CDPoint(100, 80));
+    road::pickSubmenu(window, QStringLiteral("作図"), QStringLiteral("線"), QStringLiteral("直線"));
+    const cad::CDPoint across0 = road::clickPaper(view, cad::CDPoint(-50, 30));
+    const cad::CDPoint across1 = road::clickPaper(view, cad::CDPoint(60, 30));
+    road::clickPaper(view, cad::CDPoint(150, 100));
+    road::clickPaper(view, cad::CDPoint(200, 120));
+    QTest::keyClick(&view, Qt::Key_Escape);
+    const DrawRoadLines before = drawRoadLines(window.Drawing().Data().Manage());
+    ASSERT_EQ(before.size(), 3u);
+
+    // A click on the rectangle's lower edge selects it.
+    road::clickPaper(view, cad::CDPoint(30, 0));
+    ASSERT_EQ(window.Drawing().Data().Manage().IsSnaped(), 1);
+    road::pickSubmenu(window, QStringLiteral("作図"), QStringLiteral("地形"), QStringLiteral("多角形の外部を削除"));
+    EXPECT_FALSE(window.Drawing().Driver().IsRunning());
+
+    const DrawRoadLines after = drawRoadLines(window.Drawing().Data().Manage());
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0], before[0]) << "the rectangle stays";
+    ASSERT_EQ(after[1].size(), 2u);
+    // The line across, from its start outside the left edge: its piece
+    // begins on that edge and ends where the line did.
+    const double leftX = std::min(low.x, high.x);
+    const double t = (leftX - across0.x) / (across1.x - across0.x);
+    EXPECT_NEAR(after[1][0].x, leftX, 1e-9);
+    EXPECT_NEAR(after[1][0].y, across0.y + t * (across1.y - across0.y), 1e-9);
+    EXPECT_NEAR(after[1][1].x, across1.x, 1e-9);
+    EXPECT_NEAR(after[1][1].y, across1.y, 1e-9);
+    EXPECT_TRUE(window.Drawing().IsModified());
+
+    pickMenu(window, QStringLiteral("編集"), QStringLiteral("元に戻す"));
+    EXPECT_EQ(drawRoadLines(window.Drawing().Data().Manage()), before);
+    pickMenu(window, QStringLiteral("編集"), QStringLiteral("やり直し"));
+    EXPECT_EQ(drawRoadLines(window.Drawing().Data().Manage()), after);
+
+    const fs::path dvx = scratch.path() / "outside.dvx";
+    ASSERT_TRUE(road::saveDrawing(window, dvx));
+    ASSERT_TRUE(road::openDrawing(window, dvx));
+    EXPECT_EQ(drawRoadLines(window.Drawing().Data().Manage()), after);
 }
 
 } // namespace
