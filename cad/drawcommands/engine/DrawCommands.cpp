@@ -68,6 +68,8 @@ std::unique_ptr<CComBase> drawCatalogueMakeCom04(const DrawCommandContext&)
 constexpr const char* kLines = "作図/線";
 constexpr const char* kCurves = "作図/曲線";
 constexpr const char* kCircles = "作図/円・楕円";
+constexpr const char* kEdits = "作図/修正";
+constexpr const char* kNotes = "作図/注記";
 constexpr const char* kTerrain = "作図/地形";
 constexpr const char* kImports = "作図/読込み";
 
@@ -102,6 +104,8 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom04", "閉じ連続線", "閉じ連続線", kLines, &drawCatalogueMakeCom04},
         {"CCom03", "四角形", "四角形", kLines, &drawCatalogueMakeWithTexts<CCom03>},
         {"CCom05", "平行線（片側）", "平行線（片側）", kLines, &CCom05::Make},
+        {"CCom57", "平行線（両側）", "平行線（両側）", kLines, nullptr},
+        {"CCom54", "直交線", "直交線", kLines, nullptr},
         {"CCom07", "開曲線", "開曲線", kCurves, &drawCatalogueMakeWithTexts<CCom07>},
         {"CCom08", "閉曲線", "閉曲線", kCurves, &drawCatalogueMakeWithTexts<CCom08>},
         {"CCom144", "ベジエ曲線を追加", "ベジエ曲線を追加", kCurves, &drawCatalogueMakeWithTexts<CCom144>},
@@ -115,10 +119,48 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom15", "楕円", "楕円", kCircles, &drawCatalogueMakeWithTexts<CCom15>},
         {"CCom16", "楕円弧", "楕円弧", kCircles, &drawCatalogueMakeWithTexts<CCom16>},
         {"CCom17", "1/4 楕円弧", "1/4 楕円弧", kCircles, &drawCatalogueMakeWithTexts<CCom17>},
+        {"CCom21", "コピー", "コピー", kEdits, nullptr},
+        {"CCom22", "移動", "移動", kEdits, nullptr},
+        {"CCom23", "回転", "回転", kEdits, nullptr},
+        {"CCom24", "回転コピー", "回転コピー", kEdits, nullptr},
+        {"CCom25", "ﾐﾗｰｺﾋﾟｰ", "ﾐﾗｰｺﾋﾟｰ", kEdits, nullptr},
+        {"CCom51", "図形サイズ変更", "図形サイズ変更", kEdits, nullptr},
+        {"CCom30", "点移動", "点移動", kEdits, nullptr},
+        {"CCom55", "線の長さ指定", "線の長さ指定", kEdits, nullptr},
+        {"CCom31", "任意点でカット", "任意点でカット", kEdits, nullptr},
+        {"CCom32", "他の線との交点でカット", "他の線との交点でカット", kEdits, nullptr},
+        {"CCom33", "ﾄﾘﾐﾝｸﾞ", "ﾄﾘﾐﾝｸﾞ", kEdits, nullptr},
+        {"CCom19", "線種変更", "線種変更", kEdits, nullptr},
+        {"CCom20", "消去", "消去", kEdits, nullptr},
+        {"CCom26", "グループ化", "グループ化", kEdits, nullptr},
+        {"CCom27", "グループ解除", "グループ解除", kEdits, nullptr},
+        {"CCom52", "直線に変換", "直線に変換", kEdits, nullptr},
+        {"CCom53", "張り付け", "張り付け", kEdits, nullptr},
+        {"CCom56", "線を接続", "線を接続", kEdits, nullptr},
+        {"CCom65", "連続線を分解", "連続線を分解", kEdits, nullptr},
+        {"CCom66", "部品を分解", "部品を分解", kEdits, nullptr},
+        {"CCom35", "複数の矢印線", "複数の矢印線", kNotes, nullptr},
+        {"CCom29", "複数の矢印線（直交）", "複数の矢印線（直交）", kNotes, nullptr},
+        {"CCom34", "引出し線", "引出し線", kNotes, nullptr},
+        {"CCom62", "引出し(バルーン)線", "引出し(バルーン)線", kNotes, nullptr},
+        {"CCom36", "寸法線（連続線）", "寸法線（連続線）", kNotes, nullptr},
+        {"CCom37", "寸法線（円弧）", "寸法線（円弧）", kNotes, nullptr},
+        {"CCom38", "寸法線（半径）", "寸法線（半径）", kNotes, nullptr},
+        {"CCom39", "寸法線（角度）", "寸法線（角度）", kNotes, nullptr},
+        {"CCom41", "寸法線（垂直）", "寸法線（垂直）", kNotes, nullptr},
+        {"CCom42", "寸法線（水平）", "寸法線（水平）", kNotes, nullptr},
+        {"CCom43", "寸法線（平行）", "寸法線（平行）", kNotes, nullptr},
         {"CCom140", "等高線の標高を設定", "等高線の標高を設定", kTerrain, &drawCatalogueMakeCom140},
         {"CCom141", "多角形の外部を削除", "多角形の外部を削除", kTerrain, &drawCatalogueMakeWithTexts<CCom141>},
         {"CCom143", "用紙の原点", "用紙の原点", kTerrain, &drawCatalogueMakeCom143},
+        {"CCom58", "測線追加", "測線追加", kTerrain, nullptr},
+        {"CCom60", "点マーカ", "点マーカ", kTerrain, nullptr},
+        {"CCom63", "ケバ記号作成", "ケバ記号作成", kTerrain, nullptr},
         {"CCom142", "GMLから追加", "GMLから追加", kImports, &drawCatalogueMakeCom142},
+        {"CCom61", "CSVから連続線追加", "CSVから連続線追加", kImports, nullptr},
+        // Nothing to convert it to is defined: reached by its class name only,
+        // so that no menu item does nothing.
+        {"CCom64", "ポリゴン化", "ポリゴン化", "", nullptr},
     };
     return catalogue;
 }
