@@ -18,6 +18,12 @@
 #include "cad/drawcommands/engine/Com142.h"
 #include "cad/drawcommands/engine/Com143.h"
 #include "cad/drawcommands/engine/Com15.h"
+#include "cad/drawcommands/engine/Com29.h"
+#include "cad/drawcommands/engine/Com34.h"
+#include "cad/drawcommands/engine/Com35.h"
+#include "cad/drawcommands/engine/Com58.h"
+#include "cad/drawcommands/engine/Com60.h"
+#include "cad/drawcommands/engine/Com62.h"
 
 #include "common/NotAvailable.h"
 #include "platform/cadcmd/Com04.h"
@@ -139,10 +145,10 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom56", "線を接続", "線を接続", kEdits, nullptr},
         {"CCom65", "連続線を分解", "連続線を分解", kEdits, nullptr},
         {"CCom66", "部品を分解", "部品を分解", kEdits, nullptr},
-        {"CCom35", "複数の矢印線", "複数の矢印線", kNotes, nullptr},
-        {"CCom29", "複数の矢印線（直交）", "複数の矢印線（直交）", kNotes, nullptr},
-        {"CCom34", "引出し線", "引出し線", kNotes, nullptr},
-        {"CCom62", "引出し(バルーン)線", "引出し(バルーン)線", kNotes, nullptr},
+        {"CCom35", "複数の矢印線", "複数の矢印線", kNotes, &CCom35::Make},
+        {"CCom29", "複数の矢印線（直交）", "複数の矢印線（直交）", kNotes, &CCom29::Make},
+        {"CCom34", "引出し線", "引出し線", kNotes, &CCom34::Make},
+        {"CCom62", "引出し(バルーン)線", "引出し(バルーン)線", kNotes, &CCom62::Make},
         {"CCom36", "寸法線（連続線）", "寸法線（連続線）", kNotes, nullptr},
         {"CCom37", "寸法線（円弧）", "寸法線（円弧）", kNotes, nullptr},
         {"CCom38", "寸法線（半径）", "寸法線（半径）", kNotes, nullptr},
@@ -153,8 +159,8 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom140", "等高線の標高を設定", "等高線の標高を設定", kTerrain, &drawCatalogueMakeCom140},
         {"CCom141", "多角形の外部を削除", "多角形の外部を削除", kTerrain, &drawCatalogueMakeWithTexts<CCom141>},
         {"CCom143", "用紙の原点", "用紙の原点", kTerrain, &drawCatalogueMakeCom143},
-        {"CCom58", "測線追加", "測線追加", kTerrain, nullptr},
-        {"CCom60", "点マーカ", "点マーカ", kTerrain, nullptr},
+        {"CCom58", "測線追加", "測線追加", kTerrain, &CCom58::Make},
+        {"CCom60", "点マーカ", "点マーカ", kTerrain, &drawCatalogueMakeWithTexts<CCom60>},
         {"CCom63", "ケバ記号作成", "ケバ記号作成", kTerrain, nullptr},
         {"CCom142", "GMLから追加", "GMLから追加", kImports, &drawCatalogueMakeCom142},
         {"CCom61", "CSVから連続線追加", "CSVから連続線追加", kImports, nullptr},
@@ -233,6 +239,23 @@ void PutDrawGuideTexts(HostStrings& strings)
     strings.Set(61458, "次の点を指示するか確定してください");
     // The outlines whose outside is deleted.
     strings.Set(61459, "残す範囲の閉じた線を選択して確定してください");
+    // Arrow lines over bars, the orthogonal kind, leaders and balloons.
+    strings.Set(33068, "矢印を付ける線を選択して確定してください");
+    strings.Set(33069, "矢印線の始点を線上に指示してください");
+    strings.Set(33070, "矢印線の折れ点を指示してください");
+    strings.Set(33092, "矢印線の終点を指示してください");
+    strings.Set(33093, "矢印線の文字を設定してください");
+    strings.Set(33055, "矢印を付ける線を選択して確定してください");
+    strings.Set(33056, "直交させる線を指示してください");
+    strings.Set(33057, "矢印線の折れ点を指示してください");
+    strings.Set(33066, "引出し線の始点を指示してください");
+    strings.Set(33067, "次の点を指示するか確定してください");
+    strings.Set(33091, "引出し線の文字を設定してください");
+    // Survey line labels and point markers.
+    strings.Set(33147, "測線の始点を指示してください");
+    strings.Set(33148, "測線の方向を指示してください");
+    strings.Set(33149, "測線の文字を設定してください");
+    strings.Set(33151, "点マーカの位置を指示してください");
 }
 
 void RegisterDrawCommands(CommandRegistry& registry, HostStrings& strings,

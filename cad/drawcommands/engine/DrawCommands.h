@@ -5,6 +5,8 @@
 // saved), the windows interface its forms implement, and the registration
 // that puts its commands under the menu "作図".
 
+#include "cad/drawcommands/engine/PulloutText.h"
+
 #include "common/MessageSink.h"
 #include "platform/cadcmd/CommandRegistry.h"
 #include "platform/cadcmd/HostStrings.h"
@@ -79,6 +81,16 @@ public:
     // The GML import's settings window on `dialog` (an edited copy): true
     // on OK, which the dialog's check allowed.
     virtual bool RunCom142(Com142Dialog& /*dialog*/) { return NotAvailable(); }
+
+    // The leader text windows, each on a copy of the new leader's texts
+    // (PulloutText.h): true on OK with the confirmed values in `edit` (the
+    // font the chosen entry's), false (cancelled) with `edit` as it was.
+    // 引出の文字 (the leader; the survey label with its separation field).
+    virtual bool RunSetPulloutTextDlg(PulloutTextEdit& /*edit*/) { return NotAvailable(); }
+    // 複数の矢印線の文字.
+    virtual bool RunSetPulloutIronText(PulloutIronEdit& /*edit*/) { return NotAvailable(); }
+    // 引出（バルーン線）の文字.
+    virtual bool RunSetPulloutBalloonTextDlg(PulloutBalloonEdit& /*edit*/) { return NotAvailable(); }
 };
 
 // Until the forms install theirs: every window says it is not there yet,
@@ -117,6 +129,13 @@ public:
     // The GML import's kept zone, scale and folder.
     Com142Kept& Com142() noexcept { return com142_; }
 
+    // The texts the leader (引出し線), the two arrow-line commands (shared)
+    // and the balloon leader propose next, and the survey label's settings.
+    PulloutLineKept& Com34() noexcept { return com34_; }
+    PulloutIronKept& Com35() noexcept { return com35_; }
+    PulloutBalloonKept& Com62() noexcept { return com62_; }
+    SurveyLabelKept& Com58() noexcept { return com58_; }
+
     // The state the last RegisterDrawCommands without a state of its own
     // made: the CAD program's, for its forms to install their windows on.
     // Null before any registration.
@@ -127,6 +146,10 @@ private:
     CPaperSpec* com143Paper_ = nullptr;
     CCom05Settings com05_;
     Com142Kept com142_;
+    PulloutLineKept com34_;
+    PulloutIronKept com35_;
+    PulloutBalloonKept com62_;
+    SurveyLabelKept com58_;
 };
 
 // What a catalogue line's maker is given.
