@@ -24,8 +24,8 @@ CCom35::CCom35(const HostStrings& strings, std::shared_ptr<DrawCommandsState> st
 {
     SetAutoSet(1);
     SetPreConv(1);
-    SetGuideTexts(strings, {kGuideArrowsSelect, kGuideArrowsStart, kGuideArrowsBend, kGuideArrowsEnd,
-                            kGuideArrowsTexts});
+    SetGuideTexts(strings,
+                  {kGuideArrowsSelect, kGuideArrowsStart, kGuideArrowsBend, kGuideArrowsEnd, kGuideArrowsTexts});
 }
 
 CCom35::~CCom35() = default;
@@ -226,7 +226,8 @@ void CCom35::OnMouseMove(Canvas& dc, const CDPoint& p)
             },
             [&] { DrawLeg(dc, *view, start_); });
     } else {
-        MoveFigureBand(*this, [&] { lastPoint_ = p; }, [&] { DrawLeg(dc, *view, bend_); });
+        MoveFigureBand(
+            *this, [&] { lastPoint_ = p; }, [&] { DrawLeg(dc, *view, bend_); });
     }
 }
 
@@ -253,9 +254,8 @@ std::unique_ptr<CLine> CCom35::MakePulloutIronLine(int& count) const
             if (arrowsIsBar(bar))
                 for (const CDPoint& q : bar.MakeCrossPointArray(leg))
                     crossings.push_back(q);
-    std::stable_sort(crossings.begin(), crossings.end(), [this](const CDPoint& a, const CDPoint& b) {
-        return Hypot(start_, a) < Hypot(start_, b);
-    });
+    std::stable_sort(crossings.begin(), crossings.end(),
+                     [this](const CDPoint& a, const CDPoint& b) { return Hypot(start_, a) < Hypot(start_, b); });
     count = static_cast<int>(crossings.size());
     auto line = std::make_unique<CLine>();
     for (const CDPoint& q : crossings)

@@ -3,6 +3,7 @@
 #include "cad/drawcommands/forms/Com05Dlg.h"
 #include "cad/drawcommands/forms/Com140Dlg.h"
 #include "cad/drawcommands/forms/Com142Dlg.h"
+#include "cad/drawcommands/forms/SetPulloutDlgs.h"
 
 #include <QScreen>
 
@@ -30,6 +31,33 @@ bool DrawCommandDialogWindows::RunCom142(Com142Dialog& dialog)
 {
     CCom142Dlg window(dialog, messages_, parent_);
     return window.exec() == QDialog::Accepted;
+}
+
+bool DrawCommandDialogWindows::RunSetPulloutTextDlg(PulloutTextEdit& edit)
+{
+    CSetPulloutTextDlg window(edit, messages_, parent_);
+    if (window.exec() != QDialog::Accepted)
+        return false;
+    edit = window.Edit();
+    return true;
+}
+
+bool DrawCommandDialogWindows::RunSetPulloutIronText(PulloutIronEdit& edit)
+{
+    CSetPulloutIronText window(edit, messages_, parent_);
+    if (window.exec() != QDialog::Accepted)
+        return false;
+    edit = window.Edit();
+    return true;
+}
+
+bool DrawCommandDialogWindows::RunSetPulloutBalloonTextDlg(PulloutBalloonEdit& edit)
+{
+    CSetPulloutBalloonTextDlg window(edit, messages_, parent_);
+    if (window.exec() != QDialog::Accepted)
+        return false;
+    edit = window.Edit();
+    return true;
 }
 
 QPoint DrawCommandDialogWindows::BesideTheDrawing(const QSize& size) const

@@ -33,6 +33,10 @@ public:
     // The contour settings window while it is open; null otherwise.
     CCom140Dlg* ContourSettingsWindow() const;
     bool RunCom05Dialog(const std::string& caption, CCom05Settings& settings) override;
+    // The leader text windows, modal over the parent.
+    bool RunSetPulloutTextDlg(PulloutTextEdit& edit) override;
+    bool RunSetPulloutIronText(PulloutIronEdit& edit) override;
+    bool RunSetPulloutBalloonTextDlg(PulloutBalloonEdit& edit) override;
 
 private:
     QPoint BesideTheDrawing(const QSize& size) const;

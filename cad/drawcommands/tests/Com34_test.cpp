@@ -152,11 +152,8 @@ TEST(LeaderCommandsTest, GuideTextsFollowTheCounter)
         int guide;
     };
     const Row rows[] = {
-        {"CCom34", {}, 33066},
-        {"CCom34", {Press(0, 0)}, 33067},
-        {"CCom34", {Press(0, 0), Press(5, 0)}, 33067},
-        {"CCom62", {}, 33066},
-        {"CCom62", {Press(0, 0)}, 33067},
+        {"CCom34", {}, 33066}, {"CCom34", {Press(0, 0)}, 33067}, {"CCom34", {Press(0, 0), Press(5, 0)}, 33067},
+        {"CCom62", {}, 33066}, {"CCom62", {Press(0, 0)}, 33067},
     };
     for (const Row& row : rows) {
         PulloutBench bench;

@@ -113,8 +113,8 @@ TEST(ArrowLinesTest, AnAngleLiesOnTheArcBetweenItsEnds)
         bool on;
     };
     const Row rows[] = {
-        {1.0, 0.5, 2.0, true},  {0.5, 0.5, 2.0, false}, {2.5, 0.5, 2.0, false},
-        {6.0, 5.0, 1.0, true},  {0.5, 5.0, 1.0, true},  {3.0, 5.0, 1.0, false},
+        {1.0, 0.5, 2.0, true}, {0.5, 0.5, 2.0, false}, {2.5, 0.5, 2.0, false},
+        {6.0, 5.0, 1.0, true}, {0.5, 5.0, 1.0, true},  {3.0, 5.0, 1.0, false},
     };
     for (const Row& row : rows)
         EXPECT_EQ(RightArrowsOnArc(row.x, row.s, row.e), row.on) << row.x << " on " << row.s << ".." << row.e;
@@ -186,12 +186,8 @@ TEST(ArrowLinesTest, GuideTextsFollowTheStage)
         int guide;
     };
     const Row rows[] = {
-        {"CCom35", {}, 33069},
-        {"CCom35", {Press(50, 1)}, 33070},
-        {"CCom35", {Press(50, 1), Press(50, 30)}, 33092},
-        {"CCom29", {}, 33056},
-        {"CCom29", {Press(50, 1)}, 33057},
-        {"CCom29", {Press(50, 1), Press(50, 30)}, 33092},
+        {"CCom35", {}, 33069}, {"CCom35", {Press(50, 1)}, 33070}, {"CCom35", {Press(50, 1), Press(50, 30)}, 33092},
+        {"CCom29", {}, 33056}, {"CCom29", {Press(50, 1)}, 33057}, {"CCom29", {Press(50, 1), Press(50, 30)}, 33092},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.className) + " " + std::to_string(row.guide));

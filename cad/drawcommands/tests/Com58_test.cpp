@@ -47,11 +47,17 @@ TEST(SurveyLabelTest, TheWindowFirstThenTwoPressesGiveTheLabel)
         Drawn expected;
     };
     const Row rows[] = {
-        {"gap 5, the text's 25 mm", 5.0, {Press(0, 0), Move(0, 15), Press(0, 20)},
+        {"gap 5, the text's 25 mm",
+         5.0,
+         {Press(0, 0), Move(0, 15), Press(0, 20)},
          {"leader (0.000,25.000) (0.000,50.000) 'NO.0 +0.00'"}},
-        {"gap 0 starts at the second point", 0.0, {Press(0, 0), Press(0, 20)},
+        {"gap 0 starts at the second point",
+         0.0,
+         {Press(0, 0), Press(0, 20)},
          {"leader (0.000,20.000) (0.000,45.000) 'NO.0 +0.00'"}},
-        {"a press on the first point is ignored", 5.0, {Press(0, 0), Press(0, 0), Press(20, 0)},
+        {"a press on the first point is ignored",
+         5.0,
+         {Press(0, 0), Press(0, 0), Press(20, 0)},
          {"leader (25.000,0.000) (50.000,0.000) 'NO.0 +0.00'"}},
     };
     for (const Row& row : rows) {
@@ -87,7 +93,8 @@ TEST(SurveyLabelTest, TheWindowOpensWithTheSeparationAndTheKeptSettings)
     ASSERT_TRUE(bench.Driver().Start("CCom58"));
     const auto& opened = bench.dialogs->openedText;
     ASSERT_EQ(opened.size(), 2U);
-    EXPECT_EQ(opened[0], (PulloutTextEdit{"NO.0 +0.00", 5.0, 5.0, 0.0, {"ＭＳ ゴシック", -1}, true, 5.0, "測線の文字設定"}));
+    EXPECT_EQ(opened[0],
+              (PulloutTextEdit{"NO.0 +0.00", 5.0, 5.0, 0.0, {"ＭＳ ゴシック", -1}, true, 5.0, "測線の文字設定"}));
     EXPECT_EQ(opened[1], (PulloutTextEdit{"NO.1", 4.0, 5.0, 0.0, {"ＭＳ ゴシック", -1}, true, 8.0, "測線の文字設定"}));
     // "NO.1" at 4 mm: 4 bytes of 2 mm.
     EXPECT_EQ(bench.state->Com58().length, 8.0);

@@ -48,9 +48,9 @@ TEST(PulloutTextRulesTest, TheArrowWindowsButtonsStepWholeNumbersWithinTheirRang
         double expected;
     };
     const Row rows[] = {
-        {PulloutField::kHeight, 2.7, 1, 3.0},    {PulloutField::kHeight, 2.7, -1, 1.0},
-        {PulloutField::kWidth, 1.5, -1, 1.0},    {PulloutField::kWidth, 9999.0, 1, 9999.0},
-        {PulloutField::kSpacing, 0.4, -1, 0.0},  {PulloutField::kSpacing, 0.0, 1, 1.0},
+        {PulloutField::kHeight, 2.7, 1, 3.0},   {PulloutField::kHeight, 2.7, -1, 1.0},
+        {PulloutField::kWidth, 1.5, -1, 1.0},   {PulloutField::kWidth, 9999.0, 1, 9999.0},
+        {PulloutField::kSpacing, 0.4, -1, 0.0}, {PulloutField::kSpacing, 0.0, 1, 1.0},
     };
     for (const Row& row : rows)
         EXPECT_EQ(PulloutWholeStep(row.value, row.direction, row.field), row.expected) << row.value;
@@ -65,12 +65,12 @@ TEST(PulloutTextRulesTest, AFieldTakesOnlyANumberInItsRange)
         double value;
     };
     const Row rows[] = {
-        {PulloutField::kHeight, "0.05", false, 0.0}, {PulloutField::kHeight, "0.1", true, 0.1},
-        {PulloutField::kWidth, " 2.5 ", true, 2.5},  {PulloutField::kWidth, "9999", true, 9999.0},
-        {PulloutField::kWidth, "10000", false, 0.0}, {PulloutField::kSpacing, "0", true, 0.0},
-        {PulloutField::kSpacing, "-0.1", false, 0.0}, {PulloutField::kSeparation, "1000", true, 1000.0},
+        {PulloutField::kHeight, "0.05", false, 0.0},       {PulloutField::kHeight, "0.1", true, 0.1},
+        {PulloutField::kWidth, " 2.5 ", true, 2.5},        {PulloutField::kWidth, "9999", true, 9999.0},
+        {PulloutField::kWidth, "10000", false, 0.0},       {PulloutField::kSpacing, "0", true, 0.0},
+        {PulloutField::kSpacing, "-0.1", false, 0.0},      {PulloutField::kSeparation, "1000", true, 1000.0},
         {PulloutField::kSeparation, "1000.5", false, 0.0}, {PulloutField::kHeight, "abc", false, 0.0},
-        {PulloutField::kHeight, "", false, 0.0},     {PulloutField::kHeight, "2,5", false, 0.0},
+        {PulloutField::kHeight, "", false, 0.0},           {PulloutField::kHeight, "2,5", false, 0.0},
         {PulloutField::kHeight, "nan", false, 0.0},
     };
     for (const Row& row : rows) {
@@ -90,23 +90,20 @@ TEST(PulloutTextRulesTest, AFieldTakesOnlyANumberInItsRange)
 // a longer face's).
 TEST(PulloutTextRulesTest, TheFontEntryATextsFaceSelects)
 {
-    const std::vector<PulloutFont> list = {{"ＭＳ ゴシック", -1},
-                                           {"ＭＳ ゴシック UI", 128},
-                                           {"Noto Sans CJK JP", 128},
-                                           {"Noto", 0},
-                                           {"DejaVu Sans", 0}};
+    const std::vector<PulloutFont> list = {
+        {"ＭＳ ゴシック", -1}, {"ＭＳ ゴシック UI", 128}, {"Noto Sans CJK JP", 128}, {"Noto", 0}, {"DejaVu Sans", 0}};
     struct Row {
         const char* face;
         int expected;
     };
     const Row rows[] = {
-        {"", 0},                  // changed
-        {"ＭＳ ゴシック", 0},     // changed: entry 1 begins with it too
-        {"Noto", 3},              // changed: entry 2 begins with it too
-        {"noto sans", 2},         // the beginning, letter case aside
-        {"DEJAVU SANS", 4},       // the whole name, letter case aside
-        {"ＭＳ ゴシック U", 1},   // the beginning of entry 1
-        {"Arial", 0},             // not in the list
+        {"", 0},                // changed
+        {"ＭＳ ゴシック", 0},   // changed: entry 1 begins with it too
+        {"Noto", 3},            // changed: entry 2 begins with it too
+        {"noto sans", 2},       // the beginning, letter case aside
+        {"DEJAVU SANS", 4},     // the whole name, letter case aside
+        {"ＭＳ ゴシック U", 1}, // the beginning of entry 1
+        {"Arial", 0},           // not in the list
     };
     for (const Row& row : rows)
         EXPECT_EQ(PulloutFontChoice(list, row.face), row.expected) << row.face;
