@@ -85,8 +85,8 @@ PulloutDialogBase::PulloutDialogBase(QWidget* parent, MessageSink& messages, std
     checks_ = new forms::EntryChecks(this);
 }
 
-void PulloutDialogBase::AddMeasure(QGridLayout& grid, int row, PulloutField field, const QString& caption,
-                                   double value, bool whole)
+void PulloutDialogBase::AddMeasure(QGridLayout& grid, int row, PulloutField field, const QString& caption, double value,
+                                   bool whole)
 {
     MeasureField& f = Field(field);
     f.accepted = value;

@@ -53,8 +53,7 @@ protected:
 
     // A size field in `grid`'s row: its caption, the box and its two
     // buttons; `whole` steps whole numbers (the arrow lines' window).
-    void AddMeasure(QGridLayout& grid, int row, PulloutField field, const QString& caption, double value,
-                    bool whole);
+    void AddMeasure(QGridLayout& grid, int row, PulloutField field, const QString& caption, double value, bool whole);
     // The font list, with the entry for `current` selected.
     QComboBox* MakeFontList(const PulloutFont& current);
     double Measure(PulloutField field) const;

@@ -232,6 +232,32 @@ TEST(ArrowLinesTest, TheTextsTypedLastAreProposedAtTheNextUseOfEitherKind)
               bench.host->GuideTexts().end());
 }
 
+TEST(ArrowLinesTest, TheOrthogonalFirstLegFollowsTheCursorAtARightAngle)
+{
+    PulloutBench bench;
+    arrowsThreeBars(bench, true);
+    ASSERT_TRUE(bench.Driver().Start("CCom29"));
+    bench.Run({Press(10, 1)});
+    struct Row {
+        CDPoint cursor;
+        const char* leg;
+    };
+    const Row rows[] = {{CDPoint(25, 30), "polyline (25.000,0.000) (25.000,30.000)"},
+                        {CDPoint(-5, -8), "polyline (-5.000,0.000) (-5.000,-8.000)"}};
+    for (const Row& row : rows) {
+        bench.dc.calls.clear();
+        bench.Driver().MoveAt(bench.dc, row.cursor);
+        const auto& calls = bench.dc.calls;
+        EXPECT_NE(std::find(calls.begin(), calls.end(), row.leg), calls.end()) << row.leg;
+    }
+    // Once the bend is given, a repaint draws the fixed first leg again.
+    bench.Run({Press(30, 30)});
+    bench.dc.calls.clear();
+    bench.Driver().Repaint(bench.dc);
+    const auto& calls = bench.dc.calls;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "polyline (30.000,30.000) (30.000,0.000)"), calls.end());
+}
+
 TEST(ArrowLinesTest, EachEntryIsOneStepUndoneAndRedone)
 {
     for (const char* className : {"CCom35", "CCom29"}) {

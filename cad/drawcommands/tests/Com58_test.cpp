@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tarvek::cad::draw {
 namespace {
 
@@ -114,6 +116,19 @@ TEST(SurveyLabelTest, BeforeTheSecondPressTheBandRunsStraightUp)
     EXPECT_EQ(RecordingCanvas::P(command->LabelStart()), "(3.000,19.000)");
     EXPECT_EQ(RecordingCanvas::P(command->LabelEnd()), "(3.000,44.000)");
     EXPECT_EQ(bench.Guide(), bench.strings.Get(33148));
+}
+
+TEST(SurveyLabelTest, TheBandShowsTheLineAndTheLabel)
+{
+    PulloutBench bench;
+    bench.dialogs->text = [](PulloutTextEdit&) { return true; };
+    ASSERT_TRUE(bench.Driver().Start("CCom58"));
+    bench.Run({Press(0, 0)});
+    bench.dc.calls.clear();
+    bench.Run({Move(0, 20)});
+    const auto& calls = bench.dc.calls;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "polyline (0.000,0.000) (0.000,20.000)"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "polyline (0.000,25.000) (0.000,50.000)"), calls.end());
 }
 
 TEST(SurveyLabelTest, ACancelledWindowEndsTheCommandAndKeepsTheSettings)

@@ -32,8 +32,7 @@ void pulloutDlgClick(QWidget& dialog, const QString& name)
     button->click();
 }
 
-const std::vector<PulloutFont> kPulloutDlgFonts = {
-    {"ＭＳ ゴシック", -1}, {"Noto Sans CJK JP", 128}, {"Noto Sans", 0}};
+const std::vector<PulloutFont> kPulloutDlgFonts = {{"ＭＳ ゴシック", -1}, {"Noto Sans CJK JP", 128}, {"Noto Sans", 0}};
 
 TEST(PulloutTextDialogTest, TheSurveyLabelsWindowStepsRefusesOnceAndHandsBackOnOk)
 {
@@ -80,8 +79,7 @@ TEST(PulloutTextDialogTest, TheSurveyLabelsWindowStepsRefusesOnceAndHandsBackOnO
 TEST(PulloutTextDialogTest, TheLeadersWindowHasNoSeparation)
 {
     RecordingMessageSink sink;
-    CSetPulloutTextDlg dialog(PulloutTextEdit{"x", 2.5, 2.5, 0.0, {}, false, 0.0, ""}, sink, nullptr,
-                              kPulloutDlgFonts);
+    CSetPulloutTextDlg dialog(PulloutTextEdit{"x", 2.5, 2.5, 0.0, {}, false, 0.0, ""}, sink, nullptr, kPulloutDlgFonts);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("引出の文字"));
     EXPECT_EQ(pulloutDlgInput<QLineEdit>(dialog, QStringLiteral("はなれ")), nullptr);
     EXPECT_EQ(pulloutDlgInput<QComboBox>(dialog, QStringLiteral("フォント"))->currentIndex(), 0)
@@ -91,8 +89,8 @@ TEST(PulloutTextDialogTest, TheLeadersWindowHasNoSeparation)
 TEST(PulloutTextDialogTest, TheArrowLinesWindowStepsWholeNumbersAndTakesTwoCharacterMarks)
 {
     RecordingMessageSink sink;
-    CSetPulloutIronText dialog(PulloutIronEdit{"D13", "", "", 2.5, 2.5, 0.0, {"Noto Sans CJK JP", 128}}, sink,
-                               nullptr, kPulloutDlgFonts);
+    CSetPulloutIronText dialog(PulloutIronEdit{"D13", "", "", 2.5, 2.5, 0.0, {"Noto Sans CJK JP", 128}}, sink, nullptr,
+                               kPulloutDlgFonts);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("複数の矢印線の文字"));
     auto* large = pulloutDlgInput<QLineEdit>(dialog, QStringLiteral("上の記号"));
     auto* small = pulloutDlgInput<QLineEdit>(dialog, QStringLiteral("下の記号"));
