@@ -24,7 +24,7 @@ TEST(LeaderCommandsTest, ThePressesMakeTheLeaderTheWindowItsTexts)
         const char* className;
         std::vector<Step> steps;
         bool ok;
-        Drawn expected;
+        PulloutDrawn expected;
         bool running;
     };
     const Row rows[] = {
@@ -189,7 +189,7 @@ TEST(LeaderCommandsTest, EachEntryIsOneStepUndoneAndRedone)
         bench.dialogs->balloon = [](PulloutBalloonEdit&) { return true; };
         ASSERT_TRUE(bench.Driver().Start(className));
         bench.Run({Press(0, 0), Press(10, 0), Entry()});
-        const Drawn after = bench.Live();
+        const PulloutDrawn after = bench.Live();
         ASSERT_EQ(after.size(), 1U);
         ASSERT_TRUE(bench.Driver().Undo());
         EXPECT_TRUE(bench.Live().empty());

@@ -29,9 +29,9 @@ void arrowsThreeBars(PulloutBench& bench, bool selected)
 const char* const kArrowsBars[] = {"line (0.000,0.000) (100.000,0.000)", "line (0.000,10.000) (100.000,10.000)",
                                    "line (0.000,20.000) (100.000,20.000)"};
 
-Drawn arrowsBarsAnd(const std::string& leader)
+PulloutDrawn arrowsBarsAnd(const std::string& leader)
 {
-    Drawn out(std::begin(kArrowsBars), std::end(kArrowsBars));
+    PulloutDrawn out(std::begin(kArrowsBars), std::end(kArrowsBars));
     out.push_back(leader);
     return out;
 }
@@ -128,7 +128,7 @@ TEST(ArrowLinesTest, OrthogonalOnAnArcTheLegLiesOnTheRadius)
     bench.host->Manage().AddTail(std::move(arc)).SetSnap(1);
     ASSERT_TRUE(bench.Driver().Start("CCom29"));
     bench.Run({Press(9, 3), Move(30, 30), Press(20, 20), Press(40, 20)});
-    const Drawn live = bench.Live();
+    const PulloutDrawn live = bench.Live();
     ASSERT_EQ(live.size(), 2U);
     EXPECT_EQ(live[1], "arrows n1 (7.071,7.071) (20.000,20.000) (40.000,20.000) 'ここに文字を入力します' [/]");
 }
@@ -265,10 +265,10 @@ TEST(ArrowLinesTest, EachEntryIsOneStepUndoneAndRedone)
         PulloutBench bench;
         bench.dialogs->iron = [](PulloutIronEdit&) { return true; };
         arrowsThreeBars(bench, true);
-        const Drawn before = bench.Live();
+        const PulloutDrawn before = bench.Live();
         ASSERT_TRUE(bench.Driver().Start(className));
         bench.Run({Press(50, 1), Press(50, 30), Press(80, 30)});
-        const Drawn after = bench.Live();
+        const PulloutDrawn after = bench.Live();
         ASSERT_EQ(after.size(), 4U);
         ASSERT_TRUE(bench.Driver().Undo());
         EXPECT_EQ(bench.Live(), before);

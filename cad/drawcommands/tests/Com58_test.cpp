@@ -46,7 +46,7 @@ TEST(SurveyLabelTest, TheWindowFirstThenTwoPressesGiveTheLabel)
         const char* name;
         double separation;
         std::vector<Step> steps;
-        Drawn expected;
+        PulloutDrawn expected;
     };
     const Row rows[] = {
         {"gap 5, the text's 25 mm",
@@ -101,7 +101,7 @@ TEST(SurveyLabelTest, TheWindowOpensWithTheSeparationAndTheKeptSettings)
     // "NO.1" at 4 mm: 4 bytes of 2 mm.
     EXPECT_EQ(bench.state->Com58().length, 8.0);
     bench.Driver().End();
-    EXPECT_EQ(bench.Live(), (Drawn{"leader (18.000,0.000) (26.000,0.000) 'NO.1'"}));
+    EXPECT_EQ(bench.Live(), (PulloutDrawn{"leader (18.000,0.000) (26.000,0.000) 'NO.1'"}));
 }
 
 TEST(SurveyLabelTest, BeforeTheSecondPressTheBandRunsStraightUp)
@@ -150,8 +150,8 @@ TEST(SurveyLabelTest, TheEntryIsOneStepUndoneAndRedone)
     bench.dialogs->text = [](PulloutTextEdit&) { return true; };
     ASSERT_TRUE(bench.Driver().Start("CCom58"));
     bench.Run({Press(0, 0), Press(0, 20)});
-    const Drawn after = bench.Live();
-    ASSERT_EQ(after, (Drawn{"leader (0.000,25.000) (0.000,50.000) 'NO.0 +0.00'"}));
+    const PulloutDrawn after = bench.Live();
+    ASSERT_EQ(after, (PulloutDrawn{"leader (0.000,25.000) (0.000,50.000) 'NO.0 +0.00'"}));
     ASSERT_TRUE(bench.Driver().Undo());
     EXPECT_TRUE(bench.Live().empty());
     ASSERT_TRUE(bench.Driver().Redo());
@@ -164,17 +164,17 @@ TEST(PointMarkerTest, EachPressAddsOneMarkerAtOnce)
     ASSERT_TRUE(bench.Driver().Start("CCom60"));
     EXPECT_EQ(bench.Guide(), bench.strings.Get(33151));
     bench.Run({Press(1, 2)});
-    EXPECT_EQ(bench.Live(), (Drawn{"marker (1.000,2.000)"}));
+    EXPECT_EQ(bench.Live(), (PulloutDrawn{"marker (1.000,2.000)"}));
     bench.Run({Move(5, 5), Press(3, 4)});
-    EXPECT_EQ(bench.Live(), (Drawn{"marker (1.000,2.000)", "marker (3.000,4.000)"}));
+    EXPECT_EQ(bench.Live(), (PulloutDrawn{"marker (1.000,2.000)", "marker (3.000,4.000)"}));
     EXPECT_TRUE(bench.Driver().IsRunning());
     EXPECT_FALSE(bench.Driver().CanBack()) << "no step back is offered";
     EXPECT_FALSE(bench.Driver().Back());
     EXPECT_EQ(bench.Guide(), bench.strings.Get(33151));
     ASSERT_TRUE(bench.Driver().Undo());
-    EXPECT_EQ(bench.Live(), (Drawn{"marker (1.000,2.000)"}));
+    EXPECT_EQ(bench.Live(), (PulloutDrawn{"marker (1.000,2.000)"}));
     ASSERT_TRUE(bench.Driver().Redo());
-    EXPECT_EQ(bench.Live(), (Drawn{"marker (1.000,2.000)", "marker (3.000,4.000)"}));
+    EXPECT_EQ(bench.Live(), (PulloutDrawn{"marker (1.000,2.000)", "marker (3.000,4.000)"}));
 }
 
 TEST(PointMarkerTest, TheMarkerTakesTheDrawingsCurrentProperties)

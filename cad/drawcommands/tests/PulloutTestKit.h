@@ -146,6 +146,6 @@ public:
     RecordingCanvas dc;
 };
 
-using Drawn = std::vector<std::string>;
+using PulloutDrawn = std::vector<std::string>;
 
 } // namespace tarvek::cad::draw::pullout_test
