@@ -63,7 +63,7 @@ QPlainTextEdit* pulloutDlgTextBox(QWidget* parent, const std::string& text)
     box->setObjectName(QStringLiteral("text"));
     box->setTabChangesFocus(true);
     box->setPlainText(pulloutDlgText(text));
-    box->setMinimumHeight(60);
+    box->setFixedHeight(72);
     return box;
 }
 
@@ -328,7 +328,7 @@ CSetPulloutBalloonTextDlg::CSetPulloutBalloonTextDlg(const PulloutBalloonEdit& e
     auto* textLabel = new QLabel(QStringLiteral("ライン上の文字"), this);
     text_ = pulloutDlgTextBox(this, edit.lineText);
     textLabel->setBuddy(text_);
-    grid->addWidget(textLabel, 0, 0);
+    grid->addWidget(textLabel, 0, 0, Qt::AlignTop);
     grid->addWidget(text_, 0, 1, 1, 2);
     auto* balloonLabel = new QLabel(QStringLiteral("バルーン内文字"), this);
     balloon_ = new QLineEdit(pulloutDlgText(edit.balloonText), this);

@@ -169,6 +169,15 @@ TEST(LeaderCommandsTest, GuideTextsFollowTheCounter)
     EXPECT_NE(std::find(shown.begin(), shown.end(), bench.strings.Get(33091)), shown.end());
 }
 
+TEST(LeaderCommandsTest, TheLibraryPutsTheLeaderCommandsGuideTexts)
+{
+    HostStrings strings;
+    PutDrawGuideTexts(strings);
+    for (int id :
+         {33055, 33056, 33057, 33066, 33067, 33068, 33069, 33070, 33091, 33092, 33093, 33147, 33148, 33149, 33151})
+        EXPECT_FALSE(strings.Get(id).empty()) << id;
+}
+
 TEST(LeaderCommandsTest, TheBandRunsFromTheLastPointToTheCursor)
 {
     PulloutBench bench;
