@@ -18,6 +18,14 @@
 #include "cad/drawcommands/engine/Com142.h"
 #include "cad/drawcommands/engine/Com143.h"
 #include "cad/drawcommands/engine/Com15.h"
+#include "cad/drawcommands/engine/Com19.h"
+#include "cad/drawcommands/engine/Com20.h"
+#include "cad/drawcommands/engine/Com26.h"
+#include "cad/drawcommands/engine/Com27.h"
+#include "cad/drawcommands/engine/Com52.h"
+#include "cad/drawcommands/engine/Com53.h"
+#include "cad/drawcommands/engine/Com56.h"
+#include "cad/drawcommands/engine/Com66.h"
 
 #include "common/NotAvailable.h"
 #include "platform/cadcmd/Com04.h"
@@ -58,6 +66,11 @@ std::unique_ptr<CComBase> drawCatalogueMakeCom140(const DrawCommandContext& cont
 std::unique_ptr<CComBase> drawCatalogueMakeCom142(const DrawCommandContext& context)
 {
     return std::make_unique<CCom142>(context.state);
+}
+
+template <class Command> std::unique_ptr<CComBase> drawCatalogueMakePlain(const DrawCommandContext&)
+{
+    return std::make_unique<Command>();
 }
 
 std::unique_ptr<CComBase> drawCatalogueMakeCom04(const DrawCommandContext&)
@@ -130,15 +143,15 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom31", "任意点でカット", "任意点でカット", kEdits, nullptr},
         {"CCom32", "他の線との交点でカット", "他の線との交点でカット", kEdits, nullptr},
         {"CCom33", "ﾄﾘﾐﾝｸﾞ", "ﾄﾘﾐﾝｸﾞ", kEdits, nullptr},
-        {"CCom19", "線種変更", "線種変更", kEdits, nullptr},
-        {"CCom20", "消去", "消去", kEdits, nullptr},
-        {"CCom26", "グループ化", "グループ化", kEdits, nullptr},
-        {"CCom27", "グループ解除", "グループ解除", kEdits, nullptr},
-        {"CCom52", "直線に変換", "直線に変換", kEdits, nullptr},
-        {"CCom53", "張り付け", "張り付け", kEdits, nullptr},
-        {"CCom56", "線を接続", "線を接続", kEdits, nullptr},
+        {"CCom19", "線種変更", "線種変更", kEdits, &drawCatalogueMakePlain<CCom19>},
+        {"CCom20", "消去", "消去", kEdits, &drawCatalogueMakeWithTexts<CCom20>},
+        {"CCom26", "グループ化", "グループ化", kEdits, &drawCatalogueMakeWithTexts<CCom26>},
+        {"CCom27", "グループ解除", "グループ解除", kEdits, &drawCatalogueMakeWithTexts<CCom27>},
+        {"CCom52", "直線に変換", "直線に変換", kEdits, &drawCatalogueMakeWithTexts<CCom52>},
+        {"CCom53", "張り付け", "張り付け", kEdits, &drawCatalogueMakePlain<CCom53>},
+        {"CCom56", "線を接続", "線を接続", kEdits, &drawCatalogueMakePlain<CCom56>},
         {"CCom65", "連続線を分解", "連続線を分解", kEdits, nullptr},
-        {"CCom66", "部品を分解", "部品を分解", kEdits, nullptr},
+        {"CCom66", "部品を分解", "部品を分解", kEdits, &drawCatalogueMakeWithTexts<CCom66>},
         {"CCom35", "複数の矢印線", "複数の矢印線", kNotes, nullptr},
         {"CCom29", "複数の矢印線（直交）", "複数の矢印線（直交）", kNotes, nullptr},
         {"CCom34", "引出し線", "引出し線", kNotes, nullptr},
@@ -233,6 +246,10 @@ void PutDrawGuideTexts(HostStrings& strings)
     strings.Set(61458, "次の点を指示するか確定してください");
     // The outlines whose outside is deleted.
     strings.Set(61459, "残す範囲の閉じた線を選択して確定してください");
+    // One-step edits of the selection.
+    strings.Set(33088, "変換する図形を選択して確定してください");
+    strings.Set(33100, "図形を選択して確定してください");
+    strings.Set(33110, "消去する図形を選択して確定してください");
 }
 
 void RegisterDrawCommands(CommandRegistry& registry, HostStrings& strings,
