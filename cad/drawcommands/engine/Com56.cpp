@@ -23,8 +23,7 @@ CStroke* CCom56::OnEntryStroke()
         return nullptr;
     CObjManage& manage = GetManage();
     const std::unique_ptr<CMyObList> work = manage.MakeGroupFromSnap(CDPoint(0.0, 0.0));
-    std::unique_ptr<CMyObList> connected =
-        work->IsEmpty() ? nullptr : work->MakeConnectList(nullptr, 0, 100, 0.0);
+    std::unique_ptr<CMyObList> connected = work->IsEmpty() ? nullptr : work->MakeConnectList(nullptr, 0, 100, 0.0);
     // No connected list: the selection stays as it is, and the copies go
     // with the lists when the step returns.
     if (connected && !connected->IsEmpty()) {
