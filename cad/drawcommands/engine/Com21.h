@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tarvek::cad::draw {
 
@@ -66,12 +67,20 @@ protected:
     std::unique_ptr<CMyObList> TakeSelection(const CDPoint& origin) const;
     // The working list and its entities freed.
     void DropWorkingList() noexcept { m_pList.reset(); }
+    // The guide text of `stage` among the command's own (the last one past
+    // them).
+    const std::string& GuideText(std::size_t stage) const;
+    // The address a press answers: the working list's, 0 for none.
+    unsigned long ListHandle() const noexcept { return reinterpret_cast<unsigned long>(m_pList.get()); }
     // The band of the copy and the move: the line from the base point to the
     // last cursor point and the working list drawn there, once in XOR.
     void DrawCopyBand(Canvas& dc);
     // A cursor move over DrawCopyBand by the move states (nothing without a
     // working list, before the base point or without a view).
     void FollowCopyBand(Canvas& dc, const CDPoint& p);
+    // A press ends the figure the band showed: the band is erased when it is
+    // on screen; move state 0 after.
+    void EraseCopyBand(Canvas& dc);
     // Hands `list` to the host (1148), with groups of their own (new numbers
     // above the document's highest) when `newGroups`, and draws it once for
     // good; the list is left empty, its entities the document's.
@@ -80,6 +89,9 @@ protected:
     CDPoint m_basePoint;
     CDPoint m_destPoint;
     std::unique_ptr<CMyObList> m_pList;
+
+private:
+    std::vector<std::string> guideTexts_;
 };
 
 } // namespace tarvek::cad::draw

@@ -18,6 +18,7 @@
 #include "cad/drawcommands/engine/Com142.h"
 #include "cad/drawcommands/engine/Com143.h"
 #include "cad/drawcommands/engine/Com15.h"
+#include "cad/drawcommands/engine/Com21.h"
 
 #include "common/NotAvailable.h"
 #include "platform/cadcmd/Com04.h"
@@ -119,7 +120,7 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom15", "楕円", "楕円", kCircles, &drawCatalogueMakeWithTexts<CCom15>},
         {"CCom16", "楕円弧", "楕円弧", kCircles, &drawCatalogueMakeWithTexts<CCom16>},
         {"CCom17", "1/4 楕円弧", "1/4 楕円弧", kCircles, &drawCatalogueMakeWithTexts<CCom17>},
-        {"CCom21", "コピー", "コピー", kEdits, nullptr},
+        {"CCom21", "コピー", "コピー", kEdits, &drawCatalogueMakeWithTexts<CCom21>},
         {"CCom22", "移動", "移動", kEdits, nullptr},
         {"CCom23", "回転", "回転", kEdits, nullptr},
         {"CCom24", "回転コピー", "回転コピー", kEdits, nullptr},
