@@ -20,11 +20,14 @@
 #include "cad/drawcommands/engine/Com15.h"
 #include "cad/drawcommands/engine/Com19.h"
 #include "cad/drawcommands/engine/Com20.h"
+#include "cad/drawcommands/engine/Com21.h"
 #include "cad/drawcommands/engine/Com26.h"
 #include "cad/drawcommands/engine/Com27.h"
 #include "cad/drawcommands/engine/Com52.h"
 #include "cad/drawcommands/engine/Com53.h"
 #include "cad/drawcommands/engine/Com56.h"
+#include "cad/drawcommands/engine/Com64.h"
+#include "cad/drawcommands/engine/Com65.h"
 #include "cad/drawcommands/engine/Com66.h"
 
 #include "common/NotAvailable.h"
@@ -132,7 +135,7 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom15", "楕円", "楕円", kCircles, &drawCatalogueMakeWithTexts<CCom15>},
         {"CCom16", "楕円弧", "楕円弧", kCircles, &drawCatalogueMakeWithTexts<CCom16>},
         {"CCom17", "1/4 楕円弧", "1/4 楕円弧", kCircles, &drawCatalogueMakeWithTexts<CCom17>},
-        {"CCom21", "コピー", "コピー", kEdits, nullptr},
+        {"CCom21", "コピー", "コピー", kEdits, &drawCatalogueMakeWithTexts<CCom21>},
         {"CCom22", "移動", "移動", kEdits, nullptr},
         {"CCom23", "回転", "回転", kEdits, nullptr},
         {"CCom24", "回転コピー", "回転コピー", kEdits, nullptr},
@@ -150,7 +153,7 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom52", "直線に変換", "直線に変換", kEdits, &drawCatalogueMakeWithTexts<CCom52>},
         {"CCom53", "張り付け", "張り付け", kEdits, &drawCatalogueMakePlain<CCom53>},
         {"CCom56", "線を接続", "線を接続", kEdits, &drawCatalogueMakePlain<CCom56>},
-        {"CCom65", "連続線を分解", "連続線を分解", kEdits, nullptr},
+        {"CCom65", "連続線を分解", "連続線を分解", kEdits, &drawCatalogueMakeWithTexts<CCom65>},
         {"CCom66", "部品を分解", "部品を分解", kEdits, &drawCatalogueMakeWithTexts<CCom66>},
         {"CCom35", "複数の矢印線", "複数の矢印線", kNotes, nullptr},
         {"CCom29", "複数の矢印線（直交）", "複数の矢印線（直交）", kNotes, nullptr},
@@ -173,7 +176,7 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom61", "CSVから連続線追加", "CSVから連続線追加", kImports, nullptr},
         // Nothing to convert it to is defined: reached by its class name only,
         // so that no menu item does nothing.
-        {"CCom64", "ポリゴン化", "ポリゴン化", "", nullptr},
+        {"CCom64", "ポリゴン化", "ポリゴン化", "", &drawCatalogueMakeWithTexts<CCom64>},
     };
     return catalogue;
 }

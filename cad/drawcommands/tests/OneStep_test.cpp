@@ -135,29 +135,33 @@ TEST(OneStepCommandTest, EachCommandWorksAtOnceInOneUndoStep)
          "CCom26",
          {oneStepLine({kOneStepO, kOneStepA}), oneStepLine({kOneStepA, kOneStepB}), grouped4,
           oneStepLine({kOneStepB, kOneStepC})},
-         {"line (0.000,0.000) (10.000,0.000) g0 t0 l0 *", "line (10.000,0.000) (10.000,10.000) g0 t0 l0 *", "line (0.000,10.000) (10.000,10.000) g4 t0 l0",
-          "line (10.000,10.000) (0.000,10.000) g0 t0 l0 *"},
-         {"line (0.000,10.000) (10.000,10.000) g4 t0 l0", "line (0.000,0.000) (10.000,0.000) g5 t0 l0", "line (10.000,0.000) (10.000,10.000) g5 t0 l0",
-          "line (10.000,10.000) (0.000,10.000) g5 t0 l0"}},
+         {"line (0.000,0.000) (10.000,0.000) g0 t0 l0 *", "line (10.000,0.000) (10.000,10.000) g0 t0 l0 *",
+          "line (0.000,10.000) (10.000,10.000) g4 t0 l0", "line (10.000,10.000) (0.000,10.000) g0 t0 l0 *"},
+         {"line (0.000,10.000) (10.000,10.000) g4 t0 l0", "line (0.000,0.000) (10.000,0.000) g5 t0 l0",
+          "line (10.000,0.000) (10.000,10.000) g5 t0 l0", "line (10.000,10.000) (0.000,10.000) g5 t0 l0"}},
         {"ungrouping clears every group",
          "CCom27",
          {oneStepLine({kOneStepO, kOneStepA}, 3), oneStepLine({kOneStepA, kOneStepB}, 7),
           oneStepLine({kOneStepB, kOneStepC}, 0)},
-         {"line (0.000,0.000) (10.000,0.000) g3 t0 l0 *", "line (10.000,0.000) (10.000,10.000) g7 t0 l0 *", "line (10.000,10.000) (0.000,10.000) g0 t0 l0 *"},
-         {"line (0.000,0.000) (10.000,0.000) g0 t0 l0", "line (10.000,0.000) (10.000,10.000) g0 t0 l0", "line (10.000,10.000) (0.000,10.000) g0 t0 l0"}},
+         {"line (0.000,0.000) (10.000,0.000) g3 t0 l0 *", "line (10.000,0.000) (10.000,10.000) g7 t0 l0 *",
+          "line (10.000,10.000) (0.000,10.000) g0 t0 l0 *"},
+         {"line (0.000,0.000) (10.000,0.000) g0 t0 l0", "line (10.000,0.000) (10.000,10.000) g0 t0 l0",
+          "line (10.000,10.000) (0.000,10.000) g0 t0 l0"}},
         {"two blocks and a line: only the blocks are exploded",
          "CCom66",
          {{OneStepItem::kBlock, {kOneStepO, kOneStepA, kOneStepA, kOneStepB}},
           oneStepLine({kOneStepB, kOneStepC}),
           {OneStepItem::kBlock, {{20, 0}, {30, 0}, {30, 0}, {30, 10}}}},
          {"block P of 2 g0 t0 l0 *", "line (10.000,10.000) (0.000,10.000) g0 t0 l0 *", "block P of 2 g0 t0 l0 *"},
-         {"line (10.000,10.000) (0.000,10.000) g0 t0 l0", "line (0.000,0.000) (10.000,0.000) g0 t0 l0", "line (10.000,0.000) (10.000,10.000) g0 t0 l0",
-          "line (20.000,0.000) (30.000,0.000) g0 t0 l0", "line (30.000,0.000) (30.000,10.000) g0 t0 l0"}},
+         {"line (10.000,10.000) (0.000,10.000) g0 t0 l0", "line (0.000,0.000) (10.000,0.000) g0 t0 l0",
+          "line (10.000,0.000) (10.000,10.000) g0 t0 l0", "line (20.000,0.000) (30.000,0.000) g0 t0 l0",
+          "line (30.000,0.000) (30.000,10.000) g0 t0 l0"}},
         {"lines meeting end to end become one polyline",
          "CCom56",
          {oneStepLine({kOneStepO, kOneStepA}), oneStepLine({kOneStepA, kOneStepB}),
           oneStepLine({{50, 0}, {60, 0}}, 0, false)},
-         {"line (0.000,0.000) (10.000,0.000) g0 t0 l0 *", "line (10.000,0.000) (10.000,10.000) g0 t0 l0 *", "line (50.000,0.000) (60.000,0.000) g0 t0 l0"},
+         {"line (0.000,0.000) (10.000,0.000) g0 t0 l0 *", "line (10.000,0.000) (10.000,10.000) g0 t0 l0 *",
+          "line (50.000,0.000) (60.000,0.000) g0 t0 l0"},
          {"line (50.000,0.000) (60.000,0.000) g0 t0 l0", "line (0.000,0.000) (10.000,0.000) (10.000,10.000) g0 t0 l0"}},
         {"an open polyline and a text convert: the text stays, selected",
          "CCom52",
@@ -169,7 +173,8 @@ TEST(OneStepCommandTest, EachCommandWorksAtOnceInOneUndoStep)
          {oneStepLine({kOneStepO, kOneStepA}), oneStepLine({kOneStepA, kOneStepB}, 0, false)},
          {"line (0.000,0.000) (10.000,0.000) g0 t0 l0 *", "line (10.000,0.000) (10.000,10.000) g0 t0 l0"},
          {"line (10.000,0.000) (10.000,10.000) g0 t0 l0", "line (0.000,0.000) (10.000,0.000) g0 t3 l2"}},
-        {"erase", "CCom20",
+        {"erase",
+         "CCom20",
          {oneStepLine({kOneStepO, kOneStepA}), oneStepLine({kOneStepA, kOneStepB}, 0, false)},
          {"line (0.000,0.000) (10.000,0.000) g0 t0 l0 *", "line (10.000,0.000) (10.000,10.000) g0 t0 l0"},
          {"line (10.000,0.000) (10.000,10.000) g0 t0 l0"}},
@@ -210,19 +215,36 @@ TEST(OneStepCommandTest, EachCommandWorksAtOnceInOneUndoStep)
 TEST(OneStepCommandTest, ASelectionTheCommandCannotUseChangesNothing)
 {
     const std::vector<OneStepRow> rows = {
-        {"grouping a single entity", "CCom26", {oneStepLine({kOneStepO, kOneStepA}, 2)},
-         {"line (0.000,0.000) (10.000,0.000) g2 t0 l0 *"}, {"line (0.000,0.000) (10.000,0.000) g2 t0 l0 *"}},
-        {"ungrouping entities of no group", "CCom27", {oneStepLine({kOneStepO, kOneStepA})},
-         {"line (0.000,0.000) (10.000,0.000) g0 t0 l0 *"}, {"line (0.000,0.000) (10.000,0.000) g0 t0 l0 *"}},
-        {"converting only a text", "CCom52", {{OneStepItem::kText, {{5, 5}}}},
-         {"text A (5.000,5.000) g0 t0 l0 *"}, {"text A (5.000,5.000) g0 t0 l0 *"}},
-        {"exploding no block: the line is let go", "CCom66", {oneStepLine({kOneStepO, kOneStepA})},
-         {"line (0.000,0.000) (10.000,0.000) g0 t0 l0 *"}, {"line (0.000,0.000) (10.000,0.000) g0 t0 l0"}},
-        {"an empty block stays", "CCom66", {{OneStepItem::kBlock, {kOneStepO}}},
-         {"block P of 0 g0 t0 l0 *"}, {"block P of 0 g0 t0 l0 *"}},
-        {"a line type and layer the entity has already", "CCom19",
+        {"grouping a single entity",
+         "CCom26",
+         {oneStepLine({kOneStepO, kOneStepA}, 2)},
+         {"line (0.000,0.000) (10.000,0.000) g2 t0 l0 *"},
+         {"line (0.000,0.000) (10.000,0.000) g2 t0 l0 *"}},
+        {"ungrouping entities of no group",
+         "CCom27",
+         {oneStepLine({kOneStepO, kOneStepA})},
+         {"line (0.000,0.000) (10.000,0.000) g0 t0 l0 *"},
+         {"line (0.000,0.000) (10.000,0.000) g0 t0 l0 *"}},
+        {"converting only a text",
+         "CCom52",
+         {{OneStepItem::kText, {{5, 5}}}},
+         {"text A (5.000,5.000) g0 t0 l0 *"},
+         {"text A (5.000,5.000) g0 t0 l0 *"}},
+        {"exploding no block: the line is let go",
+         "CCom66",
+         {oneStepLine({kOneStepO, kOneStepA})},
+         {"line (0.000,0.000) (10.000,0.000) g0 t0 l0 *"},
+         {"line (0.000,0.000) (10.000,0.000) g0 t0 l0"}},
+        {"an empty block stays",
+         "CCom66",
+         {{OneStepItem::kBlock, {kOneStepO}}},
+         {"block P of 0 g0 t0 l0 *"},
+         {"block P of 0 g0 t0 l0 *"}},
+        {"a line type and layer the entity has already",
+         "CCom19",
          {{OneStepItem::kLine, {kOneStepO, kOneStepA}, true, 0, 3, 2}},
-         {"line (0.000,0.000) (10.000,0.000) g0 t3 l2 *"}, {"line (0.000,0.000) (10.000,0.000) g0 t3 l2 *"}},
+         {"line (0.000,0.000) (10.000,0.000) g0 t3 l2 *"},
+         {"line (0.000,0.000) (10.000,0.000) g0 t3 l2 *"}},
     };
     for (const OneStepRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -245,7 +267,8 @@ TEST(OneStepCommandTest, GroupingAtTheTopNumberRenumbersTheGroupsFirst)
                oneStepLine({kOneStepA, kOneStepB})});
     ASSERT_TRUE(bench.Driver().Start("CCom26"));
     const std::string top = "line (0.000,10.000) (10.000,10.000) g1 t0 l0";
-    EXPECT_EQ(bench.Drawing(), (Figures{top, "line (0.000,0.000) (10.000,0.000) g2 t0 l0", "line (10.000,0.000) (10.000,10.000) g2 t0 l0"}));
+    EXPECT_EQ(bench.Drawing(), (Figures{top, "line (0.000,0.000) (10.000,0.000) g2 t0 l0",
+                                        "line (10.000,0.000) (10.000,10.000) g2 t0 l0"}));
     // The guide is cleared as the command ends.
     ASSERT_FALSE(bench.host->GuideTexts().empty());
     EXPECT_EQ(bench.host->GuideTexts().back(), "");
@@ -304,8 +327,8 @@ TEST(OneStepCommandTest, EraseWaitsAndErasesEachLaterSelection)
     bench.host->Manage().QueryBox(CVect(CDPoint(4, -1), CDPoint(6, 1))).front()->SetSnap(1);
     bench.Driver().PressAt(bench.dc, CDPoint(5, 0));
     EXPECT_TRUE(bench.Driver().IsRunning());
-    EXPECT_EQ(bench.Drawing(),
-              (Figures{"line (10.000,0.000) (10.000,10.000) g0 t0 l0", "line (10.000,10.000) (0.000,10.000) g0 t0 l0"}));
+    EXPECT_EQ(bench.Drawing(), (Figures{"line (10.000,0.000) (10.000,10.000) g0 t0 l0",
+                                        "line (10.000,10.000) (0.000,10.000) g0 t0 l0"}));
     EXPECT_EQ(bench.Driver().Running()->GetSelectRequest(), 1);
 
     // The second selected and confirmed in the host's selection mode.
