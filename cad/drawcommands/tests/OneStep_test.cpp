@@ -3,6 +3,8 @@
 // is left as it was.
 #include "cad/drawcommands/engine/Com26.h"
 #include "cad/drawcommands/engine/Com52.h"
+#include "cad/drawcommands/engine/Com64.h"
+#include "cad/drawcommands/engine/Com65.h"
 #include "cad/drawcommands/engine/Com66.h"
 
 #include "cad/drawcommands/tests/FigureTestKit.h"
@@ -173,6 +175,12 @@ TEST(OneStepCommandTest, EachCommandWorksAtOnceInOneUndoStep)
          {oneStepLine({kOneStepO, kOneStepA}), oneStepLine({kOneStepA, kOneStepB}, 0, false)},
          {"line (0.000,0.000) (10.000,0.000) g0 t0 l0 *", "line (10.000,0.000) (10.000,10.000) g0 t0 l0"},
          {"line (10.000,0.000) (10.000,10.000) g0 t0 l0", "line (0.000,0.000) (10.000,0.000) g0 t3 l2"}},
+        {"a polyline and a text: the polyline becomes its segments, the text is let go",
+         "CCom65",
+         {oneStepLine({kOneStepO, kOneStepA, kOneStepB}, 2), {OneStepItem::kText, {{5, 5}}}},
+         {"line (0.000,0.000) (10.000,0.000) (10.000,10.000) g2 t0 l0 *", "text A (5.000,5.000) g0 t0 l0 *"},
+         {"text A (5.000,5.000) g0 t0 l0", "line (0.000,0.000) (10.000,0.000) g2 t0 l0",
+          "line (10.000,0.000) (10.000,10.000) g2 t0 l0"}},
         {"erase",
          "CCom20",
          {oneStepLine({kOneStepO, kOneStepA}), oneStepLine({kOneStepA, kOneStepB}, 0, false)},
@@ -240,6 +248,11 @@ TEST(OneStepCommandTest, ASelectionTheCommandCannotUseChangesNothing)
          {{OneStepItem::kBlock, {kOneStepO}}},
          {"block P of 0 g0 t0 l0 *"},
          {"block P of 0 g0 t0 l0 *"}},
+        {"a polyline of one zero-length segment stays",
+         "CCom65",
+         {oneStepLine({kOneStepA, kOneStepA})},
+         {"line (10.000,0.000) (10.000,0.000) g0 t0 l0 *"},
+         {"line (10.000,0.000) (10.000,0.000) g0 t0 l0 *"}},
         {"a line type and layer the entity has already",
          "CCom19",
          {{OneStepItem::kLine, {kOneStepO, kOneStepA}, true, 0, 3, 2}},
@@ -279,7 +292,7 @@ TEST(OneStepCommandTest, GroupingAtTheTopNumberRenumbersTheGroupsFirst)
 // while it waits (Esc) changes nothing.
 TEST(OneStepCommandTest, WithoutASelectionTheCommandWaitsForOne)
 {
-    for (const char* name : {"CCom26", "CCom27", "CCom52", "CCom56", "CCom66"}) {
+    for (const char* name : {"CCom26", "CCom27", "CCom52", "CCom56", "CCom65", "CCom66"}) {
         SCOPED_TRACE(name);
         OneStepBench bench;
         bench.Put({oneStepLine({kOneStepO, kOneStepA}, 1, false), oneStepLine({kOneStepA, kOneStepB}, 1, false)});
@@ -398,6 +411,74 @@ TEST(OneStepCommandTest, ShownStrokesOfABlockStandAlone)
     EXPECT_EQ(shown->GetAt(0).GetAddID(), 0);
     EXPECT_EQ(block.GetCount(), 1);
     EXPECT_EQ(Com66ShownStrokes(*oneStepPolyline({kOneStepO, kOneStepA})), nullptr);
+}
+
+TEST(OneStepCommandTest, ThePolygonCommandPicksAndLetsGoChangingNothing)
+{
+    OneStepBench bench;
+    bench.Put({oneStepLine({kOneStepO, kOneStepA}, 0, false), oneStepLine({kOneStepA, kOneStepB}, 0, false)});
+    ASSERT_TRUE(bench.Driver().Start("CCom64"));
+    auto* command = dynamic_cast<CCom64*>(bench.Driver().Running());
+    ASSERT_NE(command, nullptr);
+    // No selection: the press asks for one.
+    EXPECT_EQ(bench.Driver().PressAt(bench.dc, CDPoint(5, 0)), 0UL);
+    EXPECT_EQ(command->GetSelectRequest(), 1);
+    EXPECT_EQ(command->PickedStroke(), nullptr);
+
+    bench.SelectAll();
+    ASSERT_TRUE(bench.Driver().SelectEnter());
+    EXPECT_EQ(command->GetSelectRequest(), 0);
+    // A press 2 mm off every line picks nothing; the selection's copies are
+    // taken all the same.
+    EXPECT_NE(bench.Driver().PressAt(bench.dc, CDPoint(5, 2)), 0UL);
+    EXPECT_EQ(command->PickedStroke(), nullptr);
+    ASSERT_NE(command->WorkingList(), nullptr);
+    EXPECT_EQ(command->WorkingList()->GetCount(), 2);
+    EXPECT_EQ(command->GetCT(), 0);
+    // 0.5 mm off the first line: it is picked and let go.
+    bench.Driver().PressAt(bench.dc, CDPoint(5, 0.5));
+    ASSERT_NE(command->PickedStroke(), nullptr);
+    EXPECT_EQ(oneStepDescribe(*command->PickedStroke()), "line (0.000,0.000) (10.000,0.000) g0 t0 l0");
+    EXPECT_EQ(command->GetCT(), 1);
+    EXPECT_TRUE(bench.Driver().IsRunning());
+    EXPECT_EQ(bench.Drawing(), (Figures{"line (0.000,0.000) (10.000,0.000) g0 t0 l0",
+                                        "line (10.000,0.000) (10.000,10.000) g0 t0 l0 *"}));
+    bench.Driver().End();
+    EXPECT_FALSE(bench.Driver().Steps().CanUndo());
+    EXPECT_EQ(bench.host->Manage().GetLiveCount(), 2);
+}
+
+TEST(OneStepCommandTest, TheTenCommandsAreRegisteredOnTheirBases)
+{
+    OneStepBench bench;
+    for (const char* name :
+         {"CCom19", "CCom20", "CCom26", "CCom27", "CCom52", "CCom53", "CCom56", "CCom64", "CCom65", "CCom66"}) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<CComBase> command = bench.registry.Create(name);
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(command->GetComCaption(), DrawCommandCaption(name));
+    }
+    EXPECT_NE(dynamic_cast<CCom21*>(bench.registry.Create("CCom64").get()), nullptr);
+    EXPECT_NE(dynamic_cast<CCom21*>(bench.registry.Create("CCom65").get()), nullptr);
+    EXPECT_NE(dynamic_cast<CCom52*>(bench.registry.Create("CCom66").get()), nullptr);
+    // Reached by its class name only: no menu of its own.
+    EXPECT_EQ(bench.registry.Find("CCom64")->menuPath, "");
+    // The guide texts the selection commands show while they wait.
+    const std::vector<std::pair<const char*, int>> guides = {
+        {"CCom26", 33100}, {"CCom27", 33100}, {"CCom52", 33088}, {"CCom66", 33088}, {"CCom20", 33110}};
+    for (const auto& [name, id] : guides) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(bench.strings.Get(id).empty());
+        std::string text;
+        bench.registry.Create(name)->GetGuideString(text);
+        EXPECT_EQ(text, bench.strings.Get(id));
+    }
+    // 線を接続, 連続線を分解, ポリゴン化 leave the guide as it is.
+    for (const char* name : {"CCom56", "CCom64", "CCom65"}) {
+        std::string text = "kept";
+        bench.registry.Create(name)->GetGuideString(text);
+        EXPECT_EQ(text, "kept") << name;
+    }
 }
 
 } // namespace
