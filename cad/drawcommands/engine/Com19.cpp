@@ -46,6 +46,8 @@ CStroke* CCom19::OnEntryStroke()
         return nullptr;
     manage.EraseSnapedStroke();
     manage.AddTailList(*list);
+    // The host marks the drawing changed.
+    host->AfterEntry();
     OnEntryStrokeAfter();
     return nullptr;
 }

@@ -60,6 +60,8 @@ CStroke* CCom20::OnEntryStroke()
     CComBase::OnEntryStroke();
     if (host && enough && GetManage().IsSnaped() == 1) {
         GetManage().EraseSnapedStroke();
+        // Nothing is handed over: the host is told the drawing changed.
+        host->AfterEntry();
         OnEntryStrokeAfter();
     }
     ReSetEnough();

@@ -28,6 +28,8 @@ CStroke* CCom26::OnEntryStroke()
             list->SetGroupID(id + 1);
             manage.EraseSnapedStroke();
             manage.AddTailList(*list);
+            // The host marks the drawing changed.
+            host->AfterEntry();
             OnEntryStrokeAfter();
         }
     }

@@ -26,6 +26,8 @@ CStroke* CCom27::OnEntryStroke()
         list->SetGroupID(0);
         manage.EraseSnapedStroke();
         manage.AddTailList(*list);
+        // The host marks the drawing changed.
+        host->AfterEntry();
         OnEntryStrokeAfter();
     }
     host->ShowGuideText("");

@@ -3,6 +3,7 @@
 #include "platform/cadcmd/HostView.h"
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace tarvek::cad::draw {
@@ -53,34 +54,35 @@ void COneStepSelect::InvitedEntry()
 bool ReplaceSelectionByConversion(HostView& host, CObjManage& manage, const SelectionConversion& convert)
 {
     const std::unique_ptr<CMyObList> copies = manage.MakeGroupFromSnap(CDPoint(0.0, 0.0));
-    // The selected entities themselves, in drawing order as their copies;
-    // only those with a box are indexed, and only those can give anything
-    // (an entity without a box has nothing to convert).
-    std::vector<CStroke*> selected;
+    // The selected entities in drawing order, as their copies were taken.
+    std::vector<const CStroke*> selected;
+    for (const CStroke& s : manage.GetStrokeList())
+        if (!CObjManage::IsErased(s) && s.GetSnap() != 0)
+            selected.push_back(&s);
+    if (selected.size() != static_cast<std::size_t>(copies->GetCount()))
+        return false;
+    // The same entities as the manager lets them be changed: only those with
+    // a box are indexed, and only those can give anything (an entity without
+    // a box has nothing to convert).
+    std::unordered_map<const CStroke*, CStroke*> held;
     if (const std::optional<CVect> all = manage.GetStrokeList().GetMinMax())
         for (CStroke* s : manage.QueryBox(*all))
-            if (s->GetSnap() != 0)
-                selected.push_back(s);
+            held.emplace(s, s);
 
     CMyObList result;
     std::vector<CStroke*> replaced;
-    std::size_t next = 0;
+    std::size_t i = 0;
     for (const CStroke& copy : *copies) {
-        CStroke* source = nullptr;
-        if (copy.GetBox()) {
-            if (next >= selected.size())
-                return false;
-            source = selected[next++];
-        }
+        const auto source = held.find(selected[i++]);
+        if (source == held.end())
+            continue;
         std::unique_ptr<CMyObList> made = convert(copy);
-        if (!made || made->IsEmpty() || !source)
+        if (!made || made->IsEmpty())
             continue;
         result.AddTailList(*made);
-        replaced.push_back(source);
+        replaced.push_back(source->second);
     }
-    // The copies and the entities must pair up one for one; anything else
-    // and the drawing is better left alone.
-    if (next != selected.size() || result.IsEmpty())
+    if (result.IsEmpty())
         return false;
     for (CStroke* s : replaced)
         manage.EraseStroke(*s);

@@ -199,6 +199,11 @@ TEST(OneStepCommandTest, EachCommandWorksAtOnceInOneUndoStep)
         EXPECT_EQ(bench.host->EndRequests(), 1);
         EXPECT_EQ(bench.Drawing(), row.after);
         EXPECT_EQ(bench.Driver().Steps().StepCount(), 1);
+        // Those that change the drawing through its manager, not by a
+        // hand-over, tell the host it changed (1156), so that it asks to save.
+        const std::string name = row.className;
+        if (name == "CCom19" || name == "CCom20" || name == "CCom26" || name == "CCom27")
+            EXPECT_EQ(bench.host->Commands(), (std::vector<int>{1156}));
         ASSERT_TRUE(bench.Driver().Undo());
         // The figures are compared, not the selection (undo and redo bring
         // entities back, not what was chosen).
