@@ -165,6 +165,8 @@ TEST(OneStepCommandTest, EachCommandWorksAtOnceInOneUndoStep)
          {"line (0.000,0.000) (10.000,0.000) g0 t0 l0 *", "line (10.000,0.000) (10.000,10.000) g0 t0 l0 *",
           "line (50.000,0.000) (60.000,0.000) g0 t0 l0"},
          {"line (50.000,0.000) (60.000,0.000) g0 t0 l0", "line (0.000,0.000) (10.000,0.000) (10.000,10.000) g0 t0 l0"}},
+        // Changed case: an entity that converts to nothing stays (it was
+        // erased with the converted ones).
         {"an open polyline and a text convert: the text stays, selected",
          "CCom52",
          {oneStepLine({kOneStepO, kOneStepA, kOneStepB}), {OneStepItem::kText, {{5, 5}}}},
@@ -181,6 +183,18 @@ TEST(OneStepCommandTest, EachCommandWorksAtOnceInOneUndoStep)
          {"line (0.000,0.000) (10.000,0.000) (10.000,10.000) g2 t0 l0 *", "text A (5.000,5.000) g0 t0 l0 *"},
          {"text A (5.000,5.000) g0 t0 l0", "line (0.000,0.000) (10.000,0.000) g2 t0 l0",
           "line (10.000,0.000) (10.000,10.000) g2 t0 l0"}},
+        // Changed cases: beside entities that convert, a polyline without a
+        // segment and a block that shows nothing stay (they were erased).
+        {"a polyline without a segment stays beside one that splits",
+         "CCom65",
+         {oneStepLine({kOneStepA, kOneStepA}), oneStepLine({kOneStepO, kOneStepA})},
+         {"line (10.000,0.000) (10.000,0.000) g0 t0 l0 *", "line (0.000,0.000) (10.000,0.000) g0 t0 l0 *"},
+         {"line (10.000,0.000) (10.000,0.000) g0 t0 l0 *", "line (0.000,0.000) (10.000,0.000) g0 t0 l0"}},
+        {"a block of nothing stays beside one exploded",
+         "CCom66",
+         {{OneStepItem::kBlock, {kOneStepO}}, {OneStepItem::kBlock, {kOneStepO, kOneStepA}}},
+         {"block P of 0 g0 t0 l0 *", "block P of 1 g0 t0 l0 *"},
+         {"block P of 0 g0 t0 l0 *", "line (0.000,0.000) (10.000,0.000) g0 t0 l0"}},
         {"erase",
          "CCom20",
          {oneStepLine({kOneStepO, kOneStepA}), oneStepLine({kOneStepA, kOneStepB}, 0, false)},
@@ -233,6 +247,7 @@ TEST(OneStepCommandTest, ASelectionTheCommandCannotUseChangesNothing)
          {oneStepLine({kOneStepO, kOneStepA}, 2)},
          {"line (0.000,0.000) (10.000,0.000) g2 t0 l0 *"},
          {"line (0.000,0.000) (10.000,0.000) g2 t0 l0 *"}},
+        // Changed case: nothing to ungroup makes no undo step.
         {"ungrouping entities of no group",
          "CCom27",
          {oneStepLine({kOneStepO, kOneStepA})},
@@ -258,6 +273,7 @@ TEST(OneStepCommandTest, ASelectionTheCommandCannotUseChangesNothing)
          {oneStepLine({kOneStepA, kOneStepA})},
          {"line (10.000,0.000) (10.000,0.000) g0 t0 l0 *"},
          {"line (10.000,0.000) (10.000,0.000) g0 t0 l0 *"}},
+        // Changed case: properties already there make no undo step.
         {"a line type and layer the entity has already",
          "CCom19",
          {{OneStepItem::kLine, {kOneStepO, kOneStepA}, true, 0, 3, 2}},
@@ -349,6 +365,8 @@ TEST(OneStepCommandTest, EraseWaitsAndErasesEachLaterSelection)
                                         "line (10.000,10.000) (0.000,10.000) g0 t0 l0"}));
     EXPECT_EQ(bench.Driver().Running()->GetSelectRequest(), 1);
 
+    // (Changed case: the host's selection mode takes the presses, so its
+    // confirmation erases as a press on a selection does.)
     // The second selected and confirmed in the host's selection mode.
     bench.host->Manage().QueryBox(CVect(CDPoint(9, 4), CDPoint(11, 6))).front()->SetSnap(1);
     ASSERT_TRUE(bench.Driver().SelectEnter());
@@ -431,6 +449,8 @@ TEST(OneStepCommandTest, ThePolygonCommandPicksAndLetsGoChangingNothing)
     EXPECT_EQ(command->PickedStroke(), nullptr);
 
     bench.SelectAll();
+    // (Changed case: the confirmation hands the presses back to the
+    // command; it kept the host in its selection mode.)
     ASSERT_TRUE(bench.Driver().SelectEnter());
     EXPECT_EQ(command->GetSelectRequest(), 0);
     // A press 2 mm off every line picks nothing; the selection's copies are
