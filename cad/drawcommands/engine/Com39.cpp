@@ -40,8 +40,17 @@ void CCom39::DrawFan(Canvas& dc, const CViewInfo& view) const
 
 unsigned long CCom39::OnLButtonDown(Canvas& dc, const CDPoint& p)
 {
+    // Only a band on screen is taken away: before any move there is none,
+    // and erasing one would leave a stray line behind.
+    const bool shown = GetMoveStat() == 1;
     SetMoveStat(0);
     HostView* host = GetHostTargetWnd();
+    auto erase = [&] {
+        if (!shown)
+            return;
+        SetMoveStat(2);
+        OnMouseMove(dc, p);
+    };
     switch (GetCT()) {
     case 0:
         list_.reset();
@@ -55,8 +64,7 @@ unsigned long CCom39::OnLButtonDown(Canvas& dc, const CDPoint& p)
         if (p == vertex_)
             return 0;
         XORmode(dc);
-        SetMoveStat(2);
-        OnMouseMove(dc, p);
+        erase();
         leg1_ = p;
         AddCT();
         SetMoveStat(0);
@@ -65,8 +73,7 @@ unsigned long CCom39::OnLButtonDown(Canvas& dc, const CDPoint& p)
         if (p == vertex_)
             return 0;
         XORmode(dc);
-        SetMoveStat(2);
-        OnMouseMove(dc, p);
+        erase();
         leg2_ = p;
         list_ = std::make_unique<CMyObList>();
         CSizeAngle& size = static_cast<CSizeAngle&>(

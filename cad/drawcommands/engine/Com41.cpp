@@ -138,8 +138,12 @@ unsigned long CCom41::OnLButtonDown(Canvas& dc, const CDPoint& p)
         if (p == a)
             return 0;
         XORmode(dc);
-        SetMoveStat(2);
-        OnMouseMove(dc, p);
+        // Only a band on screen is taken away: before any move there is
+        // none, and erasing one would leave a stray line behind.
+        if (GetMoveStat() == 1) {
+            SetMoveStat(2);
+            OnMouseMove(dc, p);
+        }
         size_kit::Reshape(piece, CSizeLine(a, p, a, p));
         AddCT();
         SetSizeLinePosition(&piece, p);

@@ -357,6 +357,29 @@ TEST(SizeDimsTest, TheAngleFanRunsCounterClockwiseFromTheFirstLeg)
                          "polyline (10.000,0.000) (20.000,0.000)", "arc (0.000,0.000) r20.000 0.000..1.571"}));
 }
 
+// A press without a move before it has no band to take away: nothing is
+// drawn towards a cursor the command never saw (here the origin).
+TEST(SizeDimsTest, APressWithoutAMoveErasesNoBand)
+{
+    struct Row {
+        const char* className;
+        std::vector<Step> steps;
+    };
+    const Row rows[] = {
+        {"CCom39", {Press(5, 5), Press(15, 5)}},
+        {"CCom39", {Press(5, 5), Move(15, 5), Press(15, 5), Press(5, 15)}},
+        {"CCom41", {Press(5, 5), Press(15, 5)}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.className + std::to_string(row.steps.size()));
+        Bench bench;
+        ASSERT_TRUE(bench.Driver().Start(row.className));
+        bench.Run(row.steps);
+        for (const std::string& call : bench.dc.calls)
+            EXPECT_EQ(call.find("(0.000,0.000)"), std::string::npos) << call;
+    }
+}
+
 // The host ends a running command before it undoes or redoes: the
 // polyline a pick holds is let go with the dimension being placed.
 TEST(SizeDimsTest, UndoEndsTheCommandThatHoldsAPickedPolyline)
