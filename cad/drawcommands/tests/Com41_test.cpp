@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <numbers>
 
@@ -377,6 +378,60 @@ TEST(SizeDimsTest, APressWithoutAMoveErasesNoBand)
         bench.Run(row.steps);
         for (const std::string& call : bench.dc.calls)
             EXPECT_EQ(call.find("(0.000,0.000)"), std::string::npos) << call;
+    }
+}
+
+// Every move takes the previous preview away (drawn again in XOR) before it
+// draws the new one: the earlier line is drawn twice, the last one once.
+TEST(SizeDimsTest, EachMoveErasesThePreviousPreview)
+{
+    struct Row {
+        const char* name;
+        const char* className;
+        std::vector<Step> before;
+        std::vector<Step> moves;
+        const char* erased;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"a radius",
+         "CCom38",
+         {Press(0, 0)},
+         {Move(3, 4), Move(6, 8)},
+         "polyline (0.000,0.000) (3.000,4.000)",
+         "polyline (0.000,0.000) (6.000,8.000)"},
+        {"the first two points",
+         "CCom41",
+         {Press(0, 0)},
+         {Move(30, 40), Move(30, 50)},
+         "polyline (0.000,0.000) (30.000,40.000)",
+         "polyline (0.000,0.000) (30.000,50.000)"},
+        {"the dimension line",
+         "CCom41",
+         {Press(0, 0), Press(30, 40)},
+         {Move(10, 100), Move(10, 120)},
+         "polyline (0.000,100.000) (30.000,100.000)",
+         "polyline (0.000,120.000) (30.000,120.000)"},
+        {"the extension line to a division",
+         "CCom41",
+         {Press(0, 0), Press(30, 40), Press(10, 100)},
+         {Move(10, 50), Move(20, 50)},
+         "polyline (10.000,100.000) (10.000,50.000)",
+         "polyline (20.000,100.000) (20.000,50.000)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Bench bench;
+        ASSERT_TRUE(bench.Driver().Start(row.className));
+        bench.Run(row.before);
+        bench.dc.calls.clear();
+        bench.Run(row.moves);
+        const auto count = [&bench](const char* call) {
+            return std::count(bench.dc.calls.begin(), bench.dc.calls.end(), std::string(call));
+        };
+        EXPECT_EQ(count(row.erased), 2);
+        EXPECT_EQ(count(row.shown), 1);
+        EXPECT_EQ(bench.dc.mode, DrawMode::Xor);
     }
 }
 
