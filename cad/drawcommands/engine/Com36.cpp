@@ -6,6 +6,21 @@
 
 namespace tarvek::cad::draw {
 
+namespace {
+
+// The points a chained dimension of the polyline runs through: its
+// vertices, and back to the first for a closed one, whose closing side
+// belongs to the whole as much as the others.
+std::vector<CDPoint> chainSizePoints(const CLine& line)
+{
+    std::vector<CDPoint> points = line.GetPointArray();
+    if (line.IsClosed() && points.size() >= 2)
+        points.push_back(points.front());
+    return points;
+}
+
+} // namespace
+
 CCom36::CCom36(const HostStrings& strings)
 {
     SetPreConv(1);
@@ -41,7 +56,7 @@ unsigned long CCom36::OnLButtonDown(Canvas& dc, const CDPoint& p)
         Discard();
         picked_ = picked;
         list_ = std::make_unique<CMyObList>();
-        auto& size = static_cast<CSizeJntLine&>(list_->AddTail(std::make_unique<CSizeJntLine>(line->GetPointArray())));
+        auto& size = static_cast<CSizeJntLine&>(list_->AddTail(std::make_unique<CSizeJntLine>(chainSizePoints(*line))));
         size.SetTextAuto();
         CVect segment;
         CDPoint onLine;
@@ -73,7 +88,7 @@ void CCom36::Place(const CDPoint& c)
     // dimension stays where it was.
     if (para.MakePara(source, &c, segment_ ? &*segment_ : nullptr, std::nullopt) != 1)
         return;
-    size_kit::Reshape(size, CSizeJntLine(para.GetPointArray()));
+    size_kit::Reshape(size, CSizeJntLine(chainSizePoints(para)));
 }
 
 void CCom36::OnMouseMove(Canvas& dc, const CDPoint& p)

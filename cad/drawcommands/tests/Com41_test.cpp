@@ -53,7 +53,7 @@ std::vector<std::string> sizeDimsLive(Bench& bench)
 }
 
 // What the drawing holds before the command runs.
-enum class SizeDimsSource { kNone, kPolyline, kArc, kCircle };
+enum class SizeDimsSource { kNone, kPolyline, kSquare, kArc, kCircle };
 
 void sizeDimsPut(Bench& bench, SizeDimsSource source)
 {
@@ -64,6 +64,14 @@ void sizeDimsPut(Bench& bench, SizeDimsSource source)
         auto line = std::make_unique<CLine>();
         for (const CDPoint& p : {CDPoint(0, 0), CDPoint(10, 0), CDPoint(30, 0)})
             line->AddPt(p);
+        bench.host->Manage().AddTail(std::move(line));
+        return;
+    }
+    case SizeDimsSource::kSquare: {
+        auto line = std::make_unique<CLine>();
+        for (const CDPoint& p : {CDPoint(0, 0), CDPoint(10, 0), CDPoint(10, 10), CDPoint(0, 10)})
+            line->AddPt(p);
+        line->SetClosed(true);
         bench.host->Manage().AddTail(std::move(line));
         return;
     }
@@ -211,6 +219,14 @@ TEST(SizeDimsTest, TheOtherDimensionsFollowThePicksAndTheCursor)
          {Press(5, 0), Move(12, 8), Press(12, 8)},
          0,
          {kSizeDimsPolyline, "chain (0.000,8.000) (10.000,8.000) (30.000,8.000) 30"}},
+        // Changed: a closed polyline's dimension runs round its closing side.
+        {"along a closed polyline, round to its first vertex",
+         "CCom36",
+         SizeDimsSource::kSquare,
+         {Press(5, 0), Move(5, -2), Press(5, -2)},
+         0,
+         {"line (0.000,0.000) (10.000,0.000) (10.000,10.000) (0.000,10.000)",
+          "chain (-2.000,-2.000) (12.000,-2.000) (12.000,12.000) (-2.000,12.000) (-2.000,-2.000) 56"}},
         {"along a polyline: empty space is ignored",
          "CCom36",
          SizeDimsSource::kPolyline,
@@ -304,6 +320,28 @@ TEST(SizeDimsTest, TheGuideFollowsTheStage)
     ASSERT_TRUE(bench.Driver().Start("CCom36"));
     bench.Run({Press(5, 0)});
     EXPECT_EQ(bench.Guide(), bench.strings.Get(kGuideChainPlace));
+}
+
+// The horizontal and parallel dimensions are the vertical one with their
+// own line position; every one answers its own caption.
+TEST(SizeDimsTest, TheSevenAreRegisteredWithTheirCaptionsAndBases)
+{
+    const std::pair<const char*, const char*> rows[] = {
+        {"CCom36", "寸法線（連続線）"}, {"CCom37", "寸法線（円弧）"}, {"CCom38", "寸法線（半径）"},
+        {"CCom39", "寸法線（角度）"},   {"CCom41", "寸法線（垂直）"}, {"CCom42", "寸法線（水平）"},
+        {"CCom43", "寸法線（平行）"},
+    };
+    Bench bench;
+    for (const auto& [className, caption] : rows) {
+        SCOPED_TRACE(className);
+        const std::unique_ptr<CComBase> command = bench.registry.Create(className);
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(command->GetComCaption(), caption);
+        EXPECT_EQ(command->IsEnAutoSet(), 1);
+        EXPECT_EQ(command->IsEnPreConv(), 1);
+        const std::string name = className;
+        EXPECT_EQ(dynamic_cast<CCom41*>(command.get()) != nullptr, name >= "CCom41");
+    }
 }
 
 // An entry step the host runs before the input is complete discards what
