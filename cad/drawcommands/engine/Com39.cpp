@@ -51,6 +51,8 @@ unsigned long CCom39::OnLButtonDown(Canvas& dc, const CDPoint& p)
         SetMoveStat(2);
         OnMouseMove(dc, p);
     };
+    // The press answers the dimension, which comes with the second leg:
+    // null before it.
     switch (GetCT()) {
     case 0:
         list_.reset();
@@ -59,7 +61,7 @@ unsigned long CCom39::OnLButtonDown(Canvas& dc, const CDPoint& p)
         leg2_ = p;
         ReSetEnough();
         AddCT();
-        return 1;
+        return 0;
     case 1:
         if (p == vertex_)
             return 0;
@@ -68,7 +70,7 @@ unsigned long CCom39::OnLButtonDown(Canvas& dc, const CDPoint& p)
         leg1_ = p;
         AddCT();
         SetMoveStat(0);
-        return 1;
+        return 0;
     case 2: {
         if (p == vertex_)
             return 0;
