@@ -24,6 +24,9 @@ public:
     void OnMouseMove(Canvas& dc, const CDPoint& p) override;
     using CComBase::OnMouseMove;
     CStroke* OnEntryStroke() override;
+    // After the host's repaint the preview is gone: the next move draws it
+    // afresh instead of erasing one that is not there.
+    void DrawTemp(Canvas&) override { SetMoveStat(0); }
     std::string GetComCaption() const override { return "寸法線（半径）"; }
 
     const CSizeRadius* Building() const noexcept { return static_cast<const CSizeRadius*>(building_.get()); }

@@ -117,6 +117,18 @@ void CCom41::DrawList(Canvas& dc, const CViewInfo& view, int mode) const
         s.Draw(dc, view, mode, CDPoint(0.0, 0.0), 1);
 }
 
+void CCom41::DrawTemp(Canvas& dc)
+{
+    SetMoveStat(0);
+    HostView* host = GetHostTargetWnd();
+    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
+    if (GetCT() < 3 || !list_ || !view)
+        return;
+    PSETmode(dc);
+    DrawList(dc, *view, 0);
+    XORmode(dc);
+}
+
 unsigned long CCom41::OnLButtonDown(Canvas& dc, const CDPoint& p)
 {
     HostView* host = GetHostTargetWnd();

@@ -38,6 +38,10 @@ public:
     void OnMouseMove(Canvas& dc, const CDPoint& p) override;
     using CComBase::OnMouseMove;
     CStroke* OnEntryStroke() override;
+    // After the host's repaint: the pieces placed so far, which are not in
+    // the document yet, are drawn again; the preview that followed the
+    // cursor is gone, so the next move draws it afresh.
+    void DrawTemp(Canvas& dc) override;
     std::string GetComCaption() const override { return "寸法線（垂直）"; }
 
     // The piece of the chain a division press at p divides: the one its

@@ -473,6 +473,51 @@ TEST(SizeDimsTest, EachMoveErasesThePreviousPreview)
     }
 }
 
+// The host's repaint takes the previews away: the next move draws without
+// erasing; the pieces placed so far come back at once.
+TEST(SizeDimsTest, AfterARepaintTheNextMoveDrawsAfresh)
+{
+    struct Row {
+        const char* className;
+        std::vector<Step> before;
+        Step move;
+        const char* gone;
+        const char* shown;
+        const char* redrawn;
+    };
+    const Row rows[] = {
+        {"CCom38",
+         {Press(0, 0), Move(3, 4)},
+         Move(6, 8),
+         "polyline (0.000,0.000) (3.000,4.000)",
+         "polyline (0.000,0.000) (6.000,8.000)",
+         nullptr},
+        {"CCom41",
+         {Press(0, 0), Press(30, 40), Press(10, 100), Press(10, 50), Move(20, 50)},
+         Move(25, 50),
+         "polyline (20.000,100.000) (20.000,50.000)",
+         "polyline (25.000,100.000) (25.000,50.000)",
+         "polyline (10.000,100.000) (30.000,100.000)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.className);
+        Bench bench;
+        ASSERT_TRUE(bench.Driver().Start(row.className));
+        bench.Run(row.before);
+        bench.dc.calls.clear();
+        bench.Driver().Repaint(bench.dc);
+        const auto count = [&bench](const char* call) {
+            return std::count(bench.dc.calls.begin(), bench.dc.calls.end(), std::string(call));
+        };
+        if (row.redrawn)
+            EXPECT_EQ(count(row.redrawn), 1);
+        bench.dc.calls.clear();
+        bench.Run({row.move});
+        EXPECT_EQ(count(row.gone), 0);
+        EXPECT_EQ(count(row.shown), 1);
+    }
+}
+
 // The host ends a running command before it undoes or redoes: the
 // polyline a pick holds is let go with the dimension being placed.
 TEST(SizeDimsTest, UndoEndsTheCommandThatHoldsAPickedPolyline)
