@@ -23,6 +23,11 @@
 #include "cad/drawcommands/engine/Com21.h"
 #include "cad/drawcommands/engine/Com26.h"
 #include "cad/drawcommands/engine/Com27.h"
+#include "cad/drawcommands/engine/Com36.h"
+#include "cad/drawcommands/engine/Com37.h"
+#include "cad/drawcommands/engine/Com38.h"
+#include "cad/drawcommands/engine/Com39.h"
+#include "cad/drawcommands/engine/Com41.h"
 #include "cad/drawcommands/engine/Com52.h"
 #include "cad/drawcommands/engine/Com53.h"
 #include "cad/drawcommands/engine/Com56.h"
@@ -159,13 +164,13 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom29", "複数の矢印線（直交）", "複数の矢印線（直交）", kNotes, nullptr},
         {"CCom34", "引出し線", "引出し線", kNotes, nullptr},
         {"CCom62", "引出し(バルーン)線", "引出し(バルーン)線", kNotes, nullptr},
-        {"CCom36", "寸法線（連続線）", "寸法線（連続線）", kNotes, nullptr},
-        {"CCom37", "寸法線（円弧）", "寸法線（円弧）", kNotes, nullptr},
-        {"CCom38", "寸法線（半径）", "寸法線（半径）", kNotes, nullptr},
-        {"CCom39", "寸法線（角度）", "寸法線（角度）", kNotes, nullptr},
-        {"CCom41", "寸法線（垂直）", "寸法線（垂直）", kNotes, nullptr},
-        {"CCom42", "寸法線（水平）", "寸法線（水平）", kNotes, nullptr},
-        {"CCom43", "寸法線（平行）", "寸法線（平行）", kNotes, nullptr},
+        {"CCom36", "寸法線（連続線）", "寸法線（連続線）", kNotes, &drawCatalogueMakeWithTexts<CCom36>},
+        {"CCom37", "寸法線（円弧）", "寸法線（円弧）", kNotes, &drawCatalogueMakeWithTexts<CCom37>},
+        {"CCom38", "寸法線（半径）", "寸法線（半径）", kNotes, &drawCatalogueMakeWithTexts<CCom38>},
+        {"CCom39", "寸法線（角度）", "寸法線（角度）", kNotes, &drawCatalogueMakeWithTexts<CCom39>},
+        {"CCom41", "寸法線（垂直）", "寸法線（垂直）", kNotes, &drawCatalogueMakeWithTexts<CCom41>},
+        {"CCom42", "寸法線（水平）", "寸法線（水平）", kNotes, &drawCatalogueMakeWithTexts<CCom42>},
+        {"CCom43", "寸法線（平行）", "寸法線（平行）", kNotes, &drawCatalogueMakeWithTexts<CCom43>},
         {"CCom140", "等高線の標高を設定", "等高線の標高を設定", kTerrain, &drawCatalogueMakeCom140},
         {"CCom141", "多角形の外部を削除", "多角形の外部を削除", kTerrain, &drawCatalogueMakeWithTexts<CCom141>},
         {"CCom143", "用紙の原点", "用紙の原点", kTerrain, &drawCatalogueMakeCom143},
@@ -244,6 +249,21 @@ void PutDrawGuideTexts(HostStrings& strings)
     strings.Set(33035, "円弧の終点を指示してください");
     strings.Set(33036, "円弧の一方の端点を指示してください");
     strings.Set(33037, "円弧のもう一方の端点を指示してください");
+    // Dimensions: along a polyline, of an arc, a radius, an angle, linear.
+    strings.Set(33071, "寸法を記入する連続線を選択してください");
+    strings.Set(33072, "寸法線の位置を指示してください");
+    strings.Set(33073, "寸法を記入する円弧を選択してください");
+    strings.Set(33074, "寸法線の位置を指示してください");
+    strings.Set(33075, "円の中心を指示してください");
+    strings.Set(33076, "円周上の点を指示してください");
+    strings.Set(33077, "角の頂点を指示してください");
+    strings.Set(33078, "1本目の辺上の点を指示してください");
+    strings.Set(33079, "2本目の辺上の点を指示してください");
+    strings.Set(33080, "寸法線の位置を指示してください");
+    strings.Set(33081, "寸法の始点を指示してください");
+    strings.Set(33082, "寸法の終点を指示してください");
+    strings.Set(33083, "寸法線の位置を指示してください");
+    strings.Set(33084, "分割する点を指示するか確定してください");
     // Bezier curves.
     strings.Set(61457, "ベジエ曲線の始点を指示してください");
     strings.Set(61458, "次の点を指示するか確定してください");
@@ -267,6 +287,8 @@ void RegisterDrawCommands(CommandRegistry& registry, HostStrings& strings,
         entry.className = line.className;
         entry.caption = line.menuLabel;
         entry.menuPath = line.menuPath;
+        // A line without a menu path is reached by its class name only.
+        entry.inMenu = *line.menuPath != '\0';
         auto make = line.make;
         entry.factory = [make, context] { return make(context); };
         // The paper origin works on the sheet the host hands over just
