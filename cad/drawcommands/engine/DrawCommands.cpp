@@ -18,6 +18,8 @@
 #include "cad/drawcommands/engine/Com142.h"
 #include "cad/drawcommands/engine/Com143.h"
 #include "cad/drawcommands/engine/Com15.h"
+#include "cad/drawcommands/engine/Com61.h"
+#include "cad/drawcommands/engine/Com63.h"
 
 #include "common/NotAvailable.h"
 #include "platform/cadcmd/Com04.h"
@@ -58,6 +60,11 @@ std::unique_ptr<CComBase> drawCatalogueMakeCom140(const DrawCommandContext& cont
 std::unique_ptr<CComBase> drawCatalogueMakeCom142(const DrawCommandContext& context)
 {
     return std::make_unique<CCom142>(context.state);
+}
+
+std::unique_ptr<CComBase> drawCatalogueMakeCom61(const DrawCommandContext& context)
+{
+    return std::make_unique<CCom61>(context.state);
 }
 
 std::unique_ptr<CComBase> drawCatalogueMakeCom04(const DrawCommandContext&)
@@ -155,9 +162,9 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom143", "用紙の原点", "用紙の原点", kTerrain, &drawCatalogueMakeCom143},
         {"CCom58", "測線追加", "測線追加", kTerrain, nullptr},
         {"CCom60", "点マーカ", "点マーカ", kTerrain, nullptr},
-        {"CCom63", "ケバ記号作成", "ケバ記号作成", kTerrain, nullptr},
+        {"CCom63", "ケバ記号作成", "ケバ記号作成", kTerrain, &drawCatalogueMakeWithTexts<CCom63>},
         {"CCom142", "GMLから追加", "GMLから追加", kImports, &drawCatalogueMakeCom142},
-        {"CCom61", "CSVから連続線追加", "CSVから連続線追加", kImports, nullptr},
+        {"CCom61", "CSVから連続線追加", "CSVから連続線追加", kImports, &drawCatalogueMakeCom61},
         // Nothing to convert it to is defined: reached by its class name only,
         // so that no menu item does nothing.
         {"CCom64", "ポリゴン化", "ポリゴン化", "", nullptr},
@@ -233,6 +240,9 @@ void PutDrawGuideTexts(HostStrings& strings)
     strings.Set(61458, "次の点を指示するか確定してください");
     // The outlines whose outside is deleted.
     strings.Set(61459, "残す範囲の閉じた線を選択して確定してください");
+    // Hachures: the slope's top line, then its foot line.
+    strings.Set(61447, "法肩の線を選択してください");
+    strings.Set(61448, "法尻の線を指示してください");
 }
 
 void RegisterDrawCommands(CommandRegistry& registry, HostStrings& strings,
