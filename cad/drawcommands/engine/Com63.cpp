@@ -82,7 +82,8 @@ unsigned long CCom63::OnLButtonDown(Canvas& dc, const DevicePoint& p)
         CDPoint nearest;
         double distance = 0.0;
         const CObjManage::SnapFilter filter = kebaFilter(false);
-        auto* top = dynamic_cast<CLine*>(GetManage().GetSnapedStroke(at, nearest, distance, kKebaPickAperture, &filter));
+        auto* top =
+            dynamic_cast<CLine*>(GetManage().GetSnapedStroke(at, nearest, distance, kKebaPickAperture, &filter));
         if (!top)
             return 0;
         top->Hilight(dc, *view, 1);

@@ -187,6 +187,9 @@ bool KebaFoot::NearestCrossing(const CDPoint& a, const CDPoint& b, const CDPoint
         return false;
     const auto column = [&](double x) { return std::clamp(static_cast<int>((x - minX_) / cell_), 0, cols_ - 1); };
     const auto row = [&](double y) { return std::clamp(static_cast<int>((y - minY_) / cell_), 0, rows_ - 1); };
+    const double ux = b.x - a.x;
+    const double uy = b.y - a.y;
+    const double probeLength = std::abs(ux) + std::abs(uy);
     if (++query_ == 0) {
         std::fill(seen_.begin(), seen_.end(), 0U);
         query_ = 1;
@@ -199,6 +202,15 @@ bool KebaFoot::NearestCrossing(const CDPoint& a, const CDPoint& b, const CDPoint
                     continue;
                 seen_[static_cast<std::size_t>(s)] = query_;
                 const Segment& g = segments_[static_cast<std::size_t>(s)];
+                // Both ends clearly on one side of the probe's line: no
+                // crossing, without the full test (most of the cell's).
+                const double da = ux * (g.a.y - a.y) - uy * (g.a.x - a.x);
+                const double db = ux * (g.b.y - a.y) - uy * (g.b.x - a.x);
+                const double margin = 1e-9 * probeLength *
+                                      (std::abs(g.a.x - a.x) + std::abs(g.a.y - a.y) + std::abs(g.b.x - a.x) +
+                                       std::abs(g.b.y - a.y) + 1.0);
+                if ((da > margin && db > margin) || (da < -margin && db < -margin))
+                    continue;
                 CDPoint x;
                 if (CrossLL(0.0, g.a, g.b, a, b, x) == 3)
                     take(x);

@@ -5,13 +5,12 @@
 #include "cad/drawcommands/engine/CsvPolyline.h"
 
 #include "cad/drawcommands/tests/FigureTestKit.h"
+#include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace tarvek::cad::draw {
 namespace {
@@ -42,9 +41,6 @@ class CsvImportTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "csvimporttest.XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
         RegisterDrawCommands(registry_, strings_, state_);
         Reset();
     }
@@ -60,12 +56,7 @@ protected:
         host_->GetViewInfo()->SetPaper(paper);
         host_->SetProperty(stroke_property::kScale, 500);
     }
-    void TearDown() override
-    {
-        host_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
+    void TearDown() override { host_.reset(); }
 
     std::string File(const std::string& bytes)
     {
@@ -94,7 +85,8 @@ protected:
         return out;
     }
 
-    std::filesystem::path folder_;
+    ::tarvek::test_support::ScratchDir scratch_;
+    const std::filesystem::path folder_ = scratch_.path();
     HostStrings strings_;
     CommandRegistry registry_;
     std::shared_ptr<DrawCommandsState> state_ = std::make_shared<DrawCommandsState>();
@@ -113,7 +105,11 @@ TEST_F(CsvImportTest, PointsLandAtScaleReferenceAndPaperOrigin)
     };
     const Row rows[] = {
         {"1:500", 500, {0, 0}, {0, 0}, "12.5,-3\n0,0\n", {"line (25.000,-6.000) (0.000,0.000)"}},
-        {"spaces, a third number", 500, {0, 0}, {0, 0}, "12.5 , -3,9\r\n25 ,5\r\n",
+        {"spaces, a third number",
+         500,
+         {0, 0},
+         {0, 0},
+         "12.5 , -3,9\r\n25 ,5\r\n",
          {"line (25.000,-6.000) (50.000,10.000)"}},
         {"after a GML import", 1000, {100, 200}, {0, 0}, "110,205\n100,200\n", {"line (10.000,5.000) (0.000,0.000)"}},
         {"the sheet moved", 1000, {100, 200}, {10, 5}, "110,205\n100,200\n", {"line (20.000,10.000) (10.000,5.000)"}},

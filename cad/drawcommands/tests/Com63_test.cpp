@@ -4,10 +4,13 @@
 #include "cad/drawcommands/engine/KebaShapes.h"
 
 #include "cad/drawcommands/tests/FigureTestKit.h"
+#include "platform/cadcore/Geometry.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <set>
 
 namespace tarvek::cad::draw {
@@ -53,9 +56,8 @@ TEST(KebaCommandTest, HachuresFromTheTopLineToTheFoot)
          {{-10, 20}, {110, 20}},
          {Press(50, 0), Move(50, 20), Press(50, 20)},
          28,
-         {"line (-3.333,0.500) (3.333,0.500)", "line (-2.222,2.500) (2.222,2.500)",
-          "line (-1.111,4.500) (1.111,4.500)", "line (0.000,4.500) (0.000,20.000)",
-          "line (11.667,0.500) (18.333,0.500)"},
+         {"line (-3.333,0.500) (3.333,0.500)", "line (-2.222,2.500) (2.222,2.500)", "line (-1.111,4.500) (1.111,4.500)",
+          "line (0.000,4.500) (0.000,20.000)", "line (11.667,0.500) (18.333,0.500)"},
          15},
         // 2 apart: plain strokes every 1.5 (t = 0, 1.5, ..., 9).
         {"2 apart",
@@ -74,7 +76,13 @@ TEST(KebaCommandTest, HachuresFromTheTopLineToTheFoot)
          {"line (0.000,0.000) (0.000,0.500)", "line (1.000,0.000) (1.000,0.500)", "line (2.000,0.000) (2.000,0.500)"},
          1},
         // A foot beyond the probes' reach: nothing to hand over.
-        {"foot 150 away", {{0, 0}, {100, 0}}, {{0, 150}, {100, 150}}, {Press(50, 0), Move(50, 150), Press(50, 150)}, 0, {}, 0},
+        {"foot 150 away",
+         {{0, 0}, {100, 0}},
+         {{0, 150}, {100, 150}},
+         {Press(50, 0), Move(50, 150), Press(50, 150)},
+         0,
+         {},
+         0},
         // The top line is no foot line: over it nothing is built.
         {"the top line again", {{0, 0}, {100, 0}}, {}, {Press(50, 0), Move(50, 0), Press(50, 0)}, 0, {}, 0},
     };
@@ -160,6 +168,40 @@ TEST(KebaShapesTest, AddKebaByLength)
         EXPECT_DOUBLE_EQ(AddKeba(CDPoint(0, 0), row.q, list), row.step);
         EXPECT_EQ(static_cast<std::size_t>(list.GetCount()), row.strokes);
     }
+}
+
+TEST(KebaShapesTest, TheIndexedFootFindsTheCrossingsTheLineHas)
+{
+    // A zigzag foot of 400 segments and probes in every direction across
+    // it, along it and past its ends: the nearest crossing the index finds
+    // is the one of the line's own crossings nearest to the probe's middle.
+    CLine foot;
+    for (int i = 0; i <= 400; ++i)
+        foot.AddPt(CDPoint(i * 2.5, (i % 2 == 0 ? 0.0 : 3.0) + i * 0.05));
+    const KebaFoot index(foot);
+    int crossed = 0;
+    for (int k = 0; k < 60; ++k) {
+        const double angle = k * 0.37;
+        const CDPoint p(-20.0 + k * 18.0, 10.0 - (k % 7) * 4.0);
+        const CDPoint a(p.x + 100.0 * std::cos(angle), p.y + 100.0 * std::sin(angle));
+        const CDPoint b(p.x - 100.0 * std::cos(angle), p.y - 100.0 * std::sin(angle));
+        CLine probe;
+        probe.AddPt(a);
+        probe.AddPt(b);
+        std::optional<CDPoint> expected;
+        for (const CDPoint& x : foot.MakeCrossPointArray(probe))
+            if (!expected || Hypot(p, x) < Hypot(p, *expected))
+                expected = x;
+        CDPoint found;
+        SCOPED_TRACE(k);
+        ASSERT_EQ(index.NearestCrossing(a, b, p, found), expected.has_value());
+        if (expected) {
+            ++crossed;
+            EXPECT_NEAR(found.x, expected->x, 1e-9);
+            EXPECT_NEAR(found.y, expected->y, 1e-9);
+        }
+    }
+    EXPECT_GT(crossed, 30);
 }
 
 } // namespace

@@ -29,7 +29,12 @@ TEST(CsvPolylineReaderTest, FilesAreTakenOrRefusedWhole)
         {"text after the second number is ignored", "1,2abc\n", true, {{1, 2}}, 0},
         {"CR LF line ends", "1,2\r\n3,4\r\n", true, {{1, 2}, {3, 4}}, 0},
         {"the last line without a line break", "1,2\n3,4", true, {{1, 2}, {3, 4}}, 0},
-        {"a byte order mark first", "\xEF\xBB\xBF" "5,6\n", true, {{5, 6}}, 0},
+        {"a byte order mark first",
+         "\xEF\xBB\xBF"
+         "5,6\n",
+         true,
+         {{5, 6}},
+         0},
         {"signs and exponents", "+1.5e2,-2.5E-1\n", true, {{150, -0.25}}, 0},
         {"no line at all", "", true, {}, 0},
         {"a header line", "x,y\n1,2\n", false, {}, 1},
@@ -44,7 +49,12 @@ TEST(CsvPolylineReaderTest, FilesAreTakenOrRefusedWhole)
         {"infinity", "inf,2\n", false, {}, 1},
         {"not a number", "1,nan\n", false, {}, 1},
         {"beyond the doubles", "1e999,2\n", false, {}, 1},
-        {"a byte order mark inside", "1,2\n\xEF\xBB\xBF" "3,4\n", false, {}, 2},
+        {"a byte order mark inside",
+         "1,2\n\xEF\xBB\xBF"
+         "3,4\n",
+         false,
+         {},
+         2},
     };
     for (const CsvReaderRow& row : rows) {
         SCOPED_TRACE(row.name);
