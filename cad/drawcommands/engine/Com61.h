@@ -4,10 +4,9 @@
 // command takes no clicks: choosing it asks for the file at once, and it
 // ends once the file is added or refused.
 //
-// Placing agrees with the GML import's: the reference point the host keeps
-// (request 1177, which a GML import sets; (0, 0) before one) is the real
-// point that lies at the paper origin of the view's sheet, and the scale is
-// the drawing's.
+// Placing: the reference point the host keeps (request 1177, which a GML
+// import sets; (0, 0) before one) is the real point, in metres, that lies at
+// the paper origin of the view's sheet; the scale is the drawing's.
 //
 // Every way to add nothing is said, but the cancel of the file window: a
 // file that cannot be opened, a refused line, a scale not above 0, and a

@@ -128,6 +128,11 @@ TEST_F(CsvImportTest, PointsLandAtScaleReferenceAndPaperOrigin)
         EXPECT_TRUE(dialogs->sink.messages.empty());
         EXPECT_EQ(Live(), row.expected);
         EXPECT_EQ(host_->EndRequests(), 1);
+        ASSERT_TRUE(host_->Driver().Undo());
+        EXPECT_TRUE(Live().empty());
+        EXPECT_FALSE(host_->Driver().Steps().CanUndo());
+        ASSERT_TRUE(host_->Driver().Redo());
+        EXPECT_EQ(Live(), row.expected);
     }
 }
 
@@ -170,18 +175,6 @@ TEST_F(CsvImportTest, ACancelledWindowEndsQuietly)
     EXPECT_TRUE(dialogs->sink.messages.empty());
     EXPECT_TRUE(Live().empty());
     EXPECT_EQ(host_->EndRequests(), 1);
-}
-
-TEST_F(CsvImportTest, TheImportIsOneStepUndoneAndRedone)
-{
-    Run(File("12.5,-3\n0,0\n"));
-    const std::vector<std::string> after = Live();
-    ASSERT_EQ(after.size(), 1U);
-    ASSERT_TRUE(host_->Driver().Undo());
-    EXPECT_TRUE(Live().empty());
-    EXPECT_FALSE(host_->Driver().Steps().CanUndo());
-    ASSERT_TRUE(host_->Driver().Redo());
-    EXPECT_EQ(Live(), after);
 }
 
 } // namespace

@@ -110,6 +110,18 @@ TEST(KebaCommandTest, HachuresFromTheTopLineToTheFoot)
         ASSERT_EQ(hachures.size(), row.count);
         for (std::size_t i = 0; i < row.firstStrokes.size(); ++i)
             EXPECT_EQ(hachures[i], row.firstStrokes[i]) << i;
+        // The set is one step: undone to the two lines, redone whole; a
+        // set of none leaves no step.
+        const Figures after = bench.Live();
+        if (row.count == 0) {
+            EXPECT_FALSE(bench.Driver().Steps().CanUndo());
+            continue;
+        }
+        ASSERT_TRUE(bench.Driver().Undo());
+        EXPECT_EQ(bench.Live().size(), drawn);
+        EXPECT_FALSE(bench.Driver().Steps().CanUndo());
+        ASSERT_TRUE(bench.Driver().Redo());
+        EXPECT_EQ(bench.Live(), after);
     }
 }
 

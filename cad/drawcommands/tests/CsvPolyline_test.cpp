@@ -36,6 +36,8 @@ TEST(CsvPolylineReaderTest, FilesAreTakenOrRefusedWhole)
          {{5, 6}},
          0},
         {"signs and exponents", "+1.5e2,-2.5E-1\n", true, {{150, -0.25}}, 0},
+        {"bare decimal points", ".5,5.\n", true, {{0.5, 5}}, 0},
+        {"a lone CR ends no line", "1,2\r3,4\n", true, {{1, 2}}, 0},
         {"no line at all", "", true, {}, 0},
         {"a header line", "x,y\n1,2\n", false, {}, 1},
         {"an empty line before the end", "1,2\n\n3,4\n", false, {}, 2},
