@@ -150,6 +150,18 @@ void CCom63::OnMouseMove(Canvas& dc, const DevicePoint& p)
     }
 }
 
+void CCom63::DrawTemp(Canvas& dc)
+{
+    HostView* host = GetHostTargetWnd();
+    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
+    if (GetMoveStat() != 1 || !view || !list_) {
+        SetMoveStat(0);
+        return;
+    }
+    dc.SetPen(host->GetRubberPen());
+    DrawList(dc, *view);
+}
+
 CStroke* CCom63::OnEntryStroke()
 {
     CComBase::OnEntryStroke();

@@ -37,6 +37,9 @@ public:
     using CComBase::OnMouseMove;
     CStroke* OnEntryStroke() override;
     void OnCommandChoice() override;
+    // After a repaint the set on screen is gone: drawn again, so that the
+    // next move's erasing finds it.
+    void DrawTemp(Canvas& dc) override;
     void GetGuideString(std::string& text) const override;
     std::string GetComCaption() const override { return "ケバ記号作成"; }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -150,6 +151,24 @@ TEST(KebaCommandTest, TheSetIsOneNewGroupInOneUndoStep)
     EXPECT_EQ(bench.Live().size(), 2U);
     ASSERT_TRUE(bench.Driver().Redo());
     EXPECT_EQ(bench.Live(), after);
+}
+
+TEST(KebaCommandTest, ARepaintDrawsTheSetShownAgain)
+{
+    Bench bench;
+    kebaTestDraw(bench, {{0, 0}, {100, 0}});
+    kebaTestDraw(bench, {{-10, 20}, {110, 20}});
+    ASSERT_TRUE(bench.Driver().Start("CCom63"));
+    const auto countLines = [&] {
+        return std::count_if(bench.dc.calls.begin(), bench.dc.calls.end(),
+                             [](const std::string& c) { return c.starts_with("polyline"); });
+    };
+    bench.Driver().Repaint(bench.dc);
+    EXPECT_EQ(countLines(), 0) << "nothing shown before the top line";
+    bench.Run({Press(50, 0), Move(50, 20)});
+    bench.dc.calls.clear();
+    bench.Driver().Repaint(bench.dc);
+    EXPECT_EQ(countLines(), 28);
 }
 
 TEST(KebaCommandTest, OnlyAPolylineIsATopLine)
