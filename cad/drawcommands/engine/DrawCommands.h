@@ -79,6 +79,11 @@ public:
     // The GML import's settings window on `dialog` (an edited copy): true
     // on OK, which the dialog's check allowed.
     virtual bool RunCom142(Com142Dialog& /*dialog*/) { return NotAvailable(); }
+
+    // The CSV polyline import's file window ("CSVﾌｧｲﾙ (*.csv)", "ﾃｷｽﾄﾌｧｲﾙ
+    // (*.txt)", "全てのﾌｧｲﾙ (*.*)"): true with the chosen file's path (UTF-8)
+    // in `path`, false when cancelled.
+    virtual bool RunCom61FileDialog(std::string& /*path*/) { return NotAvailable(); }
 };
 
 // Until the forms install theirs: every window says it is not there yet,

@@ -33,6 +33,9 @@ public:
     // The contour settings window while it is open; null otherwise.
     CCom140Dlg* ContourSettingsWindow() const;
     bool RunCom05Dialog(const std::string& caption, CCom05Settings& settings) override;
+    // The CSV polyline import's file window, Qt's own (common/forms
+    // FileDialogs), with the CSV, text and all-files filters.
+    bool RunCom61FileDialog(std::string& path) override;
 
 private:
     QPoint BesideTheDrawing(const QSize& size) const;
