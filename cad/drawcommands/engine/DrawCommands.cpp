@@ -36,7 +36,9 @@
 #include "cad/drawcommands/engine/Com56.h"
 #include "cad/drawcommands/engine/Com58.h"
 #include "cad/drawcommands/engine/Com60.h"
+#include "cad/drawcommands/engine/Com61.h"
 #include "cad/drawcommands/engine/Com62.h"
+#include "cad/drawcommands/engine/Com63.h"
 #include "cad/drawcommands/engine/Com64.h"
 #include "cad/drawcommands/engine/Com65.h"
 #include "cad/drawcommands/engine/Com66.h"
@@ -85,6 +87,11 @@ std::unique_ptr<CComBase> drawCatalogueMakeCom142(const DrawCommandContext& cont
 template <class Command> std::unique_ptr<CComBase> drawCatalogueMakePlain(const DrawCommandContext&)
 {
     return std::make_unique<Command>();
+}
+
+std::unique_ptr<CComBase> drawCatalogueMakeCom61(const DrawCommandContext& context)
+{
+    return std::make_unique<CCom61>(context.state);
 }
 
 std::unique_ptr<CComBase> drawCatalogueMakeCom04(const DrawCommandContext&)
@@ -182,9 +189,9 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom143", "用紙の原点", "用紙の原点", kTerrain, &drawCatalogueMakeCom143},
         {"CCom58", "測線追加", "測線追加", kTerrain, &CCom58::Make},
         {"CCom60", "点マーカ", "点マーカ", kTerrain, &drawCatalogueMakeWithTexts<CCom60>},
-        {"CCom63", "ケバ記号作成", "ケバ記号作成", kTerrain, nullptr},
+        {"CCom63", "ケバ記号作成", "ケバ記号作成", kTerrain, &drawCatalogueMakeWithTexts<CCom63>},
         {"CCom142", "GMLから追加", "GMLから追加", kImports, &drawCatalogueMakeCom142},
-        {"CCom61", "CSVから連続線追加", "CSVから連続線追加", kImports, nullptr},
+        {"CCom61", "CSVから連続線追加", "CSVから連続線追加", kImports, &drawCatalogueMakeCom61},
         // Nothing to convert it to is defined: reached by its class name only,
         // so that no menu item does nothing.
         {"CCom64", "ポリゴン化", "ポリゴン化", "", &drawCatalogueMakeWithTexts<CCom64>},
@@ -296,6 +303,9 @@ void PutDrawGuideTexts(HostStrings& strings)
     strings.Set(33148, "測線の方向を指示してください");
     strings.Set(33149, "測線の文字を設定してください");
     strings.Set(33151, "点マーカの位置を指示してください");
+    // Hachures: the slope's top line, then its foot line.
+    strings.Set(61447, "法肩の線を選択してください");
+    strings.Set(61448, "法尻の線を指示してください");
 }
 
 void RegisterDrawCommands(CommandRegistry& registry, HostStrings& strings,

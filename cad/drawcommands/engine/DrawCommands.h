@@ -91,6 +91,10 @@ public:
     virtual bool RunSetPulloutIronText(PulloutIronEdit& /*edit*/) { return NotAvailable(); }
     // 引出（バルーン線）の文字.
     virtual bool RunSetPulloutBalloonTextDlg(PulloutBalloonEdit& /*edit*/) { return NotAvailable(); }
+    // The CSV polyline import's file window ("CSVﾌｧｲﾙ (*.csv)", "ﾃｷｽﾄﾌｧｲﾙ
+    // (*.txt)", "全てのﾌｧｲﾙ (*.*)"): true with the chosen file's path (UTF-8)
+    // in `path`, false when cancelled.
+    virtual bool RunCom61FileDialog(std::string& /*path*/) { return NotAvailable(); }
 };
 
 // Until the forms install theirs: every window says it is not there yet,

@@ -4,6 +4,7 @@
 #include "cad/drawcommands/forms/Com140Dlg.h"
 #include "cad/drawcommands/forms/Com142Dlg.h"
 #include "cad/drawcommands/forms/SetPulloutDlgs.h"
+#include "common/forms/FileDialogs.h"
 
 #include <QScreen>
 
@@ -24,6 +25,18 @@ bool DrawCommandDialogWindows::RunCom05Dialog(const std::string& caption, CCom05
     if (dialog.exec() != QDialog::Accepted)
         return false;
     dialog.ReadBack(settings.m_value, settings.m_tanni, settings.m_hon, settings.m_haichi);
+    return true;
+}
+
+bool DrawCommandDialogWindows::RunCom61FileDialog(std::string& path)
+{
+    // Qt's patterns: "*" is every file ("*.*" would leave out names
+    // without a dot).
+    const QString chosen = forms::GetOpenFileName(parent_, QStringLiteral("開く"), QString(),
+                                                  QStringLiteral("CSVﾌｧｲﾙ (*.csv);;ﾃｷｽﾄﾌｧｲﾙ (*.txt);;全てのﾌｧｲﾙ (*)"));
+    if (chosen.isEmpty())
+        return false;
+    path = chosen.toStdString();
     return true;
 }
 

@@ -37,6 +37,9 @@ public:
     bool RunSetPulloutTextDlg(PulloutTextEdit& edit) override;
     bool RunSetPulloutIronText(PulloutIronEdit& edit) override;
     bool RunSetPulloutBalloonTextDlg(PulloutBalloonEdit& edit) override;
+    // The CSV polyline import's file window, Qt's own (common/forms
+    // FileDialogs), with the CSV, text and all-files filters.
+    bool RunCom61FileDialog(std::string& path) override;
 
 private:
     QPoint BesideTheDrawing(const QSize& size) const;
