@@ -33,6 +33,7 @@
 #include "cad/drawcommands/engine/Com41.h"
 #include "cad/drawcommands/engine/Com52.h"
 #include "cad/drawcommands/engine/Com53.h"
+#include "cad/drawcommands/engine/Com55.h"
 #include "cad/drawcommands/engine/Com56.h"
 #include "cad/drawcommands/engine/Com64.h"
 #include "cad/drawcommands/engine/Com65.h"
@@ -150,7 +151,7 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom25", "ﾐﾗｰｺﾋﾟｰ", "ﾐﾗｰｺﾋﾟｰ", kEdits, nullptr},
         {"CCom51", "図形サイズ変更", "図形サイズ変更", kEdits, nullptr},
         {"CCom30", "点移動", "点移動", kEdits, nullptr},
-        {"CCom55", "線の長さ指定", "線の長さ指定", kEdits, nullptr},
+        {"CCom55", "線の長さ指定", "線の長さ指定", kEdits, &drawCatalogueMakeWithTexts<CCom55>},
         {"CCom31", "任意点でカット", "任意点でカット", kEdits, &drawCatalogueMakeWithTexts<CCom31>},
         {"CCom32", "他の線との交点でカット", "他の線との交点でカット", kEdits, &drawCatalogueMakeWithTexts<CCom32>},
         {"CCom33", "ﾄﾘﾐﾝｸﾞ", "ﾄﾘﾐﾝｸﾞ", kEdits, &drawCatalogueMakeWithTexts<CCom33>},
