@@ -23,6 +23,7 @@
 #include "cad/drawcommands/engine/Com21.h"
 #include "cad/drawcommands/engine/Com26.h"
 #include "cad/drawcommands/engine/Com27.h"
+#include "cad/drawcommands/engine/Com30.h"
 #include "cad/drawcommands/engine/Com31.h"
 #include "cad/drawcommands/engine/Com32.h"
 #include "cad/drawcommands/engine/Com33.h"
@@ -150,7 +151,7 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom24", "回転コピー", "回転コピー", kEdits, nullptr},
         {"CCom25", "ﾐﾗｰｺﾋﾟｰ", "ﾐﾗｰｺﾋﾟｰ", kEdits, nullptr},
         {"CCom51", "図形サイズ変更", "図形サイズ変更", kEdits, nullptr},
-        {"CCom30", "点移動", "点移動", kEdits, nullptr},
+        {"CCom30", "点移動", "点移動", kEdits, &drawCatalogueMakeWithTexts<CCom30>},
         {"CCom55", "線の長さ指定", "線の長さ指定", kEdits, &drawCatalogueMakeWithTexts<CCom55>},
         {"CCom31", "任意点でカット", "任意点でカット", kEdits, &drawCatalogueMakeWithTexts<CCom31>},
         {"CCom32", "他の線との交点でカット", "他の線との交点でカット", kEdits, &drawCatalogueMakeWithTexts<CCom32>},

@@ -151,3 +151,17 @@ TEST(TrimTest, MakeLineCutSplitsAtAVertex)
 
 } // namespace
 } // namespace tarvek::cad::draw
+
+namespace tarvek::cad::draw {
+namespace {
+
+TEST(TrimTest, TheVertexAndCutCommandsHaveTheirGuideTexts)
+{
+    HostStrings strings;
+    PutDrawGuideTexts(strings);
+    for (int id : {33058, 33059, 33060, 33061, 33062, 33063, 33064, 33065, 33109, 33116, 33117})
+        EXPECT_FALSE(strings.Get(id).empty()) << id;
+}
+
+} // namespace
+} // namespace tarvek::cad::draw
