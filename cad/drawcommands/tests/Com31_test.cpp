@@ -121,6 +121,23 @@ TEST(CrossCutTest, EachCutterCutsTheTargetsAndThenThePieces)
     EXPECT_EQ(bench.Live(), twice);
 }
 
+TEST(CrossCutTest, TheCursorOverAnEntityPreviewsItsCrossingsWithTheTargets)
+{
+    Bench bench;
+    crossCutTestDrawing(bench);
+    crossCutTestSelect(bench, {0, 1});
+    ASSERT_TRUE(bench.Driver().Start("CCom32"));
+    auto* command = dynamic_cast<CCom32*>(bench.Driver().Running());
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->Preview(), nullptr);
+    bench.Run({Move(5, -1)});
+    ASSERT_NE(command->Preview(), nullptr);
+    EXPECT_EQ(*command->Preview(), (std::vector<CDPoint>{CDPoint(5, 0), CDPoint(5, 4)}));
+    bench.Run({Move(2, 1)});
+    ASSERT_NE(command->Preview(), nullptr);
+    EXPECT_EQ(*command->Preview(), (std::vector<CDPoint>{CDPoint(2, 0), CDPoint(2, 4)}));
+}
+
 TEST(CrossCutTest, ACutterPickedFromTheTargetsStaysWhole)
 {
     Bench bench;
