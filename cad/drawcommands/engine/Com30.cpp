@@ -26,6 +26,18 @@ void pointsFlag(CLine& line, int index)
     line.SetPt(index, v);
 }
 
+// No selection, no highlight and no vertex captured: what a pick starts
+// from and what a dropped pick leaves.
+void pointsClearMarks(CObjManage& manage)
+{
+    manage.ResetSnapAll();
+    if (const std::optional<CVect> all = manage.GetStrokeList().GetMinMax())
+        for (CStroke* s : manage.QueryBox(*all)) {
+            s->ResetPointCapture();
+            s->CancelHilight();
+        }
+}
+
 } // namespace
 
 CCom30::CCom30(const HostStrings& strings)
@@ -55,13 +67,7 @@ int CCom30::PickMode() const
 
 void CCom30::StartPicker(int mode)
 {
-    CObjManage& manage = GetManage();
-    // A new pick starts from nothing: no selection, and no vertex captured
-    // by an earlier window.
-    manage.ResetSnapAll();
-    if (const std::optional<CVect> all = manage.GetStrokeList().GetMinMax())
-        for (CStroke* s : manage.QueryBox(*all))
-            s->ResetPointCapture();
+    pointsClearMarks(GetManage());
     if (mode == kPointsRectMode)
         picker_ = std::make_unique<CSnapStrokeRect>(0);
     else if (mode == kPointsPolygonMode)
@@ -240,8 +246,10 @@ CStroke* CCom30::OnEntryStroke()
             FinishWindow();
         else
             picker_.reset();
-        if (!moving_)
+        if (!moving_) {
             ReSetEnough();
+            pointsClearMarks(GetManage());
+        }
         return nullptr;
     }
     picker_.reset();
@@ -250,7 +258,7 @@ CStroke* CCom30::OnEntryStroke()
             work_.reset();
             moving_ = false;
             CComBase::OnEntryStroke();
-            GetManage().ResetSnapAll();
+            pointsClearMarks(GetManage());
         }
         return nullptr;
     }

@@ -112,5 +112,18 @@ TEST(PointsMoveTest, APressOnNothingOrAnEmptyWindowLeavesThePickOpen)
     EXPECT_EQ(bench.Live(), before);
 }
 
+TEST(PointsMoveTest, AnEndAfterThePickLeavesTheLineUnmarked)
+{
+    Bench bench;
+    bench.host->Manage().AddTail(CComBase::CreateOneLine(0, 0, 10, 0));
+    ASSERT_TRUE(bench.Driver().Start("CCom30"));
+    bench.Run({Press(10, 0.5), Move(12, 3)});
+    bench.Driver().End();
+    const CStroke& line = bench.host->Manage().GetStrokeList().GetAt(0);
+    EXPECT_EQ(line.GetSnap(), 0);
+    EXPECT_EQ(line.IsHilight(), 0);
+    EXPECT_EQ(bench.Live(), (Figures{"line (0.000,0.000) (10.000,0.000)"}));
+}
+
 } // namespace
 } // namespace tarvek::cad::draw
