@@ -37,6 +37,7 @@ struct CCom05Settings {
 };
 
 class Com142Dialog;
+struct Com51Ratios;
 
 // The GML import's settings kept between its windows for one run: the
 // zone and scale rows chosen last (-1: none) and the folder chosen last.
@@ -79,6 +80,10 @@ public:
     // The GML import's settings window on `dialog` (an edited copy): true
     // on OK, which the dialog's check allowed.
     virtual bool RunCom142(Com142Dialog& /*dialog*/) { return NotAvailable(); }
+
+    // The resize's ratios "拡大率" on `ratios` (the dialog's defaults): true
+    // on OK with the confirmed values written back.
+    virtual bool RunCom51Dialog(Com51Ratios& /*ratios*/) { return NotAvailable(); }
 };
 
 // Until the forms install theirs: every window says it is not there yet,
