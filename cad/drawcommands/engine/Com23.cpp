@@ -159,8 +159,8 @@ void CCom23::PressTypedAngle(double value)
         return;
     const double a = value / 180.0 * kFigurePi;
     FigureQuietCanvas dc;
-    OnLButtonDown(dc, CDPoint(m_basePoint.x + kRotateTypedReach * std::cos(a),
-                              m_basePoint.y + kRotateTypedReach * std::sin(a)));
+    OnLButtonDown(
+        dc, CDPoint(m_basePoint.x + kRotateTypedReach * std::cos(a), m_basePoint.y + kRotateTypedReach * std::sin(a)));
 }
 
 void CCom23::OnInputParam(double value)
