@@ -33,6 +33,8 @@ public:
     // The contour settings window while it is open; null otherwise.
     CCom140Dlg* ContourSettingsWindow() const;
     bool RunCom05Dialog(const std::string& caption, CCom05Settings& settings) override;
+    // "拡大率", modal over the parent.
+    bool RunCom51Dialog(Com51Ratios& ratios) override;
 
 private:
     QPoint BesideTheDrawing(const QSize& size) const;

@@ -488,9 +488,8 @@ TEST(TransformRatiosTest, TheSameRatioRuleAndTheRanges)
         double value;
     };
     const ReadRow reads[] = {
-        {"2", true, 2.0},         {" 0.01 ", true, 0.01},  {"+100", true, 100.0}, {"100.5", false, 7.0},
-        {"0.009", false, 7.0},    {"", false, 7.0},       {"2x", false, 7.0},    {"nan", false, 7.0},
-        {"-1", false, 7.0},       {"1e1", true, 10.0},
+        {"2", true, 2.0}, {" 0.01 ", true, 0.01}, {"+100", true, 100.0}, {"100.5", false, 7.0}, {"0.009", false, 7.0},
+        {"", false, 7.0}, {"2x", false, 7.0},     {"nan", false, 7.0},   {"-1", false, 7.0},    {"1e1", true, 10.0},
     };
     for (const ReadRow& row : reads) {
         SCOPED_TRACE(row.text);
