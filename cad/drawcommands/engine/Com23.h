@@ -60,6 +60,7 @@ protected:
     // on the cursor's direction shown in the value-input window.
     void FollowTurnBand(Canvas& dc, const CDPoint& p);
     void EraseTurnBand(Canvas& dc);
+    void DrawBandOnce(Canvas& dc) override { DrawTurnBand(dc); }
     // The press a typed angle makes: 100 mm from the centre in the
     // direction typed; ignored before the centre and for a non-finite value.
     void PressTypedAngle(double value);

@@ -34,6 +34,9 @@ public:
 
     const CVect& Axis() const noexcept { return m_axis; }
 
+protected:
+    void DrawBandOnce(Canvas& dc) override { DrawMirrorBand(dc); }
+
 private:
     void DrawMirrorBand(Canvas& dc);
     void EraseMirrorBand(Canvas& dc);

@@ -450,9 +450,13 @@ TEST(TransformTest, TheBandShowsTheCopyAtTheCursorAndAPressTakesItAway)
         return n;
     };
     EXPECT_EQ(drawnAtCursor(), 1) << ::testing::PrintToString(bench.dc.calls);
+    // A repaint took it away: drawn again, so that the press's erasing
+    // finds it.
+    bench.Driver().Repaint(bench.dc);
+    EXPECT_EQ(drawnAtCursor(), 2);
     // The press erases the band (drawn once more in XOR) before the copy.
     bench.Run({Press(20, 0)});
-    EXPECT_EQ(drawnAtCursor(), 2);
+    EXPECT_EQ(drawnAtCursor(), 3);
     EXPECT_EQ(bench.Driver().Running()->GetMoveStat(), 0);
 }
 
