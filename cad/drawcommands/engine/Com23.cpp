@@ -161,6 +161,10 @@ void CCom23::PressTypedAngle(double value)
     FigureQuietCanvas dc;
     OnLButtonDown(
         dc, CDPoint(m_basePoint.x + kRotateTypedReach * std::cos(a), m_basePoint.y + kRotateTypedReach * std::sin(a)));
+    // The typed press draws on no canvas: the band it could not erase goes
+    // with the view painted again.
+    if (HostView* host = GetHostTargetWnd())
+        host->RepaintView();
 }
 
 void CCom23::OnInputParam(double value)

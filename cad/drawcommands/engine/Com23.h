@@ -62,7 +62,8 @@ protected:
     void EraseTurnBand(Canvas& dc);
     void DrawBandOnce(Canvas& dc) override { DrawTurnBand(dc); }
     // The press a typed angle makes: 100 mm from the centre in the
-    // direction typed; ignored before the centre and for a non-finite value.
+    // direction typed, then the view painted again; ignored before the
+    // centre and for a non-finite value.
     void PressTypedAngle(double value);
     void HideInput();
 

@@ -3,8 +3,6 @@
 #include "platform/cadcmd/HostView.h"
 #include "platform/cadcore/Geometry.h"
 
-#include <cmath>
-
 namespace tarvek::cad::draw {
 
 CCom24::CCom24(const HostStrings& strings)
@@ -37,11 +35,7 @@ void CCom24::OnMouseMove(Canvas& dc, const CDPoint& p)
 
 void CCom24::OnInputParam(double value)
 {
-    if (GetCT() == 0 || !std::isfinite(value))
-        return;
     PressTypedAngle(value);
-    if (HostView* host = GetHostTargetWnd())
-        host->RepaintView();
 }
 
 CStroke* CCom24::OnEntryStroke()

@@ -26,8 +26,7 @@ public:
     void OnMouseMove(Canvas& dc, const CDPoint& p) override;
     using CComBase::OnMouseMove;
     CStroke* OnEntryStroke() override;
-    // As 回転's, then the view is painted again: the band the typed press
-    // could not erase goes.
+    // As 回転's.
     void OnInputParam(double value) override;
     std::string GetComCaption() const override { return "回転コピー"; }
 };

@@ -35,6 +35,7 @@ bool CCom51::RunRatios(bool atStart)
     // Every use opens on the dialog's defaults.
     Com51Ratios ratios;
     if (!state_ || !state_->Dialogs().RunCom51Dialog(ratios)) {
+        m_ending = true;
         host->RequestEndCommand();
         return false;
     }
@@ -122,10 +123,13 @@ CStroke* CCom51::OnEntryStroke()
         placed->SetSnapAll(1);
         HandOverCopies(*placed, false);
         OnEntryStrokeAfter();
+        // Told only when something was placed: the host takes the notice
+        // as a change of the drawing.
+        host->AfterEntry();
     }
     m_pList.reset();
-    if (host) {
-        host->AfterEntry();
+    if (host && !m_ending) {
+        m_ending = true;
         host->RequestEndCommand();
     }
     return nullptr;

@@ -57,6 +57,9 @@ private:
     double m_yRatio = 1.0;
     int m_textSize = 1;
     int m_ratioEntered = 0;
+    // The command asked for its end: the end's own entry step tells the
+    // host nothing more.
+    bool m_ending = false;
 };
 
 } // namespace tarvek::cad::draw

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace tarvek::cad::draw {
@@ -327,6 +328,10 @@ TEST(TransformTest, EachCommandTransformsTheSelectionAndEachEntryIsUndoneAndRedo
         ASSERT_TRUE(bench.Driver().Start(row.className));
         bench.Run(row.steps);
         EXPECT_EQ(bench.Drawing(), row.expected);
+        // The resize tells the host of what it placed, and only then.
+        const auto& commands = bench.host->Commands();
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), 1156),
+                  std::string(row.className) == "CCom51" ? row.entries : 0);
         ASSERT_EQ(bench.Driver().IsRunning(), row.running);
         if (row.running) {
             EXPECT_EQ(bench.Driver().Running()->GetCT(), row.counterAfter);
@@ -373,6 +378,7 @@ TEST(TransformTest, AResizeWithoutASelectionAsksForRatiosOnlyOnceOneIsConfirmed)
     EXPECT_EQ(bench.Drawing(), (Figures{"line (0.000,0.000) (30.000,12.000) g1 sel"}));
     EXPECT_FALSE(bench.Driver().IsRunning());
     EXPECT_EQ(bench.dialogs->runs, 1);
+    EXPECT_EQ(bench.host->Commands(), (std::vector<int>{32853, 1156}));
 }
 
 TEST(TransformTest, TheRotationsAngleWindowShowsTheCursorsOwnDirection)
@@ -401,6 +407,14 @@ TEST(TransformTest, TheRotationsAngleWindowShowsTheCursorsOwnDirection)
     bench.Run({Press(-10, 0)});
     EXPECT_FALSE(window.shown);
     EXPECT_EQ(bench.Drawing(), (Figures{"line (0.000,10.000) (0.000,20.000) g1 sel"}));
+
+    // A typed angle presses on no canvas: the view is painted again. Not
+    // before the centre, where it is ignored.
+    EXPECT_EQ(bench.host->Repaints(), 0);
+    bench.Run({Type(45)});
+    EXPECT_EQ(bench.host->Repaints(), 0);
+    bench.Run({Press(0, 0), Type(0)});
+    EXPECT_EQ(bench.host->Repaints(), 1);
 }
 
 TEST(TransformTest, GuideTextsFollowTheSelectionAndTheCounter)
