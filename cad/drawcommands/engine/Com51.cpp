@@ -34,7 +34,9 @@ bool CCom51::RunRatios(bool atStart)
         return false;
     // Every use opens on the dialog's defaults.
     Com51Ratios ratios;
-    if (!state_ || !state_->Dialogs().RunCom51Dialog(ratios)) {
+    // Ratios out of range (a dialog that let them through) scale nothing:
+    // as a cancel.
+    if (!state_ || !state_->Dialogs().RunCom51Dialog(ratios) || !Com51CheckRatios(ratios).empty()) {
         m_ending = true;
         host->RequestEndCommand();
         return false;

@@ -474,6 +474,24 @@ TEST(TransformTest, TheBandShowsTheCopyAtTheCursorAndAPressTakesItAway)
     EXPECT_EQ(bench.Driver().Running()->GetMoveStat(), 0);
 }
 
+// A turn whose copies could not come into the drawing (a point turned past
+// the range of numbers) fails as a whole: the sources it erased come back.
+TEST(TransformTest, ATurnWhoseCopiesCannotBePlacedKeepsItsSources)
+{
+    TransformBench bench({transformLine({{0, 0}, {1.5e308, -1.5e308}})});
+    ASSERT_TRUE(bench.Driver().Start("CCom23"));
+    bench.Run({Press(0, 0), Press(10, 0), Type(45)});
+    bench.Driver().End();
+    int live = 0;
+    for (const CStroke& s : bench.host->Manage().GetStrokeList()) {
+        ASSERT_FALSE(CObjManage::IsErased(s));
+        EXPECT_EQ(dynamic_cast<const CLine&>(s).GetPt(1).x, 1.5e308);
+        ++live;
+    }
+    EXPECT_EQ(live, 1);
+    EXPECT_FALSE(bench.Driver().Steps().CanUndo());
+}
+
 TEST(TransformRatiosTest, TheSameRatioRuleAndTheRanges)
 {
     Com51Ratios fresh;
