@@ -84,6 +84,10 @@ public:
     // The resize's ratios "拡大率" on `ratios` (the dialog's defaults): true
     // on OK with the confirmed values written back.
     virtual bool RunCom51Dialog(Com51Ratios& /*ratios*/) { return NotAvailable(); }
+    // The CSV polyline import's file window ("CSVﾌｧｲﾙ (*.csv)", "ﾃｷｽﾄﾌｧｲﾙ
+    // (*.txt)", "全てのﾌｧｲﾙ (*.*)"): true with the chosen file's path (UTF-8)
+    // in `path`, false when cancelled.
+    virtual bool RunCom61FileDialog(std::string& /*path*/) { return NotAvailable(); }
 };
 
 // Until the forms install theirs: every window says it is not there yet,

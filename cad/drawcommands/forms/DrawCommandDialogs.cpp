@@ -4,6 +4,7 @@
 #include "cad/drawcommands/forms/Com140Dlg.h"
 #include "cad/drawcommands/forms/Com142Dlg.h"
 #include "cad/drawcommands/forms/Com51Dlg.h"
+#include "common/forms/FileDialogs.h"
 
 #include <QScreen>
 
@@ -34,6 +35,18 @@ bool DrawCommandDialogWindows::RunCom51Dialog(Com51Ratios& ratios)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     ratios = dialog.ReadBack();
+    return true;
+}
+
+bool DrawCommandDialogWindows::RunCom61FileDialog(std::string& path)
+{
+    // Qt's patterns: "*" is every file ("*.*" would leave out names
+    // without a dot).
+    const QString chosen = forms::GetOpenFileName(parent_, QStringLiteral("開く"), QString(),
+                                                  QStringLiteral("CSVﾌｧｲﾙ (*.csv);;ﾃｷｽﾄﾌｧｲﾙ (*.txt);;全てのﾌｧｲﾙ (*)"));
+    if (chosen.isEmpty())
+        return false;
+    path = chosen.toStdString();
     return true;
 }
 

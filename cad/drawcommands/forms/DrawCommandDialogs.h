@@ -35,6 +35,9 @@ public:
     bool RunCom05Dialog(const std::string& caption, CCom05Settings& settings) override;
     // "拡大率", modal over the parent.
     bool RunCom51Dialog(Com51Ratios& ratios) override;
+    // The CSV polyline import's file window, Qt's own (common/forms
+    // FileDialogs), with the CSV, text and all-files filters.
+    bool RunCom61FileDialog(std::string& path) override;
 
 private:
     QPoint BesideTheDrawing(const QSize& size) const;

@@ -3,7 +3,9 @@
 // angle window of the rotations and the resize's ratios dialog as the
 // command meets it.
 #include "cad/drawcommands/engine/Com21.h"
+#include "cad/drawcommands/engine/Com22.h"
 #include "cad/drawcommands/engine/Com23.h"
+#include "cad/drawcommands/engine/Com24.h"
 #include "cad/drawcommands/engine/Com51.h"
 #include "cad/drawcommands/engine/Com51Ratios.h"
 
@@ -490,6 +492,36 @@ TEST(TransformTest, ATurnWhoseCopiesCannotBePlacedKeepsItsSources)
     }
     EXPECT_EQ(live, 1);
     EXPECT_FALSE(bench.Driver().Steps().CanUndo());
+}
+
+TEST(TransformTest, TheFamilysBasesAndFlags)
+{
+    HostStrings strings;
+    CommandRegistry registry;
+    RegisterDrawCommands(registry, strings, std::make_shared<DrawCommandsState>());
+    struct Row {
+        const char* className;
+        bool fromCopy;
+        bool fromMove;
+        bool fromRotate;
+    };
+    const Row rows[] = {
+        {"CCom21", true, false, false}, {"CCom22", true, true, false},  {"CCom23", true, false, true},
+        {"CCom24", true, false, true},  {"CCom25", true, false, false}, {"CCom51", true, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.className);
+        const std::unique_ptr<CComBase> command = registry.Create(row.className);
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(dynamic_cast<CCom21*>(command.get()) != nullptr, row.fromCopy);
+        EXPECT_EQ(dynamic_cast<CCom22*>(command.get()) != nullptr, row.fromMove);
+        EXPECT_EQ(dynamic_cast<CCom23*>(command.get()) != nullptr, row.fromRotate);
+        EXPECT_EQ(command->IsEnAutoSet(), 1);
+        EXPECT_EQ(command->IsEnPreConv(), 1);
+        EXPECT_EQ(command->MemorizePoint(), 1);
+        EXPECT_EQ(command->GetComCaption(), DrawCommandCaption(row.className));
+    }
+    EXPECT_NE(dynamic_cast<CCom24*>(registry.Create("CCom24").get()), nullptr);
 }
 
 TEST(TransformRatiosTest, TheSameRatioRuleAndTheRanges)
