@@ -27,6 +27,10 @@
 #include "cad/drawcommands/engine/Com25.h"
 #include "cad/drawcommands/engine/Com26.h"
 #include "cad/drawcommands/engine/Com27.h"
+#include "cad/drawcommands/engine/Com30.h"
+#include "cad/drawcommands/engine/Com31.h"
+#include "cad/drawcommands/engine/Com32.h"
+#include "cad/drawcommands/engine/Com33.h"
 #include "cad/drawcommands/engine/Com36.h"
 #include "cad/drawcommands/engine/Com37.h"
 #include "cad/drawcommands/engine/Com38.h"
@@ -35,6 +39,7 @@
 #include "cad/drawcommands/engine/Com51.h"
 #include "cad/drawcommands/engine/Com52.h"
 #include "cad/drawcommands/engine/Com53.h"
+#include "cad/drawcommands/engine/Com55.h"
 #include "cad/drawcommands/engine/Com56.h"
 #include "cad/drawcommands/engine/Com61.h"
 #include "cad/drawcommands/engine/Com63.h"
@@ -158,11 +163,11 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom24", "回転コピー", "回転コピー", kEdits, &drawCatalogueMakeWithTexts<CCom24>},
         {"CCom25", "ﾐﾗｰｺﾋﾟｰ", "ﾐﾗｰｺﾋﾟｰ", kEdits, &drawCatalogueMakeWithTexts<CCom25>},
         {"CCom51", "図形サイズ変更", "図形サイズ変更", kEdits, &CCom51::Make},
-        {"CCom30", "点移動", "点移動", kEdits, nullptr},
-        {"CCom55", "線の長さ指定", "線の長さ指定", kEdits, nullptr},
-        {"CCom31", "任意点でカット", "任意点でカット", kEdits, nullptr},
-        {"CCom32", "他の線との交点でカット", "他の線との交点でカット", kEdits, nullptr},
-        {"CCom33", "ﾄﾘﾐﾝｸﾞ", "ﾄﾘﾐﾝｸﾞ", kEdits, nullptr},
+        {"CCom30", "点移動", "点移動", kEdits, &drawCatalogueMakeWithTexts<CCom30>},
+        {"CCom55", "線の長さ指定", "線の長さ指定", kEdits, &drawCatalogueMakeWithTexts<CCom55>},
+        {"CCom31", "任意点でカット", "任意点でカット", kEdits, &drawCatalogueMakeWithTexts<CCom31>},
+        {"CCom32", "他の線との交点でカット", "他の線との交点でカット", kEdits, &drawCatalogueMakeWithTexts<CCom32>},
+        {"CCom33", "ﾄﾘﾐﾝｸﾞ", "ﾄﾘﾐﾝｸﾞ", kEdits, &drawCatalogueMakeWithTexts<CCom33>},
         {"CCom19", "線種変更", "線種変更", kEdits, &drawCatalogueMakePlain<CCom19>},
         {"CCom20", "消去", "消去", kEdits, &drawCatalogueMakeWithTexts<CCom20>},
         {"CCom26", "グループ化", "グループ化", kEdits, &drawCatalogueMakeWithTexts<CCom26>},
@@ -311,6 +316,19 @@ void PutDrawGuideTexts(HostStrings& strings)
     // Hachures: the slope's top line, then its foot line.
     strings.Set(61447, "法肩の線を選択してください");
     strings.Set(61448, "法尻の線を指示してください");
+    // Moving vertices, a line's length.
+    strings.Set(33058, "移動する点を指示してください");
+    strings.Set(33059, "移動の基点を指示してください");
+    strings.Set(33109, "移動先を指示してください");
+    strings.Set(33116, "長さを変える線の端の近くを指示してください");
+    strings.Set(33117, "新しい端点を指示するか長さを入力してください");
+    // Cutting and trimming.
+    strings.Set(33060, "カットする線を選択してください");
+    strings.Set(33061, "カットする点を指示して確定してください");
+    strings.Set(33062, "カットする線を選択して確定してください");
+    strings.Set(33063, "カットに使う線を選択してください");
+    strings.Set(33064, "トリミングする線を選択してください");
+    strings.Set(33065, "境界になる線を選択してください");
 }
 
 void RegisterDrawCommands(CommandRegistry& registry, HostStrings& strings,
