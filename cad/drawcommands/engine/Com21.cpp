@@ -117,6 +117,16 @@ void CCom21::EraseCopyBand(Canvas& dc)
     SetMoveStat(0);
 }
 
+void CCom21::DrawTemp(Canvas& dc)
+{
+    if (GetMoveStat() == 1 && GetHostTargetWnd() && GetHostTargetWnd()->GetViewInfo()) {
+        XORmode(dc);
+        DrawBandOnce(dc);
+        return;
+    }
+    SetMoveStat(0);
+}
+
 void CCom21::HandOverCopies(CMyObList& list, bool newGroups)
 {
     HostView* host = GetHostTargetWnd();

@@ -48,6 +48,9 @@ public:
     // third.
     void GetGuideString(std::string& text) const override;
     std::string GetComCaption() const override { return "コピー"; }
+    // After a repaint the band on screen is gone: drawn again when it was
+    // there, so that the next move's erasing finds it.
+    void DrawTemp(Canvas& dc) override;
 
     // The copies of the selection the command holds (null when none).
     const CMyObList* WorkingList() const noexcept { return m_pList.get(); }
@@ -78,6 +81,9 @@ protected:
     // A cursor move over DrawCopyBand by the move states (nothing without a
     // working list, before the base point or without a view).
     void FollowCopyBand(Canvas& dc, const CDPoint& p);
+    // The command's band as it stands, drawn once in XOR (the copy's: the
+    // line from the base point and the copies at the last cursor point).
+    virtual void DrawBandOnce(Canvas& dc) { DrawCopyBand(dc); }
     // A press ends the figure the band showed: the band is erased when it is
     // on screen; move state 0 after.
     void EraseCopyBand(Canvas& dc);

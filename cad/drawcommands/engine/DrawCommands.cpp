@@ -21,6 +21,10 @@
 #include "cad/drawcommands/engine/Com19.h"
 #include "cad/drawcommands/engine/Com20.h"
 #include "cad/drawcommands/engine/Com21.h"
+#include "cad/drawcommands/engine/Com22.h"
+#include "cad/drawcommands/engine/Com23.h"
+#include "cad/drawcommands/engine/Com24.h"
+#include "cad/drawcommands/engine/Com25.h"
 #include "cad/drawcommands/engine/Com26.h"
 #include "cad/drawcommands/engine/Com27.h"
 #include "cad/drawcommands/engine/Com29.h"
@@ -35,6 +39,7 @@
 #include "cad/drawcommands/engine/Com38.h"
 #include "cad/drawcommands/engine/Com39.h"
 #include "cad/drawcommands/engine/Com41.h"
+#include "cad/drawcommands/engine/Com51.h"
 #include "cad/drawcommands/engine/Com52.h"
 #include "cad/drawcommands/engine/Com53.h"
 #include "cad/drawcommands/engine/Com55.h"
@@ -159,11 +164,11 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom16", "楕円弧", "楕円弧", kCircles, &drawCatalogueMakeWithTexts<CCom16>},
         {"CCom17", "1/4 楕円弧", "1/4 楕円弧", kCircles, &drawCatalogueMakeWithTexts<CCom17>},
         {"CCom21", "コピー", "コピー", kEdits, &drawCatalogueMakeWithTexts<CCom21>},
-        {"CCom22", "移動", "移動", kEdits, nullptr},
-        {"CCom23", "回転", "回転", kEdits, nullptr},
-        {"CCom24", "回転コピー", "回転コピー", kEdits, nullptr},
-        {"CCom25", "ﾐﾗｰｺﾋﾟｰ", "ﾐﾗｰｺﾋﾟｰ", kEdits, nullptr},
-        {"CCom51", "図形サイズ変更", "図形サイズ変更", kEdits, nullptr},
+        {"CCom22", "移動", "移動", kEdits, &drawCatalogueMakeWithTexts<CCom22>},
+        {"CCom23", "回転", "回転", kEdits, &drawCatalogueMakeWithTexts<CCom23>},
+        {"CCom24", "回転コピー", "回転コピー", kEdits, &drawCatalogueMakeWithTexts<CCom24>},
+        {"CCom25", "ﾐﾗｰｺﾋﾟｰ", "ﾐﾗｰｺﾋﾟｰ", kEdits, &drawCatalogueMakeWithTexts<CCom25>},
+        {"CCom51", "図形サイズ変更", "図形サイズ変更", kEdits, &CCom51::Make},
         {"CCom30", "点移動", "点移動", kEdits, &drawCatalogueMakeWithTexts<CCom30>},
         {"CCom55", "線の長さ指定", "線の長さ指定", kEdits, &drawCatalogueMakeWithTexts<CCom55>},
         {"CCom31", "任意点でカット", "任意点でカット", kEdits, &drawCatalogueMakeWithTexts<CCom31>},
@@ -267,6 +272,29 @@ void PutDrawGuideTexts(HostStrings& strings)
     strings.Set(33035, "円弧の終点を指示してください");
     strings.Set(33036, "円弧の一方の端点を指示してください");
     strings.Set(33037, "円弧のもう一方の端点を指示してください");
+    // Copy, move, rotate, rotate copy, mirror copy and resize of the
+    // selection.
+    strings.Set(33038, "コピーする図形を選択してください");
+    strings.Set(33039, "コピーの基準点を指示してください");
+    strings.Set(33040, "コピー先を指示してください（続けて指示できます）");
+    strings.Set(33041, "移動する図形を選択してください");
+    strings.Set(33042, "移動の基準点を指示してください");
+    strings.Set(33043, "移動先を指示してください");
+    strings.Set(33044, "回転する図形を選択してください");
+    strings.Set(33045, "回転の中心を指示してください");
+    strings.Set(33046, "基準の方向を指示してください");
+    strings.Set(33047, "回転後の方向を指示するか角度を入力してください");
+    strings.Set(33048, "回転コピーする図形を選択してください");
+    strings.Set(33049, "回転の中心を指示してください");
+    strings.Set(33050, "基準の方向を指示してください");
+    strings.Set(33051, "コピー先の方向を指示するか角度を入力してください（続けて指示できます）");
+    strings.Set(33052, "ミラーコピーする図形を選択してください");
+    strings.Set(33053, "対称軸の始点を指示してください");
+    strings.Set(33054, "対称軸の終点を指示してください");
+    strings.Set(33085, "サイズを変更する図形を選択してください");
+    strings.Set(33090, "拡大率を設定してください");
+    strings.Set(33086, "拡大の基準点を指示してください");
+    strings.Set(33087, "配置先を指示してください");
     // Dimensions: along a polyline, of an arc, a radius, an angle, linear.
     strings.Set(33071, "寸法を記入する連続線を選択してください");
     strings.Set(33072, "寸法線の位置を指示してください");

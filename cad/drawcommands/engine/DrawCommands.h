@@ -39,6 +39,7 @@ struct CCom05Settings {
 };
 
 class Com142Dialog;
+struct Com51Ratios;
 
 // The GML import's settings kept between its windows for one run: the
 // zone and scale rows chosen last (-1: none) and the folder chosen last.
@@ -91,6 +92,9 @@ public:
     virtual bool RunSetPulloutIronText(PulloutIronEdit& /*edit*/) { return NotAvailable(); }
     // 引出（バルーン線）の文字.
     virtual bool RunSetPulloutBalloonTextDlg(PulloutBalloonEdit& /*edit*/) { return NotAvailable(); }
+    // The resize's ratios "拡大率" on `ratios` (the dialog's defaults): true
+    // on OK with the confirmed values written back.
+    virtual bool RunCom51Dialog(Com51Ratios& /*ratios*/) { return NotAvailable(); }
     // The CSV polyline import's file window ("CSVﾌｧｲﾙ (*.csv)", "ﾃｷｽﾄﾌｧｲﾙ
     // (*.txt)", "全てのﾌｧｲﾙ (*.*)"): true with the chosen file's path (UTF-8)
     // in `path`, false when cancelled.

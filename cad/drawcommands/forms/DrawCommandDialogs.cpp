@@ -3,6 +3,7 @@
 #include "cad/drawcommands/forms/Com05Dlg.h"
 #include "cad/drawcommands/forms/Com140Dlg.h"
 #include "cad/drawcommands/forms/Com142Dlg.h"
+#include "cad/drawcommands/forms/Com51Dlg.h"
 #include "cad/drawcommands/forms/SetPulloutDlgs.h"
 #include "common/forms/FileDialogs.h"
 
@@ -25,6 +26,16 @@ bool DrawCommandDialogWindows::RunCom05Dialog(const std::string& caption, CCom05
     if (dialog.exec() != QDialog::Accepted)
         return false;
     dialog.ReadBack(settings.m_value, settings.m_tanni, settings.m_hon, settings.m_haichi);
+    return true;
+}
+
+bool DrawCommandDialogWindows::RunCom51Dialog(Com51Ratios& ratios)
+{
+    CCom51Dlg dialog(parent_, messages_);
+    dialog.Initialise(ratios);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    ratios = dialog.ReadBack();
     return true;
 }
 

@@ -37,6 +37,8 @@ public:
     bool RunSetPulloutTextDlg(PulloutTextEdit& edit) override;
     bool RunSetPulloutIronText(PulloutIronEdit& edit) override;
     bool RunSetPulloutBalloonTextDlg(PulloutBalloonEdit& edit) override;
+    // "拡大率", modal over the parent.
+    bool RunCom51Dialog(Com51Ratios& ratios) override;
     // The CSV polyline import's file window, Qt's own (common/forms
     // FileDialogs), with the CSV, text and all-files filters.
     bool RunCom61FileDialog(std::string& path) override;

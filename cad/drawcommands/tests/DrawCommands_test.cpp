@@ -135,7 +135,11 @@ TEST(DrawCatalogueTest, PutsItsGuideTextsIntoTheHostsTable)
         EXPECT_FALSE(strings.Get(id).empty()) << id;
     for (int id : {33089, 61457, 61458, 61459})
         EXPECT_FALSE(strings.Get(id).empty()) << id;
-    EXPECT_TRUE(strings.Get(33038).empty()) << "the next library's texts are its own";
+    // The transforms of the selection.
+    for (int id = 33038; id <= 33054; ++id)
+        EXPECT_FALSE(strings.Get(id).empty()) << id;
+    for (int id : {33085, 33086, 33087, 33090})
+        EXPECT_FALSE(strings.Get(id).empty()) << id;
 }
 
 TEST(DrawCatalogueTest, TheStandInWindowsSayTheyAreNotThereAndCancel)
