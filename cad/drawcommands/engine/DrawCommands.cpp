@@ -18,6 +18,8 @@
 #include "cad/drawcommands/engine/Com142.h"
 #include "cad/drawcommands/engine/Com143.h"
 #include "cad/drawcommands/engine/Com15.h"
+#include "cad/drawcommands/engine/Com54.h"
+#include "cad/drawcommands/engine/Com57.h"
 
 #include "common/NotAvailable.h"
 #include "platform/cadcmd/Com04.h"
@@ -104,8 +106,8 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom04", "閉じ連続線", "閉じ連続線", kLines, &drawCatalogueMakeCom04},
         {"CCom03", "四角形", "四角形", kLines, &drawCatalogueMakeWithTexts<CCom03>},
         {"CCom05", "平行線（片側）", "平行線（片側）", kLines, &CCom05::Make},
-        {"CCom57", "平行線（両側）", "平行線（両側）", kLines, nullptr},
-        {"CCom54", "直交線", "直交線", kLines, nullptr},
+        {"CCom57", "平行線（両側）", "平行線（両側）", kLines, &CCom57::Make},
+        {"CCom54", "直交線", "直交線", kLines, &CCom54::Make},
         {"CCom07", "開曲線", "開曲線", kCurves, &drawCatalogueMakeWithTexts<CCom07>},
         {"CCom08", "閉曲線", "閉曲線", kCurves, &drawCatalogueMakeWithTexts<CCom08>},
         {"CCom144", "ベジエ曲線を追加", "ベジエ曲線を追加", kCurves, &drawCatalogueMakeWithTexts<CCom144>},
@@ -228,6 +230,18 @@ void PutDrawGuideTexts(HostStrings& strings)
     strings.Set(33035, "円弧の終点を指示してください");
     strings.Set(33036, "円弧の一方の端点を指示してください");
     strings.Set(33037, "円弧のもう一方の端点を指示してください");
+    // Orthogonal rows: the base, the dialog, the lines to reach to, the
+    // start and the end along the base.
+    strings.Set(33111, "直交線の基準にする線を選択してください");
+    strings.Set(33112, "直交線の条件を設定してください");
+    strings.Set(33113, "伸ばす先の線を選択して確定してください");
+    strings.Set(33114, "書出し位置を指示するか数値を入力してください");
+    strings.Set(33115, "終了位置を指示してください（1列 10000 本まで）");
+    // Two-side parallels: the selection, the dialog, the entity, the extent.
+    strings.Set(33143, "平行線を作る線を選択して確定してください");
+    strings.Set(33144, "平行線の条件を設定してください");
+    strings.Set(33145, "基準にする線を指示してください");
+    strings.Set(33146, "平行線の範囲を指示してください（片側 10000 本まで）");
     // Bezier curves.
     strings.Set(61457, "ベジエ曲線の始点を指示してください");
     strings.Set(61458, "次の点を指示するか確定してください");
