@@ -360,10 +360,10 @@ void Com54MakeRow(const Com54Base& base, double s, double e, double pitch, doubl
                                   CDPoint(x.x + length2 * u.x, x.y + length2 * u.y)));
             continue;
         }
-        const std::optional<CDPoint> first = targets->NearestCrossing(
-            x, CDPoint(x.x + kCom54ProbeLength * u.x, x.y + kCom54ProbeLength * u.y));
-        const std::optional<CDPoint> second = targets->NearestCrossing(
-            x, CDPoint(x.x - kCom54ProbeLength * u.x, x.y - kCom54ProbeLength * u.y));
+        const std::optional<CDPoint> first =
+            targets->NearestCrossing(x, CDPoint(x.x + kCom54ProbeLength * u.x, x.y + kCom54ProbeLength * u.y));
+        const std::optional<CDPoint> second =
+            targets->NearestCrossing(x, CDPoint(x.x - kCom54ProbeLength * u.x, x.y - kCom54ProbeLength * u.y));
         if (!first && !second)
             continue;
         out.AddTail(com54Line(first.value_or(x), second.value_or(x)));
@@ -455,7 +455,8 @@ unsigned long CCom54::OnLButtonDown(Canvas& dc, const CDPoint& p)
             filter[static_cast<std::size_t>(type)] = 1;
         CDPoint nearest;
         double distance = 0.0;
-        CStroke* picked = GetManage().GetSnapedStroke(p, nearest, distance, kCom54PickPixels / view->GetZoom(), &filter);
+        CStroke* picked =
+            GetManage().GetSnapedStroke(p, nearest, distance, kCom54PickPixels / view->GetZoom(), &filter);
         if (!picked)
             return 0;
         std::optional<Com54Base> base = Com54Base::From(*picked);

@@ -176,14 +176,17 @@ TEST(OrthoRowTest, LinesReachToTheSelectedLines)
         Figures drawn;
     };
     const Row rows[] = {
-        {"a target on one side only", {CVect(0, 500, 10000, 500)},
+        {"a target on one side only",
+         {CVect(0, 500, 10000, 500)},
          {"line (1000.000,500.000) (1000.000,0.000)", "line (2000.000,500.000) (2000.000,0.000)"}},
-        {"targets on both sides, the nearest each", {CVect(0, 500, 10000, 500), CVect(0, 800, 10000, 800),
-                                                     CVect(0, -200, 10000, -200)},
+        {"targets on both sides, the nearest each",
+         {CVect(0, 500, 10000, 500), CVect(0, 800, 10000, 800), CVect(0, -200, 10000, -200)},
          {"line (1000.000,500.000) (1000.000,-200.000)", "line (2000.000,500.000) (2000.000,-200.000)"}},
-        {"a target below only", {CVect(0, -300, 10000, -300)},
+        {"a target below only",
+         {CVect(0, -300, 10000, -300)},
          {"line (1000.000,0.000) (1000.000,-300.000)", "line (2000.000,0.000) (2000.000,-300.000)"}},
-        {"a target reached at one position only", {CVect(1500, 400, 2500, 400)},
+        {"a target reached at one position only",
+         {CVect(1500, 400, 2500, 400)},
          {"line (2000.000,400.000) (2000.000,0.000)"}},
     };
     for (const Row& row : rows) {
@@ -378,10 +381,10 @@ TEST(OrthoRowTest, TypedValuesAreCheckedOneMessageAField)
         double value;
     };
     const Row rows[] = {
-        {Com54Field::kPitch, " 250 ", true, 250.0}, {Com54Field::kPitch, "0", true, 0.0},
+        {Com54Field::kPitch, " 250 ", true, 250.0},     {Com54Field::kPitch, "0", true, 0.0},
         {Com54Field::kPitch, "999999", true, 999999.0}, {Com54Field::kPitch, "1000000", false, 7.0},
-        {Com54Field::kLength1, "-1", false, 7.0},   {Com54Field::kLength2, "abc", false, 7.0},
-        {Com54Field::kLength2, "", false, 7.0},     {Com54Field::kLength1, "+12.5", true, 12.5},
+        {Com54Field::kLength1, "-1", false, 7.0},       {Com54Field::kLength2, "abc", false, 7.0},
+        {Com54Field::kLength2, "", false, 7.0},         {Com54Field::kLength1, "+12.5", true, 12.5},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
