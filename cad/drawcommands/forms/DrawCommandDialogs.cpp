@@ -3,6 +3,7 @@
 #include "cad/drawcommands/forms/Com05Dlg.h"
 #include "cad/drawcommands/forms/Com140Dlg.h"
 #include "cad/drawcommands/forms/Com142Dlg.h"
+#include "cad/drawcommands/forms/Com54Dlg.h"
 
 #include <QScreen>
 
@@ -23,6 +24,15 @@ bool DrawCommandDialogWindows::RunCom05Dialog(const std::string& caption, CCom05
     if (dialog.exec() != QDialog::Accepted)
         return false;
     dialog.ReadBack(settings.m_value, settings.m_tanni, settings.m_hon, settings.m_haichi);
+    return true;
+}
+
+bool DrawCommandDialogWindows::RunCom54Dialog(CCom54DialogData& data)
+{
+    CCom54Dlg dialog(parent_, messages_, data);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data = dialog.Data();
     return true;
 }
 
