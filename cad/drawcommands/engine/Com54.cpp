@@ -212,14 +212,19 @@ Com54Targets::Com54Targets(const CMyObList& targets)
     }
     if (segments_.empty())
         return;
-    // Square cells, about one per segment, so that a probe crosses few of
-    // them whatever the targets' shape (all on one level line included).
-    const int side = std::clamp(static_cast<int>(std::ceil(std::sqrt(static_cast<double>(segments_.size())))), 1, 256);
-    const double extent = std::max({maxX - minX_, maxY - minY_, 1e-6});
-    cellW_ = extent / side;
-    cellH_ = cellW_;
-    nx_ = std::clamp(static_cast<int>(std::ceil((maxX - minX_) / cellW_)), 1, side);
-    ny_ = std::clamp(static_cast<int>(std::ceil((maxY - minY_) / cellH_)), 1, side);
+    // Square cells, about one per segment over the targets' box (a long
+    // narrow box gets many along and few across), never more than 256 a
+    // side, so that a probe crosses few cells whatever the targets' shape.
+    const double width = maxX - minX_;
+    const double height = maxY - minY_;
+    const double extent = std::max({width, height, 1e-6});
+    const double count = static_cast<double>(segments_.size());
+    const double area = width * height;
+    const double cell = std::max(area > 0.0 ? std::sqrt(area / count) : extent / count, extent / 256.0);
+    cellW_ = cell;
+    cellH_ = cell;
+    nx_ = std::clamp(static_cast<int>(std::ceil(width / cell)), 1, 256);
+    ny_ = std::clamp(static_cast<int>(std::ceil(height / cell)), 1, 256);
     grid_.assign(static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_), {});
     stamp_.assign(segments_.size(), 0);
     for (std::size_t k = 0; k < segments_.size(); ++k) {

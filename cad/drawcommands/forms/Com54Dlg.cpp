@@ -37,8 +37,8 @@ CCom54Dlg::CCom54Dlg(QWidget* parent, MessageSink& messages, const CCom54DialogD
     extend_->setChecked(data_.extend != 0);
 
     auto* grid = new QGridLayout;
-    const auto addBox = [&](int row, QLabel*& label, const QString& caption, const char* name,
-                            widgets::TextBox*& box, double value) {
+    const auto addBox = [&](int row, QLabel*& label, const QString& caption, const char* name, widgets::TextBox*& box,
+                            double value) {
         label = new QLabel(caption, this);
         box = new widgets::TextBox(this);
         box->setObjectName(QString::fromLatin1(name));
