@@ -439,3 +439,37 @@ TEST(OrthoRowTest, ProbesSquareToASlantedBaseFindLinesAndCircles)
 
 } // namespace
 } // namespace tarvek::cad::draw
+
+namespace tarvek::cad::draw {
+namespace {
+
+TEST(OrthoRowTest, ThePreviewIsOneLineAtTheCursorThenTheRow)
+{
+    using namespace figure_test;
+    OrthoTestBench bench;
+    bench.AddLine(0, 0, 10000, 0);
+    bench.dialogs->answer = kOrthoFixed;
+    ASSERT_TRUE(bench.Driver().Start("CCom54"));
+    ASSERT_EQ(bench.host->SizeInputs().size(), 1U);
+    const SizeInputRecord& input = *bench.host->SizeInputs()[0];
+    EXPECT_EQ(input.caption, "書出し位置");
+    bench.Run({Press(5000, 3)});
+    EXPECT_TRUE(input.shown);
+    bench.Run({Move(1500, 40)});
+    auto& command = dynamic_cast<CCom54&>(*bench.Driver().Running());
+    ASSERT_EQ(command.Preview().GetCount(), 1);
+    EXPECT_EQ(Describe(command.Preview().GetAt(0)), "line (1500.000,1000.000) (1500.000,-1000.000)");
+    ASSERT_FALSE(input.shownValues.empty());
+    EXPECT_EQ(input.shownValues.back(), 1500.0);
+    bench.Run({Press(1500, 0)});
+    EXPECT_FALSE(input.shown);
+    bench.Run({Move(3600, -20)});
+    EXPECT_EQ(command.Preview().GetCount(), 3);
+    // A press past the base's end gives the row to the end.
+    bench.Run({Press(12000, 0)});
+    EXPECT_FALSE(bench.Driver().IsRunning());
+    EXPECT_EQ(bench.Live().size(), 1U + 9U);
+}
+
+} // namespace
+} // namespace tarvek::cad::draw
