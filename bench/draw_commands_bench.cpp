@@ -13,8 +13,16 @@
 //     mm on a grid of about 3.2 mm: short lines, one in twenty a small circle
 //     and one in twenty a text, so that most lie wholly inside or outside and
 //     about a thousand cross the outline and are cut.
+//   - the hachures of a slope whose top and foot lines are polylines of
+//     2,000 vertices over 2,000 mm: one cursor move over the foot line (the
+//     old set erased, the set made again, drawn in XOR) within 5 ms. The top
+//     line waves 10 mm up and down every 300 mm; the foot runs the argument
+//     (mm) below it, waving the other way a little, so each probe meets it
+//     at a different length. The foot line's segments are indexed at the
+//     first move over it, not in the loop.
 #include "cad/drawcommands/engine/Com05.h"
 #include "cad/drawcommands/engine/Com54.h"
+#include "cad/drawcommands/engine/Com63.h"
 #include "cad/drawcommands/engine/DrawCommands.h"
 
 #include "platform/cadcmd/CommandRegistry.h"
@@ -208,5 +216,44 @@ void OutsideBenchPass(benchmark::State& state)
     }
 }
 BENCHMARK(OutsideBenchPass)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+std::unique_ptr<CLine> KebaBenchLine(double below, double wave)
+{
+    auto line = std::make_unique<CLine>();
+    for (int i = 0; i < 2000; ++i) {
+        const double x = i * (2000.0 / 1999.0);
+        line->AddPt(CDPoint(x, 10.0 * std::sin(x / 300.0 * 6.283185307) - below + wave * std::sin(x / 70.0)));
+    }
+    return line;
+}
+
+void KebaBenchMove(benchmark::State& state)
+{
+    const double width = static_cast<double>(state.range(0));
+    HostStrings strings;
+    CommandRegistry registry;
+    tarvek::cad::draw::RegisterDrawCommands(registry, strings,
+                                            std::make_shared<tarvek::cad::draw::DrawCommandsState>());
+    HeadlessHost host(registry);
+    const CLine& top = static_cast<const CLine&>(host.Manage().AddTail(KebaBenchLine(0.0, 0.0)));
+    const CLine& foot = static_cast<const CLine&>(host.Manage().AddTail(KebaBenchLine(width, width / 10.0)));
+    ParallelBenchCanvas dc;
+    if (!host.Driver().Start("CCom63"))
+        state.SkipWithError("the command did not start");
+    host.Driver().PressAt(dc, top.GetPt(1000));
+    // Two cursor points on the foot line, in turn.
+    const CDPoint at[2] = {foot.GetPt(900), foot.GetPt(1100)};
+    host.Driver().MoveAt(dc, at[1]);
+    const auto* keba = dynamic_cast<const CCom63*>(host.Driver().Running());
+    if (!keba || !keba->Hachures() || keba->Hachures()->IsEmpty())
+        state.SkipWithError("no hachures");
+    int n = 0;
+    for (auto _ : state) {
+        host.Driver().MoveAt(dc, at[n++ % 2]);
+        benchmark::DoNotOptimize(dc.drawn);
+    }
+    state.counters["strokes"] = keba ? keba->Hachures()->GetCount() : 0;
+}
+BENCHMARK(KebaBenchMove)->Unit(benchmark::kMillisecond)->Arg(20)->Arg(2);
 
 } // namespace

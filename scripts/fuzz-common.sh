@@ -34,6 +34,8 @@ fuzz_all_targets+=(fuzz_link_frame)
 fuzz_all_targets+=(fuzz_design_text fuzz_slot_message)
 # workbook layouts
 fuzz_all_targets+=(fuzz_workbook_layout)
+# The CSV polyline files of the drawing commands.
+fuzz_all_targets+=(fuzz_csv_polyline)
 
 fuzz_build() {
   # clang 14 and libFuzzer's runtime (compiler-rt) come with the packages.

@@ -33,6 +33,9 @@ struct CommandEntry {
     // onLoaded stay complete.)
     std::function<void()> onClosing = {};
     std::function<void(CPaperSpec&)> beforeStart = {};
+    // False for a command reached only by its class name on the command
+    // line: the host gives it no menu item.
+    bool inMenu = true;
 };
 
 class CommandRegistry {

@@ -18,8 +18,37 @@
 #include "cad/drawcommands/engine/Com142.h"
 #include "cad/drawcommands/engine/Com143.h"
 #include "cad/drawcommands/engine/Com15.h"
+#include "cad/drawcommands/engine/Com19.h"
+#include "cad/drawcommands/engine/Com20.h"
+#include "cad/drawcommands/engine/Com21.h"
+#include "cad/drawcommands/engine/Com26.h"
+#include "cad/drawcommands/engine/Com27.h"
+#include "cad/drawcommands/engine/Com29.h"
+#include "cad/drawcommands/engine/Com30.h"
+#include "cad/drawcommands/engine/Com31.h"
+#include "cad/drawcommands/engine/Com32.h"
+#include "cad/drawcommands/engine/Com33.h"
+#include "cad/drawcommands/engine/Com34.h"
+#include "cad/drawcommands/engine/Com35.h"
+#include "cad/drawcommands/engine/Com36.h"
+#include "cad/drawcommands/engine/Com37.h"
+#include "cad/drawcommands/engine/Com38.h"
+#include "cad/drawcommands/engine/Com39.h"
+#include "cad/drawcommands/engine/Com41.h"
+#include "cad/drawcommands/engine/Com52.h"
+#include "cad/drawcommands/engine/Com53.h"
 #include "cad/drawcommands/engine/Com54.h"
+#include "cad/drawcommands/engine/Com55.h"
+#include "cad/drawcommands/engine/Com56.h"
 #include "cad/drawcommands/engine/Com57.h"
+#include "cad/drawcommands/engine/Com58.h"
+#include "cad/drawcommands/engine/Com60.h"
+#include "cad/drawcommands/engine/Com61.h"
+#include "cad/drawcommands/engine/Com62.h"
+#include "cad/drawcommands/engine/Com63.h"
+#include "cad/drawcommands/engine/Com64.h"
+#include "cad/drawcommands/engine/Com65.h"
+#include "cad/drawcommands/engine/Com66.h"
 
 #include "common/NotAvailable.h"
 #include "platform/cadcmd/Com04.h"
@@ -60,6 +89,16 @@ std::unique_ptr<CComBase> drawCatalogueMakeCom140(const DrawCommandContext& cont
 std::unique_ptr<CComBase> drawCatalogueMakeCom142(const DrawCommandContext& context)
 {
     return std::make_unique<CCom142>(context.state);
+}
+
+template <class Command> std::unique_ptr<CComBase> drawCatalogueMakePlain(const DrawCommandContext&)
+{
+    return std::make_unique<Command>();
+}
+
+std::unique_ptr<CComBase> drawCatalogueMakeCom61(const DrawCommandContext& context)
+{
+    return std::make_unique<CCom61>(context.state);
 }
 
 std::unique_ptr<CComBase> drawCatalogueMakeCom04(const DrawCommandContext&)
@@ -121,48 +160,48 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom15", "楕円", "楕円", kCircles, &drawCatalogueMakeWithTexts<CCom15>},
         {"CCom16", "楕円弧", "楕円弧", kCircles, &drawCatalogueMakeWithTexts<CCom16>},
         {"CCom17", "1/4 楕円弧", "1/4 楕円弧", kCircles, &drawCatalogueMakeWithTexts<CCom17>},
-        {"CCom21", "コピー", "コピー", kEdits, nullptr},
+        {"CCom21", "コピー", "コピー", kEdits, &drawCatalogueMakeWithTexts<CCom21>},
         {"CCom22", "移動", "移動", kEdits, nullptr},
         {"CCom23", "回転", "回転", kEdits, nullptr},
         {"CCom24", "回転コピー", "回転コピー", kEdits, nullptr},
         {"CCom25", "ﾐﾗｰｺﾋﾟｰ", "ﾐﾗｰｺﾋﾟｰ", kEdits, nullptr},
         {"CCom51", "図形サイズ変更", "図形サイズ変更", kEdits, nullptr},
-        {"CCom30", "点移動", "点移動", kEdits, nullptr},
-        {"CCom55", "線の長さ指定", "線の長さ指定", kEdits, nullptr},
-        {"CCom31", "任意点でカット", "任意点でカット", kEdits, nullptr},
-        {"CCom32", "他の線との交点でカット", "他の線との交点でカット", kEdits, nullptr},
-        {"CCom33", "ﾄﾘﾐﾝｸﾞ", "ﾄﾘﾐﾝｸﾞ", kEdits, nullptr},
-        {"CCom19", "線種変更", "線種変更", kEdits, nullptr},
-        {"CCom20", "消去", "消去", kEdits, nullptr},
-        {"CCom26", "グループ化", "グループ化", kEdits, nullptr},
-        {"CCom27", "グループ解除", "グループ解除", kEdits, nullptr},
-        {"CCom52", "直線に変換", "直線に変換", kEdits, nullptr},
-        {"CCom53", "張り付け", "張り付け", kEdits, nullptr},
-        {"CCom56", "線を接続", "線を接続", kEdits, nullptr},
-        {"CCom65", "連続線を分解", "連続線を分解", kEdits, nullptr},
-        {"CCom66", "部品を分解", "部品を分解", kEdits, nullptr},
-        {"CCom35", "複数の矢印線", "複数の矢印線", kNotes, nullptr},
-        {"CCom29", "複数の矢印線（直交）", "複数の矢印線（直交）", kNotes, nullptr},
-        {"CCom34", "引出し線", "引出し線", kNotes, nullptr},
-        {"CCom62", "引出し(バルーン)線", "引出し(バルーン)線", kNotes, nullptr},
-        {"CCom36", "寸法線（連続線）", "寸法線（連続線）", kNotes, nullptr},
-        {"CCom37", "寸法線（円弧）", "寸法線（円弧）", kNotes, nullptr},
-        {"CCom38", "寸法線（半径）", "寸法線（半径）", kNotes, nullptr},
-        {"CCom39", "寸法線（角度）", "寸法線（角度）", kNotes, nullptr},
-        {"CCom41", "寸法線（垂直）", "寸法線（垂直）", kNotes, nullptr},
-        {"CCom42", "寸法線（水平）", "寸法線（水平）", kNotes, nullptr},
-        {"CCom43", "寸法線（平行）", "寸法線（平行）", kNotes, nullptr},
+        {"CCom30", "点移動", "点移動", kEdits, &drawCatalogueMakeWithTexts<CCom30>},
+        {"CCom55", "線の長さ指定", "線の長さ指定", kEdits, &drawCatalogueMakeWithTexts<CCom55>},
+        {"CCom31", "任意点でカット", "任意点でカット", kEdits, &drawCatalogueMakeWithTexts<CCom31>},
+        {"CCom32", "他の線との交点でカット", "他の線との交点でカット", kEdits, &drawCatalogueMakeWithTexts<CCom32>},
+        {"CCom33", "ﾄﾘﾐﾝｸﾞ", "ﾄﾘﾐﾝｸﾞ", kEdits, &drawCatalogueMakeWithTexts<CCom33>},
+        {"CCom19", "線種変更", "線種変更", kEdits, &drawCatalogueMakePlain<CCom19>},
+        {"CCom20", "消去", "消去", kEdits, &drawCatalogueMakeWithTexts<CCom20>},
+        {"CCom26", "グループ化", "グループ化", kEdits, &drawCatalogueMakeWithTexts<CCom26>},
+        {"CCom27", "グループ解除", "グループ解除", kEdits, &drawCatalogueMakeWithTexts<CCom27>},
+        {"CCom52", "直線に変換", "直線に変換", kEdits, &drawCatalogueMakeWithTexts<CCom52>},
+        {"CCom53", "張り付け", "張り付け", kEdits, &drawCatalogueMakePlain<CCom53>},
+        {"CCom56", "線を接続", "線を接続", kEdits, &drawCatalogueMakePlain<CCom56>},
+        {"CCom65", "連続線を分解", "連続線を分解", kEdits, &drawCatalogueMakeWithTexts<CCom65>},
+        {"CCom66", "部品を分解", "部品を分解", kEdits, &drawCatalogueMakeWithTexts<CCom66>},
+        {"CCom35", "複数の矢印線", "複数の矢印線", kNotes, &CCom35::Make},
+        {"CCom29", "複数の矢印線（直交）", "複数の矢印線（直交）", kNotes, &CCom29::Make},
+        {"CCom34", "引出し線", "引出し線", kNotes, &CCom34::Make},
+        {"CCom62", "引出し(バルーン)線", "引出し(バルーン)線", kNotes, &CCom62::Make},
+        {"CCom36", "寸法線（連続線）", "寸法線（連続線）", kNotes, &drawCatalogueMakeWithTexts<CCom36>},
+        {"CCom37", "寸法線（円弧）", "寸法線（円弧）", kNotes, &drawCatalogueMakeWithTexts<CCom37>},
+        {"CCom38", "寸法線（半径）", "寸法線（半径）", kNotes, &drawCatalogueMakeWithTexts<CCom38>},
+        {"CCom39", "寸法線（角度）", "寸法線（角度）", kNotes, &drawCatalogueMakeWithTexts<CCom39>},
+        {"CCom41", "寸法線（垂直）", "寸法線（垂直）", kNotes, &drawCatalogueMakeWithTexts<CCom41>},
+        {"CCom42", "寸法線（水平）", "寸法線（水平）", kNotes, &drawCatalogueMakeWithTexts<CCom42>},
+        {"CCom43", "寸法線（平行）", "寸法線（平行）", kNotes, &drawCatalogueMakeWithTexts<CCom43>},
         {"CCom140", "等高線の標高を設定", "等高線の標高を設定", kTerrain, &drawCatalogueMakeCom140},
         {"CCom141", "多角形の外部を削除", "多角形の外部を削除", kTerrain, &drawCatalogueMakeWithTexts<CCom141>},
         {"CCom143", "用紙の原点", "用紙の原点", kTerrain, &drawCatalogueMakeCom143},
-        {"CCom58", "測線追加", "測線追加", kTerrain, nullptr},
-        {"CCom60", "点マーカ", "点マーカ", kTerrain, nullptr},
-        {"CCom63", "ケバ記号作成", "ケバ記号作成", kTerrain, nullptr},
+        {"CCom58", "測線追加", "測線追加", kTerrain, &CCom58::Make},
+        {"CCom60", "点マーカ", "点マーカ", kTerrain, &drawCatalogueMakeWithTexts<CCom60>},
+        {"CCom63", "ケバ記号作成", "ケバ記号作成", kTerrain, &drawCatalogueMakeWithTexts<CCom63>},
         {"CCom142", "GMLから追加", "GMLから追加", kImports, &drawCatalogueMakeCom142},
-        {"CCom61", "CSVから連続線追加", "CSVから連続線追加", kImports, nullptr},
+        {"CCom61", "CSVから連続線追加", "CSVから連続線追加", kImports, &drawCatalogueMakeCom61},
         // Nothing to convert it to is defined: reached by its class name only,
         // so that no menu item does nothing.
-        {"CCom64", "ポリゴン化", "ポリゴン化", "", nullptr},
+        {"CCom64", "ポリゴン化", "ポリゴン化", "", &drawCatalogueMakeWithTexts<CCom64>},
     };
     return catalogue;
 }
@@ -242,11 +281,63 @@ void PutDrawGuideTexts(HostStrings& strings)
     strings.Set(33144, "平行線の条件を設定してください");
     strings.Set(33145, "基準にする線を指示してください");
     strings.Set(33146, "平行線の範囲を指示してください（片側 10000 本まで）");
+    // Dimensions: along a polyline, of an arc, a radius, an angle, linear.
+    strings.Set(33071, "寸法を記入する連続線を選択してください");
+    strings.Set(33072, "寸法線の位置を指示してください");
+    strings.Set(33073, "寸法を記入する円弧を選択してください");
+    strings.Set(33074, "寸法線の位置を指示してください");
+    strings.Set(33075, "円の中心を指示してください");
+    strings.Set(33076, "円周上の点を指示してください");
+    strings.Set(33077, "角の頂点を指示してください");
+    strings.Set(33078, "1本目の辺上の点を指示してください");
+    strings.Set(33079, "2本目の辺上の点を指示してください");
+    strings.Set(33080, "寸法線の位置を指示してください");
+    strings.Set(33081, "寸法の始点を指示してください");
+    strings.Set(33082, "寸法の終点を指示してください");
+    strings.Set(33083, "寸法線の位置を指示してください");
+    strings.Set(33084, "分割する点を指示するか確定してください");
     // Bezier curves.
     strings.Set(61457, "ベジエ曲線の始点を指示してください");
     strings.Set(61458, "次の点を指示するか確定してください");
     // The outlines whose outside is deleted.
     strings.Set(61459, "残す範囲の閉じた線を選択して確定してください");
+    // One-step edits of the selection.
+    strings.Set(33088, "変換する図形を選択して確定してください");
+    strings.Set(33100, "図形を選択して確定してください");
+    strings.Set(33110, "消去する図形を選択して確定してください");
+    // Arrow lines over bars, the orthogonal kind, leaders and balloons.
+    strings.Set(33068, "矢印を付ける線を選択して確定してください");
+    strings.Set(33069, "矢印線の始点を線上に指示してください");
+    strings.Set(33070, "矢印線の折れ点を指示してください");
+    strings.Set(33092, "矢印線の終点を指示してください");
+    strings.Set(33093, "矢印線の文字を設定してください");
+    strings.Set(33055, "矢印を付ける線を選択して確定してください");
+    strings.Set(33056, "直交させる線を指示してください");
+    strings.Set(33057, "矢印線の折れ点を指示してください");
+    strings.Set(33066, "引出し線の始点を指示してください");
+    strings.Set(33067, "次の点を指示するか確定してください");
+    strings.Set(33091, "引出し線の文字を設定してください");
+    // Survey line labels and point markers.
+    strings.Set(33147, "測線の始点を指示してください");
+    strings.Set(33148, "測線の方向を指示してください");
+    strings.Set(33149, "測線の文字を設定してください");
+    strings.Set(33151, "点マーカの位置を指示してください");
+    // Hachures: the slope's top line, then its foot line.
+    strings.Set(61447, "法肩の線を選択してください");
+    strings.Set(61448, "法尻の線を指示してください");
+    // Moving vertices, a line's length.
+    strings.Set(33058, "移動する点を指示してください");
+    strings.Set(33059, "移動の基点を指示してください");
+    strings.Set(33109, "移動先を指示してください");
+    strings.Set(33116, "長さを変える線の端の近くを指示してください");
+    strings.Set(33117, "新しい端点を指示するか長さを入力してください");
+    // Cutting and trimming.
+    strings.Set(33060, "カットする線を選択してください");
+    strings.Set(33061, "カットする点を指示して確定してください");
+    strings.Set(33062, "カットする線を選択して確定してください");
+    strings.Set(33063, "カットに使う線を選択してください");
+    strings.Set(33064, "トリミングする線を選択してください");
+    strings.Set(33065, "境界になる線を選択してください");
 }
 
 void RegisterDrawCommands(CommandRegistry& registry, HostStrings& strings,
@@ -261,6 +352,8 @@ void RegisterDrawCommands(CommandRegistry& registry, HostStrings& strings,
         entry.className = line.className;
         entry.caption = line.menuLabel;
         entry.menuPath = line.menuPath;
+        // A line without a menu path is reached by its class name only.
+        entry.inMenu = *line.menuPath != '\0';
         auto make = line.make;
         entry.factory = [make, context] { return make(context); };
         // The paper origin works on the sheet the host hands over just

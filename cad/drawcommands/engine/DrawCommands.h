@@ -5,6 +5,8 @@
 // saved), the windows interface its forms implement, and the registration
 // that puts its commands under the menu "作図".
 
+#include "cad/drawcommands/engine/PulloutText.h"
+
 #include "common/MessageSink.h"
 #include "platform/cadcmd/CommandRegistry.h"
 #include "platform/cadcmd/HostStrings.h"
@@ -108,6 +110,20 @@ public:
     // The GML import's settings window on `dialog` (an edited copy): true
     // on OK, which the dialog's check allowed.
     virtual bool RunCom142(Com142Dialog& /*dialog*/) { return NotAvailable(); }
+
+    // The leader text windows, each on a copy of the new leader's texts
+    // (PulloutText.h): true on OK with the confirmed values in `edit` (the
+    // font the chosen entry's), false (cancelled) with `edit` as it was.
+    // 引出の文字 (the leader; the survey label with its separation field).
+    virtual bool RunSetPulloutTextDlg(PulloutTextEdit& /*edit*/) { return NotAvailable(); }
+    // 複数の矢印線の文字.
+    virtual bool RunSetPulloutIronText(PulloutIronEdit& /*edit*/) { return NotAvailable(); }
+    // 引出（バルーン線）の文字.
+    virtual bool RunSetPulloutBalloonTextDlg(PulloutBalloonEdit& /*edit*/) { return NotAvailable(); }
+    // The CSV polyline import's file window ("CSVﾌｧｲﾙ (*.csv)", "ﾃｷｽﾄﾌｧｲﾙ
+    // (*.txt)", "全てのﾌｧｲﾙ (*.*)"): true with the chosen file's path (UTF-8)
+    // in `path`, false when cancelled.
+    virtual bool RunCom61FileDialog(std::string& /*path*/) { return NotAvailable(); }
 };
 
 // Until the forms install theirs: every window says it is not there yet,
@@ -150,6 +166,12 @@ public:
     CCom54Settings& Com54Settings() noexcept { return com54_; }
     // The two-side parallels' own settings (the one-side command's kind).
     CCom05Settings& Com57Settings() noexcept { return com57_; }
+    // The texts the leader (引出し線), the two arrow-line commands (shared)
+    // and the balloon leader propose next, and the survey label's settings.
+    PulloutLineKept& Com34() noexcept { return com34_; }
+    PulloutIronKept& Com35() noexcept { return com35_; }
+    PulloutBalloonKept& Com62() noexcept { return com62_; }
+    SurveyLabelKept& Com58() noexcept { return com58_; }
 
     // The state the last RegisterDrawCommands without a state of its own
     // made: the CAD program's, for its forms to install their windows on.
@@ -163,6 +185,10 @@ private:
     Com142Kept com142_;
     CCom54Settings com54_;
     CCom05Settings com57_;
+    PulloutLineKept com34_;
+    PulloutIronKept com35_;
+    PulloutBalloonKept com62_;
+    SurveyLabelKept com58_;
 };
 
 // What a catalogue line's maker is given.

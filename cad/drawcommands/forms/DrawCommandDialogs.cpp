@@ -4,6 +4,8 @@
 #include "cad/drawcommands/forms/Com140Dlg.h"
 #include "cad/drawcommands/forms/Com142Dlg.h"
 #include "cad/drawcommands/forms/Com54Dlg.h"
+#include "cad/drawcommands/forms/SetPulloutDlgs.h"
+#include "common/forms/FileDialogs.h"
 
 #include <QScreen>
 
@@ -36,10 +38,49 @@ bool DrawCommandDialogWindows::RunCom54Dialog(CCom54DialogData& data)
     return true;
 }
 
+bool DrawCommandDialogWindows::RunCom61FileDialog(std::string& path)
+{
+    // Qt's patterns: "*" is every file ("*.*" would leave out names
+    // without a dot).
+    const QString chosen = forms::GetOpenFileName(parent_, QStringLiteral("開く"), QString(),
+                                                  QStringLiteral("CSVﾌｧｲﾙ (*.csv);;ﾃｷｽﾄﾌｧｲﾙ (*.txt);;全てのﾌｧｲﾙ (*)"));
+    if (chosen.isEmpty())
+        return false;
+    path = chosen.toStdString();
+    return true;
+}
+
 bool DrawCommandDialogWindows::RunCom142(Com142Dialog& dialog)
 {
     CCom142Dlg window(dialog, messages_, parent_);
     return window.exec() == QDialog::Accepted;
+}
+
+bool DrawCommandDialogWindows::RunSetPulloutTextDlg(PulloutTextEdit& edit)
+{
+    CSetPulloutTextDlg window(edit, messages_, parent_);
+    if (window.exec() != QDialog::Accepted)
+        return false;
+    edit = window.Edit();
+    return true;
+}
+
+bool DrawCommandDialogWindows::RunSetPulloutIronText(PulloutIronEdit& edit)
+{
+    CSetPulloutIronText window(edit, messages_, parent_);
+    if (window.exec() != QDialog::Accepted)
+        return false;
+    edit = window.Edit();
+    return true;
+}
+
+bool DrawCommandDialogWindows::RunSetPulloutBalloonTextDlg(PulloutBalloonEdit& edit)
+{
+    CSetPulloutBalloonTextDlg window(edit, messages_, parent_);
+    if (window.exec() != QDialog::Accepted)
+        return false;
+    edit = window.Edit();
+    return true;
 }
 
 QPoint DrawCommandDialogWindows::BesideTheDrawing(const QSize& size) const

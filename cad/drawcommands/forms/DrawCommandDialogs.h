@@ -35,6 +35,13 @@ public:
     bool RunCom05Dialog(const std::string& caption, CCom05Settings& settings) override;
     // "複数の直交線", modal over the parent.
     bool RunCom54Dialog(CCom54DialogData& data) override;
+    // The leader text windows, modal over the parent.
+    bool RunSetPulloutTextDlg(PulloutTextEdit& edit) override;
+    bool RunSetPulloutIronText(PulloutIronEdit& edit) override;
+    bool RunSetPulloutBalloonTextDlg(PulloutBalloonEdit& edit) override;
+    // The CSV polyline import's file window, Qt's own (common/forms
+    // FileDialogs), with the CSV, text and all-files filters.
+    bool RunCom61FileDialog(std::string& path) override;
 
 private:
     QPoint BesideTheDrawing(const QSize& size) const;

@@ -118,6 +118,8 @@ TEST(DrawCatalogueTest, RegistersTheBuiltCommandsWhoseCaptionsAreTheCatalogues)
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(entry.caption, line->menuLabel);
         EXPECT_EQ(entry.menuPath, line->menuPath);
+        // Only the line without a menu path stays out of the menus.
+        EXPECT_EQ(entry.inMenu, entry.className != "CCom64");
         EXPECT_EQ(registry.Create(entry.className)->GetComCaption(), line->caption);
         registered.insert(entry.className);
     }

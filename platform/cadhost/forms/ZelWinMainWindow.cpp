@@ -209,6 +209,8 @@ void ZelWinMainWindow::BuildCommandMenus()
         return parent;
     };
     for (const CommandEntry& entry : registry_.Entries()) {
+        if (!entry.inMenu)
+            continue;
         const QString path = QString::fromStdString(entry.menuPath).trimmed();
         QMenu* menu = menuAt(path.isEmpty() ? QStringLiteral("コマンド") : path);
         const QString className = QString::fromStdString(entry.className);

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace tarvek::cad {
@@ -86,6 +87,10 @@ protected:
         registry.Register(
             MainWindowTestEntry("CFail", "失敗", "文字", [] { return std::make_unique<ZelWinFailingCommand>(); }));
         registry.Register(MainWindowTestEntry("CNoPath", "無所属", "", [] { return std::make_unique<CComBase>(); }));
+        CommandEntry typedOnly = MainWindowTestEntry("CTypedOnly", "名前だけ", "",
+                                                     [] { return std::make_unique<ZelWinCaptionedCommand>(); });
+        typedOnly.inMenu = false;
+        registry.Register(std::move(typedOnly));
         registry.Loaded();
         window = std::make_unique<ZelWinMainWindow>(registry, profile);
         window->SetMessageHook([this](QMessageBox& box) {
@@ -183,6 +188,21 @@ TEST_F(ZelWinMainWindowTest, TheMenusHoldEveryRegisteredCommandUnderItsPath)
     for (QAction* a : window->menuBar()->actions())
         drawMenus += a->text() == "作図" ? 1 : 0;
     EXPECT_EQ(drawMenus, 1);
+
+    // A command reached by its class name only has no item anywhere, and the
+    // command line still starts it.
+    std::function<bool(QMenu*)> holdsTypedOnly = [&](QMenu* menu) {
+        for (QAction* a : menu->actions())
+            if ((a->menu() && holdsTypedOnly(a->menu())) || a->data().toString() == "CTypedOnly")
+                return true;
+        return false;
+    };
+    for (QAction* a : window->menuBar()->actions())
+        if (a->menu())
+            EXPECT_FALSE(holdsTypedOnly(a->menu())) << a->text().toStdString();
+    Type("CTypedOnly");
+    ASSERT_TRUE(window->Drawing().Driver().IsRunning());
+    EXPECT_EQ(window->Drawing().Driver().Running()->GetComCaption(), "円B");
 }
 
 TEST_F(ZelWinMainWindowTest, TheCommandLineStartsACommandByCaptionOrClassName)

@@ -1,0 +1,122 @@
+#include "cad/drawcommands/engine/Com37.h"
+
+#include "cad/drawcommands/engine/Com36SizeKit.h"
+
+#include "platform/cadcore/Arc.h"
+#include "platform/cadcore/ObjManage.h"
+
+namespace tarvek::cad::draw {
+
+CCom37::CCom37(const HostStrings& strings)
+{
+    SetPreConv(1);
+    SetAutoSet(1);
+    for (std::size_t stage = 0; stage < 10; ++stage)
+        SetGuide(stage, strings.Get(size_kit::GuideId(kGuideArcSizePick, kGuideArcSizeRadius, stage)));
+}
+
+CCom37::~CCom37() = default;
+
+unsigned long CCom37::OnLButtonDown(Canvas& dc, const CDPoint& p)
+{
+    HostView* host = GetHostTargetWnd();
+    if (!host)
+        return 0;
+    if (GetCT() == 0) {
+        CDPoint nearest;
+        double distance = 0.0;
+        const CStroke* picked = GetManage().GetSnapedStroke(p, nearest, distance, size_kit::kPickAperture);
+        if (!picked || picked->GetStrokeType() != stroke_type::kArc)
+            return 0;
+        const auto* arc = dynamic_cast<const CArc*>(picked);
+        // A whole circle has no ends to measure between (its dimension
+        // would read 0), nor an arc without a radius.
+        if (!arc || arc->GetArcFlag() == 0 || arc->GetRad() <= 0.0)
+            return 0;
+        list_ = std::make_unique<CMyObList>();
+        auto size = std::make_unique<CSizeArc>(arc->GetOri(), arc->GetStartPoint(), arc->GetEndPoint());
+        size->SetTextAuto();
+        list_->AddTail(std::move(size));
+        ReSetEnough();
+        SetMoveStat(0);
+        AddCT();
+        return reinterpret_cast<unsigned long>(list_.get());
+    }
+    if (GetCT() != 1 || !list_)
+        return 0;
+    const unsigned long result = reinterpret_cast<unsigned long>(list_.get());
+    XORmode(dc);
+    AddCT();
+    SetEnough();
+    host->EntryCommand();
+    return result;
+}
+
+void CCom37::SetRadiusThrough(const CDPoint& c)
+{
+    auto& size = static_cast<CSizeArc&>(list_->GetAt(0));
+    const std::vector<CDPoint>& pts = size.GetPoints();
+    const CDPoint centre = pts[0];
+    const double radius = Hypot(centre, c);
+    // On the centre the arc would shrink to a point and lose its angles.
+    if (radius <= 0.0)
+        return;
+    const double start = MyAtan(centre, pts[1]);
+    const double end = MyAtan(centre, pts[2]);
+    size_kit::Reshape(size, CSizeArc(centre, size_kit::At(centre, radius, start), size_kit::At(centre, radius, end)));
+}
+
+void CCom37::OnMouseMove(Canvas& dc, const CDPoint& p)
+{
+    if (GetCT() == 0 || !list_)
+        return;
+    HostView* host = GetHostTargetWnd();
+    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
+    if (!view)
+        return;
+    const CStroke& size = list_->GetAt(0);
+    size.SelectPen(dc, *view, 1);
+    switch (GetMoveStat()) {
+    case 0:
+        SetRadiusThrough(p);
+        size_kit::Preview(dc, *view, size);
+        lastPoint_ = p;
+        SetMoveStat(1);
+        break;
+    case 1:
+        size_kit::Preview(dc, *view, size);
+        SetRadiusThrough(p);
+        size_kit::Preview(dc, *view, size);
+        lastPoint_ = p;
+        break;
+    default:
+        size_kit::Preview(dc, *view, size);
+        break;
+    }
+}
+
+CStroke* CCom37::OnEntryStroke()
+{
+    HostView* host = GetHostTargetWnd();
+    if (!host) {
+        list_.reset();
+        return nullptr;
+    }
+    if (!list_)
+        return nullptr;
+    CComBase::OnEntryStroke();
+    if (GetEnough() == 0) {
+        list_.reset();
+        return nullptr;
+    }
+    list_->SetStop(0);
+    for (CStroke& s : *list_)
+        size_kit::TakeProperties(*host, s);
+    host->AddEntities(*list_);
+    SetMoveStat(0);
+    OnEntryStrokeAfter();
+    list_.reset();
+    return nullptr;
+}
+
+} // namespace tarvek::cad::draw
