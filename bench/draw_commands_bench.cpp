@@ -2,6 +2,9 @@
 //   - the one-side parallels in placement 2, 100 parallels of a polyline of
 //     1,000 vertices: one cursor move (the old band erased, the parallels
 //     made again for the new cursor, the new band drawn in XOR) within 5 ms.
+//   - the orthogonal rows reaching to selected lines, 1,000 lines along a
+//     straight base against 1,000 target lines: one cursor move (the old
+//     row erased, the row made again, drawn in XOR) within 10 ms.
 //   - the delete-outside-polygon pass over 100,000 entities with a
 //     1,000-vertex outline within 1 s:
 //     The outline is a traced boundary of 1,000 vertices about (500, 500):
@@ -18,6 +21,7 @@
 //     at a different length. The foot line's segments are indexed at the
 //     first move over it, not in the loop.
 #include "cad/drawcommands/engine/Com05.h"
+#include "cad/drawcommands/engine/Com54.h"
 #include "cad/drawcommands/engine/Com63.h"
 #include "cad/drawcommands/engine/DrawCommands.h"
 
@@ -101,6 +105,66 @@ void ParallelBenchMove(benchmark::State& state)
     driver.End();
 }
 BENCHMARK(ParallelBenchMove)->Unit(benchmark::kMillisecond);
+
+// The orthogonal rows' dialog: reaching to the selected lines, pitch 100
+// drawing mm.
+class OrthoBenchDialogs final : public DrawCommandDialogs {
+public:
+    tarvek::MessageSink& Messages() override { return sink_; }
+    bool RunCom54Dialog(CCom54DialogData& data) override
+    {
+        data.extend = 1;
+        data.pitch = 100.0;
+        data.unit = 2;
+        return true;
+    }
+
+private:
+    tarvek::RecordingMessageSink sink_;
+};
+
+void OrthoBenchMove(benchmark::State& state)
+{
+    HostStrings strings;
+    CommandRegistry registry;
+    auto drawState = std::make_shared<DrawCommandsState>();
+    drawState->SetDialogs(std::make_shared<OrthoBenchDialogs>());
+    RegisterDrawCommands(registry, strings, drawState);
+    HeadlessHost host(registry);
+    // The base: 100 m along x. The targets: 900 short lines above and below
+    // it at staggered levels, and 100 long ones across the whole base
+    // farther out, all selected.
+    host.Manage().AddTail(CComBase::CreateOneLine(0.0, 0.0, 100000.0, 0.0));
+    for (int i = 0; i < 900; ++i) {
+        const double x = i * 111.0 - 50.0;
+        const double y = (i % 2 == 0 ? 1.0 : -1.0) * (300.0 + (i % 7) * 20.0);
+        host.Manage().AddTail(CComBase::CreateOneLine(x, y, x + 150.0, y + 10.0)).SetSnap(1);
+    }
+    for (int i = 0; i < 100; ++i) {
+        const double y = (i % 2 == 0 ? 1.0 : -1.0) * (450.0 + i * 5.0);
+        host.Manage().AddTail(CComBase::CreateOneLine(-100.0, y, 100100.0, y)).SetSnap(1);
+    }
+    ParallelBenchCanvas dc;
+    CommandDriver& driver = host.Driver();
+    if (!driver.Start("CCom54"))
+        throw std::runtime_error("the orthogonal rows did not start");
+    driver.PressAt(dc, CDPoint(50000.0, 1.0));
+    if (!driver.SelectEnter())
+        throw std::runtime_error("the orthogonal rows asked for no targets");
+    driver.PressAt(dc, CDPoint(0.0, 0.0));
+    driver.MoveAt(dc, CDPoint(99900.0, 0.0));
+    const auto& command = dynamic_cast<const CCom54&>(*driver.Running());
+    if (command.Preview().GetCount() != 1000)
+        throw std::runtime_error("the row was not made");
+    bool far = false;
+    for (auto _ : state) {
+        far = !far;
+        driver.MoveAt(dc, CDPoint(far ? 99950.0 : 99900.0, 0.0));
+    }
+    benchmark::DoNotOptimize(dc.drawn);
+    driver.End();
+}
+BENCHMARK(OrthoBenchMove)->Unit(benchmark::kMillisecond);
 
 constexpr int kOutsideBenchEntities = 100000;
 constexpr int kOutsideBenchVertices = 1000;

@@ -42,8 +42,10 @@
 #include "cad/drawcommands/engine/Com51.h"
 #include "cad/drawcommands/engine/Com52.h"
 #include "cad/drawcommands/engine/Com53.h"
+#include "cad/drawcommands/engine/Com54.h"
 #include "cad/drawcommands/engine/Com55.h"
 #include "cad/drawcommands/engine/Com56.h"
+#include "cad/drawcommands/engine/Com57.h"
 #include "cad/drawcommands/engine/Com58.h"
 #include "cad/drawcommands/engine/Com60.h"
 #include "cad/drawcommands/engine/Com61.h"
@@ -148,8 +150,8 @@ const std::vector<DrawCatalogueEntry>& DrawCommandCatalogue()
         {"CCom04", "閉じ連続線", "閉じ連続線", kLines, &drawCatalogueMakeCom04},
         {"CCom03", "四角形", "四角形", kLines, &drawCatalogueMakeWithTexts<CCom03>},
         {"CCom05", "平行線（片側）", "平行線（片側）", kLines, &CCom05::Make},
-        {"CCom57", "平行線（両側）", "平行線（両側）", kLines, nullptr},
-        {"CCom54", "直交線", "直交線", kLines, nullptr},
+        {"CCom57", "平行線（両側）", "平行線（両側）", kLines, &CCom57::Make},
+        {"CCom54", "直交線", "直交線", kLines, &CCom54::Make},
         {"CCom07", "開曲線", "開曲線", kCurves, &drawCatalogueMakeWithTexts<CCom07>},
         {"CCom08", "閉曲線", "閉曲線", kCurves, &drawCatalogueMakeWithTexts<CCom08>},
         {"CCom144", "ベジエ曲線を追加", "ベジエ曲線を追加", kCurves, &drawCatalogueMakeWithTexts<CCom144>},
@@ -295,6 +297,18 @@ void PutDrawGuideTexts(HostStrings& strings)
     strings.Set(33090, "拡大率を設定してください");
     strings.Set(33086, "拡大の基準点を指示してください");
     strings.Set(33087, "配置先を指示してください");
+    // Orthogonal rows: the base, the dialog, the lines to reach to, the
+    // start and the end along the base.
+    strings.Set(33111, "直交線の基準にする線を選択してください");
+    strings.Set(33112, "直交線の条件を設定してください");
+    strings.Set(33113, "伸ばす先の線を選択して確定してください");
+    strings.Set(33114, "書出し位置を指示するか数値を入力してください");
+    strings.Set(33115, "終了位置を指示してください（1列 10000 本まで）");
+    // Two-side parallels: the selection, the dialog, the entity, the extent.
+    strings.Set(33143, "平行線を作る線を選択して確定してください");
+    strings.Set(33144, "平行線の条件を設定してください");
+    strings.Set(33145, "基準にする線を指示してください");
+    strings.Set(33146, "平行線の範囲を指示してください（片側 10000 本まで）");
     // Dimensions: along a polyline, of an arc, a radius, an angle, linear.
     strings.Set(33071, "寸法を記入する連続線を選択してください");
     strings.Set(33072, "寸法線の位置を指示してください");

@@ -41,6 +41,31 @@ struct CCom05Settings {
 class Com142Dialog;
 struct Com51Ratios;
 
+// The orthogonal rows' settings, proposed again at the next start:
+// `m_bKotei` 1 the lines reach to the lines the user selects, 0 they have
+// the two fixed lengths; the pitch along the base and the two lengths in
+// the unit `m_tanni` (as the parallels' unit list).
+struct CCom54Settings {
+    int m_bKotei = 1;
+    double m_pitch = 1000.0;
+    double m_length1 = 1000.0;
+    double m_length2 = 1000.0;
+    int m_tanni = 0;
+    bool operator==(const CCom54Settings&) const = default;
+};
+
+// What the orthogonal rows' dialog edits: the five settings and the two
+// captions of the lengths, which depend on the base picked.
+struct CCom54DialogData {
+    int extend = 0;
+    double pitch = 0.0;
+    double length1 = 0.0;
+    double length2 = 0.0;
+    int unit = -1;
+    std::string label1;
+    std::string label2;
+};
+
 // The GML import's settings kept between its windows for one run: the
 // zone and scale rows chosen last (-1: none) and the folder chosen last.
 struct Com142Kept {
@@ -63,6 +88,10 @@ public:
     // true (OK) with the confirmed values written back, false (cancelled)
     // with `settings` as they were.
     virtual bool RunCom05Dialog(const std::string& /*caption*/, CCom05Settings& /*settings*/) { return NotAvailable(); }
+
+    // The orthogonal rows' dialog on `data`: true (OK) with the values
+    // written back, false (cancelled) with `data` as it was.
+    virtual bool RunCom54Dialog(CCom54DialogData& /*data*/) { return NotAvailable(); }
 
     // What a window not built yet answers: "この画面はまだ使用できません。"
     // and false (cancelled).
@@ -137,6 +166,10 @@ public:
     // The GML import's kept zone, scale and folder.
     Com142Kept& Com142() noexcept { return com142_; }
 
+    // The orthogonal rows' last confirmed settings.
+    CCom54Settings& Com54Settings() noexcept { return com54_; }
+    // The two-side parallels' own settings (the one-side command's kind).
+    CCom05Settings& Com57Settings() noexcept { return com57_; }
     // The texts the leader (引出し線), the two arrow-line commands (shared)
     // and the balloon leader propose next, and the survey label's settings.
     PulloutLineKept& Com34() noexcept { return com34_; }
@@ -154,6 +187,8 @@ private:
     CPaperSpec* com143Paper_ = nullptr;
     CCom05Settings com05_;
     Com142Kept com142_;
+    CCom54Settings com54_;
+    CCom05Settings com57_;
     PulloutLineKept com34_;
     PulloutIronKept com35_;
     PulloutBalloonKept com62_;

@@ -4,6 +4,7 @@
 #include "cad/drawcommands/forms/Com140Dlg.h"
 #include "cad/drawcommands/forms/Com142Dlg.h"
 #include "cad/drawcommands/forms/Com51Dlg.h"
+#include "cad/drawcommands/forms/Com54Dlg.h"
 #include "cad/drawcommands/forms/SetPulloutDlgs.h"
 #include "common/forms/FileDialogs.h"
 
@@ -36,6 +37,15 @@ bool DrawCommandDialogWindows::RunCom51Dialog(Com51Ratios& ratios)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     ratios = dialog.ReadBack();
+    return true;
+}
+
+bool DrawCommandDialogWindows::RunCom54Dialog(CCom54DialogData& data)
+{
+    CCom54Dlg dialog(parent_, messages_, data);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data = dialog.Data();
     return true;
 }
 

@@ -33,6 +33,8 @@ public:
     // The contour settings window while it is open; null otherwise.
     CCom140Dlg* ContourSettingsWindow() const;
     bool RunCom05Dialog(const std::string& caption, CCom05Settings& settings) override;
+    // "複数の直交線", modal over the parent.
+    bool RunCom54Dialog(CCom54DialogData& data) override;
     // The leader text windows, modal over the parent.
     bool RunSetPulloutTextDlg(PulloutTextEdit& edit) override;
     bool RunSetPulloutIronText(PulloutIronEdit& edit) override;

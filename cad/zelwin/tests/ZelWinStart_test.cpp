@@ -30,7 +30,8 @@ TEST(ZelWinRegistrations, TheLinesMenuHoldsTheDrawingCommandsAndTheClosedPolylin
     for (const CommandEntry& entry : registry.Entries())
         if (entry.menuPath == "作図/線")
             lines.push_back(entry.caption);
-    EXPECT_EQ(lines, (std::vector<std::string>{"直線", "連続線", "閉じ連続線", "四角形", "平行線（片側）"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"直線", "連続線", "閉じ連続線", "四角形", "平行線（片側）",
+                                               "平行線（両側）", "直交線"}));
     const CommandEntry* origin = registry.Find("CCom143");
     ASSERT_NE(origin, nullptr);
     EXPECT_EQ(origin->menuPath, "作図/地形");
