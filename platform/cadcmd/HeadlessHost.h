@@ -89,7 +89,9 @@ public:
 
     // --- HostView ---
     void RequestEndCommand() override;
-    CanvasPen GetRubberPen() override { return CanvasPen{}; }
+    // Black unless a test gives the bands a pen of their own to look for.
+    CanvasPen GetRubberPen() override { return rubberPen_; }
+    void SetRubberPen(const CanvasPen& pen) { rubberPen_ = pen; }
     CViewInfo* GetViewInfo() override { return &view_; }
     int GetCurrentProperty(int n) override;
     CLayerActivation* GetLayerActivation() override { return &layers_; }
@@ -134,6 +136,7 @@ private:
     CCom105table com105_;
     CDPoint reference_;
     std::array<int, 3> properties_{0, 0, 1};
+    CanvasPen rubberPen_{};
     std::vector<std::string> guides_;
     std::vector<int> commands_;
     std::vector<int> tableModified_;

@@ -135,7 +135,7 @@ unsigned long CCom06::OnLButtonDown(Canvas& dc, const CDPoint& p)
         // it, wherever the last move left the band.
         if (GetMoveStat() == 1 && view) {
             XORmode(dc);
-            dc.SetPen(host->GetRubberPen());
+            dc.SelectPen(host->GetRubberPen());
             DrawSelected(dc, *view);
         }
         SetMoveStat(0);
@@ -154,7 +154,7 @@ void CCom06::OnMouseMove(Canvas& dc, const CDPoint& p)
     CViewInfo* view = host ? host->GetViewInfo() : nullptr;
     if (!view)
         return;
-    dc.SetPen(host->GetRubberPen());
+    dc.SelectPen(host->GetRubberPen());
     switch (GetMoveStat()) {
     case 0:
         SetMoveStat(1);
@@ -182,7 +182,7 @@ void CCom06::DrawTemp(Canvas& dc)
         return;
     }
     XORmode(dc);
-    dc.SetPen(host->GetRubberPen());
+    dc.SelectPen(host->GetRubberPen());
     DrawSelected(dc, *view);
 }
 

@@ -64,7 +64,7 @@ void CCom09::EraseArcBand(Canvas& dc)
     CViewInfo* view = host ? host->GetViewInfo() : nullptr;
     if (GetMoveStat() == 1 && view) {
         XORmode(dc);
-        dc.SetPen(host->GetRubberPen());
+        dc.SelectPen(host->GetRubberPen());
         DrawArcBand(dc, *view);
     }
     SetMoveStat(0);
@@ -143,7 +143,7 @@ void CCom09::OnMouseMove(Canvas& dc, const CDPoint& p)
     CViewInfo* view = host ? host->GetViewInfo() : nullptr;
     if (!view)
         return;
-    dc.SetPen(host->GetRubberPen());
+    dc.SelectPen(host->GetRubberPen());
     MoveFigureBand(
         *this,
         [&] {
@@ -171,7 +171,7 @@ void CCom09::DrawTemp(Canvas& dc)
         return;
     }
     XORmode(dc);
-    dc.SetPen(host->GetRubberPen());
+    dc.SelectPen(host->GetRubberPen());
     DrawArcBand(dc, *view);
 }
 

@@ -141,7 +141,7 @@ unsigned long CCom14::OnLButtonDown(Canvas& dc, const CDPoint& p)
         CViewInfo* bandView = host->GetViewInfo();
         if (GetMoveStat() == 1 && bandView) {
             XORmode(dc);
-            dc.SetPen(host->GetRubberPen());
+            dc.SelectPen(host->GetRubberPen());
             MyArc(dc, *bandView, centre_, radius_, start_, end_);
         }
         SetMoveStat(0);
@@ -191,7 +191,7 @@ void CCom14::OnMouseMove(Canvas& dc, const CDPoint& p)
     CViewInfo* view = host ? host->GetViewInfo() : nullptr;
     if (!view)
         return;
-    dc.SetPen(host->GetRubberPen());
+    dc.SelectPen(host->GetRubberPen());
     switch (GetMoveStat()) {
     case 0:
         SetMoveStat(1);
@@ -217,7 +217,7 @@ void CCom14::DrawTemp(Canvas& dc)
         return;
     }
     XORmode(dc);
-    dc.SetPen(host->GetRubberPen());
+    dc.SelectPen(host->GetRubberPen());
     MyArc(dc, *view, centre_, radius_, start_, end_);
 }
 

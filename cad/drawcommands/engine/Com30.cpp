@@ -191,7 +191,7 @@ void CCom30::DrawBand(Canvas& dc)
         auto moved = work_->Copy(CDPoint(0, 0));
         moved->Offset(CDPoint(-offset_.x, -offset_.y), 0);
         XORmode(dc);
-        dc.SetPen(host->GetRubberPen());
+        dc.SelectPen(host->GetRubberPen());
         moved->Draw(dc, *view, CDPoint(0, 0), 1, 0);
     }
     SetMoveStat(0);
@@ -218,7 +218,7 @@ void CCom30::OnMouseMove(Canvas& dc, const CDPoint& p)
     auto moved = work_->Copy(CDPoint(0, 0));
     moved->Offset(CDPoint(-offset_.x, -offset_.y), 0);
     XORmode(dc);
-    dc.SetPen(host->GetRubberPen());
+    dc.SelectPen(host->GetRubberPen());
     moved->Draw(dc, *view, CDPoint(0, 0), 1, 0);
     lastPoint_ = p;
     SetMoveStat(1);

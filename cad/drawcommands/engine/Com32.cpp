@@ -93,7 +93,7 @@ void CCom32::ErasePreview(Canvas& dc)
     if (!view || !preview_)
         return;
     XORmode(dc);
-    dc.SetPen(host->GetRubberPen());
+    dc.SelectPen(host->GetRubberPen());
     for (const CDPoint& c : *preview_)
         Symbol(dc, *view, c, 0, kCrossCutMarkPixels);
 }

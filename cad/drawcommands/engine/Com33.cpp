@@ -174,7 +174,7 @@ void CCom33::OnMouseMove(Canvas& dc, const DevicePoint& device)
         return;
     const CDPoint p = view->ViewToPap(CDPoint(device.x, device.y));
     XORmode(dc);
-    dc.SetPen(host->GetRubberPen());
+    dc.SelectPen(host->GetRubberPen());
     if (GetMoveStat() == 1 || GetMoveStat() == 2) {
         MyLine(dc, *view, newSegment_);
         if (GetMoveStat() == 2) {

@@ -144,7 +144,7 @@ void CCom55::DrawBand(Canvas& dc)
     CViewInfo* view = host ? host->GetViewInfo() : nullptr;
     if (view && building_ && GetMoveStat() == 1) {
         XORmode(dc);
-        dc.SetPen(host->GetRubberPen());
+        dc.SelectPen(host->GetRubberPen());
         Moved(bandEnd_)->Draw(dc, *view, 1, CDPoint(0, 0), 0);
     }
     SetMoveStat(0);
@@ -165,7 +165,7 @@ void CCom55::OnMouseMove(Canvas& dc, const CDPoint& p)
     if (sizeInput_)
         sizeInput_->ShowValue(length, host->GetCurrentProperty(stroke_property::kScale));
     XORmode(dc);
-    dc.SetPen(host->GetRubberPen());
+    dc.SelectPen(host->GetRubberPen());
     bandEnd_ = foot;
     Moved(bandEnd_)->Draw(dc, *view, 1, CDPoint(0, 0), 0);
     lastPoint_ = p;

@@ -128,7 +128,7 @@ void CCom63::OnMouseMove(Canvas& dc, const DevicePoint& p)
     if (!view)
         return;
     const CDPoint at = kebaPaper(*view, p);
-    dc.SetPen(host->GetRubberPen());
+    dc.SelectPen(host->GetRubberPen());
     CStroke* foot = PickFoot(at);
     if (!foot)
         return;
@@ -158,7 +158,7 @@ void CCom63::DrawTemp(Canvas& dc)
         SetMoveStat(0);
         return;
     }
-    dc.SetPen(host->GetRubberPen());
+    dc.SelectPen(host->GetRubberPen());
     DrawList(dc, *view);
 }
 
