@@ -1,7 +1,8 @@
 #pragma once
-// What the figure commands' tests share: a headless host with the library
-// registered, and the drawing's live entities written as short texts
-// (coordinates to 0.001 mm) that the expected values are written in by hand.
+// What the commands' tests share: a headless host with the library
+// registered (on windows the test answers, when it gives them), and the
+// drawing's live entities written as short texts (coordinates to 0.001 mm)
+// that the expected values are written in by hand.
 
 #include "cad/drawcommands/engine/DrawCommands.h"
 
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -75,9 +77,13 @@ inline Step Back()
 
 class Bench {
 public:
-    Bench()
+    // The library on a state of its own, whose windows are `dialogs` when
+    // the test answers them.
+    explicit Bench(std::shared_ptr<DrawCommandDialogs> dialogs = nullptr) : state(std::make_shared<DrawCommandsState>())
     {
-        RegisterDrawCommands(registry, strings, std::make_shared<DrawCommandsState>());
+        if (dialogs)
+            state->SetDialogs(std::move(dialogs));
+        RegisterDrawCommands(registry, strings, state);
         host = std::make_unique<HeadlessHost>(registry);
     }
 
@@ -107,12 +113,15 @@ public:
     }
 
     // The live entities, in drawing order.
-    std::vector<std::string> Live()
+    std::vector<std::string> Live() { return LiveAs(Describe); }
+
+    // The live entities, in drawing order, as `describe` writes them.
+    std::vector<std::string> LiveAs(const std::function<std::string(const CStroke&)>& describe)
     {
         std::vector<std::string> out;
         for (const CStroke& s : host->Manage().GetStrokeList())
             if (!CObjManage::IsErased(s))
-                out.push_back(Describe(s));
+                out.push_back(describe(s));
         return out;
     }
 
@@ -123,6 +132,7 @@ public:
         return text;
     }
 
+    std::shared_ptr<DrawCommandsState> state;
     HostStrings strings;
     CommandRegistry registry;
     std::unique_ptr<HeadlessHost> host;
