@@ -38,10 +38,8 @@ unsigned long CCom36::OnLButtonDown(Canvas& dc, const CDPoint& p)
     if (!host)
         return 0;
     if (GetCT() == 0) {
-        CDPoint nearest;
-        double distance = 0.0;
-        const CStroke* picked = GetManage().GetSnapedStroke(p, nearest, distance, size_kit::kPickAperture);
-        if (!picked || picked->GetStrokeType() != stroke_type::kLine)
+        const CStroke* picked = PickOfType(p, stroke_type::kLine);
+        if (!picked)
             return 0;
         const auto* line = dynamic_cast<const CLine*>(picked);
         // A polyline of fewer than two vertices has nothing to dimension.

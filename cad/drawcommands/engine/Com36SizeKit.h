@@ -10,6 +10,7 @@
 #include "platform/cadcmd/HostView.h"
 #include "platform/cadcore/Drawing.h"
 #include "platform/cadcore/ObList.h"
+#include "platform/cadcore/ObjManage.h"
 #include "platform/cadcore/SizeObj.h"
 
 #include <cmath>
@@ -73,6 +74,15 @@ protected:
         SetAutoSet(1);
         for (std::size_t stage = 0; stage < 10; ++stage)
             SetGuide(stage, strings.Get(GuideId(first, last, stage)));
+    }
+
+    // The drawing's entity under the press when it is of `type`, else null.
+    const CStroke* PickOfType(const CDPoint& p, int type) const
+    {
+        CDPoint nearest;
+        double distance = 0.0;
+        const CStroke* picked = GetManage().GetSnapedStroke(p, nearest, distance, kPickAperture);
+        return picked && picked->GetStrokeType() == type ? picked : nullptr;
     }
 
     // The press after the pick enters the dimension in `list`: it answers

@@ -17,10 +17,8 @@ unsigned long CCom37::OnLButtonDown(Canvas& dc, const CDPoint& p)
     if (!host)
         return 0;
     if (GetCT() == 0) {
-        CDPoint nearest;
-        double distance = 0.0;
-        const CStroke* picked = GetManage().GetSnapedStroke(p, nearest, distance, size_kit::kPickAperture);
-        if (!picked || picked->GetStrokeType() != stroke_type::kArc)
+        const CStroke* picked = PickOfType(p, stroke_type::kArc);
+        if (!picked)
             return 0;
         const auto* arc = dynamic_cast<const CArc*>(picked);
         // A whole circle has no ends to measure between (its dimension
