@@ -16,27 +16,6 @@ namespace {
 
 using namespace figure_test;
 
-// Answers the dialog with the settings a test gives (or cancels), and keeps
-// what the command handed it.
-class ParallelTestDialogs final : public DrawCommandDialogs {
-public:
-    MessageSink& Messages() override { return sink; }
-    bool RunCom05Dialog(const std::string& caption, CCom05Settings& settings) override
-    {
-        captions.push_back(caption);
-        shown.push_back(settings);
-        if (!answer)
-            return false;
-        settings = *answer;
-        return true;
-    }
-
-    RecordingMessageSink sink;
-    std::optional<CCom05Settings> answer;
-    std::vector<std::string> captions;
-    std::vector<CCom05Settings> shown;
-};
-
 // A host whose list hand-over can fail, or run a test's look inside it.
 class ParallelTestHost final : public HeadlessHost {
 public:
@@ -111,7 +90,7 @@ public:
 
     HostStrings strings;
     CommandRegistry registry;
-    std::shared_ptr<ParallelTestDialogs> dialogs = std::make_shared<ParallelTestDialogs>();
+    std::shared_ptr<ParallelDialogs> dialogs = std::make_shared<ParallelDialogs>();
     std::shared_ptr<DrawCommandsState> state = std::make_shared<DrawCommandsState>();
     std::unique_ptr<ParallelTestHost> host;
     RecordingCanvas dc;

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -140,6 +141,27 @@ public:
 };
 
 using Figures = std::vector<std::string>;
+
+// The parallels' dialog as a test answers it: with the settings it gives (or
+// a cancel), keeping each caption and the settings it was opened on.
+class ParallelDialogs final : public DrawCommandDialogs {
+public:
+    MessageSink& Messages() override { return sink; }
+    bool RunCom05Dialog(const std::string& caption, CCom05Settings& settings) override
+    {
+        captions.push_back(caption);
+        shown.push_back(settings);
+        if (!answer)
+            return false;
+        settings = *answer;
+        return true;
+    }
+
+    RecordingMessageSink sink;
+    std::optional<CCom05Settings> answer;
+    std::vector<std::string> captions;
+    std::vector<CCom05Settings> shown;
+};
 
 // A row of a figure command's table: its steps on a fresh bench, the point
 // counter once they ran, and the figures the drawing holds after the command
