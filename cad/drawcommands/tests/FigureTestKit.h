@@ -76,16 +76,19 @@ inline Step Back()
     return {Step::kBack};
 }
 
-class Bench {
+// `Host` is the headless host, or one of the test's that also fails or
+// looks inside where the test asks it to.
+template <class Host = HeadlessHost> class BasicBench {
 public:
     // The library on a state of its own, whose windows are `dialogs` when
     // the test answers them.
-    explicit Bench(std::shared_ptr<DrawCommandDialogs> dialogs = nullptr) : state(std::make_shared<DrawCommandsState>())
+    explicit BasicBench(std::shared_ptr<DrawCommandDialogs> dialogs = nullptr)
+        : state(std::make_shared<DrawCommandsState>())
     {
         if (dialogs)
             state->SetDialogs(std::move(dialogs));
         RegisterDrawCommands(registry, strings, state);
-        host = std::make_unique<HeadlessHost>(registry);
+        host = std::make_unique<Host>(registry);
     }
 
     CommandDriver& Driver() { return host->Driver(); }
@@ -136,9 +139,11 @@ public:
     std::shared_ptr<DrawCommandsState> state;
     HostStrings strings;
     CommandRegistry registry;
-    std::unique_ptr<HeadlessHost> host;
+    std::unique_ptr<Host> host;
     RecordingCanvas dc;
 };
+
+using Bench = BasicBench<>;
 
 using Figures = std::vector<std::string>;
 

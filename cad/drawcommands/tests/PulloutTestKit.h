@@ -98,7 +98,9 @@ public:
     std::shared_ptr<PulloutFakeDialogs> dialogs;
 
 private:
-    explicit PulloutBench(const std::shared_ptr<PulloutFakeDialogs>& fakes) : Bench(fakes), dialogs(fakes) {}
+    explicit PulloutBench(const std::shared_ptr<PulloutFakeDialogs>& fakes) : figure_test::Bench(fakes), dialogs(fakes)
+    {
+    }
 };
 
 using PulloutDrawn = std::vector<std::string>;
