@@ -96,18 +96,25 @@ void CCom05::OnCommandChoice()
         return;
     host->Command32855();
     host->Command32855();
-    // The dialog edits a copy: a cancel leaves the kept settings as they were.
-    CCom05Settings edited = Settings();
-    if (!state_->Dialogs().RunCom05Dialog(DialogCaption(), edited) || !Com05CheckSettings(edited).empty()) {
+    if (!RunSettingsDialog()) {
         host->RequestEndCommand();
         return;
     }
-    Settings() = edited;
-    spacing_ = ConvertCoordinate(edited.m_value, edited.m_tanni, 0.0);
-    confirmed_ = 1;
     std::string guide;
     GetGuideString(guide);
     DispGuideString(guide);
+}
+
+bool CCom05::RunSettingsDialog()
+{
+    // The dialog edits a copy: a cancel leaves the kept settings as they were.
+    CCom05Settings edited = Settings();
+    if (!state_->Dialogs().RunCom05Dialog(DialogCaption(), edited) || !Com05CheckSettings(edited).empty())
+        return false;
+    Settings() = edited;
+    spacing_ = ConvertCoordinate(edited.m_value, edited.m_tanni, 0.0);
+    confirmed_ = 1;
+    return true;
 }
 
 void CCom05::GetGuideString(std::string& text) const
@@ -118,35 +125,57 @@ void CCom05::GetGuideString(std::string& text) const
     text = guides_[stage];
 }
 
-int CCom05::MakeParaList(const CStroke& entity, const CDPoint& p)
+double CCom05::CursorDistance(const CStroke& entity, const CDPoint& p) const
+{
+    if (segment_)
+        return GetDistLP(*segment_, p);
+    double d = 0.0;
+    CDPoint nearest;
+    CVect scratch;
+    if (entity.GetOnlineNear(p, nearest, d, &scratch) != 1)
+        d = 0.0;
+    return d;
+}
+
+long long CCom05::ParallelCount(double d)
 {
     const CCom05Settings& settings = Settings();
-    double d = 0.0;
-    if (segment_) {
-        d = GetDistLP(*segment_, p);
-    } else {
-        CDPoint nearest;
-        CVect scratch;
-        if (entity.GetOnlineNear(p, nearest, d, &scratch) != 1)
-            d = 0.0;
-    }
-    long long n = std::clamp<long long>(settings.m_hon, 0, kCom05CountMax);
-    if (settings.m_haichi == 1) {
-        // Held within the dialog's limit before it becomes a count: a far
-        // cursor over a fine spacing asks for more than any count holds.
-        const double whole = spacing_ > 0.0 ? std::trunc(d / spacing_) : 0.0;
-        n = whole >= 0.0 ? static_cast<long long>(std::min(whole, static_cast<double>(kCom05CountMax))) : 0;
-    }
+    if (settings.m_haichi != 1)
+        return std::clamp<long long>(settings.m_hon, 0, kCom05CountMax);
+    // Held within the dialog's limit before it becomes a count: a far cursor
+    // over a fine spacing asks for more than any count holds, and spacing 0
+    // fits no line.
+    const double whole = spacing_ > 0.0 ? std::trunc(d / spacing_) : 0.0;
+    return whole >= 0.0 ? static_cast<long long>(std::min(whole, static_cast<double>(kCom05CountMax))) : 0;
+}
+
+double CCom05::ParallelOffset(long long j, double d, long long n)
+{
+    return Settings().m_haichi == 2 ? static_cast<double>(j + 1) * d / static_cast<double>(n)
+                                    : static_cast<double>(j + 1) * spacing_;
+}
+
+void CCom05::TakeNearest(const CDPoint& p)
+{
+    CVect segment;
+    double distance = 0.0;
+    int index = -1;
+    segment_.reset();
+    if (picked_->GetOnlineNear(p, nearest_, distance, &segment, &index) == 1 && index >= 0)
+        segment_ = segment;
+}
+
+int CCom05::MakeParaList(const CStroke& entity, const CDPoint& p)
+{
+    const double d = CursorDistance(entity, p);
+    const long long n = ParallelCount(d);
     if (copies_.GetCount() != n) {
         copies_.DeleteAll();
         for (long long j = 0; j < n; ++j)
             copies_.AddTail(entity.Copy(CDPoint(0.0, 0.0)));
     }
     const CVect* segment = segment_ ? &*segment_ : nullptr;
-    const auto distanceOf = [&](long long j) {
-        return settings.m_haichi == 2 ? static_cast<double>(j + 1) * d / static_cast<double>(n)
-                                      : static_cast<double>(j + 1) * spacing_;
-    };
+    const auto distanceOf = [&](long long j) { return ParallelOffset(j, d, n); };
     if (n >= 2 && com05LinearParallels(entity, p, segment, copies_, distanceOf))
         return 1;
     for (long long j = 0; j < n; ++j) {
@@ -170,6 +199,23 @@ void CCom05::DrawBand(Canvas& dc, const CViewInfo& view) const
     copies_.Draw(dc, view, CDPoint(0.0, 0.0), 1, 0);
 }
 
+void CCom05::XorBand(Canvas& dc, HostView& host, const CViewInfo& view) const
+{
+    XORmode(dc);
+    dc.SelectPen(host.GetRubberPen());
+    DrawBand(dc, view);
+}
+
+void CCom05::PrepareCopies()
+{
+    for (CStroke& copy : copies_) {
+        TakeCurrentProperties(*this, copy);
+        // Copies of the picked entity would come in selected, as it is.
+        copy.SetSnap(0);
+    }
+    copies_.SetGroupID(GetManage().GetMaxGroupID() + 1);
+}
+
 unsigned long CCom05::OnLButtonDown(Canvas& dc, const CDPoint& p)
 {
     HostView* host = GetHostTargetWnd();
@@ -190,11 +236,7 @@ unsigned long CCom05::OnLButtonDown(Canvas& dc, const CDPoint& p)
         picked_ = picked;
         picked_->ResetPointCapture();
         MakeParaList(*picked_, p);
-        CVect segment;
-        double distance = 0.0;
-        int index = -1;
-        if (picked_->GetOnlineNear(p, nearest_, distance, &segment, &index) == 1 && index >= 0)
-            segment_ = segment;
+        TakeNearest(p);
         SetMoveStat(0);
         AddCT();
         SetAutoSet(1);
@@ -203,11 +245,8 @@ unsigned long CCom05::OnLButtonDown(Canvas& dc, const CDPoint& p)
     }
     if (GetCT() == 1) {
         // The band goes before the entry; the host repaints the parallels.
-        if (GetMoveStat() == 1) {
-            XORmode(dc);
-            dc.SelectPen(host->GetRubberPen());
-            DrawBand(dc, *view);
-        }
+        if (GetMoveStat() == 1)
+            XorBand(dc, *host, *view);
         SetMoveStat(0);
         SetEnough();
         host->EntryCommand();
@@ -252,9 +291,7 @@ void CCom05::DrawTemp(Canvas& dc)
         SetMoveStat(0);
         return;
     }
-    XORmode(dc);
-    dc.SelectPen(host->GetRubberPen());
-    DrawBand(dc, *view);
+    XorBand(dc, *host, *view);
 }
 
 void CCom05::ReleasePicked()
@@ -292,12 +329,7 @@ CStroke* CCom05::OnEntryStroke()
         host->RequestEndCommand();
         return nullptr;
     }
-    for (CStroke& copy : copies_) {
-        TakeCurrentProperties(*this, copy);
-        // Copies of the picked entity would come in selected, as it is.
-        copy.SetSnap(0);
-    }
-    copies_.SetGroupID(GetManage().GetMaxGroupID() + 1);
+    PrepareCopies();
     {
         const Com05EnteringGuard guard(entering_);
         try {

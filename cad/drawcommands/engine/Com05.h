@@ -75,19 +75,39 @@ protected:
     virtual std::string DialogCaption() const { return kCom05Caption; }
     DrawCommandsState& State() noexcept { return *state_; }
 
-private:
+    // The steps the parallels of both sides take as these do.
+    // The dialog on a copy of the settings: false, the kept settings as they
+    // were, on a cancel or settings out of their ranges.
+    bool RunSettingsDialog();
+    // The cursor's distance from the picked segment, or else from `entity`.
+    double CursorDistance(const CStroke& entity, const CDPoint& p) const;
+    // How many parallels (a side) the settings give at the cursor's distance d.
+    long long ParallelCount(double d);
+    // The offset of parallel j of n at the cursor's distance d.
+    double ParallelOffset(long long j, double d, long long n);
+    // The picked entity's point nearest to p, and the segment of it when it
+    // has one.
+    void TakeNearest(const CDPoint& p);
     // The cursor line and the copies, drawn once in the canvas's mode.
     void DrawBand(Canvas& dc, const CViewInfo& view) const;
-    // Lets the picked entity go: its highlight and selection cleared.
-    void ReleasePicked();
+    // The band drawn in XOR with the rubber pen: shown, or taken away again.
+    void XorBand(Canvas& dc, HostView& host, const CViewInfo& view) const;
+    // The copies take the drawing's current properties, unselected, in one
+    // new group.
+    void PrepareCopies();
 
-    std::shared_ptr<DrawCommandsState> state_;
     CStroke* picked_ = nullptr;
     std::optional<CVect> segment_;
     CDPoint nearest_;
     int confirmed_ = 0;
     double spacing_ = 0.0;
     CMyObList copies_;
+
+private:
+    // Lets the picked entity go: its highlight and selection cleared.
+    void ReleasePicked();
+
+    std::shared_ptr<DrawCommandsState> state_;
     bool entering_ = false;
     std::array<std::string, 3> guides_;
 };

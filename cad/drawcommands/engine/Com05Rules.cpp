@@ -1,24 +1,14 @@
 #include "cad/drawcommands/engine/Com05Rules.h"
 
+#include "cad/drawcommands/engine/FieldNumbers.h"
+
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <system_error>
 
 namespace tarvek::cad::draw {
 
 namespace {
-
-std::string_view com05Trim(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 constexpr const char* kCom05ValueRange = "間隔には 0 から 9999999 までの数値を入力してください。";
 constexpr const char* kCom05CountRange = "本数には 1 から 10000 までの整数を入力してください。";
@@ -45,29 +35,15 @@ const std::array<const char*, 4>& Com05UnitNames()
 
 std::string Com05ReadValue(std::string_view text, double& value)
 {
-    text = com05Trim(text);
-    // A leading plus is no number to from_chars; the user may type one.
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    double read = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, read);
-    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(read) || read < kCom05ValueMin ||
-        read > kCom05ValueMax)
+    if (!ReadFieldNumber(text, kCom05ValueMin, kCom05ValueMax, value))
         return kCom05ValueRange;
-    value = read;
     return {};
 }
 
 std::string Com05ReadCount(std::string_view text, int& count)
 {
-    text = com05Trim(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
     long long read = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, read);
-    if (text.empty() || ec != std::errc() || ptr != end || read < kCom05CountMin || read > kCom05CountMax)
+    if (!ReadFieldWhole(text, kCom05CountMin, kCom05CountMax, read))
         return kCom05CountRange;
     count = static_cast<int>(read);
     return {};
@@ -94,9 +70,7 @@ std::string Com05CheckSettings(const CCom05Settings& settings)
 
 std::string Com05ValueText(double value)
 {
-    std::array<char, 64> buffer{};
-    const auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return ec == std::errc() ? std::string(buffer.data(), ptr) : std::string();
+    return FieldNumberText(value);
 }
 
 std::string Com05CountText(int count)

@@ -21,13 +21,7 @@ std::vector<CDPoint> chainSizePoints(const CLine& line)
 
 } // namespace
 
-CCom36::CCom36(const HostStrings& strings)
-{
-    SetPreConv(1);
-    SetAutoSet(1);
-    for (std::size_t stage = 0; stage < 10; ++stage)
-        SetGuide(stage, strings.Get(size_kit::GuideId(kGuideChainPick, kGuideChainPlace, stage)));
-}
+CCom36::CCom36(const HostStrings& strings) : CSizeCommand(strings, kGuideChainPick, kGuideChainPlace) {}
 
 CCom36::~CCom36() = default;
 
@@ -44,10 +38,8 @@ unsigned long CCom36::OnLButtonDown(Canvas& dc, const CDPoint& p)
     if (!host)
         return 0;
     if (GetCT() == 0) {
-        CDPoint nearest;
-        double distance = 0.0;
-        const CStroke* picked = GetManage().GetSnapedStroke(p, nearest, distance, size_kit::kPickAperture);
-        if (!picked || picked->GetStrokeType() != stroke_type::kLine)
+        const CStroke* picked = PickOfType(p, stroke_type::kLine);
+        if (!picked)
             return 0;
         const auto* line = dynamic_cast<const CLine*>(picked);
         // A polyline of fewer than two vertices has nothing to dimension.
@@ -69,14 +61,7 @@ unsigned long CCom36::OnLButtonDown(Canvas& dc, const CDPoint& p)
         AddCT();
         return reinterpret_cast<unsigned long>(list_.get());
     }
-    if (GetCT() != 1 || !list_)
-        return 0;
-    const unsigned long result = reinterpret_cast<unsigned long>(list_.get());
-    XORmode(dc);
-    AddCT();
-    SetEnough();
-    host->EntryCommand();
-    return result;
+    return PressToEnter(dc, *host, list_.get());
 }
 
 void CCom36::Place(const CDPoint& c)
@@ -95,53 +80,12 @@ void CCom36::OnMouseMove(Canvas& dc, const CDPoint& p)
 {
     if (GetCT() == 0 || !list_ || !picked_)
         return;
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (!view)
-        return;
-    const CStroke& size = list_->GetAt(0);
-    size.SelectPen(dc, *view, 1);
-    switch (GetMoveStat()) {
-    case 0:
-        Place(p);
-        size_kit::Preview(dc, *view, size);
-        lastPoint_ = p;
-        SetMoveStat(1);
-        break;
-    case 1:
-        size_kit::Preview(dc, *view, size);
-        Place(p);
-        size_kit::Preview(dc, *view, size);
-        lastPoint_ = p;
-        break;
-    default:
-        size_kit::Preview(dc, *view, size);
-        break;
-    }
+    FollowCursor(dc, p, list_->GetAt(0), [this](const CDPoint& c) { Place(c); });
 }
 
 CStroke* CCom36::OnEntryStroke()
 {
-    HostView* host = GetHostTargetWnd();
-    if (!host) {
-        Discard();
-        return nullptr;
-    }
-    if (!list_)
-        return nullptr;
-    CComBase::OnEntryStroke();
-    if (GetEnough() == 0) {
-        Discard();
-        return nullptr;
-    }
-    list_->SetStop(0);
-    for (CStroke& s : *list_)
-        size_kit::TakeProperties(*host, s);
-    host->AddEntities(*list_);
-    SetMoveStat(0);
-    OnEntryStrokeAfter();
-    Discard();
-    return nullptr;
+    return EnterDimensions(list_.get(), [this] { Discard(); });
 }
 
 } // namespace tarvek::cad::draw

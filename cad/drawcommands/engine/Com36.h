@@ -4,6 +4,8 @@
 // cursor, parallel to the polyline through it (of the picked segment's
 // line when the pick found one), and a second press enters it.
 
+#include "cad/drawcommands/engine/Com36SizeKit.h"
+
 #include "platform/cadcmd/ComBase.h"
 #include "platform/cadcmd/HostStrings.h"
 #include "platform/cadcore/ObList.h"
@@ -17,7 +19,7 @@ namespace tarvek::cad::draw {
 inline constexpr int kGuideChainPick = 33071;
 inline constexpr int kGuideChainPlace = 33072;
 
-class CCom36 : public CComBase {
+class CCom36 : public size_kit::CSizeCommand {
 public:
     explicit CCom36(const HostStrings& strings);
     ~CCom36() override;

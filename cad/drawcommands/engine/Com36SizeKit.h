@@ -9,10 +9,13 @@
 #include "platform/cadcmd/HostStrings.h"
 #include "platform/cadcmd/HostView.h"
 #include "platform/cadcore/Drawing.h"
+#include "platform/cadcore/ObList.h"
+#include "platform/cadcore/ObjManage.h"
 #include "platform/cadcore/SizeObj.h"
 
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 namespace tarvek::cad::draw::size_kit {
@@ -58,5 +61,104 @@ inline int GuideId(int first, int last, std::size_t stage)
     const int id = first + static_cast<int>(stage);
     return id <= last ? id : last;
 }
+
+// The steps every dimension command takes alike, so that they press, preview
+// and enter their dimensions the same way; each keeps its own picking and
+// its own placing of the dimension.
+class CSizeCommand : public CComBase {
+protected:
+    // Guides `first` up to `last`, the later stages showing the last one.
+    CSizeCommand(const HostStrings& strings, int first, int last)
+    {
+        SetPreConv(1);
+        SetAutoSet(1);
+        for (std::size_t stage = 0; stage < 10; ++stage)
+            SetGuide(stage, strings.Get(GuideId(first, last, stage)));
+    }
+
+    // The drawing's entity under the press when it is of `type`, else null.
+    const CStroke* PickOfType(const CDPoint& p, int type) const
+    {
+        CDPoint nearest;
+        double distance = 0.0;
+        const CStroke* picked = GetManage().GetSnapedStroke(p, nearest, distance, kPickAperture);
+        return picked && picked->GetStrokeType() == type ? picked : nullptr;
+    }
+
+    // The press after the pick enters the dimension in `list`: it answers
+    // the list, or 0 when there is nothing to enter.
+    unsigned long PressToEnter(Canvas& dc, HostView& host, const CMyObList* list)
+    {
+        if (GetCT() != 1 || !list)
+            return 0;
+        const unsigned long result = reinterpret_cast<unsigned long>(list);
+        XORmode(dc);
+        AddCT();
+        SetEnough();
+        host.EntryCommand();
+        return result;
+    }
+
+    // The preview of `size` follows the cursor: the one on screen is erased,
+    // `place` moves the dimension to p, and it is drawn again there.
+    template <class Place> void FollowCursor(Canvas& dc, const CDPoint& p, const CStroke& size, Place&& place)
+    {
+        HostView* host = GetHostTargetWnd();
+        CViewInfo* view = host ? host->GetViewInfo() : nullptr;
+        if (!view)
+            return;
+        size.SelectPen(dc, *view, 1);
+        switch (GetMoveStat()) {
+        case 0:
+            place(p);
+            Preview(dc, *view, size);
+            lastPoint_ = p;
+            SetMoveStat(1);
+            break;
+        case 1:
+            Preview(dc, *view, size);
+            place(p);
+            Preview(dc, *view, size);
+            lastPoint_ = p;
+            break;
+        default:
+            Preview(dc, *view, size);
+            break;
+        }
+    }
+
+    // The dimensions of `list` go into the drawing with its current
+    // properties, and the command ends its figure.
+    void AddToDrawing(HostView& host, CMyObList& list)
+    {
+        list.SetStop(0);
+        for (CStroke& s : list)
+            TakeProperties(host, s);
+        host.AddEntities(list);
+        SetMoveStat(0);
+        OnEntryStrokeAfter();
+    }
+
+    // The entry of a command whose second press made the dimension enough:
+    // `drop` forgets the command's figure, whether entered or not.
+    template <class Drop> CStroke* EnterDimensions(CMyObList* list, Drop&& drop)
+    {
+        HostView* host = GetHostTargetWnd();
+        if (!host) {
+            drop();
+            return nullptr;
+        }
+        if (!list)
+            return nullptr;
+        CComBase::OnEntryStroke();
+        if (GetEnough() == 0) {
+            drop();
+            return nullptr;
+        }
+        AddToDrawing(*host, *list);
+        drop();
+        return nullptr;
+    }
+};
 
 } // namespace tarvek::cad::draw::size_kit

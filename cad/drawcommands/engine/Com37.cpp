@@ -7,13 +7,7 @@
 
 namespace tarvek::cad::draw {
 
-CCom37::CCom37(const HostStrings& strings)
-{
-    SetPreConv(1);
-    SetAutoSet(1);
-    for (std::size_t stage = 0; stage < 10; ++stage)
-        SetGuide(stage, strings.Get(size_kit::GuideId(kGuideArcSizePick, kGuideArcSizeRadius, stage)));
-}
+CCom37::CCom37(const HostStrings& strings) : CSizeCommand(strings, kGuideArcSizePick, kGuideArcSizeRadius) {}
 
 CCom37::~CCom37() = default;
 
@@ -23,10 +17,8 @@ unsigned long CCom37::OnLButtonDown(Canvas& dc, const CDPoint& p)
     if (!host)
         return 0;
     if (GetCT() == 0) {
-        CDPoint nearest;
-        double distance = 0.0;
-        const CStroke* picked = GetManage().GetSnapedStroke(p, nearest, distance, size_kit::kPickAperture);
-        if (!picked || picked->GetStrokeType() != stroke_type::kArc)
+        const CStroke* picked = PickOfType(p, stroke_type::kArc);
+        if (!picked)
             return 0;
         const auto* arc = dynamic_cast<const CArc*>(picked);
         // A whole circle has no ends to measure between (its dimension
@@ -42,14 +34,7 @@ unsigned long CCom37::OnLButtonDown(Canvas& dc, const CDPoint& p)
         AddCT();
         return reinterpret_cast<unsigned long>(list_.get());
     }
-    if (GetCT() != 1 || !list_)
-        return 0;
-    const unsigned long result = reinterpret_cast<unsigned long>(list_.get());
-    XORmode(dc);
-    AddCT();
-    SetEnough();
-    host->EntryCommand();
-    return result;
+    return PressToEnter(dc, *host, list_.get());
 }
 
 void CCom37::SetRadiusThrough(const CDPoint& c)
@@ -70,53 +55,12 @@ void CCom37::OnMouseMove(Canvas& dc, const CDPoint& p)
 {
     if (GetCT() == 0 || !list_)
         return;
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (!view)
-        return;
-    const CStroke& size = list_->GetAt(0);
-    size.SelectPen(dc, *view, 1);
-    switch (GetMoveStat()) {
-    case 0:
-        SetRadiusThrough(p);
-        size_kit::Preview(dc, *view, size);
-        lastPoint_ = p;
-        SetMoveStat(1);
-        break;
-    case 1:
-        size_kit::Preview(dc, *view, size);
-        SetRadiusThrough(p);
-        size_kit::Preview(dc, *view, size);
-        lastPoint_ = p;
-        break;
-    default:
-        size_kit::Preview(dc, *view, size);
-        break;
-    }
+    FollowCursor(dc, p, list_->GetAt(0), [this](const CDPoint& c) { SetRadiusThrough(c); });
 }
 
 CStroke* CCom37::OnEntryStroke()
 {
-    HostView* host = GetHostTargetWnd();
-    if (!host) {
-        list_.reset();
-        return nullptr;
-    }
-    if (!list_)
-        return nullptr;
-    CComBase::OnEntryStroke();
-    if (GetEnough() == 0) {
-        list_.reset();
-        return nullptr;
-    }
-    list_->SetStop(0);
-    for (CStroke& s : *list_)
-        size_kit::TakeProperties(*host, s);
-    host->AddEntities(*list_);
-    SetMoveStat(0);
-    OnEntryStrokeAfter();
-    list_.reset();
-    return nullptr;
+    return EnterDimensions(list_.get(), [this] { list_.reset(); });
 }
 
 } // namespace tarvek::cad::draw

@@ -3,6 +3,8 @@
 // dimension then follows the cursor on a concentric arc through it, and a
 // second press enters it.
 
+#include "cad/drawcommands/engine/Com36SizeKit.h"
+
 #include "platform/cadcmd/ComBase.h"
 #include "platform/cadcmd/HostStrings.h"
 #include "platform/cadcore/ObList.h"
@@ -15,7 +17,7 @@ namespace tarvek::cad::draw {
 inline constexpr int kGuideArcSizePick = 33073;
 inline constexpr int kGuideArcSizeRadius = 33074;
 
-class CCom37 : public CComBase {
+class CCom37 : public size_kit::CSizeCommand {
 public:
     explicit CCom37(const HostStrings& strings);
     ~CCom37() override;

@@ -4,13 +4,7 @@
 
 namespace tarvek::cad::draw {
 
-CCom38::CCom38(const HostStrings& strings)
-{
-    SetPreConv(1);
-    SetAutoSet(1);
-    for (std::size_t stage = 0; stage < 10; ++stage)
-        SetGuide(stage, strings.Get(size_kit::GuideId(kGuideRadiusSizeCentre, kGuideRadiusSizePoint, stage)));
-}
+CCom38::CCom38(const HostStrings& strings) : CSizeCommand(strings, kGuideRadiusSizeCentre, kGuideRadiusSizePoint) {}
 
 unsigned long CCom38::OnLButtonDown(Canvas&, const CDPoint& p)
 {

@@ -4,6 +4,8 @@
 // press enters it with the point the cursor last reached. A view without a
 // drawing transform draws no preview; the point still follows the cursor.
 
+#include "cad/drawcommands/engine/Com36SizeKit.h"
+
 #include "platform/cadcmd/ComBase.h"
 #include "platform/cadcmd/HostStrings.h"
 #include "platform/cadcore/SizeObj.h"
@@ -15,7 +17,7 @@ namespace tarvek::cad::draw {
 inline constexpr int kGuideRadiusSizeCentre = 33075;
 inline constexpr int kGuideRadiusSizePoint = 33076;
 
-class CCom38 : public CComBase {
+class CCom38 : public size_kit::CSizeCommand {
 public:
     explicit CCom38(const HostStrings& strings);
 

@@ -17,13 +17,7 @@ CSizeAngle angleSizeAt(const CDPoint& vertex, const CDPoint& leg1, const CDPoint
 
 } // namespace
 
-CCom39::CCom39(const HostStrings& strings)
-{
-    SetPreConv(1);
-    SetAutoSet(1);
-    for (std::size_t stage = 0; stage < 10; ++stage)
-        SetGuide(stage, strings.Get(size_kit::GuideId(kGuideAngleSizeVertex, kGuideAngleSizeRadius, stage)));
-}
+CCom39::CCom39(const HostStrings& strings) : CSizeCommand(strings, kGuideAngleSizeVertex, kGuideAngleSizeRadius) {}
 
 CCom39::~CCom39() = default;
 
@@ -171,12 +165,7 @@ CStroke* CCom39::OnEntryStroke()
         ReSetEnough();
         return nullptr;
     }
-    list_->SetStop(0);
-    for (CStroke& s : *list_)
-        size_kit::TakeProperties(*host, s);
-    host->AddEntities(*list_);
-    SetMoveStat(0);
-    OnEntryStrokeAfter();
+    AddToDrawing(*host, *list_);
     list_.reset();
     return nullptr;
 }

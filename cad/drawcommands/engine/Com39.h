@@ -6,6 +6,8 @@
 // smaller direction measures the rest of the turn. A leg point on the
 // vertex gives no direction and is ignored.
 
+#include "cad/drawcommands/engine/Com36SizeKit.h"
+
 #include "platform/cadcmd/ComBase.h"
 #include "platform/cadcmd/HostStrings.h"
 #include "platform/cadcore/ObList.h"
@@ -20,7 +22,7 @@ inline constexpr int kGuideAngleSizeFirst = 33078;
 inline constexpr int kGuideAngleSizeSecond = 33079;
 inline constexpr int kGuideAngleSizeRadius = 33080;
 
-class CCom39 : public CComBase {
+class CCom39 : public size_kit::CSizeCommand {
 public:
     explicit CCom39(const HostStrings& strings);
     ~CCom39() override;

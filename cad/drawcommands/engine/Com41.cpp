@@ -26,13 +26,7 @@ void linearSizePlace(CSizeLine& piece, const CDPoint& p1, const CDPoint& p2)
 
 } // namespace
 
-CCom41::CCom41(const HostStrings& strings)
-{
-    SetPreConv(1);
-    SetAutoSet(1);
-    for (std::size_t stage = 0; stage < 10; ++stage)
-        SetGuide(stage, strings.Get(size_kit::GuideId(kGuideLinearSizeFirst, kGuideLinearSizeDivide, stage)));
-}
+CCom41::CCom41(const HostStrings& strings) : CSizeCommand(strings, kGuideLinearSizeFirst, kGuideLinearSizeDivide) {}
 
 CCom41::~CCom41() = default;
 
@@ -244,26 +238,7 @@ void CCom41::OnMouseMove(Canvas& dc, const CDPoint& p)
 
 CStroke* CCom41::OnEntryStroke()
 {
-    HostView* host = GetHostTargetWnd();
-    if (!host) {
-        list_.reset();
-        return nullptr;
-    }
-    if (!list_)
-        return nullptr;
-    CComBase::OnEntryStroke();
-    if (GetEnough() == 0) {
-        list_.reset();
-        return nullptr;
-    }
-    list_->SetStop(0);
-    for (CStroke& s : *list_)
-        size_kit::TakeProperties(*host, s);
-    host->AddEntities(*list_);
-    SetMoveStat(0);
-    OnEntryStrokeAfter();
-    list_.reset();
-    return nullptr;
+    return EnterDimensions(list_.get(), [this] { list_.reset(); });
 }
 
 } // namespace tarvek::cad::draw

@@ -13,6 +13,8 @@
 // A foot on a division point (or an end) would make a piece without length
 // and is ignored.
 
+#include "cad/drawcommands/engine/Com36SizeKit.h"
+
 #include "platform/cadcmd/ComBase.h"
 #include "platform/cadcmd/HostStrings.h"
 #include "platform/cadcore/ObList.h"
@@ -28,7 +30,7 @@ inline constexpr int kGuideLinearSizeSecond = 33082;
 inline constexpr int kGuideLinearSizePlace = 33083;
 inline constexpr int kGuideLinearSizeDivide = 33084;
 
-class CCom41 : public CComBase {
+class CCom41 : public size_kit::CSizeCommand {
 public:
     explicit CCom41(const HostStrings& strings);
     ~CCom41() override;

@@ -1,23 +1,12 @@
 #include "cad/drawcommands/engine/Com51Ratios.h"
 
-#include <array>
-#include <charconv>
+#include "cad/drawcommands/engine/FieldNumbers.h"
+
 #include <cmath>
-#include <system_error>
 
 namespace tarvek::cad::draw {
 
 namespace {
-
-std::string_view com51Trim(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 bool com51InRange(double ratio)
 {
@@ -33,16 +22,8 @@ std::string com51RangeMessage(std::string_view label)
 
 std::string Com51ReadRatio(std::string_view label, std::string_view text, double& ratio)
 {
-    text = com51Trim(text);
-    // A leading plus is no number to from_chars; the user may type one.
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    double read = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, read);
-    if (text.empty() || ec != std::errc() || ptr != end || !com51InRange(read))
+    if (!ReadFieldNumber(text, kCom51RatioMin, kCom51RatioMax, ratio))
         return com51RangeMessage(label);
-    ratio = read;
     return {};
 }
 
@@ -57,9 +38,7 @@ std::string Com51CheckRatios(const Com51Ratios& ratios)
 
 std::string Com51RatioText(double ratio)
 {
-    std::array<char, 64> buffer{};
-    const auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), ratio);
-    return ec == std::errc() ? std::string(buffer.data(), ptr) : std::string();
+    return FieldNumberText(ratio);
 }
 
 } // namespace tarvek::cad::draw

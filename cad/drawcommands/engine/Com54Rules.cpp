@@ -1,23 +1,12 @@
 #include "cad/drawcommands/engine/Com54Rules.h"
 
-#include <array>
-#include <charconv>
+#include "cad/drawcommands/engine/FieldNumbers.h"
+
 #include <cmath>
-#include <system_error>
 
 namespace tarvek::cad::draw {
 
 namespace {
-
-std::string_view com54Trim(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 const char* com54RangeMessage(Com54Field field)
 {
@@ -57,15 +46,8 @@ CCom54Labels Com54LabelsFor(bool baseIsLine, const CVect& segment)
 
 std::string Com54ReadValue(Com54Field field, std::string_view text, double& value)
 {
-    text = com54Trim(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    double read = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, read);
-    if (text.empty() || ec != std::errc() || ptr != end || !com54InRange(read))
+    if (!ReadFieldNumber(text, kCom54ValueMin, kCom54ValueMax, value))
         return com54RangeMessage(field);
-    value = read;
     return {};
 }
 
@@ -102,9 +84,7 @@ CCom54Settings Com54SettingsFrom(const CCom54DialogData& data)
 
 std::string Com54ValueText(double value)
 {
-    std::array<char, 64> buffer{};
-    const auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return ec == std::errc() ? std::string(buffer.data(), ptr) : std::string();
+    return FieldNumberText(value);
 }
 
 } // namespace tarvek::cad::draw

@@ -71,15 +71,8 @@ int CCom57::ShowDialog()
     }
     SetSelectRequest(0);
     DispGuideString(guides_[1]);
-    CCom05Settings edited = Settings();
-    if (!State().Dialogs().RunCom05Dialog(DialogCaption(), edited) || !Com05CheckSettings(edited).empty()) {
-        if (host)
-            host->RequestEndCommand();
-        return 0;
-    }
-    Settings() = edited;
-    spacing_ = ConvertCoordinate(edited.m_value, edited.m_tanni, 0.0);
-    confirmed_ = 1;
+    if (!RunSettingsDialog() && host)
+        host->RequestEndCommand();
     return 0;
 }
 
@@ -95,29 +88,13 @@ void CCom57::GetGuideString(std::string& text) const
 
 int CCom57::MakeBothParaList(const CStroke& entity, const CDPoint& p)
 {
-    const CCom05Settings& settings = Settings();
-    double d = 0.0;
-    if (segment_) {
-        d = GetDistLP(*segment_, p);
-    } else {
-        CDPoint nearest;
-        CVect scratch;
-        if (entity.GetOnlineNear(p, nearest, d, &scratch) != 1)
-            d = 0.0;
-    }
-    long long n = std::clamp<long long>(settings.m_hon, 0, kCom05CountMax);
-    if (settings.m_haichi == 1) {
-        // Spacing 0 fits no line; a far cursor over a fine spacing stops at
-        // the count limit.
-        const double whole = spacing_ > 0.0 ? std::trunc(d / spacing_) : 0.0;
-        n = whole >= 0.0 ? static_cast<long long>(std::min(whole, static_cast<double>(kCom05CountMax))) : 0;
-    }
+    const double d = CursorDistance(entity, p);
+    const long long n = ParallelCount(d);
     copies_.DeleteAll();
     if (!selection_ || n <= 0)
         return 1;
     for (long long i = 0; i < n; ++i) {
-        const double offset = settings.m_haichi == 2 ? static_cast<double>(i + 1) * d / static_cast<double>(n)
-                                                     : static_cast<double>(i + 1) * spacing_;
+        const double offset = ParallelOffset(i, d, n);
         for (const CStroke& q : *selection_) {
             for (const double signed_offset : {offset, -offset}) {
                 std::unique_ptr<CStroke> copy = q.Copy(CDPoint(0.0, 0.0));
@@ -128,12 +105,6 @@ int CCom57::MakeBothParaList(const CStroke& entity, const CDPoint& p)
         }
     }
     return 1;
-}
-
-void CCom57::DrawBand(Canvas& dc, const CViewInfo& view) const
-{
-    MyLine(dc, view, nearest_, lastPoint_);
-    copies_.Draw(dc, view, CDPoint(0.0, 0.0), 1, 0);
 }
 
 unsigned long CCom57::OnLButtonDown(Canvas& dc, const CDPoint& p)
@@ -158,12 +129,7 @@ unsigned long CCom57::OnLButtonDown(Canvas& dc, const CDPoint& p)
         }
         if (!picked_)
             return 0;
-        CVect segment;
-        double distance = 0.0;
-        int index = -1;
-        segment_.reset();
-        if (picked_->GetOnlineNear(p, nearest_, distance, &segment, &index) == 1 && index >= 0)
-            segment_ = segment;
+        TakeNearest(p);
         picked_->ResetPointCapture();
         MakeBothParaList(*picked_, p);
         lastPoint_ = p;
@@ -174,11 +140,8 @@ unsigned long CCom57::OnLButtonDown(Canvas& dc, const CDPoint& p)
         return 0;
     }
     if (GetCT() == 1) {
-        if (GetMoveStat() == 1) {
-            XORmode(dc);
-            dc.SelectPen(host->GetRubberPen());
-            DrawBand(dc, *view);
-        }
+        if (GetMoveStat() == 1)
+            XorBand(dc, *host, *view);
         SetMoveStat(0);
         MakeBothParaList(*picked_, p);
         SetEnough();
@@ -209,19 +172,6 @@ void CCom57::OnMouseMove(Canvas& dc, const CDPoint& p)
     SetMoveStat(1);
 }
 
-void CCom57::DrawTemp(Canvas& dc)
-{
-    HostView* host = GetHostTargetWnd();
-    CViewInfo* view = host ? host->GetViewInfo() : nullptr;
-    if (GetCT() != 1 || GetMoveStat() != 1 || !view) {
-        SetMoveStat(0);
-        return;
-    }
-    XORmode(dc);
-    dc.SelectPen(host->GetRubberPen());
-    DrawBand(dc, *view);
-}
-
 CStroke* CCom57::OnEntryStroke()
 {
     HostView* host = GetHostTargetWnd();
@@ -239,11 +189,7 @@ CStroke* CCom57::OnEntryStroke()
         host->RequestEndCommand();
         return nullptr;
     }
-    for (CStroke& copy : copies_) {
-        TakeCurrentProperties(*this, copy);
-        copy.SetSnap(0);
-    }
-    copies_.SetGroupID(GetManage().GetMaxGroupID() + 1);
+    PrepareCopies();
     try {
         host->AddEntities(copies_);
     } catch (...) {

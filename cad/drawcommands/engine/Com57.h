@@ -43,7 +43,6 @@ public:
     CStroke* OnEntryStroke() override;
     void OnCommandChoice() override;
     void SetSelectEnter() override;
-    void DrawTemp(Canvas& dc) override;
     void GetGuideString(std::string& text) const override;
     std::string GetComCaption() const override { return kCom57Caption; }
 
@@ -64,15 +63,8 @@ protected:
 private:
     // Always 0.
     int ShowDialog();
-    void DrawBand(Canvas& dc, const CViewInfo& view) const;
 
     std::unique_ptr<CMyObList> selection_;
-    CStroke* picked_ = nullptr;
-    std::optional<CVect> segment_;
-    CDPoint nearest_;
-    int confirmed_ = 0;
-    double spacing_ = 0.0;
-    CMyObList copies_;
     std::array<std::string, 4> guides_;
 };
 

@@ -1,13 +1,13 @@
 #include "cad/drawcommands/engine/PulloutText.h"
 
+#include "cad/drawcommands/engine/FieldNumbers.h"
+
 #include "platform/cadcore/CoreSettings.h"
 #include "platform/cadcore/Pullout.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <system_error>
 
 namespace tarvek::cad::draw {
 
@@ -32,16 +32,6 @@ bool pulloutSameText(std::string_view a, std::string_view b)
 bool pulloutBeginsWith(std::string_view text, std::string_view start)
 {
     return text.size() >= start.size() && pulloutSameText(text.substr(0, start.size()), start);
-}
-
-std::string_view pulloutTrim(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 const char* pulloutFieldMessage(PulloutField field)
@@ -201,25 +191,14 @@ double PulloutFieldMax(PulloutField field)
 
 std::string PulloutReadField(PulloutField field, std::string_view text, double& value)
 {
-    text = pulloutTrim(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    double read = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, read);
-    if (text.empty() || ec != std::errc() || ptr != end)
+    if (!ReadFieldNumber(text, PulloutFieldMin(field), PulloutFieldMax(field), value))
         return pulloutFieldMessage(field);
-    std::string problem = pulloutCheckValue(field, read);
-    if (problem.empty())
-        value = read;
-    return problem;
+    return {};
 }
 
 std::string PulloutFieldText(double value)
 {
-    std::array<char, 64> buffer{};
-    const auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return ec == std::errc() ? std::string(buffer.data(), ptr) : std::string();
+    return FieldNumberText(value);
 }
 
 int PulloutCharCount(std::string_view text)

@@ -16,27 +16,6 @@ namespace {
 
 using namespace figure_test;
 
-// Answers the dialog with the settings a test gives (or cancels), and keeps
-// what the command handed it.
-class ParallelTestDialogs final : public DrawCommandDialogs {
-public:
-    MessageSink& Messages() override { return sink; }
-    bool RunCom05Dialog(const std::string& caption, CCom05Settings& settings) override
-    {
-        captions.push_back(caption);
-        shown.push_back(settings);
-        if (!answer)
-            return false;
-        settings = *answer;
-        return true;
-    }
-
-    RecordingMessageSink sink;
-    std::optional<CCom05Settings> answer;
-    std::vector<std::string> captions;
-    std::vector<CCom05Settings> shown;
-};
-
 // A host whose list hand-over can fail, or run a test's look inside it.
 class ParallelTestHost final : public HeadlessHost {
 public:
@@ -57,47 +36,23 @@ public:
 
 // The bench: the library on a state with the test's dialogs, and a picked
 // line from (0, 0) to (100, 0) in the drawing.
-class ParallelTestBench {
+class ParallelTestBench : public BasicBench<ParallelTestHost> {
 public:
-    ParallelTestBench()
+    ParallelTestBench() : ParallelTestBench(std::make_shared<ParallelDialogs>()) {}
+    explicit ParallelTestBench(const std::shared_ptr<ParallelDialogs>& fakes) : BasicBench(fakes), dialogs(fakes)
     {
-        state->SetDialogs(dialogs);
-        RegisterDrawCommands(registry, strings, state);
-        host = std::make_unique<ParallelTestHost>(registry);
         auto line = std::make_unique<CLine>();
         line->AddPt(CDPoint(0, 0));
         line->AddPt(CDPoint(100, 0));
         source = &host->Manage().AddTail(std::move(line));
     }
 
-    CommandDriver& Driver() { return host->Driver(); }
     CCom05& Command() { return dynamic_cast<CCom05&>(*Driver().Running()); }
 
     bool Start(const CCom05Settings& settings)
     {
         dialogs->answer = settings;
         return Driver().Start("CCom05");
-    }
-
-    void Run(const std::vector<Step>& steps)
-    {
-        for (const Step& s : steps) {
-            if (s.kind == Step::kPress)
-                Driver().PressAt(dc, CDPoint(s.x, s.y));
-            else if (s.kind == Step::kMove)
-                Driver().MoveAt(dc, CDPoint(s.x, s.y));
-            else if (s.kind == Step::kEntry)
-                Driver().Entry();
-        }
-    }
-
-    Figures Live()
-    {
-        Figures out;
-        for (const CStroke& s : host->Manage().GetStrokeList())
-            if (!CObjManage::IsErased(s))
-                out.push_back(Describe(s));
-        return out;
     }
 
     std::vector<int> Groups()
@@ -109,12 +64,7 @@ public:
         return out;
     }
 
-    HostStrings strings;
-    CommandRegistry registry;
-    std::shared_ptr<ParallelTestDialogs> dialogs = std::make_shared<ParallelTestDialogs>();
-    std::shared_ptr<DrawCommandsState> state = std::make_shared<DrawCommandsState>();
-    std::unique_ptr<ParallelTestHost> host;
-    RecordingCanvas dc;
+    std::shared_ptr<ParallelDialogs> dialogs;
     CStroke* source = nullptr;
 };
 

@@ -145,14 +145,7 @@ public:
         }
     }
 
-    Figures Drawing()
-    {
-        Figures out;
-        for (const CStroke& s : host->Manage().GetStrokeList())
-            if (!CObjManage::IsErased(s))
-                out.push_back(outsideDescribe(s));
-        return out;
-    }
+    Figures Drawing() { return LiveAs(outsideDescribe); }
 };
 
 struct OutsideRow {

@@ -80,13 +80,24 @@ std::string transformDescribe(const CStroke& s, bool withSelection)
     return out;
 }
 
-class TransformBench {
+class TransformBench : public Bench {
 public:
     explicit TransformBench(const std::vector<TransformItem>& items)
+        : TransformBench(items, std::make_shared<TransformRatioDialogs>())
     {
-        state->SetDialogs(dialogs);
-        RegisterDrawCommands(registry, strings, state);
-        host = std::make_unique<HeadlessHost>(registry);
+    }
+
+    Figures Drawing(bool withSelection = true)
+    {
+        return LiveAs([withSelection](const CStroke& s) { return transformDescribe(s, withSelection); });
+    }
+
+    std::shared_ptr<TransformRatioDialogs> dialogs;
+
+private:
+    TransformBench(const std::vector<TransformItem>& items, const std::shared_ptr<TransformRatioDialogs>& fakes)
+        : Bench(fakes), dialogs(fakes)
+    {
         for (const TransformItem& item : items) {
             std::unique_ptr<CStroke> s;
             if (item.kind == TransformItem::kText) {
@@ -102,54 +113,6 @@ public:
             held.SetSnap(item.selected ? 1 : 0);
         }
     }
-
-    CommandDriver& Driver() { return host->Driver(); }
-
-    void Run(const std::vector<Step>& steps)
-    {
-        for (const Step& s : steps) {
-            switch (s.kind) {
-            case Step::kPress:
-                Driver().PressAt(dc, CDPoint(s.x, s.y));
-                break;
-            case Step::kMove:
-                Driver().MoveAt(dc, CDPoint(s.x, s.y));
-                break;
-            case Step::kType:
-                Driver().InputParam(s.x);
-                break;
-            case Step::kEntry:
-                Driver().Entry();
-                break;
-            case Step::kBack:
-                Driver().Back();
-                break;
-            }
-        }
-    }
-
-    Figures Drawing(bool withSelection = true)
-    {
-        Figures out;
-        for (const CStroke& s : host->Manage().GetStrokeList())
-            if (!CObjManage::IsErased(s))
-                out.push_back(transformDescribe(s, withSelection));
-        return out;
-    }
-
-    std::string Guide()
-    {
-        std::string text;
-        Driver().Running()->GetGuideString(text);
-        return text;
-    }
-
-    std::shared_ptr<TransformRatioDialogs> dialogs = std::make_shared<TransformRatioDialogs>();
-    std::shared_ptr<DrawCommandsState> state = std::make_shared<DrawCommandsState>();
-    HostStrings strings;
-    CommandRegistry registry;
-    std::unique_ptr<HeadlessHost> host;
-    RecordingCanvas dc;
 };
 
 struct TransformRow {

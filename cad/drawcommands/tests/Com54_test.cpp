@@ -37,46 +37,15 @@ public:
     std::vector<CCom54DialogData> shown;
 };
 
-struct OrthoTestBench {
-    OrthoTestBench()
-    {
-        state->SetDialogs(dialogs);
-        RegisterDrawCommands(registry, strings, state);
-        host = std::make_unique<HeadlessHost>(registry);
-    }
+struct OrthoTestBench : Bench {
+    OrthoTestBench() : OrthoTestBench(std::make_shared<OrthoTestDialogs>()) {}
+    explicit OrthoTestBench(const std::shared_ptr<OrthoTestDialogs>& fakes) : Bench(fakes), dialogs(fakes) {}
     CStroke& AddLine(double x1, double y1, double x2, double y2)
     {
         return host->Manage().AddTail(CComBase::CreateOneLine(x1, y1, x2, y2));
     }
-    CommandDriver& Driver() { return host->Driver(); }
-    void Run(const std::vector<Step>& steps)
-    {
-        for (const Step& s : steps) {
-            if (s.kind == Step::kPress)
-                Driver().PressAt(dc, CDPoint(s.x, s.y));
-            else if (s.kind == Step::kMove)
-                Driver().MoveAt(dc, CDPoint(s.x, s.y));
-            else if (s.kind == Step::kType)
-                Driver().InputParam(s.x);
-            else if (s.kind == Step::kEntry)
-                Driver().Entry();
-        }
-    }
-    Figures Live()
-    {
-        Figures out;
-        for (const CStroke& s : host->Manage().GetStrokeList())
-            if (!CObjManage::IsErased(s))
-                out.push_back(Describe(s));
-        return out;
-    }
 
-    std::shared_ptr<DrawCommandsState> state = std::make_shared<DrawCommandsState>();
-    std::shared_ptr<OrthoTestDialogs> dialogs = std::make_shared<OrthoTestDialogs>();
-    HostStrings strings;
-    CommandRegistry registry;
-    std::unique_ptr<HeadlessHost> host;
-    RecordingCanvas dc;
+    std::shared_ptr<OrthoTestDialogs> dialogs;
 };
 
 constexpr CCom54Settings kOrthoFixed{0, 1000.0, 1000.0, 1000.0, 0};

@@ -18,62 +18,17 @@ namespace {
 
 using namespace figure_test;
 
-class BothSidesTestDialogs final : public DrawCommandDialogs {
-public:
-    MessageSink& Messages() override { return sink; }
-    bool RunCom05Dialog(const std::string& caption, CCom05Settings& settings) override
-    {
-        captions.push_back(caption);
-        shown.push_back(settings);
-        if (!answer)
-            return false;
-        settings = *answer;
-        return true;
-    }
-    RecordingMessageSink sink;
-    std::optional<CCom05Settings> answer;
-    std::vector<std::string> captions;
-    std::vector<CCom05Settings> shown;
-};
-
-struct BothSidesTestBench {
-    BothSidesTestBench()
-    {
-        state->SetDialogs(dialogs);
-        RegisterDrawCommands(registry, strings, state);
-        host = std::make_unique<HeadlessHost>(registry);
-    }
+struct BothSidesTestBench : Bench {
+    BothSidesTestBench() : BothSidesTestBench(std::make_shared<ParallelDialogs>()) {}
+    explicit BothSidesTestBench(const std::shared_ptr<ParallelDialogs>& fakes) : Bench(fakes), dialogs(fakes) {}
     CStroke& AddSelectedLine(double x1, double y1, double x2, double y2)
     {
         CStroke& s = host->Manage().AddTail(CComBase::CreateOneLine(x1, y1, x2, y2));
         s.SetSnap(1);
         return s;
     }
-    CommandDriver& Driver() { return host->Driver(); }
-    void Run(const std::vector<Step>& steps)
-    {
-        for (const Step& s : steps) {
-            if (s.kind == Step::kPress)
-                Driver().PressAt(dc, CDPoint(s.x, s.y));
-            else if (s.kind == Step::kMove)
-                Driver().MoveAt(dc, CDPoint(s.x, s.y));
-        }
-    }
-    Figures Live()
-    {
-        Figures out;
-        for (const CStroke& s : host->Manage().GetStrokeList())
-            if (!CObjManage::IsErased(s))
-                out.push_back(Describe(s));
-        return out;
-    }
 
-    std::shared_ptr<DrawCommandsState> state = std::make_shared<DrawCommandsState>();
-    std::shared_ptr<BothSidesTestDialogs> dialogs = std::make_shared<BothSidesTestDialogs>();
-    HostStrings strings;
-    CommandRegistry registry;
-    std::unique_ptr<HeadlessHost> host;
-    RecordingCanvas dc;
+    std::shared_ptr<ParallelDialogs> dialogs;
 };
 
 std::string bothSidesLevel(double y)

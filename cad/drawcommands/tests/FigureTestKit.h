@@ -1,7 +1,8 @@
 #pragma once
-// What the figure commands' tests share: a headless host with the library
-// registered, and the drawing's live entities written as short texts
-// (coordinates to 0.001 mm) that the expected values are written in by hand.
+// What the commands' tests share: a headless host with the library
+// registered (on windows the test answers, when it gives them), and the
+// drawing's live entities written as short texts (coordinates to 0.001 mm)
+// that the expected values are written in by hand.
 
 #include "cad/drawcommands/engine/DrawCommands.h"
 
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -73,12 +76,19 @@ inline Step Back()
     return {Step::kBack};
 }
 
-class Bench {
+// `Host` is the headless host, or one of the test's that also fails or
+// looks inside where the test asks it to.
+template <class Host = HeadlessHost> class BasicBench {
 public:
-    Bench()
+    // The library on a state of its own, whose windows are `dialogs` when
+    // the test answers them.
+    explicit BasicBench(std::shared_ptr<DrawCommandDialogs> dialogs = nullptr)
+        : state(std::make_shared<DrawCommandsState>())
     {
-        RegisterDrawCommands(registry, strings, std::make_shared<DrawCommandsState>());
-        host = std::make_unique<HeadlessHost>(registry);
+        if (dialogs)
+            state->SetDialogs(std::move(dialogs));
+        RegisterDrawCommands(registry, strings, state);
+        host = std::make_unique<Host>(registry);
     }
 
     CommandDriver& Driver() { return host->Driver(); }
@@ -107,12 +117,15 @@ public:
     }
 
     // The live entities, in drawing order.
-    std::vector<std::string> Live()
+    std::vector<std::string> Live() { return LiveAs(Describe); }
+
+    // The live entities, in drawing order, as `describe` writes them.
+    std::vector<std::string> LiveAs(const std::function<std::string(const CStroke&)>& describe)
     {
         std::vector<std::string> out;
         for (const CStroke& s : host->Manage().GetStrokeList())
             if (!CObjManage::IsErased(s))
-                out.push_back(Describe(s));
+                out.push_back(describe(s));
         return out;
     }
 
@@ -123,13 +136,37 @@ public:
         return text;
     }
 
+    std::shared_ptr<DrawCommandsState> state;
     HostStrings strings;
     CommandRegistry registry;
-    std::unique_ptr<HeadlessHost> host;
+    std::unique_ptr<Host> host;
     RecordingCanvas dc;
 };
 
+using Bench = BasicBench<>;
+
 using Figures = std::vector<std::string>;
+
+// The parallels' dialog as a test answers it: with the settings it gives (or
+// a cancel), keeping each caption and the settings it was opened on.
+class ParallelDialogs final : public DrawCommandDialogs {
+public:
+    MessageSink& Messages() override { return sink; }
+    bool RunCom05Dialog(const std::string& caption, CCom05Settings& settings) override
+    {
+        captions.push_back(caption);
+        shown.push_back(settings);
+        if (!answer)
+            return false;
+        settings = *answer;
+        return true;
+    }
+
+    RecordingMessageSink sink;
+    std::optional<CCom05Settings> answer;
+    std::vector<std::string> captions;
+    std::vector<CCom05Settings> shown;
+};
 
 // A row of a figure command's table: its steps on a fresh bench, the point
 // counter once they ran, and the figures the drawing holds after the command

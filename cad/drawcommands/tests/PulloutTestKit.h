@@ -77,39 +77,10 @@ inline std::string PulloutDescribe(const CStroke& s)
     return out;
 }
 
-class PulloutBench {
+// The figure commands' bench on the text windows above.
+class PulloutBench : public figure_test::Bench {
 public:
-    PulloutBench() : state(std::make_shared<DrawCommandsState>()), dialogs(std::make_shared<PulloutFakeDialogs>())
-    {
-        state->SetDialogs(dialogs);
-        RegisterDrawCommands(registry, strings, state);
-        host = std::make_unique<HeadlessHost>(registry);
-    }
-
-    CommandDriver& Driver() { return host->Driver(); }
-
-    void Run(const std::vector<Step>& steps)
-    {
-        for (const Step& s : steps) {
-            switch (s.kind) {
-            case Step::kPress:
-                Driver().PressAt(dc, CDPoint(s.x, s.y));
-                break;
-            case Step::kMove:
-                Driver().MoveAt(dc, CDPoint(s.x, s.y));
-                break;
-            case Step::kType:
-                Driver().InputParam(s.x);
-                break;
-            case Step::kEntry:
-                Driver().Entry();
-                break;
-            case Step::kBack:
-                Driver().Back();
-                break;
-            }
-        }
-    }
+    PulloutBench() : PulloutBench(std::make_shared<PulloutFakeDialogs>()) {}
 
     // A line of the drawing through the points, selected when asked.
     CStroke& AddLine(std::vector<CDPoint> points, bool selected)
@@ -122,28 +93,14 @@ public:
         return added;
     }
 
-    std::vector<std::string> Live()
-    {
-        std::vector<std::string> out;
-        for (const CStroke& s : host->Manage().GetStrokeList())
-            if (!CObjManage::IsErased(s))
-                out.push_back(PulloutDescribe(s));
-        return out;
-    }
+    std::vector<std::string> Live() { return LiveAs(PulloutDescribe); }
 
-    std::string Guide()
-    {
-        std::string text;
-        Driver().Running()->GetGuideString(text);
-        return text;
-    }
-
-    std::shared_ptr<DrawCommandsState> state;
     std::shared_ptr<PulloutFakeDialogs> dialogs;
-    HostStrings strings;
-    CommandRegistry registry;
-    std::unique_ptr<HeadlessHost> host;
-    RecordingCanvas dc;
+
+private:
+    explicit PulloutBench(const std::shared_ptr<PulloutFakeDialogs>& fakes) : figure_test::Bench(fakes), dialogs(fakes)
+    {
+    }
 };
 
 using PulloutDrawn = std::vector<std::string>;
