@@ -259,9 +259,12 @@ TEST_F(ZelWinMainWindowTest, AValueTypedOnTheCommandLineReachesTheCommand)
     EXPECT_NE(window->Drawing().Driver().Running(), nullptr);
     EXPECT_EQ(ZelWinValueCommand::Values().size(), 3u);
 
-    // Once the command ended, a number is no value any more.
+    // Once the command ended, a number is no value any more, and the last
+    // read-out is gone from the line.
+    window->CommandLine().ShownInput()->ShowValue(12.5, 0);
     window->Drawing().Driver().End();
     EXPECT_EQ(window->CommandLine().ShownInput(), nullptr);
+    EXPECT_TRUE(window->CommandLine().Edit()->text().isEmpty()) << window->CommandLine().Edit()->text().toStdString();
     Type("7");
     EXPECT_EQ(ZelWinValueCommand::Values().size(), 3u);
 }
