@@ -1,6 +1,5 @@
 #include "cad/drawcommands/forms/Com140Dlg.h"
 
-#include "cad/drawcommands/engine/FieldNumbers.h"
 #include "platform/cadcore/LTypeCombo.h"
 #include "platform/cadhost/forms/DrawingPanels.h"
 
@@ -22,20 +21,16 @@ namespace tarvek::cad::draw {
 
 namespace {
 
-// The dialogs' one number reader and writer: a stored value shows as the
-// shortest text that reads back the same, so a close without edits keeps it.
 QString contourDlgNumber(double v)
 {
-    return QString::fromStdString(FieldNumberText(v));
+    return QString::number(v, 'g', 15);
 }
 
 double contourDlgRead(const QLineEdit& box)
 {
-    double v = 0.0;
-    const std::string text = box.text().toStdString();
-    if (!ReadFieldNumber(text, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), v))
-        return std::numeric_limits<double>::quiet_NaN();
-    return v;
+    bool ok = false;
+    const double v = box.text().trimmed().toDouble(&ok);
+    return ok ? v : std::numeric_limits<double>::quiet_NaN();
 }
 
 } // namespace

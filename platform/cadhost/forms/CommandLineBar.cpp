@@ -208,10 +208,16 @@ void CommandLineBar::ShowState()
 {
     const CommandLineSizeInput* shown = active_ && active_->IsShown() ? active_ : nullptr;
     if (!shown) {
+        // The read-out of a value input that went away is no command name:
+        // left in the line, it would be the start of the next thing typed.
+        if (showingValue_)
+            edit_->clear();
+        showingValue_ = false;
         caption_->setText(QStringLiteral("コマンド"));
         units_->setVisible(false);
         return;
     }
+    showingValue_ = true;
     caption_->setText(QString::fromStdString(shown->Caption()));
     const QSignalBlocker block(units_);
     units_->setCurrentIndex(shown->GetTanni());

@@ -57,6 +57,9 @@ private:
     QComboBox* units_;
     // The input that owns the caption and unit list now; the last one shown.
     CommandLineSizeInput* active_ = nullptr;
+    // A value input was shown at the last look: its read-out may stand in
+    // the line.
+    bool showingValue_ = false;
     // Every input made here and not yet closed, cut loose when the line goes.
     std::vector<CommandLineSizeInput*> inputs_;
 };
