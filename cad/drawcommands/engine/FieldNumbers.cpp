@@ -18,8 +18,12 @@ std::string_view fieldNumberCore(std::string_view text)
         text.remove_prefix(1);
     while (!text.empty() && blank(text.back()))
         text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+')
+    if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
+        // from_chars would still take a minus here: "+-1" is no number.
+        if (!text.empty() && text.front() == '-')
+            return {};
+    }
     return text;
 }
 
