@@ -1,5 +1,6 @@
 #include "cad/drawcommands/forms/Com140Dlg.h"
 
+#include "cad/drawcommands/engine/FieldNumbers.h"
 #include "platform/cadcore/LTypeCombo.h"
 #include "platform/cadhost/forms/DrawingPanels.h"
 
@@ -16,21 +17,26 @@
 #include <QVBoxLayout>
 
 #include <limits>
+#include <string>
 
 namespace tarvek::cad::draw {
 
 namespace {
 
+// The dialogs' one number reader and writer: a stored value shows as the
+// shortest text that reads back the same, so a close without edits keeps it.
 QString contourDlgNumber(double v)
 {
-    return QString::number(v, 'g', 15);
+    return QString::fromStdString(FieldNumberText(v));
 }
 
 double contourDlgRead(const QLineEdit& box)
 {
-    bool ok = false;
-    const double v = box.text().trimmed().toDouble(&ok);
-    return ok ? v : std::numeric_limits<double>::quiet_NaN();
+    double v = 0.0;
+    const std::string text = box.text().toStdString();
+    if (!ReadFieldNumber(text, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), v))
+        return std::numeric_limits<double>::quiet_NaN();
+    return v;
 }
 
 } // namespace

@@ -369,6 +369,19 @@ TEST(OrthoRowTest, TypedValuesAreCheckedOneMessageAField)
     EXPECT_EQ(Com54CheckData(data), "");
     data.length2 = 1e7;
     EXPECT_EQ(Com54CheckData(data), Com54ReadValue(Com54Field::kLength2, "x", v));
+    // Each refusal names its field and range, as written by hand.
+    EXPECT_EQ(Com54ReadValue(Com54Field::kPitch, "x", v), "ピッチには 0 から 999999 までの数値を入力してください。");
+    EXPECT_EQ(Com54ReadValue(Com54Field::kLength1, "-1", v),
+              "1つ目の長さには 0 から 999999 までの数値を入力してください。");
+    EXPECT_EQ(Com54CheckData(data), "2つ目の長さには 0 から 999999 までの数値を入力してください。");
+    data.length2 = 0.0;
+    data.pitch = -0.5;
+    EXPECT_EQ(Com54CheckData(data), "ピッチには 0 から 999999 までの数値を入力してください。");
+    data.pitch = 1000.0;
+    data.unit = 4;
+    EXPECT_EQ(Com54CheckData(data), "数値の単位を選択してください。");
+    data.unit = -1;
+    EXPECT_EQ(Com54CheckData(data), "数値の単位を選択してください。");
 }
 
 } // namespace

@@ -134,6 +134,32 @@ TEST(Com140DlgTest, TheWindowShowsLocksStoresAndChecks)
     EXPECT_EQ(host.Settings().contour.high, 120.0);
 }
 
+// A stored elevation that 15 digits do not carry shows in full and a close
+// without edits keeps it as it was.
+TEST(Com140DlgTest, AnUntouchedCloseKeepsTheStoredElevationExactly)
+{
+    HostStrings strings;
+    CommandRegistry registry;
+    auto state = std::make_shared<DrawCommandsState>();
+    auto windows = std::make_shared<Com140DlgTestWindows>();
+    state->SetDialogs(windows);
+    RegisterDrawCommands(registry, strings, state);
+    HeadlessHost host(registry);
+    host.Settings().contour.high = 0.30000000000000004;
+    ASSERT_TRUE(host.Driver().Start("CCom140"));
+    ASSERT_TRUE(windows->window);
+    CCom140Dlg& w = *windows->window;
+    auto* high = com140DlgField<QLineEdit>(w, QStringLiteral("高"));
+    ASSERT_NE(high, nullptr);
+    EXPECT_EQ(high->text(), QStringLiteral("0.30000000000000004"));
+    QPushButton* close = com140DlgButton(w, QStringLiteral("閉じる"));
+    ASSERT_NE(close, nullptr);
+    close->click();
+    EXPECT_TRUE(windows->sink.messages.empty());
+    EXPECT_FALSE(host.Driver().IsRunning());
+    EXPECT_EQ(host.Settings().contour.high, 0.30000000000000004);
+}
+
 TEST(Com140DlgTest, TheProgramsWindowsOpenItAndTheCancelEndsTheCommand)
 {
     QWidget main;
