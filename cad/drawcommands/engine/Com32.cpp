@@ -185,17 +185,26 @@ CStroke* CCom32::OnEntryStroke()
         sources_.erase(self);
         cutter->SetSnap(0);
     }
-    for (CStroke* s : sources_)
-        GetManage().EraseStroke(*s);
     CMyObList result;
+    bool cut = false;
     for (const CStroke& target : *targets_) {
         const std::vector<CDPoint> crossings = target.MakeCrossPointArray(*cutter);
         std::unique_ptr<CMyObList> pieces = crossings.empty() ? nullptr : target.Cut(crossings);
-        if (pieces && !pieces->IsEmpty())
+        if (pieces && !pieces->IsEmpty()) {
             result.AddTailList(*pieces);
-        else
+            cut = true;
+        } else {
             result.AddTail(target.Copy(CDPoint(0, 0)));
+        }
     }
+    // A cutter that crosses no target changes nothing: the targets are not
+    // erased and entered again as an undo step of their own.
+    if (!cut) {
+        OnEntryStrokeAfter();
+        return nullptr;
+    }
+    for (CStroke* s : sources_)
+        GetManage().EraseStroke(*s);
     result.SetSnapAll(1);
     std::vector<CStroke*> handed;
     for (CStroke& s : result)

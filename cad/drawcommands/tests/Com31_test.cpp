@@ -154,6 +154,35 @@ TEST(CrossCutTest, ACutterPickedFromTheTargetsStaysWhole)
     EXPECT_EQ(command->TargetCount(), 4);
 }
 
+TEST(CrossCutTest, ACutterThatCrossesNoTargetChangesNothing)
+{
+    Bench bench;
+    crossCutTestDrawing(bench);
+    // A vertical line clear of both targets.
+    bench.host->Manage().AddTail(CComBase::CreateOneLine(20, -2, 20, 6));
+    bench.Driver().Steps().CloseStep();
+    const Figures before = bench.Live();
+    crossCutTestSelect(bench, {0, 1});
+    const int steps = bench.Driver().Steps().StepCount();
+    const int entities = bench.host->Manage().GetStrokeList().GetCount();
+    ASSERT_TRUE(bench.Driver().Start("CCom32"));
+    bench.Run({Press(20, -1)});
+    EXPECT_EQ(bench.Live(), before);
+    // No undo step, and the targets are not erased and entered again.
+    EXPECT_EQ(bench.Driver().Steps().StepCount(), steps);
+    EXPECT_EQ(bench.host->Manage().GetStrokeList().GetCount(), entities);
+    auto* command = dynamic_cast<CCom32*>(bench.Driver().Running());
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->TargetCount(), 2);
+    // The targets stay those of the next cut.
+    bench.Run({Press(5, -1)});
+    EXPECT_EQ(bench.Live(), (Figures{"line (5.000,-2.000) (5.000,6.000)", "line (2.000,-2.000) (2.000,6.000)",
+                                     "line (20.000,-2.000) (20.000,6.000)", "line (0.000,0.000) (5.000,0.000)",
+                                     "line (5.000,0.000) (10.000,0.000)", "line (0.000,4.000) (5.000,4.000)",
+                                     "line (5.000,4.000) (10.000,4.000)"}));
+    EXPECT_EQ(bench.Driver().Steps().StepCount(), steps + 1);
+}
+
 TEST(CrossCutTest, WithoutASelectionItAsksForOneAndAnEmptyOneDoesNothing)
 {
     Bench bench;
