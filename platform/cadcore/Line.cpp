@@ -1,9 +1,9 @@
 #include "platform/cadcore/Line.h"
 
+#include "common/vb.h"
 #include "platform/cadcore/CadError.h"
 #include "platform/cadcore/Geometry.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -126,9 +126,9 @@ void CLine::SetElevation(double elevation)
 
 std::string ContourNumberText(double elevation)
 {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, elevation);
-    return std::string(buffer, result.ptr);
+    // As the runtime writes a Double: 15 significant digits, so a value
+    // read back from a drawing with a stray last bit still reads "0.3".
+    return vb::CStr(elevation);
 }
 
 void DrawContourNumber(Canvas& canvas, std::span<const CDPoint> drawn, double elevation, double height)

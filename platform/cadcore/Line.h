@@ -127,8 +127,8 @@ private:
 // elevation or a polyline of no length. Every kind of line calls it after
 // drawing itself for good, with Canvas::GetContourNumberHeight.
 void DrawContourNumber(Canvas& canvas, std::span<const CDPoint> drawn, double elevation, double height);
-// The text of an elevation: the shortest decimal that reads back as the
-// value ("105", "102.5", "-3").
+// The text of an elevation, as CStr writes a Double ("105", "102.5", "-3",
+// and "0.3" for 0.1 + 0.2).
 std::string ContourNumberText(double elevation);
 
 } // namespace tarvek::cad

@@ -81,6 +81,14 @@ TEST(ContourLineTest, TheNumberTextIsTheShortestDecimal)
     EXPECT_EQ(ContourNumberText(0.1), "0.1");
 }
 
+TEST(ContourLineTest, TheNumberTextKeepsFifteenDigitsAsTheRuntimeDoes)
+{
+    // 0.1 + 0.2 is 0.30000000000000004 to the last bit; 15 digits read 0.3.
+    EXPECT_EQ(ContourNumberText(0.1 + 0.2), "0.3");
+    EXPECT_EQ(ContourNumberText(102.30000000000001), "102.3");
+    EXPECT_EQ(ContourNumberText(0.00001), "1E-05");
+}
+
 TEST(ContourLineTest, AnIndexLineDrawsItsNumberCentredMidLine)
 {
     CLine line;
