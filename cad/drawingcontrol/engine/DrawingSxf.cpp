@@ -4,6 +4,7 @@
 #include "platform/cadcore/Block.h"
 #include "platform/cadcore/Ellipse.h"
 #include "platform/cadcore/Hatch.h"
+#include "platform/cadcore/ImageObject.h"
 #include "platform/cadcore/Line.h"
 #include "platform/cadcore/ObList.h"
 #include "platform/cadcore/PointMark.h"
@@ -26,6 +27,7 @@
 #include <filesystem>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -464,7 +466,9 @@ private:
         const double height = t.GetHeight() > 0.0 ? t.GetHeight() : dims.defTextYSize;
         const double width = t.GetWidth() > 0.0 ? t.GetWidth() : dims.defTextXSize;
         b.height = height;
-        b.width = TextRowLength(b.str, width, t.GetSpacing());
+        // An empty text (a title not typed yet) stays an entity, as in the
+        // drawing's other files: its box is one character wide.
+        b.width = b.str.empty() ? width : TextRowLength(b.str, width, t.GetSpacing());
         b.spacing = t.GetSpacing();
         b.angle = sxfDeg(t.GetAngle());
         b.slant = 0.0;
@@ -473,13 +477,13 @@ private:
         return b;
     }
 
-    static bool Writable(const TextBlock& b) { return !b.str.empty() && b.height > 0.0 && b.width > 0.0; }
+    static bool Writable(const TextBlock& b) { return b.height > 0.0 && b.width > 0.0; }
 
     DimText DimTextOf(const CText& t, const CDPoint& o) const
     {
         DimText d;
         d.text = Text(t, o);
-        d.flag = Writable(d.text) ? 1 : 0;
+        d.flag = Writable(d.text) && !d.text.str.empty() ? 1 : 0;
         if (d.flag == 0) {
             d.text = TextBlock{};
         }
@@ -697,7 +701,9 @@ private:
             f.text = DimTextOf(b->GetBalloonText(), o);
             out.emplace_back(std::move(f));
             // The balloon carries one text; the shelf's goes beside it.
-            TextFeature(l, l.GetLineText(), o, out);
+            if (!l.GetLineText().GetString().empty()) {
+                TextFeature(l, l.GetLineText(), o, out);
+            }
             return;
         }
         Label f;
@@ -708,8 +714,11 @@ private:
         f.text = DimTextOf(l.GetLineText(), o);
         out.emplace_back(std::move(f));
         if (const auto* iron = dynamic_cast<const CPulloutIron*>(&l)) {
-            TextFeature(l, iron->GetLargeMark(), o, out);
-            TextFeature(l, iron->GetSmallMark(), o, out);
+            for (const CText* mark : {&iron->GetLargeMark(), &iron->GetSmallMark()}) {
+                if (!mark->GetString().empty()) {
+                    TextFeature(l, *mark, o, out);
+                }
+            }
         }
     }
 
@@ -942,7 +951,8 @@ SxfFeature sxfScaled(const SxfFeature& f, double k)
 
 class SxfReader {
 public:
-    SxfReader(const SxfDocument& doc, const DrawingData& current) : doc_(doc), codes_(doc)
+    SxfReader(const SxfDocument& doc, const DrawingData& current, LoadProgress* progress)
+        : doc_(doc), codes_(doc), progress_(progress)
     {
         d_ = std::make_unique<DrawingData>();
         d_->versionText = current.versionText;
@@ -998,10 +1008,14 @@ public:
                 Place(std::move(out));
             }
         }
-        for (const SxfFeature& f : doc_.sheet.members) {
+        const std::size_t total = doc_.sheet.members.size();
+        for (std::size_t i = 0; i < total; ++i) {
             std::vector<std::unique_ptr<CStroke>> out;
-            Convert(f, 1.0, out);
+            Convert(doc_.sheet.members[i], 1.0, out);
             Place(std::move(out));
+            if (progress_ != nullptr) {
+                progress_->At(total + i + 1);
+            }
         }
         Finish();
         return std::move(d_);
@@ -1017,6 +1031,7 @@ private:
     std::map<std::string, const SxfAssembly*> figures_;
     std::set<int> referenced_;
     int depth_ = 0;
+    LoadProgress* progress_;
 
     void Layers()
     {
@@ -1175,7 +1190,7 @@ private:
     void SetText(CText& t, const TextBlock& b) const
     {
         const int n = tarvek::basUnicode::AnsiLen(b.str);
-        double width = n > 0 ? (b.width - (n - 1) * b.spacing) * 2.0 / n : b.height;
+        double width = n > 0 ? (b.width - (n - 1) * b.spacing) * 2.0 / n : b.width;
         if (!(width > 0.0) || !std::isfinite(width)) {
             width = b.height;
         }
@@ -1612,6 +1627,39 @@ std::string sxfHeaderField(std::string s)
     return s;
 }
 
+// SXF carries no picture: each picture's file goes beside the written file
+// under its own name, replacing one of that name, so that the drawing's
+// receiver has it. A copy that cannot be made is passed over; a picture
+// whose file is gone is written from the bytes the drawing holds.
+void sxfCopyPictures(const CStroke& s, const std::filesystem::path& folder)
+{
+    if (const auto* b = dynamic_cast<const CBlock*>(&s)) {
+        for (int i = 0; i < b->GetCount(); ++i) {
+            sxfCopyPictures(b->GetAt(i), folder);
+        }
+        return;
+    }
+    const auto* image = dynamic_cast<const CImageObject*>(&s);
+    if (image == nullptr || image->GetPath().empty()) {
+        return;
+    }
+    const std::filesystem::path source(image->GetPath());
+    const std::filesystem::path target = folder / source.filename();
+    std::error_code ec;
+    if (std::filesystem::equivalent(source, target, ec)) {
+        return;
+    }
+    if (std::filesystem::exists(source, ec)) {
+        std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, ec);
+    } else if (!image->GetImageBytes().empty()) {
+        try {
+            const auto& bytes = image->GetImageBytes();
+            AtomicFile::write(target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        } catch (const std::exception&) {
+        }
+    }
+}
+
 } // namespace
 
 sxf::SxfDocument DrawingToSxf(const DrawingData& drawing)
@@ -1623,10 +1671,11 @@ sxf::SxfDocument DrawingToSxf(const DrawingData& drawing)
     return doc;
 }
 
-std::unique_ptr<DrawingData> DrawingFromSxf(const sxf::SxfDocument& doc, const DrawingData& current, int scale)
+std::unique_ptr<DrawingData> DrawingFromSxf(const sxf::SxfDocument& doc, const DrawingData& current, int scale,
+                                            LoadProgress* progress)
 {
     const ScopedStrokeDefaults defaults(StrokeDefaults{0, 0, scale});
-    return SxfReader(doc, current).Run();
+    return SxfReader(doc, current, progress).Run();
 }
 
 void SaveDrawingSxf(const DrawingData& drawing, const std::string& path)
@@ -1648,6 +1697,12 @@ void SaveDrawingSxf(const DrawingData& drawing, const std::string& path)
         } else {
             sxf::saveSfc(path, doc);
         }
+        const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+        for (const CStroke& s : drawing.Manage().GetStrokeList()) {
+            if (!CObjManage::IsErased(s)) {
+                sxfCopyPictures(s, folder);
+            }
+        }
     } catch (const CadFileError& e) {
         throw CadFileError(path, path + ": " + e.what());
     } catch (const std::exception& e) {
@@ -1655,24 +1710,37 @@ void SaveDrawingSxf(const DrawingData& drawing, const std::string& path)
     }
 }
 
-std::unique_ptr<DrawingData> LoadDrawingSxf(const std::string& path, const DrawingData& current, int scale)
+std::unique_ptr<DrawingData> LoadDrawingSxf(const std::string& path, const DrawingData& current, int scale,
+                                            CProgressDlg* progress)
 {
     const std::string ext = sxfExtension(path);
+    const std::string name = std::filesystem::path(path).filename().string();
+    auto refused = [&](const std::string& why) {
+        return CadFileError(path, "SXFファイルを読み込めません: " + path + " (" + why + ")");
+    };
     sxf::SxfDocument doc;
+    std::optional<LoadProgress> shown;
     try {
-        if (ext == ".p21") {
-            doc = sxf::readP21(readFileBytes(path), std::filesystem::path(path).filename().string());
-        } else {
-            doc = sxf::loadSfc(path);
-        }
+        const std::string bytes = readFileBytes(path);
+        doc = ext == ".p21" ? sxf::readP21(bytes, name) : sxf::readSfc(bytes, name);
     } catch (const std::exception& e) {
-        throw CadFileError(path, e.what());
+        throw refused(e.what());
     }
+    // The parse is the first half of the work, each feature of the sheet
+    // one unit of the second.
+    const std::size_t features = doc.sheet.members.size();
+    shown.emplace(progress, path, "SXFファイルを読み込んでいます: " + path, 2 * features + 1);
+    shown->At(features);
+    std::unique_ptr<DrawingData> drawing;
     try {
-        return DrawingFromSxf(doc, current, scale);
+        drawing = DrawingFromSxf(doc, current, scale, &*shown);
+    } catch (const CadLoadCancelled&) {
+        throw;
     } catch (const std::exception& e) {
-        throw CadFileError(path, path + ": " + e.what());
+        throw refused(e.what());
     }
+    shown->Finish();
+    return drawing;
 }
 
 } // namespace tarvek::cad

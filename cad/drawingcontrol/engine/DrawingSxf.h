@@ -19,8 +19,8 @@
 // What SXF has no feature for is written as the nearest one: a chained
 // dimension as one linear dimension a span, a leader's further texts (a
 // balloon's shelf text, a rebar leader's marks) as texts of their own, a
-// text of several rows as one row, a filled square mark as a square, a
-// picture not at all.
+// text of several rows as one row, a filled square mark as a square; a
+// picture is not in the file, its file is copied beside it.
 //
 // Reading: on a fresh drawing that keeps what a reset before a load keeps,
 // the layers in file order (layer 1 is the drawing's layer 0), one line type
@@ -35,6 +35,7 @@
 // title block is not kept.
 
 #include "platform/cadhost/engine/DrawingData.h"
+#include "platform/cadhost/engine/LoadProgress.h"
 #include "platform/sxf/SxfDocument.h"
 
 #include <memory>
@@ -53,15 +54,23 @@ sxf::SxfDocument DrawingToSxf(const DrawingData& drawing);
 
 // The drawing the SXF drawing holds, on a fresh drawing keeping what a
 // reset keeps of `current`; every entity measures at `scale` (the drawing's
-// scale denominator, which SXF does not carry). `current` is not changed.
-std::unique_ptr<DrawingData> DrawingFromSxf(const sxf::SxfDocument& doc, const DrawingData& current, int scale = 1);
+// scale denominator, which SXF does not carry); `progress` (when given)
+// counts the sheet's features from their number on. `current` is not
+// changed.
+std::unique_ptr<DrawingData> DrawingFromSxf(const sxf::SxfDocument& doc, const DrawingData& current, int scale = 1,
+                                            LoadProgress* progress = nullptr);
 
 // Writes the drawing atomically as .sfc or .p21 (by the path's extension,
-// either case). Throws CadFileError naming the path.
+// either case), and copies the files of its pictures beside it. Throws
+// CadFileError naming the path.
 void SaveDrawingSxf(const DrawingData& drawing, const std::string& path);
 
-// Reads a .sfc or .p21 file (by the path's extension). Throws CadFileError
-// naming the file and what is wrong (the reader's place and reason).
-std::unique_ptr<DrawingData> LoadDrawingSxf(const std::string& path, const DrawingData& current, int scale = 1);
+// Reads a .sfc or .p21 file (by the path's extension), showing on
+// `progress` (when given) how far it has come: the file read and parsed is
+// the first half, the features taken into the drawing the second. Throws
+// CadFileError naming the file and what is wrong (the reader's place and
+// reason); CadLoadCancelled when the progress window's cancel was pressed.
+std::unique_ptr<DrawingData> LoadDrawingSxf(const std::string& path, const DrawingData& current, int scale = 1,
+                                            CProgressDlg* progress = nullptr);
 
 } // namespace tarvek::cad

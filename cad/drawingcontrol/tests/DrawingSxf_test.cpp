@@ -13,6 +13,7 @@
 #include "platform/cadcore/Block.h"
 #include "platform/cadcore/Ellipse.h"
 #include "platform/cadcore/Hatch.h"
+#include "platform/cadcore/ImageObject.h"
 #include "platform/cadcore/Line.h"
 #include "platform/cadcore/PointMark.h"
 #include "platform/cadcore/Pullout.h"
@@ -637,6 +638,25 @@ TEST(DrawingSxfP21, TheCurvesAndTextsTheP21FileCarriesReadBackWhole)
     const auto& line = dynamic_cast<const CLine&>(back->Manage().GetStrokeList().GetAt(0));
     EXPECT_NEAR(line.GetPt(1).x, 5.0, 1e-9);
     EXPECT_NEAR(line.GetPt(1).y, 2.0, 1e-9);
+}
+
+TEST(DrawingSxfPictures, APicturesFileIsCopiedBesideTheWrittenFile)
+{
+    ::tarvek::test_support::ScratchDir dir;
+    const std::filesystem::path picture = dir.put("elsewhere/site.png", "PNG bytes");
+    std::filesystem::create_directories(dir / "out");
+    dir.put("out/site.png", "an older picture");
+    for (const char* name : {"out/plan.sfc", "out/plan.p21"}) {
+        SCOPED_TRACE(name);
+        DrawingData d;
+        auto image = std::make_unique<CImageObject>();
+        ASSERT_EQ(image->LoadImageA(picture.string()), 1);
+        d.Manage().AddTail(std::move(image));
+        DsxAdd(d, DsxLine({{0, 0}, {5, 2}}));
+        SaveDrawingSxf(d, (dir / name).string());
+        EXPECT_EQ(readFileBytes(dir / "out/site.png"), "PNG bytes");
+        dir.put("out/site.png", "an older picture");
+    }
 }
 
 // ---- damaged files through the control -----------------------------------------
