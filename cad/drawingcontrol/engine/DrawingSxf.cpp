@@ -159,7 +159,8 @@ int sxfTypeOfMarker(int marker)
     }
 }
 
-// A text on one row: the rows of a text of several rows joined by a blank.
+// A text on one row (a dimension's or a leader's, which SXF gives one
+// text): the rows of a text of several rows joined by a blank.
 std::string sxfOneRow(const CText& t)
 {
     std::string out;
@@ -492,6 +493,27 @@ private:
 
     void TextFeature(const CStroke& owner, const CText& t, const CDPoint& o, std::vector<SxfFeature>& out) const
     {
+        const std::vector<std::string> rows = t.GetRows();
+        if (rows.size() > 1 && t.GetHeight() > 0.0) {
+            // An SXF text is one row: a text of several rows is written as
+            // one text a row, each centred on its row's middle line where
+            // the drawing shows it (rows 1.5 heights apart, the outline's
+            // point of the placement code at the origin).
+            const double h = t.GetHeight();
+            const double whole = h * (1.0 + 1.5 * static_cast<double>(rows.size() - 1));
+            const unsigned v = t.GetPosition() & 24u;
+            const double anchor = v == 0 ? whole : (v == 8 ? 0.0 : whole / 2.0);
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const double up = whole - h / 2.0 - 1.5 * h * static_cast<double>(i) - anchor;
+                CText row(t);
+                row.SetString(rows[i]);
+                row.SetOrg(
+                    CDPoint(t.GetOrg().x - up * std::sin(t.GetAngle()), t.GetOrg().y + up * std::cos(t.GetAngle())));
+                row.SetPosition((t.GetPosition() & 6u) | 16u);
+                TextFeature(owner, row, o, out);
+            }
+            return;
+        }
         TextString ts;
         ts.layer = LayerCode(owner);
         ts.color = ColourOf(owner);

@@ -19,7 +19,8 @@
 // What SXF has no feature for is written as the nearest one: a chained
 // dimension as one linear dimension a span, a leader's further texts (a
 // balloon's shelf text, a rebar leader's marks) as texts of their own, a
-// text of several rows as one row, a filled square mark as a square; a
+// text of several rows as one text a row (a dimension's or a leader's as one
+// row), a filled square mark as a square; a
 // picture is not in the file, its file is copied beside it.
 //
 // Reading: on a fresh drawing that keeps what a reset before a load keeps,

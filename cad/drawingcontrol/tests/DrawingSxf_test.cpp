@@ -503,6 +503,27 @@ TEST(DrawingSxfEntities, EveryKindReadsBackAsItWas)
     EXPECT_EQ(dynamic_cast<const CLine&>(block.GetAt(0)).GetPt(1).y, -10.0);
 }
 
+TEST(DrawingSxfEntities, ATextOfSeveralRowsIsOneTextARowWhereTheDrawingShowsThem)
+{
+    DrawingData d;
+    // Three rows of height 4 placed by their lower-left corner (code 8) at
+    // (0, 0): the outline is 4 x (1 + 1.5 x 2) = 16 tall, the rows' middle
+    // lines at 16 - 2 = 14, 14 - 6 = 8 and 8 - 6 = 2 above it; on the sheet
+    // (corner (-420.5, -297)) at y 311, 305 and 299, each by its middle left
+    // (base point 4).
+    DsxAdd(d, std::make_unique<CText>("一\n二\n三", CDPoint(0, 0), 4.0, 4.0, 0.0, 0.0, 8));
+    const auto texts = DsxOf<TextString>(DrawingToSxf(d).sheet.members);
+    ASSERT_EQ(texts.size(), 3u);
+    const double ys[] = {311, 305, 299};
+    const char* strs[] = {"一", "二", "三"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(texts[i].text.str, strs[i]);
+        EXPECT_NEAR(texts[i].text.y, ys[i], 1e-12);
+        EXPECT_EQ(texts[i].text.x, 420.5);
+        EXPECT_EQ(texts[i].text.basePoint, 4);
+    }
+}
+
 TEST(DrawingSxfEntities, AClockwiseArcReadsAsTheCounterClockwiseOneBack)
 {
     SxfDocument doc;
@@ -519,6 +540,53 @@ TEST(DrawingSxfEntities, AClockwiseArcReadsAsTheCounterClockwiseOneBack)
     // The A1 sheet's corner is at (-420.5, -297): (10, 10) is (-410.5, -287).
     EXPECT_EQ(arc.GetOri().x, -410.5);
     EXPECT_EQ(arc.GetOri().y, -287.0);
+}
+
+TEST(DrawingSxfEntities, WhatWeHaveNoKindForReadsAsTheNearest)
+{
+    SxfDocument doc;
+    doc.layers = {{"A", true}};
+    doc.preColours = {"black"};
+    doc.preLineTypes = {"continuous"};
+    doc.widths = {0.13};
+    doc.fonts = {"ＭＳ 明朝"};
+    DiameterDim diameter;
+    diameter.attr = {1, 1, 1, 1};
+    diameter.x1 = 10;
+    diameter.y1 = 10;
+    diameter.x2 = 30;
+    diameter.y2 = 10;
+    diameter.arrow1 = {9, 1, 10, 10, 1};
+    diameter.arrow2 = {9, 1, 30, 10, 1};
+    diameter.text = {1, TextBlock{1, "φ20", 20, 11, 3, 6, 0, 0, 0, 2, 1}};
+    ExternalSymbol symbol;
+    symbol.layer = 1;
+    symbol.name = "bench_mark";
+    symbol.x = 50;
+    symbol.y = 50;
+    doc.sheet.members = {diameter, Clothoid{{1, 1, 1, 1}, 100, 100, 10, 0, 0, 0, 10}, symbol, DrawingAttribute{}};
+    ASSERT_FALSE(checkDocument(doc).has_value()) << checkDocument(doc)->what;
+    const auto d = DrawingFromSxf(doc, DrawingData());
+    // The title block is not drawn.
+    EXPECT_EQ(DsxCounts(*d),
+              (std::map<int, int>{{stroke_type::kLine, 1}, {stroke_type::kSize, 1}, {stroke_type::kPointMark, 1}}));
+    const CMyObList& list = d->Manage().GetStrokeList();
+    // A diameter: a linear dimension across, its text kept. The A1 sheet's
+    // corner is (-420.5, -297): (10, 10) is (-410.5, -287).
+    const auto& across = dynamic_cast<const CSizeLine&>(list.GetAt(0));
+    EXPECT_EQ(across.GetPoints()[0].x, -410.5);
+    EXPECT_EQ(across.GetPoints()[1].x, -390.5);
+    EXPECT_EQ(across.GetText().GetString(), "φ20");
+    // A clothoid of A = 10 from its start to L = 10: its end lies at
+    // x = L - L^5/(40 A^4) + L^9/(3456 A^8) = 10 - 0.25 + 0.0029 = 9.7529 and
+    // y = L^3/(6 A^2) - L^7/(336 A^6) = 1.6667 - 0.0298 = 1.6369 from the base
+    // point (100, 100), i.e. at (-310.7471, -195.3631) in the drawing.
+    const auto& clothoid = dynamic_cast<const CLine&>(list.GetAt(1));
+    EXPECT_EQ(clothoid.GetSize(), 65);
+    EXPECT_NEAR(clothoid.GetPt(64).x, -420.5 + 100 + 9.7529, 1e-3);
+    EXPECT_NEAR(clothoid.GetPt(64).y, -297 + 100 + 1.6369, 1e-3);
+    const auto& mark = dynamic_cast<const CPointMark&>(list.GetAt(2));
+    EXPECT_EQ(mark.GetPoint(0).x, -370.5);
 }
 
 // ---- the sample drawing through the control -----------------------------------
@@ -555,6 +623,25 @@ TEST(DrawingSxfSample, TheSampleOpensWithItsFeaturesByKind)
     // The eleven layers in file order.
     EXPECT_EQ(d.layers.GetLayer(0)->GetExportName(), "D-TTL");
     EXPECT_EQ(d.layers.GetLayer(10)->GetExportName(), "D-MTR-TXT");
+}
+
+// The P21 twin of the sample holds the same drawing: the same entities by
+// kind, the same entities one by one.
+TEST(DrawingSxfSample, TheP21TwinOpensWithTheSameEntities)
+{
+    Ct_dr5gen6Ctrl sfc;
+    ASSERT_EQ(sfc.LoadFile(DsxSample().string()), 1);
+    Ct_dr5gen6Ctrl p21;
+    test::RecordingSink sink;
+    p21.SetMessageSink(&sink);
+    const std::filesystem::path twin = DsxSample().parent_path() / "D0LS004Z.P21";
+    EXPECT_EQ(p21.LoadFile(twin.string()), 1);
+    if (p21.LastFailure().find("yet") != std::string::npos) {
+        GTEST_SKIP() << p21.LastFailure();
+    }
+    ASSERT_TRUE(p21.LastFailure().empty()) << p21.LastFailure();
+    EXPECT_EQ(DsxCounts(p21.Document().Data()), DsxSampleCounts());
+    EXPECT_EQ(DsxSignatures(p21.Document().Data()), DsxSignatures(sfc.Document().Data()));
 }
 
 void DsxRoundTrip(const char* name)

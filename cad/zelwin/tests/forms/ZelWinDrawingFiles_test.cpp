@@ -433,6 +433,20 @@ TEST_F(ZelWinDrawingFilesTest, TheSxfSampleSavedAsP21ReadsBackWhole)
         GTEST_SKIP() << "the .p21 writer does not carry every feature yet: " << texts.front().toStdString();
 }
 
+TEST_F(ZelWinDrawingFilesTest, TheP21TwinOfTheSampleOpensWithTheSameEntities)
+{
+    ASSERT_TRUE(window->OpenDrawingFile(QString::fromStdString(ZsxSample().string())));
+    const std::vector<std::string> fromSfc = ZsxEntities(window->Drawing().Data());
+    ASSERT_TRUE(window->NewDrawing());
+    openPath = QString::fromStdString((ZsxSample().parent_path() / "D0LS004Z.P21").string());
+    FileItem(QStringLiteral("開く(&O)..."))->trigger();
+    if (!texts.empty() && texts.front().toStdString().find("yet") != std::string::npos)
+        GTEST_SKIP() << texts.front().toStdString();
+    ASSERT_TRUE(texts.empty()) << texts.front().toStdString();
+    EXPECT_EQ(ZsxKinds(window->Drawing().Data()), kZsxSampleKinds);
+    EXPECT_EQ(ZsxEntities(window->Drawing().Data()), fromSfc);
+}
+
 TEST_F(ZelWinDrawingFilesTest, ADamagedSxfIsRefusedNamingTheFileAndTheDrawingStays)
 {
     OpenOneChangedDrawing();
