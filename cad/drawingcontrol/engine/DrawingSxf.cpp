@@ -1446,7 +1446,9 @@ private:
                     auto block = std::make_unique<CBlock>(at.name);
                     ++depth_;
                     std::vector<std::unique_ptr<CStroke>> members;
-                    const double ratio = at.ratioX;
+                    // The figure's lengths at the placement's ratio within the frame
+                    // that holds it, itself at k.
+                    const double ratio = k * at.ratioX;
                     for (const SxfFeature& m : it->second->members) {
                         Convert(m, ratio, members);
                     }

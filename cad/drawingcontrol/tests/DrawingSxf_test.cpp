@@ -524,6 +524,40 @@ TEST(DrawingSxfEntities, ATextOfSeveralRowsIsOneTextARowWhereTheDrawingShowsThem
     }
 }
 
+TEST(DrawingSxfEntities, AFigurePlacedInAFigureTakesBothPlacements)
+{
+    SxfDocument doc;
+    doc.layers = {{"A", true}};
+    doc.preColours = {"black"};
+    doc.preLineTypes = {"continuous"};
+    doc.widths = {0.13};
+    SxfAssembly inner;
+    inner.kind = SxfAssembly::Kind::Figure;
+    inner.name = "A";
+    inner.members = {sxf::Line{{1, 1, 1, 1}, 0, 0, 10, 0}};
+    SxfAssembly outer;
+    outer.kind = SxfAssembly::Kind::Figure;
+    outer.name = "B";
+    outer.members = {SfigLocate{1, "A", 5, 0, 0, 2, 2}};
+    doc.assemblies = {inner, outer};
+    doc.sheet.members = {SfigLocate{1, "B", 100, 100, 90, 0.5, 0.5}};
+    ASSERT_FALSE(checkDocument(doc).has_value()) << checkDocument(doc)->what;
+    const auto d = DrawingFromSxf(doc, DrawingData());
+    // In B: (0,0)-(10,0) at twice its size from (5, 0): (5,0)-(25,0). On the
+    // sheet: half of that, (2.5,0)-(12.5,0), turned a quarter, (0,2.5)-(0,12.5),
+    // from (100, 100): (100,102.5)-(100,112.5); in the drawing less the A1
+    // corner (-420.5, -297): (-320.5,-194.5)-(-320.5,-184.5).
+    const auto& b = dynamic_cast<const CBlock&>(d->Manage().GetStrokeList().GetAt(0));
+    ASSERT_EQ(b.GetCount(), 1);
+    const auto& a = dynamic_cast<const CBlock&>(b.GetAt(0));
+    ASSERT_EQ(a.GetCount(), 1);
+    const auto& line = dynamic_cast<const CLine&>(a.GetAt(0));
+    EXPECT_NEAR(line.GetPt(0).x, -320.5, 1e-9);
+    EXPECT_NEAR(line.GetPt(0).y, -194.5, 1e-9);
+    EXPECT_NEAR(line.GetPt(1).x, -320.5, 1e-9);
+    EXPECT_NEAR(line.GetPt(1).y, -184.5, 1e-9);
+}
+
 TEST(DrawingSxfEntities, AClockwiseArcReadsAsTheCounterClockwiseOneBack)
 {
     SxfDocument doc;
