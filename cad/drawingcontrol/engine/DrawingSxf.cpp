@@ -316,6 +316,43 @@ private:
         return code;
     }
 
+    // A line type whose dashes are its own (not its pattern's) as a user
+    // line type, its code; 0 for one SXF's pre-defined type carries, or one
+    // SXF cannot (an odd count or more than eight dashes and gaps, or the
+    // sixteen user line types used up).
+    int UserLineType(const CLineType2& t, int pattern)
+    {
+        CLineType2 plain(t.GetName(), pattern, t.GetWidth(), t.GetPrintColor(), t.GetDispColor(), 0);
+        plain.SetDefaultSegment();
+        const auto own = t.GetSegments();
+        const auto usual = plain.GetSegments();
+        if (pattern == 0 || own.empty() || std::equal(own.begin(), own.end(), usual.begin(), usual.end())) {
+            return 0;
+        }
+        if (own.size() % 2 != 0 || own.size() > 8 ||
+            std::any_of(own.begin(), own.end(), [](double v) { return !(v > 0.0) || !std::isfinite(v); })) {
+            return 0;
+        }
+        const std::vector<double> pitches(own.begin(), own.end());
+        for (std::size_t i = 0; i < doc_.userLineTypes.size(); ++i) {
+            if (doc_.userLineTypes[i].pitches == pitches) {
+                return 17 + static_cast<int>(i);
+            }
+        }
+        if (doc_.userLineTypes.size() >= kMaxUserLineTypes) {
+            return 0;
+        }
+        std::string base = t.GetName().empty() ? std::string("linetype") : t.GetName();
+        std::string name = base;
+        for (int n = 2; std::any_of(doc_.userLineTypes.begin(), doc_.userLineTypes.end(),
+                                    [&](const SxfUserLineType& u) { return u.name == name; });
+             ++n) {
+            name = base + "_" + std::to_string(n);
+        }
+        doc_.userLineTypes.push_back({name, pitches});
+        return 16 + static_cast<int>(doc_.userLineTypes.size());
+    }
+
     void MakeTables()
     {
         // Layers: one for every export name that carries entities, in
@@ -368,11 +405,15 @@ private:
             SxfStyle st;
             st.color = ColourCode(Colour(t));
             const int pattern = t.GetPattern() >= 0 && t.GetPattern() <= 4 ? t.GetPattern() : 0;
-            const std::string name(kSxfTypeOfPattern[pattern]);
-            if (std::find(doc_.preLineTypes.begin(), doc_.preLineTypes.end(), name) == doc_.preLineTypes.end()) {
-                doc_.preLineTypes.push_back(name);
+            if (const int user = UserLineType(t, pattern); user != 0) {
+                st.type = user;
+            } else {
+                const std::string name(kSxfTypeOfPattern[pattern]);
+                if (std::find(doc_.preLineTypes.begin(), doc_.preLineTypes.end(), name) == doc_.preLineTypes.end()) {
+                    doc_.preLineTypes.push_back(name);
+                }
+                st.type = preLineTypeCode(name);
             }
-            st.type = preLineTypeCode(name);
             st.widthMm = declareWidth(t.GetWidthMm());
             styles_[n] = st;
         }
@@ -1081,6 +1122,11 @@ private:
         }
         paper.width = w;
         paper.height = h;
+        // The sheet's name is the drawing's second text, which a save as SXF
+        // names the sheet by again.
+        if (!sh.name.empty()) {
+            d_->texts[1] = sh.name;
+        }
         paper.originX = -w / 2.0;
         paper.originY = -h / 2.0;
         origin_ = CDPoint(paper.originX, paper.originY);
@@ -1121,7 +1167,9 @@ private:
         } else if (type >= 17 && static_cast<std::size_t>(type - 17) < doc_.userLineTypes.size()) {
             const SxfUserLineType& u = doc_.userLineTypes[static_cast<std::size_t>(type - 17)];
             name = u.name;
-            pattern = 1;
+            // Our patterns by their count of dashes and gaps: two a dash,
+            // four a one-dot chain, more a two-dot chain.
+            pattern = u.pitches.size() <= 2 ? 1 : (u.pitches.size() == 4 ? 3 : 4);
             segments = u.pitches;
         } else {
             name = "continuous";

@@ -206,6 +206,36 @@ TEST(DrawingSxfTables, ColoursLineTypesAndWidthsInUseAreDeclaredThePreDefinedByN
     EXPECT_EQ(back->lineTypes.GetLtype(1)->GetWidth(), 5);
 }
 
+TEST(DrawingSxfTables, ALineTypeWithDashesOfItsOwnIsAUserLineType)
+{
+    DrawingData d;
+    d.lineTypes.InitLType();
+    // A one-dot chain of its own dashes 20, 2, 1, 2 and a plain dashed one
+    // (its pattern's own 10.5, 2.1).
+    const double own[] = {20, 2, 1, 2};
+    d.lineTypes.AddLineType(CLineType2("中心線", 3, 3, 0.25, 0x000000, 0xFFFFFF, 4, own, 0));
+    d.lineTypes.AddLineType(CLineType2("破線", 1, 3, 0x000000, 0xFFFFFF, 0));
+    DsxAdd(d, DsxLine({{0, 0}, {5, 2}}), 0, 0);
+    DsxAdd(d, DsxLine({{0, 0}, {5, 3}}), 0, 1);
+    const SxfDocument doc = DrawingToSxf(d);
+    ASSERT_EQ(doc.userLineTypes.size(), 1u);
+    EXPECT_EQ(doc.userLineTypes[0], (SxfUserLineType{"中心線", {20, 2, 1, 2}}));
+    EXPECT_EQ(doc.preLineTypes, std::vector<std::string>{"dashed"});
+    const auto lines = DsxOf<sxf::Line>(doc.sheet.members);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].attr.type, 17);
+    EXPECT_EQ(lines[1].attr.type, 2);
+    EXPECT_FALSE(checkDocument(doc).has_value());
+
+    const auto back = DrawingFromSxf(readSfc(writeSfc(doc), "own.sfc"), DrawingData());
+    ASSERT_EQ(back->lineTypes.GetSize(), 2);
+    const CLineType2& chain = *back->lineTypes.GetLtype(0);
+    EXPECT_EQ(chain.GetName(), "中心線");
+    EXPECT_EQ(chain.GetPattern(), 3);
+    EXPECT_EQ(std::vector<double>(chain.GetSegments().begin(), chain.GetSegments().end()),
+              (std::vector<double>{20, 2, 1, 2}));
+}
+
 TEST(DrawingSxfTables, TheDefaultFontComesFirstOnceAndAloneWithoutTexts)
 {
     DrawingData none;
@@ -267,6 +297,8 @@ TEST(DrawingSxfSheet, AtoA4AreTheirCodesAndEveryOtherSizeIsFree)
         EXPECT_EQ(doc.sheet.width, c.w) << c.sizeNo;
         EXPECT_EQ(doc.sheet.height, c.h) << c.sizeNo;
         EXPECT_EQ(doc.sheet.name, "図面-1");
+        // The sheet's name comes back as the drawing's second text.
+        EXPECT_EQ(DrawingFromSxf(doc, DrawingData())->texts[1], "図面-1");
     }
     SxfDocument free;
     free.sheet.paper = 9;
