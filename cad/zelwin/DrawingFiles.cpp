@@ -1,6 +1,9 @@
 #include "cad/zelwin/DrawingFiles.h"
 
 #include "cad/drawingcontrol/engine/DrawingDxf.h"
+#include "cad/drawingcontrol/engine/DrawingSxf.h"
+
+#include <cmath>
 
 namespace tarvek::cad {
 
@@ -22,11 +25,26 @@ DrawingFileType DxfDrawingFileType()
     return type;
 }
 
+// SXF as its feature-comment file and as the STEP AP202 delivery file:
+// one reader and writer, the kind told by the extension.
+DrawingFileType SxfDrawingFileType(std::string extension, std::string filter)
+{
+    DrawingFileType type;
+    type.extension = std::move(extension);
+    type.filter = std::move(filter);
+    type.read = [](const std::string& path, const DrawingData& current, double scale, CProgressDlg* progress, int*) {
+        return LoadDrawingSxf(path, current, static_cast<int>(std::lround(scale)), progress);
+    };
+    type.write = [](const DrawingData& drawing, double, const std::string& path) { SaveDrawingSxf(drawing, path); };
+    return type;
+}
+
 } // namespace
 
 DrawingFileTypes ZelWinDrawingFileTypes()
 {
-    return {DvxDrawingFileType(), DxfDrawingFileType()};
+    return {DvxDrawingFileType(), DxfDrawingFileType(), SxfDrawingFileType("sfc", "SXFファイル (*.sfc)"),
+            SxfDrawingFileType("p21", "STEP AP202ファイル (*.p21)")};
 }
 
 } // namespace tarvek::cad

@@ -1,8 +1,8 @@
 #pragma once
 // The kinds of drawing file the CAD program's file menu opens and saves, in
-// its dialogs' order: its own .dvx, then DXF through the drawing control's
-// DXF reader and writer (the ones its LoadFile and SaveFile use). A kind
-// added later (SXF) takes its row here.
+// its dialogs' order: its own .dvx, then DXF and SXF (.sfc and STEP AP202
+// .p21) through the drawing control's readers and writers (the ones its
+// LoadFile and SaveFile use).
 
 #include "platform/cadhost/engine/DrawingFileTypes.h"
 

@@ -1,6 +1,7 @@
 #include "cad/drawingcontrol/engine/Ct_dr5gen6Ctrl.h"
 
 #include "cad/drawingcontrol/engine/DrawingDxf.h"
+#include "cad/drawingcontrol/engine/DrawingSxf.h"
 
 #include "platform/cadhost/engine/DvxFile.h"
 
@@ -68,17 +69,11 @@ std::string ctrlExtension(const std::string& path)
 // kinds it does.
 std::string ctrlRefusal(const std::string& ext, const std::string& path)
 {
-    if (ext == "dvx" || ext == "dxf") {
+    if (ext == "dvx" || ext == "dxf" || ext == "sfc" || ext == "p21") {
         return {};
     }
     if (ext == "dwg") {
         return "DWG形式には対応していません。DXF形式をお使いください。";
-    }
-    if (ext == "p21") {
-        return "STEP（p21）形式には対応していません。DXF形式をお使いください。";
-    }
-    if (ext == "sfc") {
-        return "SXF（sfc）形式には対応していません。DXF形式をお使いください。";
     }
     return "対応していないファイル形式です: " + ctrlFileName(path);
 }
@@ -443,6 +438,9 @@ std::int16_t Ct_dr5gen6Ctrl::LoadChecked(const std::string& path)
         Fail(std::move(refusal));
         return 0;
     }
+    if (ext == "sfc" || ext == "p21") {
+        return LoadSxf(path);
+    }
     std::unique_ptr<DrawingData> loaded;
     int refused = 0;
     try {
@@ -472,6 +470,27 @@ std::int16_t Ct_dr5gen6Ctrl::LoadChecked(const std::string& path)
     return 1;
 }
 
+std::int16_t Ct_dr5gen6Ctrl::LoadSxf(const std::string& path)
+{
+    // An SXF read answers 1 whether it read the file or not, as the hosts
+    // of the control expect; a file that does not read is told with the
+    // reader's place and reason, and the drawing open before stays.
+    constexpr const char* kSxfReadFailure = "ファイルを読み込めませんでした。(-1)";
+    std::unique_ptr<DrawingData> loaded;
+    try {
+        loaded = LoadDrawingSxf(path, document_->Data(), document_->PropScale());
+    } catch (const std::exception& e) {
+        Fail(std::string(kSxfReadFailure) + "\n" + e.what());
+        return 1;
+    } catch (...) {
+        Fail(std::string(kSxfReadFailure) + "\n" + ctrlFileName(path) + ": " + ctrlUnknownError);
+        return 1;
+    }
+    document_->ReplaceData(std::move(loaded));
+    Succeed();
+    return 1;
+}
+
 std::int16_t Ct_dr5gen6Ctrl::LoadFile(const std::string& path)
 {
     const std::int16_t result = ctrlGuardValue<std::int16_t>(refusals_, 0, [&] { return LoadChecked(path); });
@@ -489,6 +508,8 @@ std::int16_t Ct_dr5gen6Ctrl::SaveChecked(const std::string& path)
     try {
         if (ext == "dvx") {
             WriteDvxFile(document_->Data(), path);
+        } else if (ext == "sfc" || ext == "p21") {
+            SaveDrawingSxf(document_->Data(), path);
         } else {
             SaveDrawingDxf(document_->Data(), static_cast<double>(document_->PropScale()), 5, path);
         }

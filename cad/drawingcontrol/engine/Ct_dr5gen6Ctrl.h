@@ -1,8 +1,8 @@
 #pragma once
 // The drawing control: one drawing document and one view, built entity by
 // entity from its host's calls, shown through the window that implements
-// ControlSurface (none for a hidden control), read and written as .dvx and
-// DXF files.
+// ControlSurface (none for a hidden control), read and written as .dvx, DXF
+// and SXF (.sfc and .p21) files.
 //
 // The window hands its events to the members below (values in, values out);
 // the control decides what they do to the view and asks the surface for a
@@ -195,6 +195,7 @@ private:
     void Tell(const std::string& text);
     void Succeed() { lastFailure_.clear(); }
     std::int16_t LoadChecked(const std::string& path);
+    std::int16_t LoadSxf(const std::string& path);
     std::int16_t SaveChecked(const std::string& path);
 
     std::unique_ptr<CZelWinDoc> document_;

@@ -220,10 +220,6 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, ControlFilesRefusal,
     ::testing::Values(FilesRefusalCase{"a.dwg", "DWG形式には対応していません。DXF形式をお使いください。"},
                       FilesRefusalCase{"A.DWG", "DWG形式には対応していません。DXF形式をお使いください。"},
-                      FilesRefusalCase{"a.p21", "STEP（p21）形式には対応していません。DXF形式をお使いください。"},
-                      FilesRefusalCase{"a.P21", "STEP（p21）形式には対応していません。DXF形式をお使いください。"},
-                      FilesRefusalCase{"a.sfc", "SXF（sfc）形式には対応していません。DXF形式をお使いください。"},
-                      FilesRefusalCase{"a.SFC", "SXF（sfc）形式には対応していません。DXF形式をお使いください。"},
                       FilesRefusalCase{"note.txt", "対応していないファイル形式です: note.txt"},
                       FilesRefusalCase{"noextension", "対応していないファイル形式です: noextension"},
                       FilesRefusalCase{"dvx", "対応していないファイル形式です: dvx"}));
@@ -472,8 +468,8 @@ TEST(ControlFiles, ASuccessClearsTheLastFailureAndAQuietSinkStillKeepsIt)
     EXPECT_EQ(control.SaveFile((dir / "x.dvx").string()), 1);
     EXPECT_TRUE(control.LastFailure().empty());
     control.SetMessageSink(nullptr);
-    EXPECT_EQ(control.LoadFile((dir / "x.sfc").string()), 0);
-    EXPECT_EQ(control.LastFailure(), "SXF（sfc）形式には対応していません。DXF形式をお使いください。");
+    EXPECT_EQ(control.LoadFile((dir / "x.txt").string()), 0);
+    EXPECT_EQ(control.LastFailure(), "対応していないファイル形式です: x.txt");
     EXPECT_EQ(control.LoadFile((dir / "x.dvx").string()), 1);
     EXPECT_TRUE(control.LastFailure().empty());
 }

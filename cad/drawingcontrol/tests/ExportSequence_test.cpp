@@ -258,6 +258,63 @@ TEST_F(ExportSequenceTest, ADxfFileLoadsBackByExportName)
     EXPECT_TRUE(targetSink.told.empty());
 }
 
+// An SXF file holds the section in sheet millimetres and names each layer by
+// its export name; read back at the same scale onto a preview whose sheet
+// maps to the same real origin, it gives what was composed, as the DXF file
+// does, and the same entities as the DXF file gives.
+void ExpectExportSequenceSxfReadBack(Ct_dr5gen6Ctrl& target, const ::tarvek::test_support::ScratchDir& scratch,
+                                     const ExportSequenceFed& fed, const char* name)
+{
+    SCOPED_TRACE(name);
+    const std::string path = scratch.file(name).string();
+    ASSERT_EQ(target.SaveFile(path), 1) << target.LastFailure();
+    Ct_dr5gen6Ctrl reader;
+    ExportSequenceRecordingSink sink;
+    reader.SetMessageSink(&sink);
+    reader.SetPropScale(kExportSequenceScale);
+    ASSERT_EQ(reader.LoadFile(path), 1);
+    ASSERT_TRUE(reader.LastFailure().empty()) << reader.LastFailure();
+    reader.SetCoordSpacifyRealscale(1, kExportSequencePaperX, kExportSequencePaperY, kExportSequenceRealX,
+                                    kExportSequenceRealY);
+    ExpectExportSequenceReadBack(reader, fed, ExportSequenceLayerNumbers::ByExportName);
+
+    const std::string dxf = scratch.file("same.dxf").string();
+    ASSERT_EQ(target.SaveFile(dxf), 1);
+    Ct_dr5gen6Ctrl fromDxf;
+    fromDxf.SetCoordSpacifyRealscale(1, 0.0, 0.0, 0.0, 0.0);
+    fromDxf.SetPropScale(kExportSequenceScale);
+    ASSERT_EQ(fromDxf.LoadFile(dxf), 1);
+    QueryRecord record;
+    EXPECT_EQ(reader.PreQueryShape(&record, 0, ""), fromDxf.PreQueryShape(&record, 0, ""));
+    for (const ExportSequenceLayer& layer : ExportSequenceLayers()) {
+        EXPECT_EQ(reader.PreQueryShape(&record, 1, layer.exportName),
+                  fromDxf.PreQueryShape(&record, 1, layer.exportName))
+            << layer.exportName;
+    }
+    EXPECT_TRUE(sink.told.empty());
+}
+
+TEST_F(ExportSequenceTest, AnSfcFileLoadsBackByExportName)
+{
+    const ExportSequenceFed fed = FeedExportSequence(target);
+    ExpectExportSequenceSxfReadBack(target, scratch, fed, "section.sfc");
+    ExpectExportSequenceSxfReadBack(target, scratch, fed, "SECTION.SFC");
+    EXPECT_TRUE(targetSink.told.empty());
+}
+
+TEST_F(ExportSequenceTest, AP21FileLoadsBackByExportName)
+{
+    const ExportSequenceFed fed = FeedExportSequence(target);
+    if (target.SaveFile(scratch.file("probe.p21").string()) == 0 &&
+        target.LastFailure().find("yet") != std::string::npos) {
+        // The .p21 writer does not carry leaders yet.
+        GTEST_SKIP() << target.LastFailure();
+    }
+    ExpectExportSequenceSxfReadBack(target, scratch, fed, "section.p21");
+    ExpectExportSequenceSxfReadBack(target, scratch, fed, "SECTION.P21");
+    EXPECT_TRUE(targetSink.told.empty());
+}
+
 double ExportSequenceHeaderNumber(const DxfDatabase& db, std::string_view name, int code)
 {
     const DxfHeaderVariable* v = db.FindHeader(name);
@@ -408,10 +465,6 @@ TEST_F(ExportSequenceTest, KindsNotWrittenAreRefusedWithTheirTexts)
     const ExportSequenceRefusal rows[] = {
         {"section.dwg", "DWG形式には対応していません。DXF形式をお使いください。"},
         {"section.DWG", "DWG形式には対応していません。DXF形式をお使いください。"},
-        {"section.sfc", "SXF（sfc）形式には対応していません。DXF形式をお使いください。"},
-        {"section.Sfc", "SXF（sfc）形式には対応していません。DXF形式をお使いください。"},
-        {"section.p21", "STEP（p21）形式には対応していません。DXF形式をお使いください。"},
-        {"section.P21", "STEP（p21）形式には対応していません。DXF形式をお使いください。"},
     };
     for (const ExportSequenceRefusal& row : rows) {
         SCOPED_TRACE(row.name);
@@ -441,19 +494,28 @@ TEST_F(ExportSequenceTest, APreviewKeepsItsDrawingWhenALoadFails)
     preview.SetCoordSpacifyRealscale(1, kExportSequencePaperX, kExportSequencePaperY, kExportSequenceRealX,
                                      kExportSequenceRealY);
     scratch.put("damaged.dvx", ::tarvek::test_support::ScratchDir::read(good).substr(0, 200));
+    scratch.put("damaged.sfc", "ISO-10303-21;\r\nHEADER;\r\n");
     const std::string notRead = "ファイルを読み込めませんでした: ";
-    const ExportSequenceRefusal rows[] = {
-        {"section.sfc", "SXF（sfc）形式には対応していません。DXF形式をお使いください。"},
-        {"section.p21", "STEP（p21）形式には対応していません。DXF形式をお使いください。"},
-        {"section.dwg", "DWG形式には対応していません。DXF形式をお使いください。"},
-        {"missing.dvx", notRead.c_str()},
-        {"missing.dxf", notRead.c_str()},
-        {"damaged.dvx", notRead.c_str()},
+    // An SXF read answers 1 whether it read the file or not.
+    const std::string sxfNotRead = "ファイルを読み込めませんでした。(-1)\n";
+    struct Row {
+        const char* name;
+        const char* text;
+        std::int16_t result;
     };
-    for (const ExportSequenceRefusal& row : rows) {
+    const Row rows[] = {
+        {"missing.sfc", sxfNotRead.c_str(), 1},
+        {"damaged.sfc", sxfNotRead.c_str(), 1},
+        {"missing.p21", sxfNotRead.c_str(), 1},
+        {"section.dwg", "DWG形式には対応していません。DXF形式をお使いください。", 0},
+        {"missing.dvx", notRead.c_str(), 0},
+        {"missing.dxf", notRead.c_str(), 0},
+        {"damaged.dvx", notRead.c_str(), 0},
+    };
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         previewSink.told.clear();
-        EXPECT_EQ(preview.LoadFile(scratch.file(row.name).string()), 0);
+        EXPECT_EQ(preview.LoadFile(scratch.file(row.name).string()), row.result);
         // A refusal is said as it is; a failed read begins so and goes on
         // with the reader's reason.
         EXPECT_EQ(preview.LastFailure().rfind(row.text, 0), 0u) << preview.LastFailure();

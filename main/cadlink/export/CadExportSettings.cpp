@@ -110,6 +110,7 @@ const std::array<CadSaveKind, kCadSaveKindCount>& CadSaveKinds()
         {"DROVA5ファイル (*.dvx)", "dvx"},
         {"DXFファイル (*.dxf)", "dxf"},
         {"SXFファイル (*.sfc)", "sfc"},
+        {"STEP AP202ファイル (*.p21)", "p21"},
     }};
     return kinds;
 }

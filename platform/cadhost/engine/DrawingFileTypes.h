@@ -2,7 +2,7 @@
 // The kinds of drawing file the CAD program opens and saves, as its file
 // dialogs offer them: each with its extension, the dialog's filter text and
 // its reader and writer. The program's own .dvx is here; the kinds whose
-// readers live above the host (DXF, later SXF) are added by the program.
+// readers live above the host (DXF, SXF) are added by the program.
 //
 // The kind of a file is told by its extension in any case (a.DXF and a.dxf
 // alike); a path whose extension no kind names is the first kind's (.dvx),

@@ -466,23 +466,26 @@ TEST_F(Ct_dr5gen6WindowTest, AFailedFileMemberShowsItsMessageOnce)
     struct Case {
         bool save;
         std::string path;
-        std::string message; // the whole text, or its start ending in ": "
+        std::string message; // the whole text, or its start ending in ": " or a line break
+        int result = 0;
     };
     const Case cases[] = {
         {true, missing, "保存に失敗しました: "},
         {true, (scratch.path() / "無い" / "図面.DXF").string(), "保存に失敗しました: "},
         {false, missing, "ファイルを読み込めませんでした: "},
         {true, (scratch.path() / "a.dwg").string(), "DWG形式には対応していません。DXF形式をお使いください。"},
-        {false, (scratch.path() / "a.Sfc").string(), "SXF（sfc）形式には対応していません。DXF形式をお使いください。"},
+        // An SXF read answers 1 whether it read the file or not.
+        {false, (scratch.path() / "a.Sfc").string(), "ファイルを読み込めませんでした。(-1)\n", 1},
+        {true, (scratch.path() / "無い" / "図面.sfc").string(), "保存に失敗しました: "},
     };
     Show(0);
     for (const Case& c : cases) {
         WindowTestBoxes boxes;
         const int result = c.save ? window->Control().SaveFile(c.path) : window->Control().LoadFile(c.path);
         boxes.Stop();
-        EXPECT_EQ(result, 0) << c.path;
+        EXPECT_EQ(result, c.result) << c.path;
         ASSERT_EQ(boxes.texts.size(), 1u) << c.path;
-        if (c.message.ends_with(": "))
+        if (c.message.ends_with(": ") || c.message.ends_with("\n"))
             EXPECT_TRUE(boxes.texts[0].starts_with(c.message)) << boxes.texts[0];
         else
             EXPECT_EQ(boxes.texts[0], c.message);

@@ -337,8 +337,6 @@ struct ExportE2eRefusal {
 TEST_F(ExportEndToEndTest, KindsNotWrittenAnswerZeroAndLeaveNoFile)
 {
     const ExportE2eRefusal rows[] = {
-        {"section.sfc", "SXF（sfc）形式には対応していません。DXF形式をお使いください。"},
-        {"section.p21", "STEP（p21）形式には対応していません。DXF形式をお使いください。"},
         {"section.dwg", "DWG形式には対応していません。DXF形式をお使いください。"},
     };
     for (const ExportE2eRefusal& row : rows) {

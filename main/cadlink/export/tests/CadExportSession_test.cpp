@@ -4,12 +4,15 @@
 #include "main/cadlink/export/CadExportSettings.h"
 #include "main/cadlink/export/tests/CadExportRecorder.h"
 #include "main/data/SectionData.h"
+#include "platform/sxf/SfcFile.h"
+#include "platform/sxf/SxfRules.h"
 #include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -249,7 +252,7 @@ TEST(CadExportSession, SavesUnderTheChosenKind)
     }
 }
 
-TEST(CadExportSession, TheDrawingControlWritesDxfAndRefusesSxf)
+TEST(CadExportSession, TheDrawingControlWritesDxfAndSxf)
 {
     CadSessionFixture f;
     cad::Ct_dr5gen6Ctrl control;
@@ -257,12 +260,27 @@ TEST(CadExportSession, TheDrawingControlWritesDxfAndRefusesSxf)
     const std::string base = (f.scratch.path() / "plan").string();
     EXPECT_EQ(s->Save(base, 1), base + ".dxf");
     EXPECT_TRUE(std::filesystem::exists(base + ".dxf"));
-    EXPECT_EQ(s->Save(base, 2), "");
-    EXPECT_FALSE(std::filesystem::exists(base + ".sfc"));
+    EXPECT_EQ(s->Save(base, 2), base + ".sfc");
+    // The file keeps the rules of SXF files and holds the drawing composed.
+    const sxf::SxfDocument doc = sxf::loadSfc(base + ".sfc");
+    EXPECT_FALSE(sxf::checkDocument(doc).has_value());
+    cad::Ct_dr5gen6Ctrl reader;
+    ASSERT_EQ(reader.LoadFile(base + ".sfc"), 1);
+    EXPECT_TRUE(reader.LastFailure().empty()) << reader.LastFailure();
+    cad::QueryRecord record;
+    std::map<int, int> wrote, read;
+    for (const cad::CStroke& e : control.Document().Data().Manage().GetStrokeList())
+        ++wrote[e.GetStrokeType()];
+    for (const cad::CStroke& e : reader.Document().Data().Manage().GetStrokeList())
+        ++read[e.GetStrokeType()];
+    EXPECT_EQ(read, wrote);
+    EXPECT_EQ(reader.PreQueryShape(&record, 0, ""), control.PreQueryShape(&record, 0, ""));
+    EXPECT_GT(reader.PreQueryShape(&record, 0, ""), 0);
     ASSERT_EQ(f.messages.messages.size(), 2u);
     EXPECT_EQ(f.messages.messages[0].text, "CAD出力が完了しました。");
-    EXPECT_EQ(f.messages.messages[1].text,
-              "CAD出力できませんでした。\nSXF（sfc）形式には対応していません。DXF形式をお使いください。");
+    EXPECT_EQ(f.messages.messages[1].text, "CAD出力が完了しました。");
+    // The fourth kind is STEP AP202.
+    EXPECT_EQ(CadSaveFileName(base, 3), base + ".p21");
 }
 
 } // namespace

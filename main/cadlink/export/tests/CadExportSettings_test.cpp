@@ -78,6 +78,7 @@ TEST(CadExportSettings, SaveNamesGetTheChosenKindsExtension)
         {"/home/u/plan", 2, "/home/u/plan.sfc"},       {"/home/u/plan.DXF", 0, "/home/u/plan.DXF"},
         {"/home/u/plan.dvx", 1, "/home/u/plan.dvx"},   {"/home/u/plan.txt", 1, "/home/u/plan.txt.dxf"},
         {"/home/u.v2/plan", 0, "/home/u.v2/plan.dvx"}, {"/home/u/plan", 9, "/home/u/plan.dvx"},
+        {"/home/u/plan", 3, "/home/u/plan.p21"},       {"/home/u/plan.P21", 1, "/home/u/plan.P21"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CadSaveFileName(c.chosen, c.kind), c.written) << c.chosen << " " << c.kind;

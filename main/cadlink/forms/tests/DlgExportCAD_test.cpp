@@ -184,11 +184,10 @@ TEST_F(DlgExportCADTest, OutputSavesUnderTheChosenKindAndSaysSo)
     });
     EXPECT_EQ(asked, 3);
     EXPECT_TRUE(std::filesystem::exists(base + ".dxf"));
-    EXPECT_FALSE(std::filesystem::exists(base + ".sfc"));
+    EXPECT_TRUE(std::filesystem::exists(base + ".sfc"));
     ASSERT_EQ(messages.messages.size(), 2u);
     EXPECT_EQ(messages.messages[0].text, "CAD出力が完了しました。");
-    EXPECT_EQ(messages.messages[1].text,
-              "CAD出力できませんでした。\nSXF（sfc）形式には対応していません。DXF形式をお使いください。");
+    EXPECT_EQ(messages.messages[1].text, "CAD出力が完了しました。");
     // the structure and the text of the shown result are in the drawing saved
     std::int32_t structures = 0;
     std::int32_t texts = 0;

@@ -1,0 +1,1818 @@
+#include "cad/drawingcontrol/engine/DrawingSxf.h"
+
+#include "platform/cadcore/Arc.h"
+#include "platform/cadcore/Block.h"
+#include "platform/cadcore/Ellipse.h"
+#include "platform/cadcore/Hatch.h"
+#include "platform/cadcore/ImageObject.h"
+#include "platform/cadcore/Line.h"
+#include "platform/cadcore/ObList.h"
+#include "platform/cadcore/PointMark.h"
+#include "platform/cadcore/Pullout.h"
+#include "platform/cadcore/SizeObj.h"
+#include "platform/cadcore/Spline.h"
+#include "platform/cadcore/Text.h"
+#include "platform/cadhost/engine/CadFileError.h"
+#include "platform/sxf/P21File.h"
+#include "platform/sxf/SfcFile.h"
+#include "platform/sxf/SxfRules.h"
+
+#include "common/AtomicFile.h"
+#include "common/FileError.h"
+#include "common/basUnicode.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <numbers>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace tarvek::cad {
+namespace {
+
+using namespace tarvek::sxf;
+
+template <class... F> struct SxfOverloaded : F... {
+    using F::operator()...;
+};
+template <class... F> SxfOverloaded(F...) -> SxfOverloaded<F...>;
+
+constexpr double kSxfPi = std::numbers::pi;
+
+double sxfDeg(double radians)
+{
+    double d = std::fmod(radians * 180.0 / kSxfPi, 360.0);
+    if (d < 0.0) {
+        d += 360.0;
+    }
+    // A turn a hair short of 360 reads back as 360 from its 15 digits and
+    // would leave the range.
+    return d >= 360.0 - 1e-12 ? 0.0 : d;
+}
+
+double sxfRad(double degrees)
+{
+    return degrees * kSxfPi / 180.0;
+}
+
+int sxfRed(ColorRef c)
+{
+    return static_cast<int>(c & 0xFFu);
+}
+int sxfGreen(ColorRef c)
+{
+    return static_cast<int>((c >> 8) & 0xFFu);
+}
+int sxfBlue(ColorRef c)
+{
+    return static_cast<int>((c >> 16) & 0xFFu);
+}
+ColorRef sxfColorRef(int r, int g, int b)
+{
+    return static_cast<ColorRef>(r) | (static_cast<ColorRef>(g) << 8) | (static_cast<ColorRef>(b) << 16);
+}
+
+// The pattern numbers of our line types and the SXF line types they are.
+// SXF has more dashed forms than we draw; each reads as the one of ours it
+// looks most like.
+constexpr std::string_view kSxfTypeOfPattern[5] = {"continuous", "dashed", "dotted", "chain", "chain double dash"};
+
+int sxfPatternOfType(std::string_view name)
+{
+    static const std::map<std::string_view, int> patterns = {
+        {"continuous", 0},
+        {"dashed", 1},
+        {"dashed spaced", 1},
+        {"long dashed dotted", 3},
+        {"long dashed double-dotted", 4},
+        {"long dashed triplicate-dotted", 4},
+        {"dotted", 2},
+        {"chain", 3},
+        {"chain double dash", 4},
+        {"dashed dotted", 3},
+        {"double-dashed dotted", 3},
+        {"dashed double-dotted", 4},
+        {"double-dashed double-dotted", 4},
+        {"dashed triplicate-dotted", 4},
+        {"double-dashed triplicate-dotted", 4},
+    };
+    const auto it = patterns.find(name);
+    return it == patterns.end() ? 0 : it->second;
+}
+
+// Our text placement code (Text.h) as the SXF base point 1-9 and back.
+int sxfBasePointOfCode(unsigned code)
+{
+    const unsigned h = code & 6u;
+    const int column = h == 0 ? 0 : (h == 2 ? 2 : 1);
+    const unsigned v = code & 24u;
+    const int row = v == 0 ? 6 : (v == 8 ? 0 : 3);
+    return row + column + 1;
+}
+
+unsigned sxfCodeOfBasePoint(int basePoint)
+{
+    const int b = std::clamp(basePoint, 1, 9) - 1;
+    const int row = b / 3;
+    const int column = b % 3;
+    const unsigned v = row == 0 ? 8u : (row == 1 ? 16u : 0u);
+    const unsigned h = column == 0 ? 0u : (column == 1 ? 6u : 2u);
+    return v | h;
+}
+
+// Our mark types (PointMark.h) and the SXF marker codes.
+int sxfMarkerOfType(int type)
+{
+    switch (type) {
+    case 1:
+        return 7; // x
+    case 2:
+        return 2; // circle
+    case 3:
+    case 4:
+        return 5; // square (SXF has no filled one)
+    default:
+        return 4; // plus
+    }
+}
+
+int sxfTypeOfMarker(int marker)
+{
+    switch (marker) {
+    case 1:
+    case 7:
+        return 1;
+    case 2:
+        return 2;
+    case 3:
+        return 4; // a dot: the filled square
+    case 5:
+    case 6:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+// A text on one row (a dimension's or a leader's, which SXF gives one
+// text): the rows of a text of several rows joined by a blank.
+std::string sxfOneRow(const CText& t)
+{
+    std::string out;
+    bool first = true;
+    for (const std::string& row : t.GetRows()) {
+        if (!first) {
+            out += ' ';
+        }
+        out += row;
+        first = false;
+    }
+    return out;
+}
+
+// --- writing ----------------------------------------------------------------------
+
+// The codes of one line type of the drawing in the file.
+struct SxfStyle {
+    int color = 1;
+    int type = 1;
+    double widthMm = 0.13;
+};
+
+class SxfWriter {
+public:
+    explicit SxfWriter(const DrawingData& d) : d_(d) {}
+
+    SxfDocument Run()
+    {
+        const CPaperSpec& paper = d_.papers.GetActive();
+        origin_ = CDPoint(paper.originX, paper.originY);
+        fonts_.push_back(kSxfDefaultFont);
+        for (const CStroke& s : d_.Manage().GetStrokeList()) {
+            if (!CObjManage::IsErased(s)) {
+                Survey(s);
+            }
+        }
+        MakeTables();
+        for (const CStroke& s : d_.Manage().GetStrokeList()) {
+            if (!CObjManage::IsErased(s)) {
+                Convert(s, origin_, doc_.sheet.members);
+            }
+        }
+        MakeSheet(paper);
+        return std::move(doc_);
+    }
+
+private:
+    const DrawingData& d_;
+    SxfDocument doc_;
+    CDPoint origin_;
+    std::set<int> layersUsed_;
+    std::set<int> lineTypesUsed_;       // with a line type and width in the file
+    std::set<int> colourOnlyUsed_;      // a colour only (texts, marks)
+    std::vector<ColorRef> fillColours_; // fill colours of closed lines
+    std::vector<std::string> fonts_;
+    std::map<int, int> layerCode_;
+    std::map<int, SxfStyle> styles_;
+    std::map<ColorRef, int> colourCode_;
+    std::unique_ptr<SxfCodes> codes_;
+    // Figures written so far, by name: their members, so that blocks of one
+    // name and the same members share one definition.
+    std::map<std::string, std::vector<std::pair<std::vector<SxfFeature>, std::string>>> figures_;
+    std::set<std::string> figureNames_;
+
+    const CLineType2& LineType(int n) const
+    {
+        static const CLineType2 fallback{"", 0, 1, 0x000000, 0xFFFFFF, 0};
+        const CLineType2* t = d_.lineTypes.GetLtype(n);
+        if (t == nullptr) {
+            t = d_.lineTypes.GetLtype(0);
+        }
+        return t != nullptr ? *t : fallback;
+    }
+
+    static ColorRef Colour(const CLineType2& t)
+    {
+        return t.GetColorSwitch() != 0 ? t.GetDispColor() : t.GetPrintColor();
+    }
+
+    void Survey(const CStroke& s)
+    {
+        layersUsed_.insert(s.GetLayer());
+        const int type = s.GetStrokeType();
+        if (type == stroke_type::kText || type == stroke_type::kPointMark) {
+            colourOnlyUsed_.insert(s.GetLineType());
+        } else if (type != stroke_type::kBlock && type != stroke_type::kImage) {
+            lineTypesUsed_.insert(s.GetLineType());
+        }
+        if (type == stroke_type::kLine && s.IsPolygon() != 0 && s.GetFillColor() != -1) {
+            fillColours_.push_back(static_cast<ColorRef>(s.GetFillColor()));
+        }
+        auto font = [&](const CText& t) {
+            const std::string f = t.GetFontName();
+            if (!f.empty() && std::find(fonts_.begin(), fonts_.end(), f) == fonts_.end()) {
+                fonts_.push_back(f);
+            }
+        };
+        if (const auto* t = dynamic_cast<const CText*>(&s)) {
+            font(*t);
+        } else if (const auto* z = dynamic_cast<const CSizeObj*>(&s)) {
+            font(z->GetText());
+        } else if (const auto* p = dynamic_cast<const CPulloutLine*>(&s)) {
+            font(p->GetLineText());
+            if (const auto* b = dynamic_cast<const CPulloutBalloon*>(&s)) {
+                font(b->GetBalloonText());
+            }
+        } else if (const auto* b = dynamic_cast<const CBlock*>(&s)) {
+            for (int i = 0; i < b->GetCount(); ++i) {
+                Survey(b->GetAt(i));
+            }
+        }
+    }
+
+    int ColourCode(ColorRef c)
+    {
+        if (const auto it = colourCode_.find(c); it != colourCode_.end()) {
+            return it->second;
+        }
+        int code = 0;
+        for (std::size_t i = 0; i < kPreColours.size(); ++i) {
+            const PreColour& p = kPreColours[i];
+            if (p.red == sxfRed(c) && p.green == sxfGreen(c) && p.blue == sxfBlue(c)) {
+                doc_.preColours.emplace_back(p.name);
+                code = static_cast<int>(i) + 1;
+                break;
+            }
+        }
+        if (code == 0) {
+            if (doc_.userColours.size() < kMaxUserColours) {
+                doc_.userColours.push_back({sxfRed(c), sxfGreen(c), sxfBlue(c)});
+                code = 16 + static_cast<int>(doc_.userColours.size());
+            } else {
+                // Beyond the user colours the file holds: the nearest
+                // pre-defined one.
+                long best = -1;
+                for (std::size_t i = 0; i < kPreColours.size(); ++i) {
+                    const PreColour& p = kPreColours[i];
+                    const long dr = p.red - sxfRed(c), dg = p.green - sxfGreen(c), db = p.blue - sxfBlue(c);
+                    const long dist = dr * dr + dg * dg + db * db;
+                    if (best < 0 || dist < best) {
+                        best = dist;
+                        code = static_cast<int>(i) + 1;
+                    }
+                }
+                const std::string name(kPreColours[static_cast<std::size_t>(code - 1)].name);
+                if (std::find(doc_.preColours.begin(), doc_.preColours.end(), name) == doc_.preColours.end()) {
+                    doc_.preColours.push_back(name);
+                }
+            }
+        }
+        colourCode_[c] = code;
+        return code;
+    }
+
+    // A line type whose dashes are its own (not its pattern's) as a user
+    // line type, its code; 0 for one SXF's pre-defined type carries, or one
+    // SXF cannot (an odd count or more than eight dashes and gaps, or the
+    // sixteen user line types used up).
+    int UserLineType(const CLineType2& t, int pattern)
+    {
+        CLineType2 plain(t.GetName(), pattern, t.GetWidth(), t.GetPrintColor(), t.GetDispColor(), 0);
+        plain.SetDefaultSegment();
+        const auto own = t.GetSegments();
+        const auto usual = plain.GetSegments();
+        if (pattern == 0 || own.empty() || std::equal(own.begin(), own.end(), usual.begin(), usual.end())) {
+            return 0;
+        }
+        if (own.size() % 2 != 0 || own.size() > 8 ||
+            std::any_of(own.begin(), own.end(), [](double v) { return !(v > 0.0) || !std::isfinite(v); })) {
+            return 0;
+        }
+        const std::vector<double> pitches(own.begin(), own.end());
+        for (std::size_t i = 0; i < doc_.userLineTypes.size(); ++i) {
+            if (doc_.userLineTypes[i].pitches == pitches) {
+                return 17 + static_cast<int>(i);
+            }
+        }
+        if (doc_.userLineTypes.size() >= kMaxUserLineTypes) {
+            return 0;
+        }
+        std::string base = t.GetName().empty() ? std::string("linetype") : t.GetName();
+        std::string name = base;
+        for (int n = 2; std::any_of(doc_.userLineTypes.begin(), doc_.userLineTypes.end(),
+                                    [&](const SxfUserLineType& u) { return u.name == name; });
+             ++n) {
+            name = base + "_" + std::to_string(n);
+        }
+        doc_.userLineTypes.push_back({name, pitches});
+        return 16 + static_cast<int>(doc_.userLineTypes.size());
+    }
+
+    void MakeTables()
+    {
+        // Layers: one for every export name that carries entities, in
+        // layer-set order.
+        std::map<std::string, int> byName;
+        for (int i : layersUsed_) {
+            const CLayer* layer = d_.layers.GetLayer(i);
+            std::string name = layer != nullptr ? layer->GetExportName() : std::string();
+            if (name.empty() && layer != nullptr) {
+                name = layer->GetName();
+            }
+            if (name.empty()) {
+                name = "LAYER" + std::to_string(i);
+            }
+            auto [it, fresh] = byName.emplace(name, static_cast<int>(doc_.layers.size()) + 1);
+            if (fresh) {
+                doc_.layers.push_back({name, layer == nullptr || layer->GetDispState() != 0});
+            }
+            layerCode_[i] = it->second;
+        }
+        // Colours, line types and widths of the line types in use.
+        std::vector<double> userWidths;
+        auto declareWidth = [&](double mm) -> double {
+            if (const int pre = preWidthCode(mm); pre != 0) {
+                const double w = kPreWidths[static_cast<std::size_t>(pre - 1)];
+                if (std::find(doc_.widths.begin(), doc_.widths.end(), w) == doc_.widths.end()) {
+                    doc_.widths.push_back(w);
+                }
+                return w;
+            }
+            for (double u : userWidths) {
+                if (std::fabs(u - mm) < 5e-7) {
+                    return u;
+                }
+            }
+            if (userWidths.size() < kMaxUserWidths && mm > 0.0 && std::isfinite(mm)) {
+                userWidths.push_back(mm);
+                doc_.widths.push_back(mm);
+                return mm;
+            }
+            // Beyond the user widths the file holds: the width number's own.
+            const double w = CLineType2::GetLogWidth(CLineType2::WidthNumberFromMm(mm) - 1);
+            if (std::find(doc_.widths.begin(), doc_.widths.end(), w) == doc_.widths.end()) {
+                doc_.widths.push_back(w);
+            }
+            return w;
+        };
+        for (int n : lineTypesUsed_) {
+            const CLineType2& t = LineType(n);
+            SxfStyle st;
+            st.color = ColourCode(Colour(t));
+            const int pattern = t.GetPattern() >= 0 && t.GetPattern() <= 4 ? t.GetPattern() : 0;
+            if (const int user = UserLineType(t, pattern); user != 0) {
+                st.type = user;
+            } else {
+                const std::string name(kSxfTypeOfPattern[pattern]);
+                if (std::find(doc_.preLineTypes.begin(), doc_.preLineTypes.end(), name) == doc_.preLineTypes.end()) {
+                    doc_.preLineTypes.push_back(name);
+                }
+                st.type = preLineTypeCode(name);
+            }
+            st.widthMm = declareWidth(t.GetWidthMm());
+            styles_[n] = st;
+        }
+        for (int n : colourOnlyUsed_) {
+            if (!styles_.contains(n)) {
+                SxfStyle st;
+                st.color = ColourCode(Colour(LineType(n)));
+                st.type = 0;
+                styles_[n] = st;
+            }
+        }
+        for (ColorRef c : fillColours_) {
+            ColourCode(c);
+        }
+        doc_.fonts = fonts_;
+        codes_ = std::make_unique<SxfCodes>(doc_);
+    }
+
+    void MakeSheet(const CPaperSpec& paper)
+    {
+        SxfSheet& sh = doc_.sheet;
+        sh.name = d_.texts[1];
+        const bool landscape = paper.width >= paper.height;
+        // A size number of A0 to A4 whose sheet is not that size (a sheet
+        // resized by hand) is written as the free size it is: the file's
+        // standard size would move every entity on reading.
+        auto standard = [&](int n) {
+            const PaperSize& p = kPaperSizes[static_cast<std::size_t>(n)];
+            const double l = std::max(paper.width, paper.height), s = std::min(paper.width, paper.height);
+            return std::fabs(l - p.longSide) < 0.5 && std::fabs(s - p.shortSide) < 0.5;
+        };
+        if (paper.sizeNo >= 0 && paper.sizeNo <= 4 && standard(paper.sizeNo)) {
+            const PaperSize& p = kPaperSizes[static_cast<std::size_t>(paper.sizeNo)];
+            sh.paper = paper.sizeNo;
+            sh.orient = landscape ? 1 : 0;
+            sh.width = landscape ? p.longSide : p.shortSide;
+            sh.height = landscape ? p.shortSide : p.longSide;
+        } else {
+            sh.paper = 9;
+            sh.orient = landscape ? 1 : 0;
+            sh.width = std::max(1, static_cast<int>(paper.width));
+            sh.height = std::max(1, static_cast<int>(paper.height));
+        }
+    }
+
+    int LayerCode(const CStroke& s) const
+    {
+        const auto it = layerCode_.find(s.GetLayer());
+        return it == layerCode_.end() ? 1 : it->second;
+    }
+
+    CurveAttr Attr(const CStroke& s) const
+    {
+        const SxfStyle& st = styles_.at(s.GetLineType());
+        return {LayerCode(s), st.color, st.type, codes_->widthCodeFor(st.widthMm)};
+    }
+
+    int ColourOf(const CStroke& s) const { return styles_.at(s.GetLineType()).color; }
+
+    int FontCode(const CText& t) const
+    {
+        const std::string f = t.GetFontName();
+        const auto it = std::find(fonts_.begin(), fonts_.end(), f.empty() ? std::string(kSxfDefaultFont) : f);
+        return it == fonts_.end() ? 1 : static_cast<int>(it - fonts_.begin()) + 1;
+    }
+
+    static void Finite(const CDPoint& p)
+    {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+            throw CadFileError({}, "座標が正しくない図形は SXF に書き出せません。");
+        }
+    }
+
+    static SxfPoint Pt(const CDPoint& p, const CDPoint& o)
+    {
+        Finite(p);
+        return {p.x - o.x, p.y - o.y};
+    }
+
+    TextBlock Text(const CText& t, const CDPoint& o) const
+    {
+        TextBlock b;
+        b.font = FontCode(t);
+        b.str = sxfOneRow(t);
+        const SxfPoint p = Pt(t.GetOrg(), o);
+        b.x = p.x;
+        b.y = p.y;
+        // A text made without measures (a dimension's or a leader's before
+        // the host sized it) takes the drawing's dimension text size: SXF
+        // has no text without a size, and dropping it would lose the value.
+        const DimensionDefaults& dims = d_.settings.dimensions;
+        const double height = t.GetHeight() > 0.0 ? t.GetHeight() : dims.defTextYSize;
+        const double width = t.GetWidth() > 0.0 ? t.GetWidth() : dims.defTextXSize;
+        b.height = height;
+        // An empty text (a title not typed yet) stays an entity, as in the
+        // drawing's other files: its box is one character wide.
+        b.width = b.str.empty() ? width : TextRowLength(b.str, width, t.GetSpacing());
+        b.spacing = t.GetSpacing();
+        b.angle = sxfDeg(t.GetAngle());
+        b.slant = 0.0;
+        b.basePoint = sxfBasePointOfCode(t.GetPosition());
+        b.direction = 1;
+        return b;
+    }
+
+    static bool Writable(const TextBlock& b) { return b.height > 0.0 && b.width > 0.0; }
+
+    DimText DimTextOf(const CText& t, const CDPoint& o) const
+    {
+        DimText d;
+        d.text = Text(t, o);
+        d.flag = Writable(d.text) && !d.text.str.empty() ? 1 : 0;
+        if (d.flag == 0) {
+            d.text = TextBlock{};
+        }
+        return d;
+    }
+
+    void TextFeature(const CStroke& owner, const CText& t, const CDPoint& o, std::vector<SxfFeature>& out) const
+    {
+        const std::vector<std::string> rows = t.GetRows();
+        if (rows.size() > 1 && t.GetHeight() > 0.0) {
+            // An SXF text is one row: a text of several rows is written as
+            // one text a row, each centred on its row's middle line where
+            // the drawing shows it (rows 1.5 heights apart, the outline's
+            // point of the placement code at the origin).
+            const double h = t.GetHeight();
+            const double whole = h * (1.0 + 1.5 * static_cast<double>(rows.size() - 1));
+            const unsigned v = t.GetPosition() & 24u;
+            const double anchor = v == 0 ? whole : (v == 8 ? 0.0 : whole / 2.0);
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const double up = whole - h / 2.0 - 1.5 * h * static_cast<double>(i) - anchor;
+                CText row(t);
+                row.SetString(rows[i]);
+                row.SetOrg(
+                    CDPoint(t.GetOrg().x - up * std::sin(t.GetAngle()), t.GetOrg().y + up * std::cos(t.GetAngle())));
+                row.SetPosition((t.GetPosition() & 6u) | 16u);
+                TextFeature(owner, row, o, out);
+            }
+            return;
+        }
+        TextString ts;
+        ts.layer = LayerCode(owner);
+        ts.color = ColourOf(owner);
+        ts.text = Text(t, o);
+        if (Writable(ts.text)) {
+            out.emplace_back(std::move(ts));
+        }
+    }
+
+    static Arrow ArrowAt(const CDPoint& p, const CDPoint& o, int kind, double size, int code = 9)
+    {
+        Arrow a;
+        const SxfPoint q = Pt(p, o);
+        a.x = q.x;
+        a.y = q.y;
+        a.code = code;
+        a.inOut = kind != 0 ? 1 : 0;
+        a.scale = size > 0.0 ? size / 3.0 : 1.0;
+        return a;
+    }
+
+    // The outline as a composite curve of its own; its assembly code.
+    int CompositeCurve(const CStroke& s, const std::vector<CDPoint>& outline, const CDPoint& o, int shown)
+    {
+        Polyline member;
+        for (const CDPoint& p : outline) {
+            const SxfPoint q = Pt(p, o);
+            if (member.points.empty() || !(member.points.back() == q)) {
+                member.points.push_back(q);
+            }
+        }
+        if (member.points.size() >= 2 && !(member.points.front() == member.points.back())) {
+            member.points.push_back(member.points.front());
+        }
+        if (member.points.size() < 3) {
+            return 0;
+        }
+        SxfAssembly a;
+        a.kind = SxfAssembly::Kind::CompositeCurve;
+        const CurveAttr attr = Attr(s);
+        a.color = attr.color;
+        a.type = attr.type;
+        a.width = attr.width;
+        a.flag = shown != 0 ? 1 : 0;
+        a.members.emplace_back(std::move(member));
+        doc_.assemblies.push_back(std::move(a));
+        return static_cast<int>(doc_.assemblies.size());
+    }
+
+    void ConvertLine(const CLine& l, const CDPoint& o, std::vector<SxfFeature>& out)
+    {
+        std::vector<SxfPoint> pts;
+        for (const CDPoint& p : l.GetPointArray()) {
+            const SxfPoint q = Pt(p, o);
+            if (pts.empty() || !(pts.back() == q)) {
+                pts.push_back(q);
+            }
+        }
+        if (l.IsClosed() && pts.size() >= 2 && !(pts.front() == pts.back())) {
+            pts.push_back(pts.front());
+        }
+        if (pts.size() < 2) {
+            return;
+        }
+        if (l.IsPolygon() != 0 && l.GetFillColor() != -1) {
+            if (const int code = CompositeCurve(l, l.GetPointArray(), o, 1); code != 0) {
+                FillColour f;
+                f.layer = LayerCode(l);
+                f.color = colourCode_.at(static_cast<ColorRef>(l.GetFillColor()));
+                f.boundary.outline = code;
+                out.emplace_back(std::move(f));
+                return;
+            }
+        }
+        if (pts.size() == 2) {
+            out.emplace_back(Line{Attr(l), pts[0].x, pts[0].y, pts[1].x, pts[1].y});
+        } else {
+            out.emplace_back(Polyline{Attr(l), std::move(pts)});
+        }
+    }
+
+    void ConvertSize(const CSizeObj& z, const CDPoint& o, std::vector<SxfFeature>& out)
+    {
+        const std::vector<CDPoint>& p = z.GetPoints();
+        const double mark = z.GetMarkSize();
+        auto sp = [&](const CDPoint& q) { return Pt(q, o); };
+        if (const auto* line = dynamic_cast<const CSizeLine*>(&z); line != nullptr && p.size() >= 4) {
+            LinearDim d;
+            d.attr = Attr(z);
+            const SxfPoint a = sp(p[0]), b = sp(p[1]);
+            d.x1 = a.x;
+            d.y1 = a.y;
+            d.x2 = b.x;
+            d.y2 = b.y;
+            auto ext = [&](const CDPoint& end, const CDPoint& foot, double beyond) {
+                ExtensionLine e;
+                const double len = std::hypot(end.x - foot.x, end.y - foot.y);
+                if (len == 0.0) {
+                    return e;
+                }
+                const SxfPoint f = sp(foot);
+                const SxfPoint t =
+                    sp(CDPoint(end.x + (end.x - foot.x) * beyond / len, end.y + (end.y - foot.y) * beyond / len));
+                e.flag = 1;
+                e.x0 = f.x;
+                e.y0 = f.y;
+                e.x1 = f.x;
+                e.y1 = f.y;
+                e.x2 = t.x;
+                e.y2 = t.y;
+                return e;
+            };
+            d.ext1 = ext(p[0], p[2], line->GetExtension(0));
+            d.ext2 = ext(p[1], p[3], line->GetExtension(1));
+            d.arrow1 = ArrowAt(p[0], o, z.GetMarkKind(0), mark);
+            d.arrow2 = ArrowAt(p[1], o, z.GetMarkKind(1), mark);
+            d.text = DimTextOf(z.GetText(), o);
+            out.emplace_back(std::move(d));
+        } else if (dynamic_cast<const CSizeRadius*>(&z) != nullptr && p.size() >= 2) {
+            RadiusDim d;
+            d.attr = Attr(z);
+            const SxfPoint a = sp(p[0]), b = sp(p[1]);
+            d.x1 = a.x;
+            d.y1 = a.y;
+            d.x2 = b.x;
+            d.y2 = b.y;
+            d.arrow = ArrowAt(p[1], o, z.GetMarkKind(0), mark);
+            d.text = DimTextOf(z.GetText(), o);
+            out.emplace_back(std::move(d));
+        } else if (dynamic_cast<const CSizeArc*>(&z) != nullptr && p.size() >= 3) {
+            DimArcBody body;
+            body.attr = Attr(z);
+            const SxfPoint c = sp(p[0]);
+            body.cx = c.x;
+            body.cy = c.y;
+            body.radius = std::hypot(p[1].x - p[0].x, p[1].y - p[0].y);
+            body.angle0 = sxfDeg(std::atan2(p[1].y - p[0].y, p[1].x - p[0].x));
+            body.angle1 = sxfDeg(std::atan2(p[2].y - p[0].y, p[2].x - p[0].x));
+            body.arrow1 = ArrowAt(p[1], o, z.GetMarkKind(0), mark);
+            body.arrow2 = ArrowAt(p[2], o, z.GetMarkKind(1), mark);
+            body.text = DimTextOf(z.GetText(), o);
+            if (dynamic_cast<const CSizeAngle*>(&z) != nullptr && p.size() >= 5) {
+                auto leg = [&](const CDPoint& from, const CDPoint& to) {
+                    ExtensionLine e;
+                    if (from.x == to.x && from.y == to.y) {
+                        return e;
+                    }
+                    const SxfPoint f = sp(from), t = sp(to);
+                    e.flag = 1;
+                    e.x0 = f.x;
+                    e.y0 = f.y;
+                    e.x1 = f.x;
+                    e.y1 = f.y;
+                    e.x2 = t.x;
+                    e.y2 = t.y;
+                    return e;
+                };
+                body.ext1 = leg(p[3], p[1]);
+                body.ext2 = leg(p[4], p[2]);
+                AngularDim d;
+                static_cast<DimArcBody&>(d) = body;
+                out.emplace_back(std::move(d));
+            } else {
+                CurveDim d;
+                static_cast<DimArcBody&>(d) = body;
+                out.emplace_back(std::move(d));
+            }
+        } else if (const auto* chain = dynamic_cast<const CSizeJntLine*>(&z)) {
+            // SXF has no chained dimension: one linear dimension a span,
+            // each with its ticks and its text.
+            for (int i = 0; i < chain->GetSpanCount(); ++i) {
+                LinearDim d;
+                d.attr = Attr(z);
+                const SxfPoint a = sp(p[static_cast<std::size_t>(i)]), b = sp(p[static_cast<std::size_t>(i) + 1]);
+                d.x1 = a.x;
+                d.y1 = a.y;
+                d.x2 = b.x;
+                d.y2 = b.y;
+                d.arrow1 = ArrowAt(p[static_cast<std::size_t>(i)], o, 1, mark, 10);
+                d.arrow2 = ArrowAt(p[static_cast<std::size_t>(i) + 1], o, 1, mark, 10);
+                d.text = DimTextOf(chain->GetSpanText(i), o);
+                out.emplace_back(std::move(d));
+            }
+        }
+    }
+
+    void ConvertPullout(const CPulloutLine& l, const CDPoint& o, std::vector<SxfFeature>& out)
+    {
+        std::vector<SxfPoint> vertices;
+        for (const CDPoint& p : l.GetLeader().GetPointArray()) {
+            vertices.push_back(Pt(p, o));
+        }
+        if (vertices.empty()) {
+            return;
+        }
+        const double scale = l.GetFirstMark() > 0.0 ? l.GetFirstMark() / 3.0 : 1.0;
+        if (const auto* b = dynamic_cast<const CPulloutBalloon*>(&l); b != nullptr && b->GetBalloonRadius() > 0.0) {
+            Balloon f;
+            f.attr = Attr(l);
+            f.vertices = std::move(vertices);
+            const SxfPoint c = Pt(b->GetBalloonCentre(), o);
+            f.cx = c.x;
+            f.cy = c.y;
+            f.radius = b->GetBalloonRadius();
+            f.arrowCode = 9;
+            f.arrowScale = scale;
+            f.text = DimTextOf(b->GetBalloonText(), o);
+            out.emplace_back(std::move(f));
+            // The balloon carries one text; the shelf's goes beside it.
+            if (!l.GetLineText().GetString().empty()) {
+                TextFeature(l, l.GetLineText(), o, out);
+            }
+            return;
+        }
+        Label f;
+        f.attr = Attr(l);
+        f.vertices = std::move(vertices);
+        f.arrowCode = 9;
+        f.arrowScale = scale;
+        f.text = DimTextOf(l.GetLineText(), o);
+        out.emplace_back(std::move(f));
+        if (const auto* iron = dynamic_cast<const CPulloutIron*>(&l)) {
+            for (const CText* mark : {&iron->GetLargeMark(), &iron->GetSmallMark()}) {
+                if (!mark->GetString().empty()) {
+                    TextFeature(l, *mark, o, out);
+                }
+            }
+        }
+    }
+
+    void ConvertHatch(const CHatch& h, const CDPoint& o, std::vector<SxfFeature>& out)
+    {
+        const int code = CompositeCurve(h, h.GetOutline().GetPointArray(), o, h.GetShowEdge());
+        if (code == 0) {
+            return;
+        }
+        const std::vector<std::pair<double, double>> families = h.GetFamilyValues();
+        if (families.empty()) {
+            ExternalHatch e;
+            e.layer = LayerCode(h);
+            e.name = h.GetPatternName();
+            e.boundary.outline = code;
+            out.emplace_back(std::move(e));
+            return;
+        }
+        FillHatching f;
+        f.layer = LayerCode(h);
+        const CurveAttr attr = Attr(h);
+        for (std::size_t i = 0; i < families.size() && i < kMaxHatchPatterns; ++i) {
+            const auto& [angle, offset] = families[i];
+            HatchPattern p;
+            p.color = attr.color;
+            p.type = attr.type;
+            p.width = attr.width;
+            // A point of the family's first line: the base point moved along
+            // the normal by the offset.
+            const SxfPoint s = Pt(
+                CDPoint(h.GetBasePoint().x - std::sin(angle) * offset, h.GetBasePoint().y + std::cos(angle) * offset),
+                o);
+            p.x = s.x;
+            p.y = s.y;
+            p.spacing = h.GetSpacing();
+            p.angle = sxfDeg(angle);
+            f.patterns.push_back(p);
+        }
+        f.boundary.outline = code;
+        out.emplace_back(std::move(f));
+    }
+
+    void ConvertBlock(const CBlock& b, const CDPoint& o, std::vector<SxfFeature>& out)
+    {
+        std::vector<SxfFeature> members;
+        for (int i = 0; i < b.GetCount(); ++i) {
+            Convert(b.GetAt(i), b.GetBasePoint(), members);
+        }
+        if (members.empty()) {
+            return;
+        }
+        const std::string base = b.GetBlockName().empty() ? std::string("BLOCK") : b.GetBlockName();
+        std::string name;
+        for (const auto& [kept, keptName] : figures_[base]) {
+            if (kept == members) {
+                name = keptName;
+                break;
+            }
+        }
+        if (name.empty()) {
+            name = base;
+            for (int n = 2; figureNames_.contains(name); ++n) {
+                name = base + "_" + std::to_string(n);
+            }
+            figureNames_.insert(name);
+            figures_[base].emplace_back(members, name);
+            SxfAssembly a;
+            a.kind = SxfAssembly::Kind::Figure;
+            a.name = name;
+            a.figureKind = static_cast<int>(FigureKind::DrawingPart);
+            a.members = std::move(members);
+            doc_.assemblies.push_back(std::move(a));
+        }
+        SfigLocate at;
+        at.layer = LayerCode(b);
+        at.name = name;
+        const SxfPoint p = Pt(b.GetBasePoint(), o);
+        at.x = p.x;
+        at.y = p.y;
+        out.emplace_back(std::move(at));
+    }
+
+    void Convert(const CStroke& s, const CDPoint& o, std::vector<SxfFeature>& out)
+    {
+        switch (s.GetStrokeType()) {
+        case stroke_type::kLine:
+            ConvertLine(static_cast<const CLine&>(s), o, out);
+            break;
+        case stroke_type::kArc: {
+            const auto& a = static_cast<const CArc&>(s);
+            const SxfPoint c = Pt(a.GetOri(), o);
+            const double start = sxfDeg(a.GetAngleS());
+            const double end = sxfDeg(a.GetAngleE());
+            if (!(a.GetRad() > 0.0)) {
+                break;
+            }
+            if (a.GetArcFlag() == 0 || start == end) {
+                out.emplace_back(Circle{Attr(a), c.x, c.y, a.GetRad()});
+            } else {
+                out.emplace_back(Arc{Attr(a), c.x, c.y, a.GetRad(), 0, start, end});
+            }
+            break;
+        }
+        case stroke_type::kEllipse: {
+            const auto& e = static_cast<const CEllipse&>(s);
+            if (!(e.GetRad1() > 0.0) || !(e.GetRad2() > 0.0)) {
+                break;
+            }
+            const SxfPoint c = Pt(e.GetOri(), o);
+            const double start = sxfDeg(e.GetAngleS());
+            const double end = sxfDeg(e.GetAngleE());
+            if (e.GetArcFlag() == 0 || start == end) {
+                out.emplace_back(Ellipse{Attr(e), c.x, c.y, e.GetRad1(), e.GetRad2(), sxfDeg(e.GetAngleO())});
+            } else {
+                out.emplace_back(
+                    EllipseArc{Attr(e), c.x, c.y, e.GetRad1(), e.GetRad2(), 0, sxfDeg(e.GetAngleO()), start, end});
+            }
+            break;
+        }
+        case stroke_type::kSpline: {
+            const auto& c = static_cast<const CCurveLine&>(s);
+            Spline sp;
+            sp.attr = Attr(c);
+            sp.openClose = dynamic_cast<const CClosedSpline*>(&c) != nullptr ? 0 : 1;
+            for (const CDPoint& p : c.GetPointArray()) {
+                sp.points.push_back(Pt(p, o));
+            }
+            if (sp.points.size() >= 4) {
+                out.emplace_back(std::move(sp));
+            } else {
+                // Too few points for an SXF spline: the curve as drawn.
+                Polyline pl;
+                pl.attr = sp.attr;
+                for (const CDPoint& p : c.GetCurvePoints()) {
+                    const SxfPoint q = Pt(p, o);
+                    if (pl.points.empty() || !(pl.points.back() == q)) {
+                        pl.points.push_back(q);
+                    }
+                }
+                if (pl.points.size() >= 2) {
+                    out.emplace_back(std::move(pl));
+                }
+            }
+            break;
+        }
+        case stroke_type::kText:
+            TextFeature(s, static_cast<const CText&>(s), o, out);
+            break;
+        case stroke_type::kPullout:
+            if (const auto* l = dynamic_cast<const CPulloutLine*>(&s)) {
+                ConvertPullout(*l, o, out);
+            }
+            break;
+        case stroke_type::kSize:
+            if (const auto* z = dynamic_cast<const CSizeObj*>(&s)) {
+                ConvertSize(*z, o, out);
+            }
+            break;
+        case stroke_type::kHatch:
+            ConvertHatch(static_cast<const CHatch&>(s), o, out);
+            break;
+        case stroke_type::kPointMark: {
+            const auto& m = static_cast<const CPointMark&>(s);
+            const SxfPoint p = Pt(m.GetPoint(0), o);
+            PointMarker f;
+            f.layer = LayerCode(m);
+            f.color = ColourOf(m);
+            f.x = p.x;
+            f.y = p.y;
+            f.marker = sxfMarkerOfType(m.GetMarkType());
+            f.scale =
+                m.GetMarkSize10() > 0 ? m.GetMarkSize10() / static_cast<double>(CPointMark::kDefaultMarkSize10) : 1.0;
+            out.emplace_back(f);
+            break;
+        }
+        case stroke_type::kBlock:
+            ConvertBlock(static_cast<const CBlock&>(s), o, out);
+            break;
+        default:
+            // Pictures: SXF carries no raster of ours.
+            break;
+        }
+    }
+};
+
+// --- reading ----------------------------------------------------------------------
+
+// Multiplies every length of a feature by k: a placement's ratio on the
+// members of its figure.
+struct SxfScaler {
+    double k;
+    void integer(int&) {}
+    void text(std::string&) {}
+    void length(double& v) { v *= k; }
+    void angle(double&) {}
+    void ratio(double&) {}
+    void points(std::vector<SxfPoint>& pts, int)
+    {
+        for (SxfPoint& p : pts) {
+            p.x *= k;
+            p.y *= k;
+        }
+    }
+    void lengths(std::vector<double>& values)
+    {
+        for (double& v : values) {
+            v *= k;
+        }
+    }
+    void patterns(std::vector<HatchPattern>& ps)
+    {
+        for (HatchPattern& p : ps) {
+            p.x *= k;
+            p.y *= k;
+            p.spacing *= k;
+        }
+    }
+    void boundary(HatchBoundary&) {}
+};
+
+SxfFeature sxfScaled(const SxfFeature& f, double k)
+{
+    SxfFeature copy = f;
+    if (k != 1.0) {
+        SxfScaler s{k};
+        std::visit([&](auto& x) { std::decay_t<decltype(x)>::fields(x, s); }, copy);
+    }
+    return copy;
+}
+
+class SxfReader {
+public:
+    SxfReader(const SxfDocument& doc, const DrawingData& current, LoadProgress* progress)
+        : doc_(doc), codes_(doc), progress_(progress)
+    {
+        d_ = std::make_unique<DrawingData>();
+        d_->versionText = current.versionText;
+        d_->texts = current.texts;
+        d_->papers = current.papers;
+        d_->paperOrigin = current.paperOrigin;
+        d_->realOrigin = current.realOrigin;
+        d_->com105 = current.com105;
+        d_->settings = current.settings;
+        for (std::size_t i = 0; i < doc.widths.size(); ++i) {
+            widthOfCode_[codes_.widthCode(i)] = doc.widths[i];
+        }
+        for (const SxfAssembly& a : doc.assemblies) {
+            if (a.kind == SxfAssembly::Kind::Figure) {
+                figures_[a.name] = &a;
+            }
+        }
+    }
+
+    std::unique_ptr<DrawingData> Run()
+    {
+        Layers();
+        d_->lineTypes.InitLType();
+        Sheet();
+        // The line types with a line type and width first, in file order,
+        // so that texts and marks take the colour of one of them.
+        for (const SxfAssembly& a : doc_.assemblies) {
+            if (a.kind == SxfAssembly::Kind::CompositeCurve) {
+                Style(a.color, a.type, a.width);
+            } else {
+                for (const SxfFeature& f : a.members) {
+                    SurveyStyle(f);
+                }
+            }
+        }
+        for (const SxfFeature& f : doc_.sheet.members) {
+            SurveyStyle(f);
+        }
+        MarkReferencedCurves(doc_.sheet.members);
+        for (const SxfAssembly& a : doc_.assemblies) {
+            if (a.kind == SxfAssembly::Kind::Figure) {
+                MarkReferencedCurves(a.members);
+            }
+        }
+        // Composite curves shown and used by no hatch stand in the drawing.
+        for (std::size_t i = 0; i < doc_.assemblies.size(); ++i) {
+            const SxfAssembly& a = doc_.assemblies[i];
+            if (a.kind == SxfAssembly::Kind::CompositeCurve && a.flag == 1 && !referenced_.contains(int(i) + 1)) {
+                std::vector<std::unique_ptr<CStroke>> out;
+                for (const SxfFeature& m : a.members) {
+                    ConvertCurve(m, CurveAttr{1, a.color, a.type, a.width}, out);
+                }
+                Place(std::move(out));
+            }
+        }
+        const std::size_t total = doc_.sheet.members.size();
+        for (std::size_t i = 0; i < total; ++i) {
+            std::vector<std::unique_ptr<CStroke>> out;
+            Convert(doc_.sheet.members[i], 1.0, out);
+            Place(std::move(out));
+            if (progress_ != nullptr) {
+                progress_->At(total + i + 1);
+            }
+        }
+        Finish();
+        return std::move(d_);
+    }
+
+private:
+    const SxfDocument& doc_;
+    SxfCodes codes_;
+    std::unique_ptr<DrawingData> d_;
+    CDPoint origin_;
+    std::map<int, double> widthOfCode_;
+    std::map<std::tuple<int, int, int>, int> styles_;
+    std::map<std::string, const SxfAssembly*> figures_;
+    std::set<int> referenced_;
+    int depth_ = 0;
+    LoadProgress* progress_;
+
+    void Layers()
+    {
+        for (std::size_t i = 0; i < doc_.layers.size() && i < CLayerActivation::kLayerCount; ++i) {
+            const int n = static_cast<int>(i);
+            d_->layers.SetLayerName(n, doc_.layers[i].name, doc_.layers[i].name);
+            d_->layers.SetVisible(n, doc_.layers[i].shown ? 1 : 0);
+        }
+    }
+
+    void Sheet()
+    {
+        const SxfSheet& sh = doc_.sheet;
+        CPaperSpec& paper = d_->papers.GetActive();
+        double w = sh.width;
+        double h = sh.height;
+        if (sh.paper >= 0 && sh.paper <= 4) {
+            const PaperSize& p = kPaperSizes[static_cast<std::size_t>(sh.paper)];
+            const bool landscape = sh.orient != 0;
+            w = landscape ? p.longSide : p.shortSide;
+            h = landscape ? p.shortSide : p.longSide;
+            paper.sizeNo = sh.paper;
+        } else {
+            paper.sizeNo = 13;
+        }
+        paper.width = w;
+        paper.height = h;
+        // The sheet's name is the drawing's second text, which a save as SXF
+        // names the sheet by again.
+        if (!sh.name.empty()) {
+            d_->texts[1] = sh.name;
+        }
+        paper.originX = -w / 2.0;
+        paper.originY = -h / 2.0;
+        origin_ = CDPoint(paper.originX, paper.originY);
+    }
+
+    ColorRef Rgb(int code) const
+    {
+        if (code >= 1 && code <= 16) {
+            const PreColour& p = kPreColours[static_cast<std::size_t>(code - 1)];
+            return sxfColorRef(p.red, p.green, p.blue);
+        }
+        const std::size_t u = static_cast<std::size_t>(code - 17);
+        if (code >= 17 && u < doc_.userColours.size()) {
+            const SxfRgb& c = doc_.userColours[u];
+            return sxfColorRef(c.red, c.green, c.blue);
+        }
+        return 0;
+    }
+
+    // The line type of a colour, line type and width code; added at first use.
+    int Style(int color, int type, int width)
+    {
+        const auto key = std::make_tuple(color, type, width);
+        if (const auto it = styles_.find(key); it != styles_.end()) {
+            return it->second;
+        }
+        const ColorRef rgb = Rgb(color);
+        const auto wit = widthOfCode_.find(width);
+        const double mm = wit != widthOfCode_.end()
+                              ? wit->second
+                              : (width >= 1 && width <= 9 ? kPreWidths[static_cast<std::size_t>(width - 1)] : 0.13);
+        std::string name;
+        int pattern = 0;
+        std::vector<double> segments;
+        if (type >= 1 && type <= 15) {
+            name = std::string(kPreLineTypes[static_cast<std::size_t>(type - 1)]);
+            pattern = sxfPatternOfType(name);
+        } else if (type >= 17 && static_cast<std::size_t>(type - 17) < doc_.userLineTypes.size()) {
+            const SxfUserLineType& u = doc_.userLineTypes[static_cast<std::size_t>(type - 17)];
+            name = u.name;
+            // Our patterns by their count of dashes and gaps: two a dash,
+            // four a one-dot chain, more a two-dot chain.
+            pattern = u.pitches.size() <= 2 ? 1 : (u.pitches.size() == 4 ? 3 : 4);
+            segments = u.pitches;
+        } else {
+            name = "continuous";
+        }
+        CLineType2 t(name, pattern, CLineType2::WidthNumberFromMm(mm), rgb, rgb, 0);
+        t.SetWidthMm(mm);
+        if (!segments.empty()) {
+            t = CLineType2(name, pattern, CLineType2::WidthNumberFromMm(mm), mm, rgb, rgb,
+                           static_cast<int>(segments.size()), segments, 0);
+        }
+        const int n = d_->lineTypes.AddLineType(std::move(t));
+        styles_[key] = n;
+        return n;
+    }
+
+    // The line type of a feature that gives a colour only (texts, marks): the
+    // first one of that colour, else a thin solid one.
+    int ColourStyle(int color)
+    {
+        for (const auto& [key, n] : styles_) {
+            if (std::get<0>(key) == color) {
+                int first = n;
+                for (const auto& [k2, n2] : styles_) {
+                    if (std::get<0>(k2) == color) {
+                        first = std::min(first, n2);
+                    }
+                }
+                return first;
+            }
+        }
+        return Style(color, 1, 1);
+    }
+
+    void SurveyStyle(const SxfFeature& f)
+    {
+        std::visit(
+            [&](const auto& x) {
+                if constexpr (requires { x.attr.color; }) {
+                    Style(x.attr.color, x.attr.type, x.attr.width);
+                }
+                if constexpr (requires { x.patterns; }) {
+                    if (!x.patterns.empty()) {
+                        Style(x.patterns.front().color, x.patterns.front().type, x.patterns.front().width);
+                    }
+                }
+            },
+            f);
+    }
+
+    void MarkReferencedCurves(const std::vector<SxfFeature>& members)
+    {
+        for (const SxfFeature& f : members) {
+            std::visit(
+                [&](const auto& x) {
+                    if constexpr (requires { x.boundary; }) {
+                        referenced_.insert(x.boundary.outline);
+                    }
+                },
+                f);
+        }
+    }
+
+    void Place(std::vector<std::unique_ptr<CStroke>> strokes)
+    {
+        for (auto& s : strokes) {
+            s->Move(origin_);
+            d_->Manage().AddTail(std::move(s));
+        }
+    }
+
+    static CDPoint P(const SxfPoint& p) { return {p.x, p.y}; }
+    static CDPoint P(double x, double y) { return {x, y}; }
+
+    template <class S> static void Attr(S& s, int layer, int lineType)
+    {
+        s.SetLayer(layer >= 1 ? layer - 1 : 0);
+        s.SetLineType(lineType);
+    }
+
+    std::string FontName(int code) const
+    {
+        if (code >= 1 && static_cast<std::size_t>(code) <= doc_.fonts.size()) {
+            return doc_.fonts[static_cast<std::size_t>(code - 1)];
+        }
+        return kSxfDefaultFont;
+    }
+
+    void SetText(CText& t, const TextBlock& b) const
+    {
+        const int n = tarvek::basUnicode::AnsiLen(b.str);
+        double width = n > 0 ? (b.width - (n - 1) * b.spacing) * 2.0 / n : b.width;
+        if (!(width > 0.0) || !std::isfinite(width)) {
+            width = b.height;
+        }
+        t.SetString(b.str);
+        t.SetSize(width, std::max(0.0, b.height), std::max(0.0, b.spacing));
+        t.SetOrg(P(b.x, b.y));
+        t.SetAngle(sxfRad(b.angle));
+        t.SetPosition(sxfCodeOfBasePoint(b.basePoint));
+        t.addStyle(FontName(b.font), 128);
+    }
+
+    std::unique_ptr<CLine> LineOf(const std::vector<SxfPoint>& pts) const
+    {
+        auto l = std::make_unique<CLine>();
+        for (const SxfPoint& p : pts) {
+            l->AddPt(P(p));
+        }
+        return l;
+    }
+
+    // A member of a composite curve (or the curve itself standing in the
+    // drawing) with the curve's codes.
+    void ConvertCurve(const SxfFeature& f, const CurveAttr& a, std::vector<std::unique_ptr<CStroke>>& out)
+    {
+        SxfFeature g = f;
+        std::visit(
+            [&](auto& x) {
+                if constexpr (requires { x.attr.color; }) {
+                    x.attr = a;
+                }
+            },
+            g);
+        Convert(g, 1.0, out);
+    }
+
+    // The outline of a hatch: the points of its composite curve's members,
+    // scaled as the hatch is.
+    CLine Outline(int code, double k) const
+    {
+        CLine outline;
+        if (code < 1 || static_cast<std::size_t>(code) > doc_.assemblies.size()) {
+            return outline;
+        }
+        const SxfAssembly& a = doc_.assemblies[static_cast<std::size_t>(code - 1)];
+        auto add = [&](const CDPoint& p) {
+            if (outline.GetSize() == 0 ||
+                !(outline.GetPt(outline.GetSize() - 1).x == p.x && outline.GetPt(outline.GetSize() - 1).y == p.y)) {
+                outline.AddPt(p);
+            }
+        };
+        auto addList = [&](const std::unique_ptr<CMyObList>& list) {
+            if (!list) {
+                return;
+            }
+            for (const CStroke& s : *list) {
+                if (const auto* l = dynamic_cast<const CLine*>(&s)) {
+                    for (const CDPoint& p : l->GetPointArray()) {
+                        add(p);
+                    }
+                }
+            }
+        };
+        for (const SxfFeature& m : a.members) {
+            const SxfFeature f = sxfScaled(m, k);
+            if (const auto* pl = std::get_if<sxf::Polyline>(&f)) {
+                for (const SxfPoint& p : pl->points) {
+                    add(P(p));
+                }
+            } else {
+                std::vector<std::unique_ptr<CStroke>> strokes;
+                const_cast<SxfReader*>(this)->Convert(f, 1.0, strokes);
+                for (const auto& s : strokes) {
+                    addList(s->TransformIntoLines());
+                }
+            }
+        }
+        if (outline.GetSize() >= 2) {
+            const CDPoint& a0 = outline.GetPt(0);
+            const CDPoint& an = outline.GetPt(outline.GetSize() - 1);
+            if (a0.x == an.x && a0.y == an.y) {
+                std::vector<CDPoint> pts = outline.GetPointArray();
+                pts.pop_back();
+                outline = CLine();
+                for (const CDPoint& p : pts) {
+                    outline.AddPt(p);
+                }
+            }
+        }
+        outline.SetClosed(true);
+        return outline;
+    }
+
+    const SxfAssembly* Curve(int code) const
+    {
+        if (code < 1 || static_cast<std::size_t>(code) > doc_.assemblies.size()) {
+            return nullptr;
+        }
+        const SxfAssembly& a = doc_.assemblies[static_cast<std::size_t>(code - 1)];
+        return a.kind == SxfAssembly::Kind::CompositeCurve ? &a : nullptr;
+    }
+
+    void Dim(CSizeObj& z, const CurveAttr& a, const Arrow& a1, const Arrow* a2, const DimText& text)
+    {
+        Attr(z, a.layer, Style(a.color, a.type, a.width));
+        z.SetMarkKind(0, a1.inOut != 0 ? 1 : 0);
+        if (a2 != nullptr) {
+            z.SetMarkKind(1, a2->inOut != 0 ? 1 : 0);
+        }
+        if (a1.scale > 0.0 && std::isfinite(a1.scale)) {
+            z.SetMarkSize(a1.scale * 3.0);
+        }
+        if (text.flag == 1) {
+            SetText(z.GetText(), text.text);
+        } else {
+            z.GetText().SetString({});
+        }
+        z.SetTextMode(1);
+    }
+
+    void Convert(const SxfFeature& feature, double k, std::vector<std::unique_ptr<CStroke>>& out)
+    {
+        const SxfFeature f = sxfScaled(feature, k);
+        std::visit(
+            SxfOverloaded{
+                [&](const PointMarker& m) {
+                    auto s = std::make_unique<CPointMark>();
+                    Attr(*s, m.layer, ColourStyle(m.color));
+                    s->SetPoint(0, P(m.x, m.y));
+                    s->SetMarkType(sxfTypeOfMarker(m.marker));
+                    s->SetMarkSize10(std::max(1, static_cast<int>(std::lround(m.scale * 20.0))));
+                    out.push_back(std::move(s));
+                },
+                [&](const sxf::Line& l) {
+                    auto s = std::make_unique<CLine>();
+                    Attr(*s, l.attr.layer, Style(l.attr.color, l.attr.type, l.attr.width));
+                    s->AddPt(P(l.sx, l.sy));
+                    s->AddPt(P(l.ex, l.ey));
+                    out.push_back(std::move(s));
+                },
+                [&](const sxf::Polyline& l) {
+                    // SXF has no closed polyline: one that ends where it
+                    // starts stays so, as other programs read it.
+                    auto s = LineOf(l.points);
+                    Attr(*s, l.attr.layer, Style(l.attr.color, l.attr.type, l.attr.width));
+                    out.push_back(std::move(s));
+                },
+                [&](const sxf::Circle& c) {
+                    auto s = std::make_unique<CArc>(P(c.cx, c.cy), c.radius, 0, 0.0, 2.0 * kSxfPi);
+                    Attr(*s, c.attr.layer, Style(c.attr.color, c.attr.type, c.attr.width));
+                    out.push_back(std::move(s));
+                },
+                [&](const sxf::Arc& a) {
+                    // Ours run counter-clockwise: a clockwise arc from
+                    // start to end is the counter-clockwise one back.
+                    const double s0 = sxfRad(a.direction == 0 ? a.startAngle : a.endAngle);
+                    const double s1 = sxfRad(a.direction == 0 ? a.endAngle : a.startAngle);
+                    auto s = std::make_unique<CArc>(P(a.cx, a.cy), a.radius, 1, s0, s1);
+                    Attr(*s, a.attr.layer, Style(a.attr.color, a.attr.type, a.attr.width));
+                    out.push_back(std::move(s));
+                },
+                [&](const sxf::Ellipse& e) {
+                    auto s =
+                        std::make_unique<CEllipse>(P(e.cx, e.cy), e.rx, e.ry, sxfRad(e.rotation), 0.0, 2.0 * kSxfPi, 0);
+                    Attr(*s, e.attr.layer, Style(e.attr.color, e.attr.type, e.attr.width));
+                    out.push_back(std::move(s));
+                },
+                [&](const EllipseArc& e) {
+                    const double s0 = sxfRad(e.direction == 0 ? e.startAngle : e.endAngle);
+                    const double s1 = sxfRad(e.direction == 0 ? e.endAngle : e.startAngle);
+                    auto s = std::make_unique<CEllipse>(P(e.cx, e.cy), e.rx, e.ry, sxfRad(e.rotation), s0, s1, 1);
+                    Attr(*s, e.attr.layer, Style(e.attr.color, e.attr.type, e.attr.width));
+                    out.push_back(std::move(s));
+                },
+                [&](const TextString& t) {
+                    auto s = std::make_unique<CText>();
+                    Attr(*s, t.layer, ColourStyle(t.color));
+                    SetText(*s, t.text);
+                    out.push_back(std::move(s));
+                },
+                [&](const sxf::Spline& sp) {
+                    std::unique_ptr<CCurveLine> s;
+                    if (sp.openClose == 0) {
+                        s = std::make_unique<CClosedSpline>();
+                    } else if ((sp.points.size() - 1) % 3 == 0) {
+                        s = std::make_unique<CBezeirCurve>();
+                    } else {
+                        s = std::make_unique<CSpline>();
+                    }
+                    Attr(*s, sp.attr.layer, Style(sp.attr.color, sp.attr.type, sp.attr.width));
+                    for (const SxfPoint& p : sp.points) {
+                        s->AddPt(P(p));
+                    }
+                    out.push_back(std::move(s));
+                },
+                [&](const Clothoid& c) {
+                    // No clothoid of ours: the polyline through points
+                    // of it, its length in 64 equal steps.
+                    const double a2 = c.parameter * c.parameter;
+                    const double sign = c.direction == 0 ? 1.0 : -1.0;
+                    const double theta0 = sxfRad(c.angle);
+                    const int steps = 64;
+                    const double l0 = std::min(c.startLength, c.endLength);
+                    const double l1 = std::max(c.startLength, c.endLength);
+                    const double ds = (l1 - l0) / steps;
+                    // The base point is where the curve's length is
+                    // 0; the first point is reached by walking there.
+                    auto dir = [&](double l) { return theta0 + sign * l * l / (2.0 * a2); };
+                    CDPoint q(c.bx, c.by);
+                    const int lead = 64;
+                    for (int i = 0; i < lead; ++i) {
+                        const double l = l0 * (i + 0.5) / lead;
+                        q.x += std::cos(dir(l)) * l0 / lead;
+                        q.y += std::sin(dir(l)) * l0 / lead;
+                    }
+                    auto s = std::make_unique<CLine>();
+                    Attr(*s, c.attr.layer, Style(c.attr.color, c.attr.type, c.attr.width));
+                    s->AddPt(q);
+                    for (int i = 0; i < steps; ++i) {
+                        const double l = l0 + ds * (i + 0.5);
+                        q.x += std::cos(dir(l)) * ds;
+                        q.y += std::sin(dir(l)) * ds;
+                        s->AddPt(q);
+                    }
+                    out.push_back(std::move(s));
+                },
+                [&](const SfigLocate& at) {
+                    const auto it = figures_.find(at.name);
+                    if (it == figures_.end() || depth_ > 32) {
+                        return;
+                    }
+                    auto block = std::make_unique<CBlock>(at.name);
+                    ++depth_;
+                    std::vector<std::unique_ptr<CStroke>> members;
+                    // The figure's lengths at the placement's ratio within the frame
+                    // that holds it, itself at k.
+                    const double ratio = k * at.ratioX;
+                    for (const SxfFeature& m : it->second->members) {
+                        Convert(m, ratio, members);
+                    }
+                    --depth_;
+                    for (auto& m : members) {
+                        if (at.angle != 0.0) {
+                            m->Rotate(CDPoint(0, 0), sxfRad(at.angle));
+                        }
+                        m->Move(P(at.x, at.y));
+                        block->AddTail(std::move(m));
+                    }
+                    block->SetBasePoint(P(at.x, at.y));
+                    block->SetLayer(at.layer >= 1 ? at.layer - 1 : 0);
+                    out.push_back(std::move(block));
+                },
+                [&](const ExternalSymbol& e) {
+                    auto s = std::make_unique<CPointMark>();
+                    Attr(*s, e.layer, e.colorFlag == 1 ? ColourStyle(e.color) : ColourStyle(1));
+                    s->SetPoint(0, P(e.x, e.y));
+                    s->SetMarkSize10(std::max(1, static_cast<int>(std::lround(e.scale * 20.0))));
+                    out.push_back(std::move(s));
+                },
+                [&](const LinearDim& d) {
+                    auto foot = [](const ExtensionLine& e, double x, double y) {
+                        return e.flag == 1 ? P(e.x1, e.y1) : P(x, y);
+                    };
+                    auto s = std::make_unique<CSizeLine>(P(d.x1, d.y1), P(d.x2, d.y2), foot(d.ext1, d.x1, d.y1),
+                                                         foot(d.ext2, d.x2, d.y2));
+                    auto beyond = [](const ExtensionLine& e, double x, double y) {
+                        return e.flag == 1 ? std::hypot(e.x2 - x, e.y2 - y) : 0.0;
+                    };
+                    s->SetExtension(beyond(d.ext1, d.x1, d.y1), beyond(d.ext2, d.x2, d.y2));
+                    Dim(*s, d.attr, d.arrow1, &d.arrow2, d.text);
+                    out.push_back(std::move(s));
+                },
+                [&](const CurveDim& d) {
+                    const CDPoint c = P(d.cx, d.cy);
+                    auto at = [&](double deg) {
+                        return P(d.cx + d.radius * std::cos(sxfRad(deg)), d.cy + d.radius * std::sin(sxfRad(deg)));
+                    };
+                    auto s = std::make_unique<CSizeArc>(c, at(d.angle0), at(d.angle1));
+                    Dim(*s, d.attr, d.arrow1, &d.arrow2, d.text);
+                    out.push_back(std::move(s));
+                },
+                [&](const AngularDim& d) {
+                    const CDPoint c = P(d.cx, d.cy);
+                    auto at = [&](double deg) {
+                        return P(d.cx + d.radius * std::cos(sxfRad(deg)), d.cy + d.radius * std::sin(sxfRad(deg)));
+                    };
+                    const CDPoint s0 = at(d.angle0), s1 = at(d.angle1);
+                    auto leg = [](const ExtensionLine& e, const CDPoint& end) {
+                        return e.flag == 1 ? P(e.x1, e.y1) : end;
+                    };
+                    auto s = std::make_unique<CSizeAngle>(c, s0, s1, leg(d.ext1, s0), leg(d.ext2, s1));
+                    Dim(*s, d.attr, d.arrow1, &d.arrow2, d.text);
+                    out.push_back(std::move(s));
+                },
+                [&](const RadiusDim& d) {
+                    auto s = std::make_unique<CSizeRadius>(P(d.x1, d.y1), P(d.x2, d.y2));
+                    Dim(*s, d.attr, d.arrow, nullptr, d.text);
+                    out.push_back(std::move(s));
+                },
+                [&](const DiameterDim& d) {
+                    // No diameter dimension of ours: a linear one
+                    // across, with its text.
+                    auto s = std::make_unique<CSizeLine>(P(d.x1, d.y1), P(d.x2, d.y2), P(d.x1, d.y1), P(d.x2, d.y2));
+                    s->SetExtension(0.0, 0.0);
+                    Dim(*s, d.attr, d.arrow1, &d.arrow2, d.text);
+                    out.push_back(std::move(s));
+                },
+                [&](const Label& l) {
+                    auto line = LineOf(l.vertices);
+                    auto s =
+                        std::make_unique<CPulloutLine>(line.get(), l.text.flag == 1 ? l.text.text.str : std::string());
+                    Leader(*s, l.attr, l.arrowScale, l.text);
+                    out.push_back(std::move(s));
+                },
+                [&](const Balloon& b) {
+                    auto line = LineOf(b.vertices);
+                    auto s = std::make_unique<CPulloutBalloon>(line.get(), 0, "",
+                                                               b.text.flag == 1 ? b.text.text.str : std::string(), "");
+                    Leader(*s, b.attr, b.arrowScale, DimText{});
+                    if (b.text.flag == 1) {
+                        SetText(s->GetBalloonText(), b.text.text);
+                    }
+                    s->SetBalloonCircle(P(b.cx, b.cy), b.radius);
+                    out.push_back(std::move(s));
+                },
+                [&](const ExternalHatch& h) { Hatch(h.layer, h.boundary, k, h.name, {}, out); },
+                [&](const FillColour& h) {
+                    const SxfAssembly* c = Curve(h.boundary.outline);
+                    if (c == nullptr) {
+                        return;
+                    }
+                    auto s = std::make_unique<CLine>(Outline(h.boundary.outline, k));
+                    Attr(*s, h.layer, Style(c->color, c->type, c->width));
+                    s->SetFillColor(static_cast<int>(Rgb(h.color)));
+                    out.push_back(std::move(s));
+                },
+                [&](const FillHatching& h) { Hatch(h.layer, h.boundary, k, {}, h.patterns, out); },
+                [&](const FillTiles& h) { Hatch(h.layer, h.boundary, k, h.name, {}, out); },
+                [&](const DrawingAttribute&) {},
+            },
+            f);
+    }
+
+    template <class L> void Leader(L& s, const CurveAttr& a, double arrowScale, const DimText& text)
+    {
+        Attr(s, a.layer, Style(a.color, a.type, a.width));
+        if (arrowScale > 0.0 && std::isfinite(arrowScale)) {
+            s.SetFirstMark(arrowScale * 3.0);
+        }
+        if (text.flag == 1) {
+            const int n = tarvek::basUnicode::AnsiLen(text.text.str);
+            double width = n > 0 ? (text.text.width - (n - 1) * text.text.spacing) * 2.0 / n : text.text.height;
+            if (!(width > 0.0) || !std::isfinite(width)) {
+                width = text.text.height;
+            }
+            s.GetLineText().SetSize(width, std::max(0.0, text.text.height), std::max(0.0, text.text.spacing));
+            s.GetLineText().addStyle(FontName(text.text.font), 128);
+            s.SetTextOffset(s.GetTextOffset());
+        }
+    }
+
+    // The boundary's hatch. The pattern lines (each with its point, spacing
+    // and angle) become families of one hatch; their spacing is the first's.
+    void Hatch(int layer, const HatchBoundary& b, double k, const std::string& name,
+               const std::vector<HatchPattern>& patterns, std::vector<std::unique_ptr<CStroke>>& out)
+    {
+        const SxfAssembly* c = Curve(b.outline);
+        if (c == nullptr) {
+            return;
+        }
+        // The curve is defined apart from the hatch: scaled as the hatch is.
+        CLine outline = Outline(b.outline, k);
+        auto s = std::make_unique<CHatch>();
+        if (!patterns.empty()) {
+            Attr(*s, layer, Style(patterns.front().color, patterns.front().type, patterns.front().width));
+            const CDPoint base(patterns.front().x, patterns.front().y);
+            std::vector<std::pair<double, double>> families;
+            for (const HatchPattern& p : patterns) {
+                const double a = sxfRad(p.angle);
+                const double offset = -(p.x - base.x) * std::sin(a) + (p.y - base.y) * std::cos(a);
+                families.emplace_back(a, offset);
+            }
+            std::string pattern = "_NORMAL_CROSS";
+            if (families.size() >= 2) {
+                const double d = std::fmod(std::fabs(patterns[1].angle - patterns[0].angle), 180.0);
+                pattern = std::fabs(d - 90.0) < 1e-9 ? "_DIAMOND_CROSS" : "_DOUBLE_CROSS";
+            }
+            const double spacing = patterns.front().spacing > 0.0 ? patterns.front().spacing : 1.0;
+            s->RestoreStored(std::move(outline), pattern, patterns.front().angle, spacing, 0.0, families, base);
+        } else {
+            Attr(*s, layer, Style(c->color, c->type, c->width));
+            s->RestoreStored(std::move(outline), name, 0.0, 1.0, 0.0, {}, CDPoint(0, 0));
+        }
+        s->SetShowEdge(c->flag == 1 ? 1 : 0);
+        out.push_back(std::move(s));
+    }
+
+    void Finish()
+    {
+        if (d_->lineTypes.GetSize() == 0) {
+            d_->lineTypes.SetDefaultLType();
+        }
+        DimensionDefaults& dims = d_->settings.dimensions;
+        if (dims.defSizeLTypeL >= d_->lineTypes.GetSize()) {
+            dims.defSizeLTypeL = 0;
+        }
+        if (dims.defSizeLTypeM >= d_->lineTypes.GetSize()) {
+            dims.defSizeLTypeM = 0;
+        }
+        d_->lineTypes.SetSequentialID();
+        for (int i = 0; i < d_->lineTypes.GetSize(); ++i) {
+            CLineType2* t = d_->lineTypes.GetLtype(i);
+            t->SetWidth(CLineType2::WidthNumberFromMm(t->GetWidthMm()));
+        }
+    }
+};
+
+std::string sxfExtension(const std::string& path)
+{
+    std::string ext = std::filesystem::path(path).extension().string();
+    for (char& c : ext) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return ext;
+}
+
+// Header fields other readers split at commas, parentheses and quotes.
+std::string sxfHeaderField(std::string s)
+{
+    for (char& c : s) {
+        if (c == ',' || c == '(' || c == ')' || c == '\'') {
+            c = '_';
+        }
+    }
+    return s;
+}
+
+// SXF carries no picture: each picture's file goes beside the written file
+// under its own name, replacing one of that name, so that the drawing's
+// receiver has it. A copy that cannot be made is passed over; a picture
+// whose file is gone is written from the bytes the drawing holds.
+void sxfCopyPictures(const CStroke& s, const std::filesystem::path& folder)
+{
+    if (const auto* b = dynamic_cast<const CBlock*>(&s)) {
+        for (int i = 0; i < b->GetCount(); ++i) {
+            sxfCopyPictures(b->GetAt(i), folder);
+        }
+        return;
+    }
+    const auto* image = dynamic_cast<const CImageObject*>(&s);
+    if (image == nullptr || image->GetPath().empty()) {
+        return;
+    }
+    const std::filesystem::path source(image->GetPath());
+    const std::filesystem::path target = folder / source.filename();
+    std::error_code ec;
+    if (std::filesystem::equivalent(source, target, ec)) {
+        return;
+    }
+    if (std::filesystem::exists(source, ec)) {
+        std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, ec);
+    } else if (!image->GetImageBytes().empty()) {
+        try {
+            const auto& bytes = image->GetImageBytes();
+            AtomicFile::write(target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+} // namespace
+
+sxf::SxfDocument DrawingToSxf(const DrawingData& drawing)
+{
+    sxf::SxfDocument doc = SxfWriter(drawing).Run();
+    doc.header.author = sxfHeaderField(drawing.texts[2]);
+    doc.header.organization = sxfHeaderField(drawing.texts[3]);
+    doc.header.originatingSystem = "TARVEK14";
+    return doc;
+}
+
+std::unique_ptr<DrawingData> DrawingFromSxf(const sxf::SxfDocument& doc, const DrawingData& current, int scale,
+                                            LoadProgress* progress)
+{
+    const ScopedStrokeDefaults defaults(StrokeDefaults{0, 0, scale});
+    return SxfReader(doc, current, progress).Run();
+}
+
+void SaveDrawingSxf(const DrawingData& drawing, const std::string& path)
+{
+    const std::string ext = sxfExtension(path);
+    try {
+        sxf::SxfDocument doc = DrawingToSxf(drawing);
+        if (ext == ".p21") {
+            doc.header.mode = "AP202_mode";
+            doc.header.fileName = sxfHeaderField(std::filesystem::path(path).filename().string());
+            const std::time_t now = std::time(nullptr);
+            std::tm local{};
+            localtime_r(&now, &local);
+            char buffer[96];
+            std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", local.tm_year + 1900,
+                          local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+            doc.header.timeStamp = buffer;
+            AtomicFile::write(path, sxf::writeP21(doc));
+        } else {
+            sxf::saveSfc(path, doc);
+        }
+        const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+        for (const CStroke& s : drawing.Manage().GetStrokeList()) {
+            if (!CObjManage::IsErased(s)) {
+                sxfCopyPictures(s, folder);
+            }
+        }
+    } catch (const CadFileError& e) {
+        throw CadFileError(path, path + ": " + e.what());
+    } catch (const std::exception& e) {
+        throw CadFileError(path, path + ": " + e.what());
+    }
+}
+
+std::unique_ptr<DrawingData> LoadDrawingSxf(const std::string& path, const DrawingData& current, int scale,
+                                            CProgressDlg* progress)
+{
+    const std::string ext = sxfExtension(path);
+    const std::string name = std::filesystem::path(path).filename().string();
+    auto refused = [&](const std::string& why) {
+        return CadFileError(path, "SXFファイルを読み込めません: " + path + " (" + why + ")");
+    };
+    sxf::SxfDocument doc;
+    std::optional<LoadProgress> shown;
+    try {
+        const std::string bytes = readFileBytes(path);
+        doc = ext == ".p21" ? sxf::readP21(bytes, name) : sxf::readSfc(bytes, name);
+    } catch (const std::exception& e) {
+        throw refused(e.what());
+    }
+    // The parse is the first half of the work, each feature of the sheet
+    // one unit of the second.
+    const std::size_t features = doc.sheet.members.size();
+    shown.emplace(progress, path, "SXFファイルを読み込んでいます: " + path, 2 * features + 1);
+    shown->At(features);
+    std::unique_ptr<DrawingData> drawing;
+    try {
+        drawing = DrawingFromSxf(doc, current, scale, &*shown);
+    } catch (const CadLoadCancelled&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw refused(e.what());
+    }
+    shown->Finish();
+    return drawing;
+}
+
+} // namespace tarvek::cad
