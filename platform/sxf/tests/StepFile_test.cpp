@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
 #include <string>
 
 namespace tarvek::sxf {
@@ -93,17 +94,18 @@ TEST(StepFileSample, ReadsTheTwinAndItsCountsAgreeWithTheFeatureFile)
     EXPECT_EQ(p21.count("DRAWING_SHEET_REVISION"), 1U);
     // The font name came through its \X2\ escapes.
     for (const StepInstance& inst : p21.instances) {
-        if (inst.entities[0].name == "EXTERNALLY_DEFINED_TEXT_FONT") {
-            EXPECT_EQ(inst.entities[0].params[0].items.at(0).text, sfc.fonts[0]);
+        const StepEntity& e = p21.entities(inst)[0];
+        if (p21.name(e) == "EXTERNALLY_DEFINED_TEXT_FONT") {
+            EXPECT_EQ(p21.text(p21.items(p21.params(e)[0]).front()), sfc.fonts[0]);
         }
     }
     // Every reference resolves (the reader refuses otherwise), complex
     // instances read as their partial entities.
     const StepInstance& units = p21.at(10);
     EXPECT_TRUE(units.complex);
-    ASSERT_EQ(units.entities.size(), 3U);
-    EXPECT_EQ(units.entities[2].name, "SI_UNIT");
-    EXPECT_EQ(units.entities[2].params[0].text, "MILLI");
+    ASSERT_EQ(units.entityCount, 3U);
+    EXPECT_EQ(p21.name(p21.entities(units)[2]), "SI_UNIT");
+    EXPECT_EQ(p21.text(p21.params(p21.entities(units)[2])[0]), "MILLI");
 }
 
 TEST(StepFileReader, ReadsEveryKindOfParameter)
@@ -114,8 +116,8 @@ TEST(StepFileReader, ReadsEveryKindOfParameter)
     const StepFile file = readStepFile(
         readFileBytes(std::filesystem::path(TARVEK_SOURCE_DIR) / "fuzz/corpus/fuzz_p21_file/small.p21"), "small.p21");
     const StepInstance& last = file.at(140);
-    ASSERT_EQ(last.entities.size(), 2U);
-    const std::vector<StepValue>& p = last.entities[1].params;
+    ASSERT_EQ(last.entityCount, 2U);
+    const std::span<const StepValue> p = file.params(file.entities(last)[1]);
     ASSERT_EQ(p.size(), 7U);
     using Kind = StepValue::Kind;
     EXPECT_EQ(p[0].kind, Kind::Integer);
@@ -123,13 +125,14 @@ TEST(StepFileReader, ReadsEveryKindOfParameter)
     EXPECT_EQ(p[1].kind, Kind::Unset);
     EXPECT_EQ(p[2].kind, Kind::Derived);
     EXPECT_EQ(p[3].kind, Kind::Enumeration);
-    EXPECT_EQ(p[3].text, "T");
-    EXPECT_EQ(p[4].text, "設"); // U+8A2D
-    ASSERT_EQ(p[5].items.size(), 2U);
-    EXPECT_EQ(p[5].items[1].integer, 10);
+    EXPECT_EQ(file.text(p[3]), "T");
+    EXPECT_EQ(file.text(p[4]), "設"); // U+8A2D
+    ASSERT_EQ(file.items(p[5]).size(), 2U);
+    EXPECT_EQ(file.items(p[5])[1].integer, 10);
     EXPECT_EQ(p[6].kind, Kind::Typed);
-    EXPECT_EQ(p[6].text, "E");
-    EXPECT_DOUBLE_EQ(p[6].items.at(0).real, 0.0025);
+    EXPECT_EQ(file.text(p[6]), "E");
+    ASSERT_EQ(file.items(p[6]).size(), 1U);
+    EXPECT_DOUBLE_EQ(file.items(p[6])[0].real, 0.0025);
 }
 
 std::string withReplaced(std::string bytes, const std::string& from, const std::string& to)
