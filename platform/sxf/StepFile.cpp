@@ -17,7 +17,8 @@ namespace {
 constexpr std::size_t kMaxStepFileBytes = std::size_t{1} << 31;
 // Deeper lists are no drawing's; the limit keeps the parser's stack small.
 constexpr int kMaxDepth = 32;
-constexpr std::uint32_t kNone = 0xFFFFFFFFU;
+constexpr std::uint32_t kNone = StepFile::kNoInstance;
+static_assert(sizeof(StepValue) == 16, "a value in sixteen bytes");
 
 bool upperOrDigit(char c)
 {
@@ -70,7 +71,8 @@ public:
         }
         file_.instances.reserve(lines);
         file_.entityStore.reserve(lines * 2);
-        file_.values.reserve(lines * 6);
+        // Some twelve bytes a value in the files SXF writers make.
+        file_.values.reserve(s_.size() / 11);
         while (true) {
             skipBlank();
             if (i_ >= s_.size()) {
@@ -256,6 +258,9 @@ private:
     std::pair<std::uint32_t, std::uint32_t> settle(std::size_t mark)
     {
         const auto first = static_cast<std::uint32_t>(file_.values.size());
+        if (scratch_.size() - mark > kMaxStepCount) {
+            fail("a list of more than " + std::to_string(kMaxStepCount) + " values");
+        }
         const auto count = static_cast<std::uint32_t>(scratch_.size() - mark);
         file_.values.insert(file_.values.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(mark), scratch_.end());
         scratch_.resize(mark);
@@ -346,7 +351,10 @@ private:
                     fail(e.what());
                 }
             }
-            v.count = static_cast<std::uint32_t>(file_.chars.size() - v.first);
+            if (file_.chars.size() - v.first > kMaxStepCount) {
+                fail("a string of more than " + std::to_string(kMaxStepCount) + " bytes");
+            }
+            v.count = static_cast<std::uint32_t>(file_.chars.size() - v.first) & kMaxStepCount;
             i_ = k + 1;
             return;
         }
@@ -388,17 +396,23 @@ private:
             }
             const auto [first, count] = settle(mark);
             scratch_[at].first = first;
-            scratch_[at].count = count;
+            scratch_[at].count = count & kMaxStepCount;
             return;
         }
         if (c >= 'A' && c <= 'Z') {
             const std::size_t at = scratch_.size() - 1;
             const std::string_view type = keyword();
             const std::uint32_t code = intern(type);
-            expect('(', "after " + std::string(type));
+            if (peek() != '(') {
+                fail("'(' expected after " + std::string(type));
+            }
+            ++i_;
             const std::size_t mark = scratch_.size();
             value(depth + 1);
-            expect(')', "after the value of " + std::string(type));
+            if (peek() != ')') {
+                fail("')' expected after the value of " + std::string(type));
+            }
+            ++i_;
             const auto run = settle(mark);
             StepValue& t = scratch_[at];
             t.kind = StepValue::Kind::Typed;
@@ -506,14 +520,8 @@ private:
 
 } // namespace
 
-const StepInstance* StepFile::find(std::int64_t id) const
+const StepInstance* StepFile::findSparse(std::int64_t id) const
 {
-    if (!dense.empty() || sparse.empty()) {
-        if (id < 0 || static_cast<std::size_t>(id) >= dense.size() || dense[static_cast<std::size_t>(id)] == kNone) {
-            return nullptr;
-        }
-        return &instances[dense[static_cast<std::size_t>(id)]];
-    }
     const auto it = std::lower_bound(sparse.begin(), sparse.end(), std::pair<std::int64_t, std::uint32_t>{id, 0});
     return it == sparse.end() || it->first != id ? nullptr : &instances[it->second];
 }

@@ -22,15 +22,18 @@
 
 namespace tarvek::sxf {
 
+inline constexpr std::uint32_t kMaxStepCount = (1U << 24) - 1; // values of a list, bytes of a string
+
 struct StepValue {
     enum class Kind : std::uint8_t { Unset, Derived, Integer, Real, String, Enumeration, Reference, List, Typed };
-    Kind kind = Kind::Unset;
     // A list's items or a typed value's one parameter: `count` values of
     // StepFile::values from `first` (a typed value's name is
     // StepFile::names[integer]). A string: `count` bytes of StepFile::chars
-    // from `first`. An enumeration's name: StepFile::names[first].
+    // from `first`. An enumeration's name: StepFile::names[first]. Sixteen
+    // bytes a value: the count shares a word with the kind.
     std::uint32_t first = 0;
-    std::uint32_t count = 0;
+    Kind kind : 8 = Kind::Unset;
+    std::uint32_t count : 24 = 0;
     union {
         std::int64_t integer = 0; // an integer, or the instance a reference names
         double real;
@@ -96,7 +99,14 @@ struct StepFile {
     // The instance a reference names (it always exists in a file read);
     // throws std::out_of_range for a number the file does not hold.
     const StepInstance& at(std::int64_t id) const;
-    const StepInstance* find(std::int64_t id) const;
+    const StepInstance* find(std::int64_t id) const
+    {
+        if (!sparse.empty()) {
+            return findSparse(id);
+        }
+        const auto k = static_cast<std::uint64_t>(id);
+        return k < dense.size() && dense[k] != kNoInstance ? &instances[dense[k]] : nullptr;
+    }
     // Its place in `instances`.
     std::size_t indexOf(const StepInstance& inst) const { return static_cast<std::size_t>(&inst - instances.data()); }
     // How many instances hold an entity of this name, complex ones included.
@@ -104,8 +114,10 @@ struct StepFile {
 
     // Instance numbers to places: dense (a table by number) where the
     // numbers are small, as every SXF writer's are, else sorted pairs.
+    static constexpr std::uint32_t kNoInstance = 0xFFFFFFFFU;
     std::vector<std::uint32_t> dense;
     std::vector<std::pair<std::int64_t, std::uint32_t>> sparse;
+    const StepInstance* findSparse(std::int64_t id) const;
 };
 
 // Throws VbError (321) naming the file, the line and what is wrong.
