@@ -425,6 +425,15 @@ TEST(P21Features, WritesTheChainsOfEveryKindAsTheFormatGivesThem)
     }
 }
 
+// The fuzz target's seed of every kind is this drawing as written today.
+TEST(P21Reader, ReadsTheFuzzSeedOfEveryKind)
+{
+    const std::string bytes =
+        readFileBytes(std::filesystem::path(TARVEK_SOURCE_DIR) / "fuzz/corpus/fuzz_p21_file/every.p21");
+    EXPECT_EQ(readP21(bytes, "every.p21"), everyKind());
+    EXPECT_EQ(writeP21(everyKind()), bytes);
+}
+
 TEST(P21Features, OurCheckerOfWrittenFilesSeesABrokenRule)
 {
     const std::string bytes = writeP21(everyKind());
