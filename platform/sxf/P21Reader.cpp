@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <stdexcept>
 #include <tuple>
 #include <unordered_map>
 
@@ -203,15 +204,30 @@ private:
         return file_.at(v.integer);
     }
 
+    // Beyond kMaxMagnitude no coordinate, length or scale is a drawing's.
     double real(const StepInstance& inst, const StepValue& v) const
     {
+        double r = 0;
         if (v.kind == Kind::Real) {
-            return v.real;
+            r = v.real;
+        } else if (v.kind == Kind::Integer) {
+            r = static_cast<double>(v.integer);
+        } else {
+            fail(inst, "a number expected");
         }
-        if (v.kind == Kind::Integer) {
-            return static_cast<double>(v.integer);
+        if (!(std::fabs(r) < kMaxMagnitude)) {
+            fail(inst, "a number beyond any drawing");
         }
-        fail(inst, "a number expected");
+        return r;
+    }
+
+    // Degrees from radians of one turn at most either way.
+    double angleOf(const StepInstance& inst, double radians) const
+    {
+        if (!(std::fabs(radians) <= 2 * std::numbers::pi + 1e-9)) {
+            fail(inst, "an angle of more than one turn");
+        }
+        return degrees(radians);
     }
 
     int integer(const StepInstance& inst, const StepValue& v) const
@@ -783,8 +799,8 @@ private:
                             axis.degrees(), start,     end};
         }
         const int direction = sense ? 0 : 1;
-        const double start = degrees(parameter(item, t[2]));
-        const double end = degrees(parameter(item, t[3]));
+        const double start = angleOf(item, parameter(item, t[2]));
+        const double end = angleOf(item, parameter(item, t[3]));
         if (!basis.complex && head(basis) == "CIRCLE") {
             const Values c = simple(basis, "CIRCLE", 3);
             const Axis axis = axisOf(basis, c[1]);
@@ -850,7 +866,7 @@ private:
             fail(ts, "a text box of other than four characteristics");
         }
         // A slant leans either way, −85° to 85°.
-        b.slant = degrees(typed(ts, box[2], "BOX_SLANT_ANGLE"));
+        b.slant = angleOf(ts, typed(ts, box[2], "BOX_SLANT_ANGLE"));
         b.slant = b.slant > 180 ? asAngle(b.slant - 360) : b.slant;
         b.spacing = typed(ts, partial(ts, "TEXT_STYLE_WITH_SPACING", 1)[0], "LENGTH_MEASURE");
         return b;
@@ -977,7 +993,7 @@ private:
                 const StepInstance& vector = deref(repeat, simple(repeat, "ONE_DIRECTION_REPEAT_FACTOR", 2)[1]);
                 const SxfPoint start = point(s, p[3]);
                 h.patterns.push_back({attr.color, attr.type, attr.width, start.x, start.y,
-                                      real(vector, simple(vector, "VECTOR", 3)[2]), degrees(real(s, p[5]))});
+                                      real(vector, simple(vector, "VECTOR", 3)[2]), angleOf(s, real(s, p[5]))});
             }
             return h;
         }
@@ -1214,7 +1230,13 @@ private:
 
 SxfDocument readP21(std::string_view bytes, std::string_view fileName)
 {
-    return P21Reader(bytes, fileName).run();
+    try {
+        return P21Reader(bytes, fileName).run();
+    } catch (const std::invalid_argument& e) {
+        // A value the reader's checks let through but no drawing holds (a
+        // text's base point moved beyond the number forms).
+        throw VbError(VbError::kInvalidFileFormat, "STEP file " + std::string(fileName) + ": " + e.what());
+    }
 }
 
 SxfDocument loadP21(const std::filesystem::path& path)

@@ -845,6 +845,12 @@ TEST(P21Reader, RefusesDamagedChainsOfEveryKindNamingFileLineAndInstance)
          ", line 1419, #6620:", "more than 4 hatch patterns"},
         {"a date of text", changed(s, "CALENDAR_DATE(2026,29,12)", "CALENDAR_DATE('2026',29,12)"),
          ", line 1495, #7050:", "a whole number expected"},
+        {"a radius beyond any drawing",
+         changed(s, "#380=CLOTHOID('1',#370,60.000000);", "#380=CLOTHOID('1',#370,6.0E15);"),
+         ", line 56, #380:", "a number beyond any drawing"},
+        {"a hatch angle of many turns",
+         changed(s, ",#1190,#1190,0.78539816339745);", ",#1190,#1190,7.853981633974E14);"),
+         ", line 244, #1240:", "an angle of more than one turn"},
         {"257 layers",
          changed(s, "=INVISIBILITY((", "=INVISIBILITY((")
              .insert(s.rfind("\r\n#", s.find("=INVISIBILITY((")) + 2, layers),
