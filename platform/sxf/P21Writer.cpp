@@ -302,9 +302,14 @@ private:
                     ",.PARAMETER.)");
     }
 
-    template <class F>
-    requires requires(P21Writer& w, const F& f) { w.curve(f); }
-    long feature(const F& f) { return curveOccurrence(f.attr, curve(f)); }
+    long feature(const Line& f) { return curveOccurrence(f.attr, curve(f)); }
+    long feature(const Polyline& f) { return curveOccurrence(f.attr, curve(f)); }
+    long feature(const Circle& f) { return curveOccurrence(f.attr, curve(f)); }
+    long feature(const Arc& f) { return curveOccurrence(f.attr, curve(f)); }
+    long feature(const Ellipse& f) { return curveOccurrence(f.attr, curve(f)); }
+    long feature(const EllipseArc& f) { return curveOccurrence(f.attr, curve(f)); }
+    long feature(const Spline& f) { return curveOccurrence(f.attr, curve(f)); }
+    long feature(const Clothoid& f) { return curveOccurrence(f.attr, curve(f)); }
 
     // A text and its style; `name` is 'dimension value' inside dimensions
     // and leaders.
