@@ -741,7 +741,8 @@ TEST(P21Sample, TheFeatureFileWrittenAsP21ReadsBackWhole)
     SxfDocument expected = asP21Carries(sfc);
     ASSERT_EQ(back.assemblies.size(), expected.assemblies.size());
     const int near = acceptNearAngles(expected, back);
-    EXPECT_LE(near, 40);
+    // ten arcs' ends at 90.0000000000002° and the user hatching's three lines at 44.9999999999995°
+    EXPECT_EQ(near, 10 + 3);
     for (std::size_t i = 0; i < expected.assemblies.size(); ++i) {
         ASSERT_EQ(back.assemblies[i].members.size(), expected.assemblies[i].members.size()) << i;
         for (std::size_t m = 0; m < expected.assemblies[i].members.size(); ++m) {
