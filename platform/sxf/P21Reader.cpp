@@ -93,15 +93,16 @@ DimText noText()
     return t;
 }
 
+// The tables an entry's code belongs to, kept apart in one vector by
+// thousands.
+enum class Table { Colour = 0, LineType = 1000, Width = 2000, Font = 3000 };
+
 class P21Reader {
 public:
     P21Reader(std::string_view bytes, std::string_view fileName) : file_(readStepFile(bytes, fileName)), name_(fileName)
     {
         const std::size_t n = file_.instances.size();
-        colourOf_.assign(n, 0);
-        typeOf_.assign(n, 0);
-        widthOf_.assign(n, 0);
-        fontOf_.assign(n, 0);
+        codeOf_.assign(n, 0);
         layerOf_.assign(n, -1);
         curveCode_.assign(n, 0);
     }
@@ -306,7 +307,7 @@ private:
                 }
                 room(inst, doc_.preColours, 16, "pre-defined colours");
                 doc_.preColours.push_back(name);
-                colourOf_[at(inst)] = code;
+                codeOf_[at(inst)] = static_cast<int>(Table::Colour) + code;
             } else if (e == "COLOUR_RGB") {
                 const Values c = simple(inst, e, 4);
                 const std::string name(text(inst, c[0]));
@@ -326,11 +327,12 @@ private:
                     }
                     room(inst, doc_.preColours, 16, "pre-defined colours");
                     doc_.preColours.push_back(pre);
-                    colourOf_[at(inst)] = code;
+                    codeOf_[at(inst)] = static_cast<int>(Table::Colour) + code;
                 } else if (name.empty()) {
                     room(inst, doc_.userColours, kMaxUserColours, "user colours");
                     doc_.userColours.push_back({rgb[0], rgb[1], rgb[2]});
-                    colourOf_[at(inst)] = 16 + static_cast<int>(doc_.userColours.size());
+                    codeOf_[at(inst)] =
+                        static_cast<int>(Table::Colour) + 16 + static_cast<int>(doc_.userColours.size());
                 } else {
                     fail(inst, "a colour named \"" + name + "\"");
                 }
@@ -342,7 +344,7 @@ private:
                 }
                 room(inst, doc_.preLineTypes, 15, "pre-defined line types");
                 doc_.preLineTypes.push_back(name);
-                typeOf_[at(inst)] = code;
+                codeOf_[at(inst)] = static_cast<int>(Table::LineType) + code;
             } else if (e == "CURVE_STYLE_FONT") {
                 const Values f = simple(inst, e, 2);
                 room(inst, doc_.userLineTypes, kMaxUserLineTypes, "user line types");
@@ -358,7 +360,8 @@ private:
                     t.pitches.push_back(real(pattern, pe[1]));
                 }
                 doc_.userLineTypes.push_back(std::move(t));
-                typeOf_[at(inst)] = 16 + static_cast<int>(doc_.userLineTypes.size());
+                codeOf_[at(inst)] =
+                    static_cast<int>(Table::LineType) + 16 + static_cast<int>(doc_.userLineTypes.size());
             } else if (e == "LENGTH_MEASURE_WITH_UNIT") {
                 const Values w = simple(inst, e, 2);
                 room(inst, doc_.widths, 16, "line widths");
@@ -368,12 +371,12 @@ private:
                 const Values f = simple(inst, e, 2);
                 room(inst, doc_.fonts, kMaxFonts, "text fonts");
                 doc_.fonts.emplace_back(identifier(inst, f[0]));
-                fontOf_[at(inst)] = static_cast<int>(doc_.fonts.size());
+                codeOf_[at(inst)] = static_cast<int>(Table::Font) + static_cast<int>(doc_.fonts.size());
             }
         }
         const SxfCodes codes(doc_);
         for (std::size_t i = 0; i < widthAt.size(); ++i) {
-            widthOf_[widthAt[i]] = codes.widthCode(i);
+            codeOf_[widthAt[i]] = static_cast<int>(Table::Width) + codes.widthCode(i);
         }
     }
 
@@ -597,10 +600,12 @@ private:
     }
 
     // The code of a table entry a style names.
-    int declared(const StepInstance& from, const std::vector<int>& codes, const StepValue& v,
-                 std::string_view what) const
+    int declared(const StepInstance& from, Table table, const StepValue& v, std::string_view what) const
     {
-        const int c = codes[at(deref(from, v))];
+        const int stored = codeOf_[at(deref(from, v))];
+        const int c = stored > static_cast<int>(table) && stored < static_cast<int>(table) + 1000
+                          ? stored - static_cast<int>(table)
+                          : 0;
         if (c == 0) {
             fail(from, "#" + std::to_string(v.integer) + " is not a " + std::string(what) + " of the tables");
         }
@@ -631,8 +636,8 @@ private:
     CurveAttr curveStyle(const StepInstance& cs) const
     {
         const Values c = simple(cs, "CURVE_STYLE", 4);
-        return {0, declared(cs, colourOf_, c[3], "colour"), declared(cs, typeOf_, c[1], "line type"),
-                declared(cs, widthOf_, c[2], "width")};
+        return {0, declared(cs, Table::Colour, c[3], "colour"), declared(cs, Table::LineType, c[1], "line type"),
+                declared(cs, Table::Width, c[2], "width")};
     }
 
     CurveAttr styleOf(const StepInstance& occ, Values styled) const { return curveStyle(style(occ, styled)); }
@@ -844,7 +849,7 @@ private:
             fail(item, "a text path other than .RIGHT. or .DOWN.");
         }
         b.direction = p == "DOWN" ? 2 : 1;
-        b.font = declared(item, fontOf_, lit[5], "text font");
+        b.font = declared(item, Table::Font, lit[5], "text font");
         const StepInstance& extent = deref(item, lit[6]);
         const Values ex = simple(extent, "PLANAR_EXTENT", 3);
         b.width = real(extent, ex[1]);
@@ -860,7 +865,7 @@ private:
         const StepInstance& ts = style(occ, styled);
         const Values tsf = partial(ts, "TEXT_STYLE", 2);
         const StepInstance& forFont = deref(ts, tsf[1]);
-        color = declared(forFont, colourOf_, simple(forFont, "TEXT_STYLE_FOR_DEFINED_FONT", 1)[0], "colour");
+        color = declared(forFont, Table::Colour, simple(forFont, "TEXT_STYLE_FOR_DEFINED_FONT", 1)[0], "colour");
         const Values box = list(ts, partial(ts, "TEXT_STYLE_WITH_BOX_CHARACTERISTICS", 1)[0], 4);
         if (box.size() != 4) {
             fail(ts, "a text box of other than four characteristics");
@@ -902,7 +907,7 @@ private:
     int symbolColour(const StepInstance& ss) const
     {
         const StepInstance& sc = deref(ss, simple(ss, "SYMBOL_STYLE", 2)[1]);
-        return declared(sc, colourOf_, simple(sc, "SYMBOL_COLOUR", 1)[0], "colour");
+        return declared(sc, Table::Colour, simple(sc, "SYMBOL_COLOUR", 1)[0], "colour");
     }
 
     SxfFeature symbol(const StepInstance& occ, Values styled, const StepInstance& item) const
@@ -1001,7 +1006,7 @@ private:
             fail(fas, "a fill of more than one style that is no user hatching");
         }
         if (kind == "FILL_AREA_STYLE_COLOUR") {
-            return FillColour{layer, declared(first, colourOf_, simple(first, kind, 2)[1], "colour"), std::move(b)};
+            return FillColour{layer, declared(first, Table::Colour, simple(first, kind, 2)[1], "colour"), std::move(b)};
         }
         if (kind == "EXTERNALLY_DEFINED_HATCH_STYLE") {
             return ExternalHatch{layer, std::string(identifier(first, simple(first, kind, 3)[0])), std::move(b)};
@@ -1218,10 +1223,11 @@ private:
     StepFile file_;
     std::string_view name_;
     SxfDocument doc_;
-    // By place in the file's instances: the codes of the tables' entries, the
+    // By place in the file's instances: the codes of the tables' entries
+    // (each table's kind its own thousands, see Table), the
     // layer of each occurrence (-1 none, 0 the placements' dummy layer), the
     // assembly code of each composite curve.
-    std::vector<int> colourOf_, typeOf_, widthOf_, fontOf_, layerOf_, curveCode_;
+    std::vector<int> codeOf_, layerOf_, curveCode_;
     std::vector<bool> hidden_;
     std::unordered_map<std::size_t, std::string> figureAt_;
 };

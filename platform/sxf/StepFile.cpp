@@ -6,6 +6,7 @@
 #include "common/VbError.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <tuple>
 #include <unordered_map>
@@ -120,6 +121,10 @@ private:
 
     void skipBlank()
     {
+        // Most values follow their comma or parenthesis at once.
+        if (i_ < s_.size() && s_[i_] > ' ' && s_[i_] != '/') {
+            return;
+        }
         while (i_ < s_.size()) {
             const char c = s_[i_];
             if (c == '\n') {
@@ -242,7 +247,23 @@ private:
         file_.instances.push_back(inst);
     }
 
+    // A file holds a few dozen names a million times over: a small table by
+    // length and end letters answers most of them before the hash does.
     std::uint32_t intern(std::string_view name)
+    {
+        const std::size_t slot = (name.size() * 31 + static_cast<unsigned char>(name.front()) * 7 +
+                                  static_cast<unsigned char>(name.back())) &
+                                 (kRecent - 1);
+        const std::uint32_t seen = recent_[slot];
+        if (seen != kNone && file_.names[seen] == name) {
+            return seen;
+        }
+        const std::uint32_t code = internSlow(name);
+        recent_[slot] = code;
+        return code;
+    }
+
+    std::uint32_t internSlow(std::string_view name)
     {
         const auto it = nameCodes_.find(name);
         if (it != nameCodes_.end()) {
@@ -515,6 +536,14 @@ private:
     StepFile file_;
     std::vector<StepValue> scratch_;
     std::int64_t current_ = 0; // the instance being read
+    static constexpr std::size_t kRecent = 256;
+    std::array<std::uint32_t, kRecent> recent_ = filledRecent();
+    static std::array<std::uint32_t, kRecent> filledRecent()
+    {
+        std::array<std::uint32_t, kRecent> a{};
+        a.fill(kNone);
+        return a;
+    }
     std::unordered_map<std::string, std::uint32_t, NameHash, std::equal_to<>> nameCodes_;
 };
 
@@ -526,13 +555,9 @@ const StepInstance* StepFile::findSparse(std::int64_t id) const
     return it == sparse.end() || it->first != id ? nullptr : &instances[it->second];
 }
 
-const StepInstance& StepFile::at(std::int64_t id) const
+void StepFile::missing(std::int64_t id)
 {
-    const StepInstance* inst = find(id);
-    if (inst == nullptr) {
-        throw std::out_of_range("#" + std::to_string(id) + " is not in the file");
-    }
-    return *inst;
+    throw std::out_of_range("#" + std::to_string(id) + " is not in the file");
 }
 
 std::size_t StepFile::count(std::string_view entity) const

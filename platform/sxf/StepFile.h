@@ -98,7 +98,14 @@ struct StepFile {
     bool contains(std::int64_t id) const { return find(id) != nullptr; }
     // The instance a reference names (it always exists in a file read);
     // throws std::out_of_range for a number the file does not hold.
-    const StepInstance& at(std::int64_t id) const;
+    const StepInstance& at(std::int64_t id) const
+    {
+        const StepInstance* inst = find(id);
+        if (inst == nullptr) {
+            missing(id);
+        }
+        return *inst;
+    }
     const StepInstance* find(std::int64_t id) const
     {
         if (!sparse.empty()) {
@@ -118,6 +125,7 @@ struct StepFile {
     std::vector<std::uint32_t> dense;
     std::vector<std::pair<std::int64_t, std::uint32_t>> sparse;
     const StepInstance* findSparse(std::int64_t id) const;
+    [[noreturn]] static void missing(std::int64_t id);
 };
 
 // Throws VbError (321) naming the file, the line and what is wrong.
