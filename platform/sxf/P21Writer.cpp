@@ -713,6 +713,10 @@ private:
     // written with the sheet.
     long feature(const DrawingAttribute& f)
     {
+        if (title_ != nullptr) {
+            throw VbError(VbError::kInvalidArgument,
+                          "The drawing cannot be written as SXF (.p21): a second title block (the file holds one)");
+        }
         title_ = &f;
         return 0;
     }
@@ -779,6 +783,12 @@ private:
         }
         figureKinds_[a.name] = a.figureKind;
         std::vector<long> items = members(a.members);
+        if (items.empty()) {
+            throw VbError(VbError::kInvalidArgument, "The drawing cannot be written as SXF (.p21): composite figure " +
+                                                         std::to_string(code) +
+                                                         " holds nothing but the title block, which the file "
+                                                         "keeps with the sheet");
+        }
         const long ctx = context();
         const long origin = point(0, 0);
         const long at = emit("AXIS2_PLACEMENT_2D(' '," + ref(origin) + ",$)");

@@ -876,17 +876,35 @@ TEST(P21Reader, RefusesDamagedChainsOfEveryKindNamingFileLineAndInstance)
     }
 }
 
-TEST(P21Writer, RefusesADrawingThatBreaksARuleNamingIt)
+TEST(P21Writer, RefusesWhatTheFileCannotCarryNamingIt)
 {
-    SxfDocument doc = everyKind();
+    const DrawingAttribute title{"事業",  "工事", "契約", "図面名", "1",    "一般図",
+                                 "1:100", 2026,   12,     29,       "受注", "発注"};
+    SxfDocument undeclared = everyKind();
     // colour 18 is declared nowhere: one user colour, code 17
-    doc.sheet.members.push_back(LinearDim{{1, 18, 1, 3}, 0, 0, 10, 0, {}, {}, {}, {}, {}});
-    try {
-        (void)writeP21(doc);
-        ADD_FAILURE() << "written";
-    } catch (const VbError& e) {
-        EXPECT_EQ(e.number(), VbError::kInvalidArgument);
-        EXPECT_NE(std::string(e.what()).find("linear_dim_feature"), std::string::npos) << e.what();
+    undeclared.sheet.members.push_back(LinearDim{{1, 18, 1, 3}, 0, 0, 10, 0, {}, {}, {}, {}, {}});
+    SxfDocument twoTitles = everyKind();
+    twoTitles.assemblies[5].members.push_back(title); // the sub-figure's and the sheet's
+    SxfDocument onlyTitle = everyKind();
+    onlyTitle.assemblies[4].members = {title}; // the survey sub-figure, placed on the sheet
+    const struct {
+        const char* what;
+        SxfDocument doc;
+        const char* reason;
+    } cases[] = {
+        // the sheet's 10 + 24 members and this one, the 35th
+        {"an undeclared colour", undeclared, "the sheet, member 35 (linear_dim_feature): colour 18 is not declared"},
+        {"two title blocks", twoTitles, "a second title block"},
+        {"a figure of its title block alone", onlyTitle, "composite figure 5 holds nothing but the title block"},
+    };
+    for (const auto& c : cases) {
+        try {
+            (void)writeP21(c.doc);
+            ADD_FAILURE() << c.what << ": written";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), VbError::kInvalidArgument) << c.what;
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << c.what << ": " << e.what();
+        }
     }
 }
 
