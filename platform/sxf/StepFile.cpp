@@ -72,8 +72,9 @@ public:
         }
         file_.instances.reserve(lines);
         file_.entityStore.reserve(lines * 2);
-        // Some twelve bytes a value in the files SXF writers make.
-        file_.values.reserve(s_.size() / 11);
+        // Some twelve bytes and six or seven values an instance in the files
+        // SXF writers make; a file of few instances reserves little.
+        file_.values.reserve(std::min(s_.size() / 11, lines * 8 + 16));
         while (true) {
             skipBlank();
             if (i_ >= s_.size()) {
