@@ -8,6 +8,8 @@
 #include "common/VbError.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -24,9 +26,13 @@ double radians(double degrees)
     return degrees * std::numbers::pi / 180.0;
 }
 
+// "#120": short enough to stay inside the string, no allocation.
 std::string ref(long id)
 {
-    return "#" + std::to_string(id);
+    char buffer[24];
+    buffer[0] = '#';
+    const auto [end, ec] = std::to_chars(buffer + 1, buffer + sizeof buffer, id);
+    return std::string(buffer, end);
 }
 
 std::string str(std::string_view utf8)
@@ -85,27 +91,35 @@ private:
         return 4096 + n * 640;
     }
 
-    long emit(std::string_view body)
+    // "#<id>=" for the next instance; its number.
+    long begin()
     {
         const long id = next_;
         next_ += 10;
-        out_ += '#';
-        out_ += std::to_string(id);
+        out_ += ref(id);
         out_ += '=';
+        return id;
+    }
+
+    long emit(std::string_view body)
+    {
+        const long id = begin();
         out_ += body;
         out_ += ";\r\n";
         return id;
     }
 
     // Partials in alphabetical order, one a line.
-    long emitComplex(std::vector<std::string> partials)
+    long emitComplex(std::initializer_list<std::string_view> partials)
     {
-        std::sort(partials.begin(), partials.end());
-        const long id = next_;
-        next_ += 10;
-        out_ += '#' + std::to_string(id) + "=(\r\n";
-        for (const std::string& p : partials) {
-            out_ += p;
+        std::array<std::string_view, 10> sorted{};
+        const std::size_t n = std::min(partials.size(), sorted.size());
+        std::copy_n(partials.begin(), n, sorted.begin());
+        std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(n));
+        const long id = begin();
+        out_ += "(\r\n";
+        for (std::size_t k = 0; k < n; ++k) {
+            out_ += sorted[k];
             out_ += kP21Eol;
         }
         out_ += ");\r\n";
@@ -166,7 +180,13 @@ private:
 
     long point(double x, double y)
     {
-        return emit("CARTESIAN_POINT(' ',(" + formatLength(x) + "," + formatLength(y) + "))");
+        const long id = begin();
+        out_ += "CARTESIAN_POINT(' ',(";
+        out_ += formatLength(x);
+        out_ += ',';
+        out_ += formatLength(y);
+        out_ += "));\r\n";
+        return id;
     }
 
     long direction(double degrees)
@@ -200,16 +220,15 @@ private:
     // curve adds, `name` its item name.
     long curveItem(long psa, long curve, std::string_view role = {}, std::string_view name = "' '")
     {
-        std::vector<std::string> partials = {"ANNOTATION_CURVE_OCCURRENCE()",
-                                             "ANNOTATION_OCCURRENCE()",
-                                             "DRAUGHTING_ANNOTATION_OCCURRENCE()",
-                                             "GEOMETRIC_REPRESENTATION_ITEM()",
-                                             "REPRESENTATION_ITEM(" + std::string(name) + ")",
-                                             "STYLED_ITEM((" + ref(psa) + ")," + ref(curve) + ")"};
-        if (!role.empty()) {
-            partials.emplace_back(role);
+        const std::string item = "REPRESENTATION_ITEM(" + std::string(name) + ")";
+        const std::string styled = "STYLED_ITEM((" + ref(psa) + ")," + ref(curve) + ")";
+        if (role.empty()) {
+            return emitComplex({"ANNOTATION_CURVE_OCCURRENCE()", "ANNOTATION_OCCURRENCE()",
+                                "DRAUGHTING_ANNOTATION_OCCURRENCE()", "GEOMETRIC_REPRESENTATION_ITEM()", item, styled});
         }
-        return emitComplex(std::move(partials));
+        return emitComplex({"ANNOTATION_CURVE_OCCURRENCE()", "ANNOTATION_OCCURRENCE()",
+                            "DRAUGHTING_ANNOTATION_OCCURRENCE()", "GEOMETRIC_REPRESENTATION_ITEM()", item, styled,
+                            role});
     }
 
     long curveOccurrence(const CurveAttr& attr, long curve)
