@@ -192,28 +192,52 @@ private:
     long direction(double degrees)
     {
         const double a = radians(degrees);
-        return emit("DIRECTION(' ',(" + formatAngle(std::cos(a)) + "," + formatAngle(std::sin(a)) + "))");
+        return unitDirection({std::cos(a), std::sin(a)});
     }
 
     long unitDirection(std::pair<double, double> u)
     {
-        return emit("DIRECTION(' ',(" + formatAngle(u.first) + "," + formatAngle(u.second) + "))");
+        const long id = begin();
+        out_ += "DIRECTION(' ',(";
+        out_ += formatAngle(u.first);
+        out_ += ',';
+        out_ += formatAngle(u.second);
+        out_ += "));\r\n";
+        return id;
+    }
+
+    // The references of an instance's parameters after a head such as
+    // "AXIS2_PLACEMENT_2D(' '," and before its tail.
+    long refs(std::string_view head, std::initializer_list<long> ids, std::string_view tail = ")")
+    {
+        const long id = begin();
+        out_ += head;
+        bool first = true;
+        for (long r : ids) {
+            if (!first) {
+                out_ += ',';
+            }
+            first = false;
+            out_ += ref(r);
+        }
+        out_ += tail;
+        out_ += ";\r\n";
+        return id;
     }
 
     long axis(double x, double y, double degrees)
     {
         const long dir = direction(degrees);
         const long at = point(x, y);
-        return emit("AXIS2_PLACEMENT_2D(' '," + ref(at) + "," + ref(dir) + ")");
+        return refs("AXIS2_PLACEMENT_2D(' ',", {at, dir});
     }
 
     long colour(int code) const { return colours_.at(code); }
 
     long curveStyle(int color, int type, int width)
     {
-        const long style = emit("CURVE_STYLE(' '," + ref(types_.at(type)) + "," + ref(widths_.at(width)) + "," +
-                                ref(colour(color)) + ")");
-        return emit("PRESENTATION_STYLE_ASSIGNMENT((" + ref(style) + "))");
+        const long style = refs("CURVE_STYLE(' ',", {types_.at(type), widths_.at(width), colour(color)});
+        return refs("PRESENTATION_STYLE_ASSIGNMENT((", {style}, "))");
     }
 
     // A styled curve; `role` is the partial a dimension's or leader's
@@ -269,10 +293,18 @@ private:
         const long end = point(ex, ey);
         const long start = point(sx, sy);
         const long dir = emit("DIRECTION(' ',(" + formatLength(ex - sx) + "," + formatLength(ey - sy) + "))");
-        const long vector = emit("VECTOR(' '," + ref(dir) + ",1.000000)");
+        const long vector = refs("VECTOR(' ',", {dir}, ",1.000000)");
         const long through = base == nullptr ? start : point(base->x, base->y);
-        const long line = emit("LINE(' '," + ref(through) + "," + ref(vector) + ")");
-        return emit("TRIMMED_CURVE(' '," + ref(line) + ",(" + ref(start) + "),(" + ref(end) + "),.T.,.CARTESIAN.)");
+        const long line = refs("LINE(' ',", {through, vector});
+        const long id = begin();
+        out_ += "TRIMMED_CURVE(' ',";
+        out_ += ref(line);
+        out_ += ",(";
+        out_ += ref(start);
+        out_ += "),(";
+        out_ += ref(end);
+        out_ += "),.T.,.CARTESIAN.);\r\n";
+        return id;
     }
 
     long circle(double cx, double cy, double r)
@@ -353,7 +385,7 @@ private:
         const std::string spacing = "TEXT_STYLE_WITH_SPACING(LENGTH_MEASURE(" + formatLength(t.spacing) + "))";
         const std::string style = "TEXT_STYLE(' '," + ref(forFont) + ")";
         const long textStyle = emitComplex({style, box, spacing});
-        const long psa = emit("PRESENTATION_STYLE_ASSIGNMENT((" + ref(textStyle) + "))");
+        const long psa = refs("PRESENTATION_STYLE_ASSIGNMENT((", {textStyle}, "))");
         const long occurrence = emitComplex({"ANNOTATION_OCCURRENCE()", "ANNOTATION_TEXT_OCCURRENCE()",
                                              "DRAUGHTING_ANNOTATION_OCCURRENCE()", "GEOMETRIC_REPRESENTATION_ITEM()",
                                              "REPRESENTATION_ITEM(" + std::string(name) + ")",
@@ -368,7 +400,7 @@ private:
     {
         const long sc = emit("SYMBOL_COLOUR(" + ref(colour(color)) + ")");
         const long ss = emit("SYMBOL_STYLE(' '," + ref(sc) + ")");
-        return emit("PRESENTATION_STYLE_ASSIGNMENT((" + ref(ss) + "))");
+        return refs("PRESENTATION_STYLE_ASSIGNMENT((", {ss}, "))");
     }
 
     // A symbol placed at (x, y), turned and scaled: its DEFINED_SYMBOL.
