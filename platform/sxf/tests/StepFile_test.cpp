@@ -187,5 +187,45 @@ TEST(StepFileReader, RefusesDamagedStructuresNamingTheLine)
     }
 }
 
+TEST(StepFileReader, RefusesRunsBeyondItsStoreNamingTheLine)
+{
+    // A string or a list holds at most 16,777,215 (2^24 − 1) bytes or values: the store keeps
+    // their length in 24 bits.
+    const std::string head = "ISO-10303-21;\r\nHEADER;\r\nFILE_DESCRIPTION(('SCADEC level2 AP202_mode'),'2;1');\r\n"
+                             "FILE_NAME('a.p21','2026-12-29T12:00:00',(''),(''),'SCADEC_API_Ver3.30$$3.1','T','');\r\n"
+                             "FILE_SCHEMA(('ASSOCIATIVE_DRAUGHTING'));\r\nENDSEC;\r\nDATA;\r\n";
+    const std::string tail = "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+    std::string list = "#20=POLYLINE(' ',(";
+    list.reserve(list.size() + 2 * (kMaxStepCount + 1) + 8);
+    for (std::uint32_t k = 0; k <= kMaxStepCount; ++k) {
+        list += k == 0 ? "1" : ",1";
+    }
+    list += "));\r\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"a string of 2^24 bytes", head + "#20=A('" + std::string(kMaxStepCount + 1, 'x') + "');\r\n" + tail,
+         "a string of more than 16777215 bytes"},
+        {"a list of 2^24 values", head + list + tail, "a list of more than 16777215 values"},
+    };
+    for (const auto& c : cases) {
+        try {
+            (void)readStepFile(c.bytes, "a.p21");
+            ADD_FAILURE() << c.what << ": read";
+        } catch (const VbError& e) {
+            const std::string m = e.what();
+            // the instance stands on line 8, after the seven of the header
+            EXPECT_TRUE(m.starts_with("STEP file a.p21, line 8: ")) << c.what << ": " << m;
+            EXPECT_NE(m.find(c.reason), std::string::npos) << c.what << ": " << m;
+        }
+    }
+    // One value fewer is read.
+    EXPECT_EQ(
+        readStepFile(head + "#20=A('" + std::string(kMaxStepCount, 'x') + "');\r\n" + tail, "a.p21").instances.size(),
+        1U);
+}
+
 } // namespace
 } // namespace tarvek::sxf
