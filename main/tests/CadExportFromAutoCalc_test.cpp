@@ -191,8 +191,6 @@ TEST_F(CadExportFromAutoCalc, DataExchangeToCadWritesP21WithTheEntitiesOfItsDxf)
                         {cadlink::CadSaveChoice{dxf, 1}, cadlink::CadSaveChoice{p21, 3}}, autoCalc(), sink_);
     ASSERT_EQ(said.size(), 2u);
     EXPECT_EQ(said[0], "CAD出力が完了しました。");
-    if (said[1].find("yet") != std::string::npos)
-        GTEST_SKIP() << "the .p21 writer does not carry every feature yet: " << said[1];
     EXPECT_EQ(said[1], "CAD出力が完了しました。");
     const std::string bytes = readFileBytes(p21);
     EXPECT_NO_THROW((void)sxf::readStepFile(bytes, "section.p21"));

@@ -702,9 +702,6 @@ TEST(DrawingSxfSample, TheP21TwinOpensWithTheSameEntities)
     p21.SetMessageSink(&sink);
     const std::filesystem::path twin = DsxSample().parent_path() / "D0LS004Z.P21";
     EXPECT_EQ(p21.LoadFile(twin.string()), 1);
-    if (p21.LastFailure().find("yet") != std::string::npos) {
-        GTEST_SKIP() << p21.LastFailure();
-    }
     ASSERT_TRUE(p21.LastFailure().empty()) << p21.LastFailure();
     EXPECT_EQ(DsxCounts(p21.Document().Data()), DsxSampleCounts());
     EXPECT_EQ(DsxSignatures(p21.Document().Data()), DsxSignatures(sfc.Document().Data()));
@@ -716,17 +713,6 @@ void DsxRoundTrip(const char* name)
     Ct_dr5gen6Ctrl first;
     ASSERT_EQ(first.LoadFile(DsxSample().string()), 1);
     ASSERT_TRUE(first.LastFailure().empty()) << first.LastFailure();
-    if (std::string(name).ends_with(".p21")) {
-        // The .p21 writer does not carry composite figures, dimensions,
-        // leaders and hatches yet; until it does this drawing cannot go.
-        try {
-            (void)writeP21(DrawingToSxf(first.Document().Data()));
-        } catch (const std::exception& e) {
-            if (std::string(e.what()).find("yet") != std::string::npos) {
-                GTEST_SKIP() << e.what();
-            }
-        }
-    }
     const std::string path = (dir / name).string();
     ASSERT_EQ(first.SaveFile(path), 1) << first.LastFailure();
 

@@ -305,11 +305,6 @@ TEST_F(ExportSequenceTest, AnSfcFileLoadsBackByExportName)
 TEST_F(ExportSequenceTest, AP21FileLoadsBackByExportName)
 {
     const ExportSequenceFed fed = FeedExportSequence(target);
-    if (target.SaveFile(scratch.file("probe.p21").string()) == 0 &&
-        target.LastFailure().find("yet") != std::string::npos) {
-        // The .p21 writer does not carry leaders yet.
-        GTEST_SKIP() << target.LastFailure();
-    }
     ExpectExportSequenceSxfReadBack(target, scratch, fed, "section.p21");
     ExpectExportSequenceSxfReadBack(target, scratch, fed, "SECTION.P21");
     EXPECT_TRUE(targetSink.told.empty());

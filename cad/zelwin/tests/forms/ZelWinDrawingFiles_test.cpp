@@ -386,8 +386,8 @@ std::vector<std::string> ZsxEntities(const DrawingData& d)
 
 // Opens the sample through 開く, saves it through 名前を付けて保存 as `name`
 // and opens that: the same entities, kind by kind and one by one, and the
-// same layers. False when the writer cannot write the kind yet.
-bool ZsxSavedAndReopened(ZelWinMainWindow& window, std::vector<QString>& texts, QString& openPath, QString& saveAs,
+// same layers.
+void ZsxSavedAndReopened(ZelWinMainWindow& window, std::vector<QString>& texts, QString& openPath, QString& saveAs,
                          const std::function<QAction*(const QString&)>& item, const std::string& name,
                          const tarvek::test_support::ScratchDir& dir)
 {
@@ -403,8 +403,6 @@ bool ZsxSavedAndReopened(ZelWinMainWindow& window, std::vector<QString>& texts, 
 
     saveAs = QString::fromStdString(dir.file(name).string());
     item(QStringLiteral("名前を付けて保存(&A)..."))->trigger();
-    if (!texts.empty() && texts.front().toStdString().find("yet") != std::string::npos)
-        return false;
     EXPECT_TRUE(texts.empty()) << texts.front().toStdString();
     EXPECT_EQ(window.Drawing().Path(), saveAs.toStdString());
     EXPECT_EQ(ZdfRead(saveAs.toStdString()).substr(0, 13), "ISO-10303-21;");
@@ -417,20 +415,18 @@ bool ZsxSavedAndReopened(ZelWinMainWindow& window, std::vector<QString>& texts, 
     EXPECT_EQ(ZsxEntities(window.Drawing().Data()), opened);
     for (int i = 0; i < 11; ++i)
         EXPECT_EQ(window.Drawing().Data().layers.GetLayer(i)->GetExportName(), layers[static_cast<std::size_t>(i)]);
-    return true;
 }
 
 TEST_F(ZelWinDrawingFilesTest, TheSxfSampleOpensFromTheFileMenuAndSavedAsSfcReadsBackWhole)
 {
-    EXPECT_TRUE(ZsxSavedAndReopened(
-        *window, texts, openPath, saveAs, [this](const QString& t) { return FileItem(t); }, "again.sfc", dir));
+    ZsxSavedAndReopened(
+        *window, texts, openPath, saveAs, [this](const QString& t) { return FileItem(t); }, "again.sfc", dir);
 }
 
 TEST_F(ZelWinDrawingFilesTest, TheSxfSampleSavedAsP21ReadsBackWhole)
 {
-    if (!ZsxSavedAndReopened(
-            *window, texts, openPath, saveAs, [this](const QString& t) { return FileItem(t); }, "again.p21", dir))
-        GTEST_SKIP() << "the .p21 writer does not carry every feature yet: " << texts.front().toStdString();
+    ZsxSavedAndReopened(
+        *window, texts, openPath, saveAs, [this](const QString& t) { return FileItem(t); }, "again.p21", dir);
 }
 
 TEST_F(ZelWinDrawingFilesTest, TheP21TwinOfTheSampleOpensWithTheSameEntities)
@@ -440,8 +436,6 @@ TEST_F(ZelWinDrawingFilesTest, TheP21TwinOfTheSampleOpensWithTheSameEntities)
     ASSERT_TRUE(window->NewDrawing());
     openPath = QString::fromStdString((ZsxSample().parent_path() / "D0LS004Z.P21").string());
     FileItem(QStringLiteral("開く(&O)..."))->trigger();
-    if (!texts.empty() && texts.front().toStdString().find("yet") != std::string::npos)
-        GTEST_SKIP() << texts.front().toStdString();
     ASSERT_TRUE(texts.empty()) << texts.front().toStdString();
     EXPECT_EQ(ZsxKinds(window->Drawing().Data()), kZsxSampleKinds);
     EXPECT_EQ(ZsxEntities(window->Drawing().Data()), fromSfc);
