@@ -453,6 +453,27 @@ TEST_F(AnchorReportMethodsTest, GravitationalWedgeShowsTheValuesItsLengthsWereWo
     EXPECT_NEAR(la2, r.sngWedgeLa2Mm, 0.002 * r.sngWedgeLa2Mm) << la2;
 }
 
+// The result table of every method names Td's unit in its heading, the
+// unit system's force per anchor: "Td (kN/本)" in SI, "Td (tf/本)" in
+// gravitational units (the SSL, wedge and RSI tables said "Td (1本当り)").
+TEST_F(AnchorReportMethodsTest, EveryResultTableNamesTheUnitOfTd)
+{
+    for (const std::int16_t unit : {std::int16_t{1}, std::int16_t{0}}) {
+        Calculate(unit);
+        const QString heading = unit == 1 ? QStringLiteral("Td (kN/本)") : QStringLiteral("Td (tf/本)");
+        std::set<std::int16_t> seen;
+        for (int shown = 1; shown <= static_cast<int>(State().CalcRows.size()); ++shown) {
+            const typCALRES& r = RowShown(shown);
+            if (r.intTenStatus < 0 || !seen.insert(r.intMethodKind).second)
+                continue;
+            SCOPED_TRACE("unit " + std::to_string(unit) + " method " + std::to_string(r.intMethodKind));
+            const QStringList texts = PrintedTexts(shown);
+            EXPECT_TRUE(texts.contains(heading)) << texts.join(QLatin1Char('|')).left(600).toStdString();
+            EXPECT_FALSE(texts.contains(QStringLiteral("Td (1本当り)")));
+        }
+    }
+}
+
 // No page of any method's report shows a template key: a row of every
 // method with a specification, a row of every method without one, and a QSA
 // row whose bearing body is too short (OUT).
