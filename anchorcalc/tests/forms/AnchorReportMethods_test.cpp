@@ -516,7 +516,8 @@ TEST_F(AnchorReportMethodsTest, NoReportPageShowsATemplateKey)
 }
 
 // The gallery of the anchor-works report: one row of every method, in SI
-// and in gravitational units, printed to PDF and written as a .docx that
+// and in gravitational units, one without a specification, a QSA row that
+// is OUT, printed to PDF and written as a .docx that
 // LibreOffice converts, all into the gallery folder; every page of either
 // target passes the page checks.
 TEST_F(AnchorReportMethodsTest, GalleryOfEveryMethodInBothUnitsPassesThePageChecks)
@@ -542,6 +543,28 @@ TEST_F(AnchorReportMethodsTest, GalleryOfEveryMethodInBothUnitsPassesThePageChec
         }
     }
     EXPECT_GE(kinds.size(), 14u);
+    // Rows of every method without a fitting specification (a force none
+    // carries), and a QSA row whose bearing body falls short (OUT).
+    const auto add = [&](int shown, const std::string& name) {
+        printed.push_back(folder / (name + ".pdf"));
+        PrintToPdfAt(shown, printed.back());
+        documents.push_back(folder / (name + ".docx"));
+        test_support::gallery::Write(documents.back(), DocxBytes(shown));
+        ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;
+    };
+    Calculate(1, [](typANCINF& c) { c.usrHor[1].sngHori = 9000.0f; });
+    std::set<std::int16_t> without;
+    for (int shown = 1; shown <= static_cast<int>(State().CalcRows.size()); ++shown) {
+        const typCALRES& r = RowShown(shown);
+        if (r.intTenStatus < 0 && without.insert(r.intMethodKind).second)
+            add(shown, "si-kind" + std::to_string(r.intMethodKind) + "-no-specification");
+    }
+    Calculate(1, [](typANCINF& c) { c.usrCond[1].sngResFri = 0.1f; });
+    const int out = DisplayedRowOf(kKindQsa, [this](const typCALRES& r) {
+        return r.intTenStatus >= 0 && r.sngLreq > static_cast<float>(TendonOf(r).intSslL3);
+    });
+    ASSERT_GT(out, 0);
+    add(out, "si-kind23-out");
     for (const fs::path& pdf : printed) {
         const auto faults = test_support::gallery::CheckPdf(pdf);
         EXPECT_TRUE(faults.empty()) << test_support::gallery::Describe(faults);
