@@ -101,18 +101,29 @@ protected:
     std::vector<fs::path> printed, documents;
 };
 
-// The cost list of 36 priced patterns (three sheets), with and without the
-// maintenance columns, and the Word list of the same rows.
+// The cost list of 36 priced patterns (three sheets) of each family of
+// reaction body (site-cast frame, GRASP, secondary product), with and
+// without the maintenance columns and the working days, and the Word list
+// of the same rows.
 TEST_F(MainReportGallery, CostList)
 {
     const cost_list_test::ListTexts texts = cost_list_test::PricedList(36);
-    for (const bool maintenance : {true, false}) {
-        const CostListInputs in = cost_list_test::Inputs(texts, 0, maintenance);
-        const std::string name = maintenance ? "cost-list-maintenance" : "cost-list";
-        Print("cost-list", name, [&](reports::ReportControl& rpt) {
-            return MakeCostListReport(rpt, cost_list_test::FactoryPreview(), in, 100, 0);
-        });
-        Word("cost-list", name, [&](WordRun& run) { return WordCostList(run, in.kindName, 0, in); });
+    struct Family {
+        int typeHan;
+        const char* name;
+    };
+    for (const Family family : {Family{0, "genba"}, Family{5, "grasp"}, Family{6, "niji"}}) {
+        for (const bool maintenance : {true, false}) {
+            for (const int days : {0, 1}) {
+                const CostListInputs in = cost_list_test::Inputs(texts, family.typeHan, maintenance);
+                const std::string name = std::string("cost-list-") + family.name + (maintenance ? "-maintenance" : "") +
+                                         (days != 0 ? "-days" : "");
+                Print("cost-list", name, [&](reports::ReportControl& rpt) {
+                    return MakeCostListReport(rpt, cost_list_test::FactoryPreview(), in, 100, days);
+                });
+                Word("cost-list", name, [&](WordRun& run) { return WordCostList(run, in.kindName, days, in); });
+            }
+        }
     }
     CheckAll();
 }
