@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -451,6 +452,61 @@ TEST_F(AnchorReportMethodsTest, GravitationalWedgeShowsTheValuesItsLengthsWereWo
         QStringLiteral("= %1  (mm)  =  %2  (m)").arg(static_cast<int>(r.sngWedgeLa2Mm)).arg(F(r.sngWedgeLa2, 2)));
     const double la2 = 1000.0 * td.toDouble() * 3.0 / (7.8 * dA * kPi);
     EXPECT_NEAR(la2, r.sngWedgeLa2Mm, 0.002 * r.sngWedgeLa2Mm) << la2;
+}
+
+// In gravitational units the SSL-M and SSL-P fracture load and closure
+// length are worked in kN (qu is N/mm2 in both systems): the pages print Td,
+// Pmax and P0 in kN, with the note that Td was converted, and the results
+// follow from the printed values (they printed Td 32.00 tf beside a formula
+// worked with 313.81 kN, and Pmax "× 8.000 × 1000 = 142.41 (tf)").
+TEST_F(AnchorReportMethodsTest, GravitationalSslShowsTheForcesItsBearingAndClosureWereWorkedWith)
+{
+    Calculate(0);
+    for (const std::int16_t kind : {kKindSslM, kKindSslP}) {
+        SCOPED_TRACE(kind);
+        const int shown = DisplayedRowOf(kind);
+        ASSERT_GT(shown, 0);
+        const typCALRES& r = RowShown(shown);
+        const TypDetailItemInf& d = r.usrDetail;
+        const QString pdf = PrintToPdf(shown, "ssl-" + std::to_string(kind) + "-gravitational.pdf");
+        const QString docx = WriteDocx(shown);
+        ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;
+        // Td 32.0 tf x 9.80665 = 313.81 kN.
+        const double td = r.sngTd * 9.80665;
+        ExpectFragment(pdf, docx, QStringLiteral("Td = %1 (kN)").arg(F(td, 2)));
+        ExpectLine(pdf, docx,
+                   QStringLiteral("※ Td = %1 tf を SI に換算して計算する（1 tf = 9.80665 kN）。").arg(F(r.sngTd, 1)));
+        // Pmax = (0.065825 ln(A / 10000) + 0.451012) qu 1000 kN from the
+        // printed A (cm2) and qu (N/mm2); P0 = Pmax / Fs.
+        const double area = TendonOf(r).sngSslF;
+        const double pmax = (0.065825 * std::log(area / 10000.0) + 0.451012) * d.sngqu * 1000.0;
+        // Each target's Pmax line ("= 1396.53 (kN)", after the formula) and
+        // P0 line, the values read back.
+        const QRegularExpression pmaxLine(
+            QStringLiteral("Pmax = \\(0\\.065825[^\\n]*\\n(?:[^\\n]*0\\.065825[^\\n]*\\n)?"
+                           "[\\s　]*=\\s*([0-9.]+)\\s*\\(kN\\)"));
+        const QRegularExpression p0Line(QStringLiteral("P0 = Pmax / Fs =[^\\n]*?([0-9.]+)\\s*\\(kN\\)"));
+        for (const QString& target : {pdf, docx}) {
+            const auto pm = pmaxLine.match(target);
+            const auto p0 = p0Line.match(target);
+            ASSERT_TRUE(pm.hasMatch() && p0.hasMatch()) << target.toStdString();
+            EXPECT_NEAR(pm.captured(1).toDouble(), pmax, 0.011) << pm.captured(0).toStdString();
+            EXPECT_NEAR(p0.captured(1).toDouble(), pm.captured(1).toDouble() / d.sngHakaiAnzenritu, 0.006)
+                << p0.captured(0).toStdString();
+        }
+        if (kind == kKindSslM) {
+            // hr = √(3 Fh Td / (π qu 1000 k tan²φ)), k = ν / (1 − ν), with the
+            // printed Td in kN.
+            const double k = d.sngPoason / (1.0 - d.sngPoason);
+            const double t = std::tan(d.sngFai * 3.14159265358979 / 180.0);
+            const double hr =
+                std::sqrt(3.0 * d.sngHeisokuAnzenritu * td / (3.14159265358979 * d.sngqu * 1000.0 * k * t * t));
+            EXPECT_NEAR(hr, r.sngLa, 0.006) << hr;
+            EXPECT_TRUE(
+                PdfHasLine(pdf, QStringLiteral("hr = √(3 × %1 × %2 /").arg(F(d.sngHeisokuAnzenritu, 1), F(td, 2))))
+                << pdf.toStdString();
+        }
+    }
 }
 
 // The result table of every method names Td's unit in its heading, the
