@@ -157,8 +157,8 @@ TEST_F(SslReportTest, FractureLoadVariants)
     Row().sngPuCalc = 280.0f;
     Row().sngSslF = 452.39f;
     const Sheet& byStrength = Draw(&WriteSslFractureLoad);
-    EXPECT_TRUE(Has(byStrength, "2.500"));  // qu
-    EXPECT_TRUE(Has(byStrength, "452.39")); // bearing area
+    EXPECT_TRUE(Has(byStrength, "2.500"));   // qu
+    EXPECT_TRUE(Has(byStrength, "452.39"));  // bearing area
     EXPECT_TRUE(Has(byStrength, "2745.86")); // Pmax: 280 tf x 9.80665 = 2745.86 kN, as it was worked
     EXPECT_TRUE(Has(byStrength, "2.0"));     // safety factor
     EXPECT_TRUE(Has(byStrength, "(kN)"));
