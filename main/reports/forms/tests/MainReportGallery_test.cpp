@@ -128,25 +128,30 @@ TEST_F(MainReportGallery, CostList)
     CheckAll();
 }
 
-// The selection conditions with every mark and the catalogue's 33 methods.
+// The selection conditions with every mark and the catalogue's 33 methods,
+// and with no mark and no method.
 TEST_F(MainReportGallery, SelectionConditions)
 {
-    anchor::CDataCheck check;
-    for (anchor::CDataCheck::Group g : anchor::CDataCheck::kGroups)
-        check.SetMarks(g, std::vector<bool>(static_cast<std::size_t>(anchor::CDataCheck::MarkCount(g)), true));
-    anchor::typANCINF a;
-    a.intTendonNum = 33;
-    for (int n = 1; n <= 33; ++n) {
-        auto& t = a.usrTENDON[static_cast<std::size_t>(n - 1)];
-        t.intMeCode = static_cast<std::int16_t>(n);
-        t.strAncName = "KTB・荷重分散型永久アンカー";
-        t.strStaName = "KTB6";
+    for (const bool marks : {true, false}) {
+        anchor::CDataCheck check;
+        if (marks)
+            for (anchor::CDataCheck::Group g : anchor::CDataCheck::kGroups)
+                check.SetMarks(g, std::vector<bool>(static_cast<std::size_t>(anchor::CDataCheck::MarkCount(g)), true));
+        anchor::typANCINF a;
+        const int methods = marks ? 33 : 0;
+        a.intTendonNum = static_cast<std::int16_t>(methods);
+        for (int n = 1; n <= methods; ++n) {
+            auto& t = a.usrTENDON[static_cast<std::size_t>(n - 1)];
+            t.intMeCode = static_cast<std::int16_t>(n);
+            t.strAncName = "KTB・荷重分散型永久アンカー";
+            t.strStaName = "KTB6";
+        }
+        const std::string name = marks ? "selection-conditions-all-33" : "selection-conditions-none";
+        Print("selection-conditions", name, [&](reports::ReportControl& rpt) {
+            return MakeSelectionConditionsReport(rpt, cost_list_test::FactoryPreview(), check, a);
+        });
+        Word("selection-conditions", name, [&](WordRun& run) { return WordSelectionConditions(run, check, a); });
     }
-    Print("selection-conditions", "selection-conditions", [&](reports::ReportControl& rpt) {
-        return MakeSelectionConditionsReport(rpt, cost_list_test::FactoryPreview(), check, a);
-    });
-    Word("selection-conditions", "selection-conditions",
-         [&](WordRun& run) { return WordSelectionConditions(run, check, a); });
     CheckAll();
 }
 
