@@ -5,6 +5,9 @@
 
 #include "testsupport/ReportGallery.h"
 
+#include "testsupport/ScopedEnvironment.h"
+#include "testsupport/ScratchDir.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -123,6 +126,21 @@ TEST(ReportGallery, EachFaultNamesItsFilePageAndLine)
                    "report.pdf page 3 line 2: template field #ds#\n    | 孔径 #ds# mm\n"
                    "report.pdf page 3 line 3: heading 2.2 does not follow 2\n    | ２．２ 断面力\n"
                    "report.pdf page 3 line 4: Td ＝ 200.0 has no unit\n    | Td ＝ 200.0\n");
+}
+
+// The folder of a family is under TARVEK_REPORT_GALLERY when it is set (else
+// under the build folder), made on the first call and kept with what is in
+// it.
+TEST(ReportGallery, TheFolderIsWhereTheEnvironmentSaysAndKeepsItsFiles)
+{
+    ScratchDir root;
+    const ScopedEnvironment gallery("TARVEK_REPORT_GALLERY", root.path().string());
+    const std::filesystem::path folder = Folder("anchor-works");
+    EXPECT_EQ(folder, root / "anchor-works");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    Write(folder / "a.docx", "bytes");
+    EXPECT_EQ(Folder("anchor-works"), folder);
+    EXPECT_EQ(ScratchDir::read(folder / "a.docx"), "bytes");
 }
 
 } // namespace
