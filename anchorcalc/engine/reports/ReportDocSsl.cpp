@@ -53,19 +53,6 @@ void Put(WordOutput& wd, std::string_view key, std::string_view value)
     wd.ReplaceField(key, value, false);
 }
 
-// The unit texts of the template just inserted: every "#力単位_n#" and,
-// when it has them, every "#応力単位_n#" (the frame's per-length text
-// squared).
-void PutUnits(const AnchorState& state, WordOutput& wd, bool stress)
-{
-    const auto& units = state.ReportDoc.UnitTexts;
-    if (units[0].empty())
-        return;
-    wd.ReplaceField("#力単位_*#", units[0], true);
-    if (stress)
-        wd.ReplaceField("#応力単位_*#", std::string(text::TrimSpaces(units[1])) + "²", true);
-}
-
 const typCOND& CondEntry(const typANCINF& inf, int k)
 {
     if (k < 0 || static_cast<std::size_t>(k) >= inf.usrCond.size())
@@ -94,11 +81,14 @@ std::string CeilingSentence(const AnchorState& state, const typCALRES& res)
            " m とする。";
 }
 
-// The closure section's ground data, common to both templates.
-void PutClosureData(WordOutput& wd, const typCALRES& res)
+// The closure section's ground data, common to both templates: Td in the
+// kN hr is worked with (qu is N/mm2 in both systems), and in gravitational
+// units the note that says so.
+void PutClosureData(const AnchorState& state, WordOutput& wd, const typCALRES& res)
 {
     const TypDetailItemInf& d = res.usrDetail;
-    Put(wd, "#設計アンカー力#", F(res.sngTd, "###0.00"));
+    Put(wd, "#設計アンカー力#", F(Rows::ForceWorkedInKilonewtons(state, res.sngTd), "###0.00"));
+    Put(wd, "#換算#", Rows::ForceConversionNote(state, res.sngTd));
     Put(wd, "#一軸圧縮強度#", F(d.sngqu, "0.000"));
     Put(wd, "#安全率#", F(d.sngHeisokuAnzenritu, "0.0"));
     Put(wd, "#k0#", F(d.sngk0, "0.000"));
@@ -183,24 +173,27 @@ bool WriteSslFractureLoad(AnchorState& state, WordOutput& wd, std::int16_t row)
             const bool pullOut = d.IntGenbaHikinuki != 0;
             wd.InsertTemplate(pullOut ? "SSLHakaiKajyuuHikinuki.doc" : "SSLHakaiKajyuu.doc");
             SectionHeadings(state, wd);
-            Put(wd, "#設計アンカー力#", F(res.sngTd, "0.00"));
+            // Pmax, P0 and the test load are kN in both systems, and so is Td
+            // beside them; a gravitational page says it was converted.
+            const auto kN = [&state](float force) { return Rows::ForceWorkedInKilonewtons(state, force); };
+            Put(wd, "#設計アンカー力#", F(kN(res.sngTd), "0.00"));
+            Put(wd, "#換算#", Rows::ForceConversionNote(state, res.sngTd));
             if (!pullOut) {
                 Put(wd, "#一軸圧縮強度#", F(d.sngqu, "0.000"));
                 Put(wd, "#支圧面積#", F(ssl.sngShiatuMenseki, "0.00"));
                 Put(wd, "#安全率#", F(d.sngHakaiAnzenritu, "0.0"));
-                Put(wd, "#Pmax#", F(ssl.sngPmax, "0.00"));
+                Put(wd, "#Pmax#", F(kN(ssl.sngPmax), "0.00"));
             } else {
                 Put(wd, "#最大試験荷重#", F(d.sngMaxKajyuu, "0.00"));
                 Put(wd, "#安全率#", F(d.sngHakaiAnzenritu, "0.0"));
                 Put(wd, "#定着土質コメント#",
                     d.IntKyokugen == 0 ? "(極限引抜き力を得ている)" : "(極限引抜き力を得ていない)");
             }
-            Put(wd, "#P0#", F(ssl.sngP0, "0.00"));
+            Put(wd, "#P0#", F(kN(ssl.sngP0), "0.00"));
             // The stored values decide, not the printed ones.
             const bool anchored = ssl.sngP0 >= res.sngTd;
             Put(wd, "#符号#", anchored ? "≧" : "＜");
             Put(wd, "#結果#", anchored ? kVerdictOk : kVerdictOut);
-            PutUnits(state, wd, false);
             InsertNewPage(state, wd, 1);
         },
         true);
@@ -222,14 +215,13 @@ bool WriteSslmClosureLength(AnchorState& state, WordOutput& wd, std::int16_t row
             SectionHeadings(state, wd);
             Put(wd, "#hrコメント#", kHrCommentM);
             Put(wd, "#式のコメント#", "");
-            PutClosureData(wd, res);
+            PutClosureData(state, wd, res);
             // In SSL rows the ground-bond field holds the calculated closure length.
             Put(wd, "#計算閉塞長#", F(res.sngLa, "0.00"));
             if (ssl.sngHr != 0.0f)
                 Put(wd, "#閉塞長#", AdoptedClosure(ssl.sngHr));
             else
                 Put(wd, "#閉塞長#", res.usrTendon.intStaNo == 0 ? kOut15 : kOut20);
-            PutUnits(state, wd, false);
             if (ssl.sngHr == 0.0f)
                 return;
             const typTENDONINF& tendon = Rows::Tendon(state, res.intTendonNo);
@@ -262,14 +254,14 @@ bool WriteSslpClosureLength(AnchorState& state, WordOutput& wd, std::int16_t row
                 wd.InsertTemplate("SSLHeisoku2.doc");
                 SectionHeadings(state, wd);
                 Put(wd, "#式のコメント#", "◆ 定着地盤が完全に粘土状の場合");
-                PutClosureData(wd, res);
+                PutClosureData(state, wd, res);
                 Put(wd, "#粘着力#", F(d.sngC, "0.0"));
                 Put(wd, "#計算閉塞長#", F(res.sngLa, "0.00"));
             } else {
                 wd.InsertTemplate("SSLHeisoku1.doc");
                 SectionHeadings(state, wd);
                 Put(wd, "#式のコメント#", "◆ 定着地盤が風化岩で岩芯が残っている場合");
-                PutClosureData(wd, res);
+                PutClosureData(state, wd, res);
                 Put(wd, "#計算閉塞長#", F(res.sngLa, "0.00"));
                 // The template's one "#閉塞長#" is the conclusion; the bare hr
                 // would take it and lose the sentence below, which states hr
@@ -277,7 +269,6 @@ bool WriteSslpClosureLength(AnchorState& state, WordOutput& wd, std::int16_t row
             }
             Put(wd, "#hrコメント#", kHrCommentP);
             Put(wd, "#閉塞長#", ssl.sngHr != 0.0f ? AdoptedClosure(ssl.sngHr) : std::string(kOut20));
-            PutUnits(state, wd, false);
             if (ssl.sngHr == 0.0f)
                 return;
             const typTENDONINF& tendon = Rows::Tendon(state, res.intTendonNo);

@@ -139,6 +139,18 @@ BearingFormulaValues BearingFormula(const AnchorState& state, float td, float ta
     return v;
 }
 
+float ForceWorkedInKilonewtons(const AnchorState& state, float force)
+{
+    return basCal::ForceInKilonewtons(state.UnitFlag, force);
+}
+
+std::string ForceConversionNote(const AnchorState& state, float td)
+{
+    if (state.UnitFlag == 1)
+        return {};
+    return "※ Td = " + vb::Format(td, "###0.0") + " tf を SI に換算して計算する（1 tf = 9.80665 kN）。";
+}
+
 bool StrandChecked(const typCALRES& row)
 {
     switch (row.intMethodKind) {

@@ -98,6 +98,12 @@ struct BearingFormulaValues {
 };
 BearingFormulaValues BearingFormula(const AnchorState& state, float td, float tau, const char* symbol = "τ");
 
+// A force of the case (tf in gravitational units) in the kN the expansion
+// anchors' fracture load and closure length are worked in, and the note a
+// gravitational page prints under them (empty in SI).
+float ForceWorkedInKilonewtons(const AnchorState& state, float force);
+std::string ForceConversionNote(const AnchorState& state, float td);
+
 // Whether the tendon check of a row is written strand by strand: strand
 // tendons, but not those of the methods whose loads are the whole tendon's.
 bool StrandChecked(const typCALRES& row);

@@ -106,12 +106,15 @@ std::string BondLengthSource(bool ce)
               : "後述の「耐荷体付着長の検討」より求まる、耐荷体の長さ (";
 }
 
-// The closure page's ground data (both SSL-M and SSL-P).
-void SetGroundData(reports::ReportControl& rpt, const typCALRES& res)
+// The closure page's ground data (both SSL-M and SSL-P). hr is worked with
+// Td in kN (qu is N/mm2 in both systems): the page prints that Td, and in
+// gravitational units the note that says so.
+void SetGroundData(const AnchorState& state, reports::ReportControl& rpt, const typCALRES& res)
 {
     const TypDetailItemInf& d = res.usrDetail;
     for (const char* field : {"設計アンカー力", "設計アンカー力_2"})
-        rpt.SetFieldText(field, F(res.sngTd, "###0.00"));
+        rpt.SetFieldText(field, F(ReportRows::ForceWorkedInKilonewtons(state, res.sngTd), "###0.00"));
+    rpt.SetFieldText("換算", ReportRows::ForceConversionNote(state, res.sngTd));
     for (const char* field : {"一軸圧縮強度", "一軸圧縮強度_2"})
         rpt.SetFieldText(field, F(d.sngqu, "0.000"));
     for (const char* field : {"安全率", "安全率_2"})
@@ -165,7 +168,11 @@ std::int16_t WriteSslFractureLoad(AnchorState& state, reports::ReportControl& rp
     SetSectionNumber(state, rpt, 1, 2, "節2");
     SetSectionNumber(state, rpt, 1, 2, "節3");
 
-    rpt.SetFieldText("設計アンカー力", F(res.sngTd, "0.00"));
+    // Pmax, P0 and the test load are kN in both systems (qu is N/mm2), and
+    // so is Td beside them; a gravitational page says it was converted.
+    const auto kN = [&state](float force) { return ReportRows::ForceWorkedInKilonewtons(state, force); };
+    rpt.SetFieldText("設計アンカー力", F(kN(res.sngTd), "0.00"));
+    rpt.SetFieldText("換算", ReportRows::ForceConversionNote(state, res.sngTd));
     if (!pullOut) {
         for (const char* field : {"一軸圧縮強度", "一軸圧縮強度_2"})
             rpt.SetFieldText(field, F(d.sngqu, "0.000"));
@@ -182,9 +189,9 @@ std::int16_t WriteSslFractureLoad(AnchorState& state, reports::ReportControl& rp
                          d.IntKyokugen != 0 ? "(極限引抜き力を得ていない)" : "(極限引抜き力を得ている)");
     if (!pullOut) {
         for (const char* field : {"Pmax_1", "Pmax_2"})
-            rpt.SetFieldText(field, F(ssl.sngPmax, "0.00"));
+            rpt.SetFieldText(field, F(kN(ssl.sngPmax), "0.00"));
     }
-    rpt.SetFieldText("P0", F(ssl.sngP0, "0.00"));
+    rpt.SetFieldText("P0", F(kN(ssl.sngP0), "0.00"));
 
     // The stored values decide, not the printed ones.
     if (ssl.sngP0 >= res.sngTd) {
@@ -352,7 +359,7 @@ std::int16_t WriteSslClosureLengthM(AnchorState& state, reports::ReportControl& 
                      "満たない場合は hr = 1.0m とする。また、標準タイプを超える場合は、0.5m単位で増すもの"
                      "とする。");
     rpt.SetFieldText("式のコメント", "");
-    SetGroundData(rpt, res);
+    SetGroundData(state, rpt, res);
     rpt.SetFieldText(
         "閉塞長", ClosureSentence(ssl.sngHr, res.usrTendon.intStaNo == 0
                                                  ? "芯抜き閉塞長 hr は 1.5 m 以下とするため採用できない。・・・ OUT"
@@ -395,7 +402,7 @@ std::int16_t WriteSslClosureLengthP(AnchorState& state, reports::ReportControl& 
         rpt.SetFieldText("式のコメント", "◆ 定着地盤が風化岩で岩芯が残っている場合");
         rpt.SetFieldText("hrコメント", standard);
     }
-    SetGroundData(rpt, res);
+    SetGroundData(state, rpt, res);
     if (clay) {
         for (const char* field : {"粘着力", "粘着力_2"})
             rpt.SetFieldText(field, F(d.sngC, "0.0"));

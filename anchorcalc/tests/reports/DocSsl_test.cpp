@@ -185,8 +185,11 @@ TEST_F(DocSslTest, FractureLoadInGravitationalUnits)
     Start(0);
     EXPECT_TRUE(WriteSslFractureLoad(state, wd, 0));
     const ReadBack doc = Finish();
-    EXPECT_TRUE(HasParagraph(doc, "Td = 20.00 (tf)")) << AllText(doc);
-    EXPECT_TRUE(HasParagraph(doc, "P0 = Pmax / Fs = 25.00 (tf)"));
+    // Pmax and P0 are worked in kN (qu is N/mm2), and the page says so:
+    // Td 20 tf x 9.80665 = 196.13 kN, P0 25 tf = 245.17 kN.
+    EXPECT_TRUE(HasParagraph(doc, "Td = 196.13 (kN)")) << AllText(doc);
+    EXPECT_TRUE(HasParagraph(doc, "P0 = Pmax / Fs = 245.17 (kN)"));
+    EXPECT_TRUE(HasParagraph(doc, "※ Td = 20.0 tf を SI に換算して計算する（1 tf = 9.80665 kN）。"));
     EXPECT_TRUE(HasParagraph(doc, "P0　≧　Td　　" + kOk));
 }
 
@@ -267,7 +270,10 @@ TEST_F(DocSslTest, ClosureLengthInGravitationalUnits)
     Res().sngTd = 20.0f;
     Start(0);
     EXPECT_TRUE(WriteSslmClosureLength(state, wd, 0));
-    EXPECT_TRUE(HasParagraph(Finish(), "Td = 20.00 (tf)"));
+    // hr is worked with Td in kN: 20 tf x 9.80665 = 196.13 kN.
+    const ReadBack doc = Finish();
+    EXPECT_TRUE(HasParagraph(doc, "Td = 196.13 (kN)")) << AllText(doc);
+    EXPECT_TRUE(HasParagraph(doc, "※ Td = 20.0 tf を SI に換算して計算する（1 tf = 9.80665 kN）。"));
 }
 
 // ---- SSL-CE and QSA restraint length ------------------------------------------------

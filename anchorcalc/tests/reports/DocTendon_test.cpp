@@ -286,7 +286,8 @@ TEST_F(DocWedgeTest, RestraintLengthRoundedUpToTheLowerBound)
         EXPECT_TRUE(Contains(doc, "qu = 10 × τ = 30.0"));
         EXPECT_TRUE(HasParagraph(doc, "拘束圧係数　k = 1372.11　[= 253.95・Ln(qu)+508.38]")) << text;
         EXPECT_TRUE(Contains(doc, "= 0.375 × k = 514.5"));
-        EXPECT_TRUE(Contains(doc, "= 2.57　　（a = 2.0）"));
+        // τw = q / a / 100 = 514.5 / 2.0 / 100 = 2.57 N/mm2, with its unit.
+        EXPECT_TRUE(Contains(doc, "= 2.57 (N/mm²)　　（a = 2.0）"));
         const std::string td = unit == 1 ? "300.0" : "2942.00";
         EXPECT_TRUE(Contains(doc, "Fs = 2.5　　　削孔径　dA = 135 (mm)　　　設計アンカー力　Td = " + td + " (kN)"))
             << text;

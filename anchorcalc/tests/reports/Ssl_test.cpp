@@ -122,12 +122,15 @@ TEST_F(SslReportTest, FractureLoadVerdictComparesTheStoredValues)
         const char* sign;
         const char* verdict;
         const char* p0Text;
+        const char* tdText;
     };
+    // The page works in kN (qu is N/mm2): 120 tf x 9.80665 = 1176.80 kN,
+    // 120.004 tf = 1176.84 kN, 150 tf = 1471.00 kN.
     const std::vector<Case> cases = {
-        {120.0f, 120.0f, 0, "≧", "となるため定着可能。 ・・・　OK", "120.00"},
-        {120.0f, 120.004f, 0, "＜", "となるため定着不可能。 ・・・　OUT", "120.00"},
-        {150.0f, 120.0f, 1, "≧", "となるため定着可能。 ・・・　OK", "150.00"},
-        {120.0f, 120.004f, 1, "＜", "となるため定着不可能。・・・　OUT", "120.00"},
+        {120.0f, 120.0f, 0, "≧", "となるため定着可能。 ・・・　OK", "1176.80", "1176.80"},
+        {120.0f, 120.004f, 0, "＜", "となるため定着不可能。 ・・・　OUT", "1176.80", "1176.84"},
+        {150.0f, 120.0f, 1, "≧", "となるため定着可能。 ・・・　OK", "1471.00", "1176.80"},
+        {120.0f, 120.004f, 1, "＜", "となるため定着不可能。・・・　OUT", "1176.80", "1176.84"},
     };
     for (const Case& c : cases) {
         MakeSslMP(17);
@@ -139,7 +142,8 @@ TEST_F(SslReportTest, FractureLoadVerdictComparesTheStoredValues)
         EXPECT_TRUE(Has(page, c.verdict)) << c.td;
         // Equal texts, yet a verdict of their own.
         EXPECT_TRUE(Has(page, c.p0Text)) << c.td;
-        EXPECT_TRUE(Has(page, "120.00")) << c.td; // Td
+        EXPECT_TRUE(Has(page, c.tdText)) << c.td; // Td
+        EXPECT_TRUE(Has(page, "※ Td = 120.0 tf を SI に換算して計算する（1 tf = 9.80665 kN）。")) << c.td;
         EXPECT_TRUE(Has(page, "3．1")) << c.td;
         EXPECT_TRUE(Has(page, "3．1．1"));
         EXPECT_TRUE(Has(page, "3．1．2"));
@@ -153,11 +157,12 @@ TEST_F(SslReportTest, FractureLoadVariants)
     Row().sngPuCalc = 280.0f;
     Row().sngSslF = 452.39f;
     const Sheet& byStrength = Draw(&WriteSslFractureLoad);
-    EXPECT_TRUE(Has(byStrength, "2.500"));  // qu
-    EXPECT_TRUE(Has(byStrength, "452.39")); // bearing area
-    EXPECT_TRUE(Has(byStrength, "280.00")); // Pmax
-    EXPECT_TRUE(Has(byStrength, "2.0"));    // safety factor
-    EXPECT_TRUE(Has(byStrength, "(tf)"));
+    EXPECT_TRUE(Has(byStrength, "2.500"));   // qu
+    EXPECT_TRUE(Has(byStrength, "452.39"));  // bearing area
+    EXPECT_TRUE(Has(byStrength, "2745.86")); // Pmax: 280 tf x 9.80665 = 2745.86 kN, as it was worked
+    EXPECT_TRUE(Has(byStrength, "2.0"));     // safety factor
+    EXPECT_TRUE(Has(byStrength, "(kN)"));
+    EXPECT_FALSE(Has(byStrength, "(tf)"));
 
     struct Case {
         std::int16_t kyokugen;
@@ -425,7 +430,8 @@ TEST_F(SslReportTest, ClosureOfSslMWithItsBodyLength)
               "場合は hr = 1.0m とする。また、標準タイプを超える場合は、0.5m単位で増すものとする。"));
     EXPECT_FALSE(Has(page, "◆ 定着地盤が完全に粘土状の場合"));
     EXPECT_FALSE(Has(page, "◆ 定着地盤が風化岩で岩芯が残っている場合"));
-    EXPECT_TRUE(Has(page, "250.00"));
+    EXPECT_TRUE(Has(page, "2451.66")); // Td 250 tf x 9.80665 kN, as hr is worked
+    EXPECT_TRUE(Has(page, "※ Td = 250.0 tf を SI に換算して計算する（1 tf = 9.80665 kN）。"));
     EXPECT_TRUE(Has(page, "0.500")); // k0
     EXPECT_TRUE(Has(page, "0.30"));  // Poisson ratio
     EXPECT_TRUE(Has(page, "30.00"));
