@@ -36,6 +36,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace tarvek::cad {
 
@@ -67,6 +68,28 @@ struct dxfLTypes {
     // the caller chooses), never from the path the file gives, which is
     // outside input; empty reads none, keeping only the path.
     std::filesystem::path pictureFolder;
+    // What the inserts of one read may still give, the entities of nested
+    // inserts counted; an insert that would give more is left out whole and
+    // counted in insertsLeftOut, for the caller to say the drawing is not
+    // whole. Null: each insert may give kDxfInsertBudget on its own.
+    long long* insertBudget = nullptr;
+    int* insertsLeftOut = nullptr;
+    // The block definitions read so far (by DxfNameKey), which the blocks
+    // of the inserts share (BlockFromDxfInsert); null: none are kept.
+    std::unordered_map<std::string, std::shared_ptr<const CBlock>>* definitions = nullptr;
+};
+
+// The most entities the inserts of one read give, nested inserts included:
+// a file whose blocks insert each other a thousand times over must not fill
+// the memory.
+inline constexpr long long kDxfInsertBudget = 1000000;
+
+// What one save shares between its blocks: the drawing's layers, on whose
+// export names the members of a block are written, and the DXF block
+// written for each definition that blocks read from inserts stand on.
+struct DxfBlockWriting {
+    const CLayerActivation* layers = nullptr;
+    std::unordered_map<const CBlock*, std::string> written;
 };
 
 // The DXF line-type name of a dash pattern number (what 0) or its comment
@@ -79,6 +102,19 @@ DxfLineType DxfLineTypeOfPattern(int pattern);
 // The pattern number a DXF line type stands for: ours by name, any other by
 // its dashes (none 0, two long and short 1, two equal 2, four 3, more 4).
 int DxfPatternOf(const DxfDatabase& db, const std::string& lineTypeName);
+
+// The DXF line type a line type is written in: the name of its pattern
+// (GetLinTypeToDxf) when its dashes are the pattern's own, else its own name
+// (a line type read from a file: CENTER stays CENTER), with the characters
+// symbol names may not hold as '_'.
+std::string DxfLineTypeName(const CLineType2& lineType);
+// Its entry: that name and its dashes (gaps negative); the comment of the
+// pattern for a pattern's own.
+DxfLineType DxfLineTypeOf(const CLineType2& lineType);
+// The line type of the file of that name that is none of ours: one of dashes
+// (at most CLineType2::kMaxSegments) whose name none of the five patterns
+// has; null for any other.
+const DxfLineType* DxfForeignLineType(const DxfDatabase& db, const std::string& lineTypeName);
 
 // The nearest of the 255 DXF colour indexes (CLineType::GetRGBToDxf).
 inline int GetRGBToDxf(ColorRef color)
@@ -97,8 +133,15 @@ int DxfLineWeightOf(const CLineType2& lineType);
 // empty line). The members of a block take their own line types from
 // lineTypes (the pen of the colour switch's colour) when it is given, else
 // the block's.
+//
+// A block that stands on a definition read from a file (CBlock::Insert) is
+// written as an INSERT of that definition's one BLOCK, turned and scaled,
+// when `blocks` is given and the insert read back gives the block's members
+// as they are; any other block (ours, or one whose members were changed) as
+// an INSERT of a BLOCK of its own.
 int WriteDxf(const CStroke& stroke, DxfDatabase& db, const DxfPlacement& place, const std::string& layerName,
-             const LinePen& pen, const CLineType2& lineType, const CLTypeArray* lineTypes = nullptr);
+             const LinePen& pen, const CLineType2& lineType, const CLTypeArray* lineTypes = nullptr,
+             DxfBlockWriting* blocks = nullptr);
 
 // The empty entity the reader makes for a DXF entity type: CLine for LINE,
 // LWPOLYLINE, POLYLINE, CArc for CIRCLE and ARC, CEllipse, CSpline, CText
@@ -131,9 +174,18 @@ int SetBlockFromDxf(CBlock& block, const DxfBlock& def, const DxfDatabase& db, c
                     const DxfPlacement& place);
 // The entities of the block an INSERT places (nested inserts too, their
 // attribute texts as texts), moved, scaled and turned by the insert, in a
-// new list; null when the block is missing or gives nothing.
+// new list; null when the block is missing or gives nothing, and null, the
+// insert counted in ctx.insertsLeftOut, when it would give more entities
+// than the insert budget has left (a block inserting itself gives no end of
+// them).
 std::unique_ptr<CMyObList> GetDxfInsertBlock(const DxfEntity& insert, const DxfDatabase& db, const dxfLTypes& ctx,
                                              const DxfPlacement& place);
+// The INSERT as one block: its name (ours as we wrote it), its base point
+// at the insertion point, the entities GetDxfInsertBlock gives as members,
+// and the insert's turn and scales on the definition it shares with the
+// other inserts of that block (ctx.definitions); null as GetDxfInsertBlock.
+std::unique_ptr<CBlock> BlockFromDxfInsert(const DxfEntity& insert, const DxfDatabase& db, const dxfLTypes& ctx,
+                                           const DxfPlacement& place);
 
 // Reads the DXF layer table into the layer set, at most maxLayers layers: a
 // DXF layer whose name is a layer's export name (or display name) keeps that
@@ -148,6 +200,10 @@ int SetFromDxf(CLayerActivation& layers, const DxfDatabase& db, CLTypeArray& lin
 // entry of the same pattern, width number and DXF colour (of its display
 // colour when its colour switch is set, else its print colour), else a new
 // entry of that colour added to the table.
-int DxfFindLineType(CLTypeArray& lineTypes, int pattern, int colorIndex, int lineWeight);
+// With `foreign` (DxfForeignLineType), the entry must also have its name and
+// dashes, and a new one is made of them: the file's line type keeps its name
+// and pattern.
+int DxfFindLineType(CLTypeArray& lineTypes, int pattern, int colorIndex, int lineWeight,
+                    const DxfLineType* foreign = nullptr);
 
 } // namespace tarvek::cad
