@@ -401,9 +401,17 @@ std::string DxfNumber(double value)
     if (value == 0.0) {
         return "0.0";
     }
+    // At most sixteen significant digits, as CAD programs write DXF: the
+    // seventeenth that the exact text of some doubles needs is below what
+    // any drawing holds (0.1 + 0.2 is 0.30000000000000004), and made the
+    // files longer and slower to write and to read. The exact text when it
+    // is shorter (1e-20, not 9.999999999999999e-21).
     char buf[40];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value);
-    std::string s(buf, r.ptr);
+    const auto exact = std::to_chars(buf, buf + sizeof buf, value);
+    char rounded[40];
+    const auto r16 = std::to_chars(rounded, rounded + sizeof rounded, value, std::chars_format::general, 16);
+    std::string s =
+        (r16.ptr - rounded) < (exact.ptr - buf) ? std::string(rounded, r16.ptr) : std::string(buf, exact.ptr);
     // Some readers take a group of a real type only with a decimal point.
     if (s.find_first_of(".e") == std::string::npos) {
         s += ".0";
