@@ -388,6 +388,39 @@ TEST(DrawingDxfSave, EntityOfNegativeLineTypeTakesItsLayersAndColourKindIsResetO
     EXPECT_EQ(d.lineTypes, before);
 }
 
+// A dimension's picture block (which DXF requires, and which no reader of
+// ours reads) holds its lines, marks and text alone: coloured by the
+// dimension, by layer otherwise, and without our data (it held line type
+// ByBlock and lineweight ByBlock on every member and our text data).
+TEST(DrawingDxfSave, ADimensionsPictureBlockIsLean)
+{
+    DrawingData d;
+    auto dim =
+        std::make_unique<CSizeLine>(CDPoint(0.0, 10.0), CDPoint(20.0, 10.0), CDPoint(0.0, 0.0), CDPoint(20.0, 0.0));
+    dim->SetTextAuto();
+    dim->SetLineType(0);
+    d.Manage().AddTail(std::move(dim));
+    const auto db = DrawingToDxf(d, 1000.0);
+    const DxfEntity* e = DdxFirst(*db, "DIMENSION");
+    ASSERT_NE(e, nullptr);
+    const DxfBlock* picture = db->FindBlock(e->GetString(2));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->flags, 1);
+    ASSERT_FALSE(picture->entities.empty());
+    bool text = false;
+    for (const DxfEntity& m : picture->entities) {
+        SCOPED_TRACE(m.type);
+        text = text || m.type == "TEXT";
+        EXPECT_EQ(m.lineType, "");
+        EXPECT_EQ(m.lineWeight, -1);
+        EXPECT_EQ(m.Find(1001), nullptr);
+        EXPECT_EQ(m.color, 0);
+    }
+    EXPECT_TRUE(text);
+    // The dimension itself keeps our data: it is read back whole.
+    EXPECT_NE(e->Find(1001), nullptr);
+}
+
 TEST(DrawingDxfSave, EntityOnALayerTheDrawingLacksGoesOnLayerZero)
 {
     DrawingData d;

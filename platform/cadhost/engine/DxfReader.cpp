@@ -1090,6 +1090,14 @@ private:
             Entities(b.entities, blockLine, "ENDBLK", true);
             // The ENDBLK record itself.
             Record("ブロック " + b.name, blockLine);
+            // A caller that takes the entities as they come reads dimensions
+            // from their own groups, never from their pictures: half the
+            // entities of a drawing of many dimensions, not kept.
+            if (sink_ != nullptr && (b.flags & 1) != 0 && b.name.size() > 2 &&
+                DxfNameEqual(b.name.substr(0, 2), "*D")) {
+                b.entities.clear();
+                b.entities.shrink_to_fit();
+            }
             if (!IsSpaceBlock(b.name)) {
                 db_.blocks.push_back(std::move(b));
             }

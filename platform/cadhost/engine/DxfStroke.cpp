@@ -375,8 +375,12 @@ void dxfStWriteText(const DxfStWriter& w, const CStroke& owner, const CText& t, 
             e.AddInt(73, vj);
         }
     }
-    dxfStBeginData(e, owner, tag);
-    dxfStTextData(e, t);
+    // No tag: a text of a dimension's picture, which no reader of ours reads
+    // (the dimension is rebuilt from its own data), carries none.
+    if (tag != nullptr) {
+        dxfStBeginData(e, owner, tag);
+        dxfStTextData(e, t);
+    }
     w.Push(std::move(e));
 }
 
@@ -675,10 +679,12 @@ void dxfStWriteSize(const DxfStWriter& w, const CSizeObj& s)
         if (line.size() < 2) {
             return;
         }
+        // Coloured by the dimension (by block); line type and lineweight by
+        // the layer, 0, which in a picture block is the dimension's.
         DxfEntity l = bw.New(s, "LWPOLYLINE", 3 + 2 * line.size());
         l.color = 0;
-        l.lineType = "ByBlock";
-        l.lineWeight = -2;
+        l.lineType.clear();
+        l.lineWeight = -1;
         l.Add(100, "AcDbPolyline");
         l.AddInt(90, static_cast<long long>(line.size()));
         l.AddInt(70, 0);
@@ -698,8 +704,8 @@ void dxfStWriteSize(const DxfStWriter& w, const CSizeObj& s)
     if (arcDim != nullptr && pts.size() >= 3) {
         DxfEntity a = bw.New(s, "ARC", 8);
         a.color = 0;
-        a.lineType = "ByBlock";
-        a.lineWeight = -2;
+        a.lineType.clear();
+        a.lineWeight = -1;
         a.Add(100, "AcDbCircle");
         bw.Point(a, 10, pts[0]);
         a.AddNumber(40, bw.L(std::hypot(pts[1].x - pts[0].x, pts[1].y - pts[0].y)));
@@ -709,7 +715,11 @@ void dxfStWriteSize(const DxfStWriter& w, const CSizeObj& s)
         bw.Push(std::move(a));
     }
     if (!s.GetText().GetString().empty()) {
-        dxfStWriteText(bw, s, s.GetText(), "PART");
+        dxfStWriteText(bw, s, s.GetText(), nullptr);
+        DxfEntity& t = blk.entities.back();
+        t.color = 0;
+        t.lineType.clear();
+        t.lineWeight = -1;
     }
     w.db.blocks.push_back(std::move(blk));
 
