@@ -175,6 +175,10 @@ TEST(DrawingDxfSave, PointsAreMappedByTheDrawingsOwnDivisor)
         {1.0, 1000.0, {0.0, 0.0}, {0.0, 0.0}, {10.0, 20.0}, {10000.0, 20000.0}},
         // (30 - 10) x 500 / 1000 + 1000, (15 + 5) x 0.5 + 2000
         {1000.0, 500.0, {10.0, -5.0}, {1000.0, 2000.0}, {30.0, 15.0}, {1010.0, 2010.0}},
+        // (221 - 420.5) x 100 / 1000 + 20 = 0.05 and (297 - 297) x 0.1 + 15:
+        // written as those, not as the 0.04999999999999716 that the
+        // arithmetic of doubles gives.
+        {1000.0, 100.0, {420.5, 297.0}, {20.0, 15.0}, {221.0, 297.0}, {0.05, 15.0}},
     };
     for (const DdxMapRow& row : rows) {
         SCOPED_TRACE(row.divisor);

@@ -407,11 +407,17 @@ std::string DxfNumber(double value)
     // files longer and slower to write and to read. The exact text when it
     // is shorter (1e-20, not 9.999999999999999e-21).
     char buf[40];
-    const auto exact = std::to_chars(buf, buf + sizeof buf, value);
-    char rounded[40];
-    const auto r16 = std::to_chars(rounded, rounded + sizeof rounded, value, std::chars_format::general, 16);
-    std::string s =
-        (r16.ptr - rounded) < (exact.ptr - buf) ? std::string(rounded, r16.ptr) : std::string(buf, exact.ptr);
+    char* end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    int digits = 0;
+    bool leading = true;
+    for (const char* c = buf; c != end && *c != 'e'; ++c) {
+        leading = leading && (*c < '1' || *c > '9');
+        digits += (*c >= '0' && *c <= '9' && !leading) ? 1 : 0;
+    }
+    if (digits > 16) {
+        end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 16).ptr;
+    }
+    std::string s(buf, end);
     // Some readers take a group of a real type only with a decimal point.
     if (s.find_first_of(".e") == std::string::npos) {
         s += ".0";

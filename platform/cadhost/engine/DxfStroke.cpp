@@ -172,7 +172,7 @@ struct DxfStWriter {
     DxfBlockWriting* blocks = nullptr;
 
     CDPoint P(const CDPoint& p) const { return place.ToDxf(p); }
-    double L(double v) const { return v * place.Factor(); }
+    double L(double v) const { return place.LengthToDxf(v); }
 
     // groups: about how many groups the kind will add. Room for them at
     // once: a file of 100,000 entities spent a tenth of its save growing
@@ -2087,6 +2087,15 @@ DxfPlacement DxfPlacement::Of(const CoreSettings& settings, double scale, const 
     p.paperOrigin = paperOrigin;
     p.realOrigin = realOrigin;
     p.divisor = settings.dxf_mm_m();
+    // 1e-10 paper millimetres in the file's units, rounded down to a power
+    // of ten.
+    const double step = 1e-10 * p.Factor();
+    if (std::isfinite(step) && step > 0.0) {
+        const double k = std::ceil(-std::log10(step));
+        if (k >= -300.0 && k <= 300.0) {
+            p.grid = std::pow(10.0, k);
+        }
+    }
     return p;
 }
 

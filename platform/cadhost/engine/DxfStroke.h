@@ -33,6 +33,7 @@
 #include "platform/cadcore/Stroke.h"
 #include "platform/cadhost/engine/DxfDatabase.h"
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -52,8 +53,27 @@ struct DxfPlacement {
     static DxfPlacement Of(const CoreSettings& settings, double scale, const CDPoint& paperOrigin,
                            const CDPoint& realOrigin);
 
+    // Coordinates and lengths are written on a grid of this many steps to
+    // the file's unit (a power of ten, a ten-thousandth of a micrometre on
+    // the paper or finer; Of sets it, 0 none): what lies below is only the
+    // rounding of the mapping, which wrote 0.37999999999999545 for 0.38 and
+    // made most numbers of a file seventeen digits long.
+    double grid = 0.0;
+
     double Factor() const { return scale / divisor; }
-    CDPoint ToDxf(const CDPoint& p) const { return (p - paperOrigin) * Factor() + realOrigin; }
+    // The value on the grid; as it is where the grid would take more digits
+    // than a double holds.
+    double Snap(double v) const
+    {
+        const double t = v * grid;
+        return grid > 0.0 && std::fabs(t) < 1e15 ? std::nearbyint(t) / grid : v;
+    }
+    CDPoint ToDxf(const CDPoint& p) const
+    {
+        const CDPoint q = (p - paperOrigin) * Factor() + realOrigin;
+        return {Snap(q.x), Snap(q.y)};
+    }
+    double LengthToDxf(double v) const { return Snap(v * Factor()); }
     CDPoint FromDxf(double x, double y) const { return (CDPoint(x, y) - realOrigin) / Factor() + paperOrigin; }
 };
 
