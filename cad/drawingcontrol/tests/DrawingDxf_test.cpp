@@ -871,7 +871,7 @@ TEST(DrawingDxfTrip, BlocksStayBlocksOfOneDefinition)
     }
 }
 
-TEST(DrawingDxfTrip, ABlockMovedAndTurnedIsStillAnInsertAndOneChangedIsItsOwn)
+TEST(DrawingDxfTrip, ABlockMovedTurnedOrMirroredIsStillAnInsertAndOneChangedIsItsOwn)
 {
     DdxTrip t = DdxCivilTrip();
     // The blocks of the inserts are groups 1, 2, 3 in drawing order.
@@ -884,6 +884,10 @@ TEST(DrawingDxfTrip, ABlockMovedAndTurnedIsStillAnInsertAndOneChangedIsItsOwn)
     turned.Rotate(turned.GetBasePoint(), std::numbers::pi / 6.0);
     auto& changed = dynamic_cast<CBlock&>(*second[0]);
     changed.GetAt(0).Move({0.25, 0.0});
+    const std::vector<CStroke*> third = t.loaded->Manage().GetGroupMembers(3);
+    ASSERT_EQ(third.size(), 1u);
+    // Mirrored on the level line through its base (64, 1).
+    third[0]->Mirror({0.0, 1.0}, {1.0, 1.0});
     const auto db = DrawingToDxf(*t.loaded, 1000.0);
     // Turned once more by 30 degrees, at (16 + 10, 1); the changed one gets a
     // block of its own (BOLT_2), inserted plainly at its base.
@@ -894,7 +898,14 @@ TEST(DrawingDxfTrip, ABlockMovedAndTurnedIsStillAnInsertAndOneChangedIsItsOwn)
     EXPECT_NEAR(inserts[0]->GetDouble(50), 60.0, 1e-9);
     EXPECT_EQ(inserts[1]->GetString(2), "BOLT_2");
     EXPECT_EQ(inserts[1]->Find(50), nullptr);
+    // A mirror on the line at 0 degrees after the turn of 30 and the scales
+    // (2, 2): the turn 2 x 0 - 30 = -30 after the scales (2, -2).
     EXPECT_EQ(inserts[2]->GetString(2), "BOLT");
+    EXPECT_NEAR(inserts[2]->GetDouble(10), 64.0, 1e-9);
+    EXPECT_NEAR(inserts[2]->GetDouble(20), 1.0, 1e-9);
+    EXPECT_NEAR(inserts[2]->GetDouble(41), 2.0, 1e-12);
+    EXPECT_NEAR(inserts[2]->GetDouble(42), -2.0, 1e-12);
+    EXPECT_NEAR(inserts[2]->GetDouble(50), -30.0, 1e-9);
 }
 
 TEST(DrawingDxfTrip, LinesStayLines)

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <span>
 #include <unordered_map>
 
 namespace tarvek::cad {
@@ -79,22 +80,22 @@ struct DxfStXf {
 };
 
 // The groups of our extended data, after "1001 TARVEK", up to the next
-// application: pointers into the entity, which an entity read is looked at
-// through (copying them cost much of reading a large file).
-std::vector<const DxfGroup*> dxfStOurData(const DxfEntity& e)
+// application: a view into the entity, which an entity read is looked at
+// through (copying them, or even a list of pointers to them, cost much of
+// reading a large file).
+std::span<const DxfGroup> dxfStOurData(const DxfEntity& e)
 {
-    std::vector<const DxfGroup*> out;
-    bool ours = false;
-    for (const DxfGroup& g : e.groups) {
-        if (g.code == 1001) {
-            ours = g.value == kDxfStApp;
-            continue;
-        }
-        if (ours) {
-            out.push_back(&g);
+    const std::vector<DxfGroup>& g = e.groups;
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        if (g[i].code == 1001 && g[i].value == kDxfStApp) {
+            std::size_t end = i + 1;
+            while (end < g.size() && g[end].code != 1001) {
+                ++end;
+            }
+            return std::span<const DxfGroup>(g.data() + i + 1, end - i - 1);
         }
     }
-    return out;
+    return {};
 }
 
 // Reads our data in order: a cursor that answers defaults once it runs out
@@ -105,21 +106,21 @@ class DxfStData {
 public:
     explicit DxfStData(const DxfEntity& e) : g_(dxfStOurData(e)) {}
     bool Empty() const { return g_.empty(); }
-    std::string Text(std::string def = {}) { return i_ < g_.size() && g_[i_]->code == 1000 ? g_[i_++]->value : def; }
-    double Real(double def = 0.0) { return i_ < g_.size() && g_[i_]->code == 1040 ? dxfStNum(g_[i_++]->value) : def; }
+    std::string Text(std::string def = {}) { return i_ < g_.size() && g_[i_].code == 1000 ? g_[i_++].value : def; }
+    double Real(double def = 0.0) { return i_ < g_.size() && g_[i_].code == 1040 ? dxfStNum(g_[i_++].value) : def; }
     long long Int(long long def = 0)
     {
-        return i_ < g_.size() && (g_[i_]->code == 1071 || g_[i_]->code == 1070)
-                   ? std::strtoll(g_[i_++]->value.c_str(), nullptr, 10)
+        return i_ < g_.size() && (g_[i_].code == 1071 || g_[i_].code == 1070)
+                   ? std::strtoll(g_[i_++].value.c_str(), nullptr, 10)
                    : def;
     }
     bool Point(double& x, double& y)
     {
-        if (i_ + 1 < g_.size() && g_[i_]->code == 1011 && g_[i_ + 1]->code == 1021) {
-            x = dxfStNum(g_[i_]->value);
-            y = dxfStNum(g_[i_ + 1]->value);
+        if (i_ + 1 < g_.size() && g_[i_].code == 1011 && g_[i_ + 1].code == 1021) {
+            x = dxfStNum(g_[i_].value);
+            y = dxfStNum(g_[i_ + 1].value);
             i_ += 2;
-            if (i_ < g_.size() && g_[i_]->code == 1031) {
+            if (i_ < g_.size() && g_[i_].code == 1031) {
                 ++i_;
             }
             return true;
@@ -128,7 +129,7 @@ public:
     }
 
 private:
-    std::vector<const DxfGroup*> g_;
+    std::span<const DxfGroup> g_;
     std::size_t i_ = 0;
 };
 
