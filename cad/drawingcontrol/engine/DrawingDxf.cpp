@@ -504,6 +504,11 @@ std::unique_ptr<DxfDatabase> DrawingToDxf(const DrawingData& drawing, double sca
         }
     }
 
+    // Room for the entities at once (a leader writes its text too) and for
+    // the dimensions' picture blocks: grown one at a time they were moved
+    // again and again.
+    db->entities.reserve(live.size() + live.size() / 4);
+    db->blocks.reserve(live.size() / 4);
     int index = 0;
     for (const CStroke* s : live) {
         ++index;

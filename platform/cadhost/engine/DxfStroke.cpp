@@ -336,7 +336,8 @@ void dxfStWriteText(const DxfStWriter& w, const CStroke& owner, const CText& t, 
     // In the style the text came in, where the file carries it.
     const std::string style =
         !t.GetStyleName().empty() && w.db.FindStyle(t.GetStyleName()) != nullptr ? t.GetStyleName() : "STANDARD";
-    DxfEntity e = w.New(owner, rows.size() > 1 ? "MTEXT" : "TEXT", 26 + t.GetMultitextLType().size());
+    // About 20 groups of the text and 13 of our data.
+    DxfEntity e = w.New(owner, rows.size() > 1 ? "MTEXT" : "TEXT", 36 + t.GetMultitextLType().size());
     if (rows.size() > 1) {
         e.Add(100, "AcDbMText");
         w.Point(e, 10, t.GetOrg());
@@ -487,7 +488,7 @@ void dxfStWriteLeader(const DxfStWriter& w, const CPulloutLine& p)
     const CLine& leader = p.GetLeader();
     const auto* iron = dynamic_cast<const CPulloutIron*>(&p);
     const auto* balloon = dynamic_cast<const CPulloutBalloon*>(&p);
-    DxfEntity e = w.New(p, "LEADER", 40 + 3 * static_cast<std::size_t>(leader.GetSize()));
+    DxfEntity e = w.New(p, "LEADER", 48 + 3 * static_cast<std::size_t>(leader.GetSize()));
     e.Add(100, "AcDbLeader");
     e.Add(3, "Standard");
     e.AddInt(71, 1);
@@ -724,7 +725,7 @@ void dxfStWriteSize(const DxfStWriter& w, const CSizeObj& s)
     }
     w.db.blocks.push_back(std::move(blk));
 
-    DxfEntity e = w.New(s, "DIMENSION", 40);
+    DxfEntity e = w.New(s, "DIMENSION", 56);
     e.Add(100, "AcDbDimension");
     e.Add(2, name);
     const char* tag = "SIZELINE";
