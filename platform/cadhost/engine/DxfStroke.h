@@ -17,11 +17,14 @@
 // Texts that a leader, a hatch edge or a balloon shows for other programs are
 // marked as parts and passed over by our reader, which rebuilds them.
 //
-// Kinds: CLine as LWPOLYLINE (LINE and POLYLINE read too), CArc as CIRCLE or
+// Kinds: CLine as LINE when it is one open segment, else LWPOLYLINE
+// (POLYLINE read too), CArc as CIRCLE or
 // ARC, CEllipse as ELLIPSE, the curves as SPLINE (their exact curve as
 // Bezier spans, their points as fit points), CText as TEXT or, with several
 // rows, MTEXT, dimensions as DIMENSION with their picture block, leaders as
-// LEADER, CHatch as HATCH, CPointMark as POINT, CBlock as INSERT of a BLOCK,
+// LEADER, CHatch as HATCH (the pattern SOLID as a solid fill, another
+// program's pattern by its first family of lines), CPointMark as POINT,
+// CBlock as INSERT of a BLOCK,
 // CImageObject as IMAGE (its file by path: DXF does not embed pictures).
 
 #include "platform/cadcore/Block.h"
@@ -189,7 +192,8 @@ std::unique_ptr<CSizeObj> GetSizeObjFromDxf(const DxfEntity& e, const DxfDatabas
                                             const DxfPlacement& place);
 // The block definition as a CBlock (its base and members mapped by the
 // placement as if inserted at its base): 0, or -1 for a block of no
-// entities the core makes.
+// entities the core makes and for one whose entities the insert budget has
+// no room for (counted as GetDxfInsertBlock counts them).
 int SetBlockFromDxf(CBlock& block, const DxfBlock& def, const DxfDatabase& db, const dxfLTypes& ctx,
                     const DxfPlacement& place);
 // The entities of the block an INSERT places (nested inserts too, their
