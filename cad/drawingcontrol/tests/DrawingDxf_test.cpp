@@ -952,6 +952,18 @@ TEST(DrawingDxfTrip, HatchesKeepTheirKind)
     const auto& ansi = dynamic_cast<const CHatch&>(t.loaded->Manage().GetStrokeList().GetAt(7));
     EXPECT_NEAR(ansi.GetHatchAngle(), 45.0, 1e-9);
     EXPECT_NEAR(ansi.GetSpacing(), 1.5875, 1e-9);
+    // Read again, ours come back as they were: the solid fill with the lines
+    // it is drawn with here (its data), the pattern as its family.
+    const auto again = DrawingFromDxf(*t.written, *t.loaded, 1000.0, {});
+    for (int i : {6, 7}) {
+        SCOPED_TRACE(i);
+        const auto& was = dynamic_cast<const CHatch&>(t.loaded->Manage().GetStrokeList().GetAt(i));
+        const auto& now = dynamic_cast<const CHatch&>(again->Manage().GetStrokeList().GetAt(i));
+        EXPECT_EQ(now.GetPatternName(), was.GetPatternName());
+        EXPECT_NEAR(now.GetHatchAngle(), was.GetHatchAngle(), 1e-9);
+        EXPECT_NEAR(now.GetSpacing(), was.GetSpacing(), 1e-9);
+        EXPECT_EQ(now.GetHatchLines().size(), was.GetHatchLines().size());
+    }
 }
 
 TEST(DrawingDxfTrip, LineTypesKeepTheirNamesAndDashes)
