@@ -36,6 +36,7 @@
 #include "platform/cadcore/Stroke.h"
 #include "platform/cadhost/engine/DxfDatabase.h"
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -139,10 +140,23 @@ DxfLineType DxfLineTypeOf(const CLineType2& lineType);
 // has; null for any other.
 const DxfLineType* DxfForeignLineType(const DxfDatabase& db, const std::string& lineTypeName);
 
-// The nearest of the 255 DXF colour indexes (CLineType::GetRGBToDxf).
+// The nearest of the 255 DXF colour indexes (CLineType::GetRGBToDxf). A
+// search of the 255 for every entity and every line type it was matched
+// against was the largest part of reading another program's file: the
+// colours a thread asked for last are remembered (the answer depends on the
+// colour alone).
 inline int GetRGBToDxf(ColorRef color)
 {
-    return CLineType::GetRGBToDxf(color);
+    struct Seen {
+        ColorRef color = 0;
+        int index = -1;
+    };
+    thread_local std::array<Seen, 64> seen;
+    Seen& s = seen[(color ^ (color >> 8) ^ (color >> 16)) & 63u];
+    if (s.index < 0 || s.color != color) {
+        s = {color, CLineType::GetRGBToDxf(color)};
+    }
+    return s.index;
 }
 // Hundredths of a millimetre of the line type's width number.
 int DxfLineWeightOf(const CLineType2& lineType);
