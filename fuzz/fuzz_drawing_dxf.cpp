@@ -4,7 +4,9 @@
 // divisor of the unit the file names (1, 10 or 1000) and gives the header's
 // defaults back. Read with the entities handed over as they come (as a load
 // reads), the file gives the same entities in the same order, and the same
-// blocks. A drawing read is written again, and what we write reads.
+// blocks but for the dimension pictures, which such a read does not keep
+// unless it read the file again. A drawing read is written again, and what
+// we write reads.
 #include "cad/drawingcontrol/engine/DrawingDxf.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/cadhost/engine/DxfReader.h"
@@ -12,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace tarvek::cad;
@@ -22,8 +25,18 @@ class FuzzDxfTaken : public DxfEntitySink {
 public:
     std::vector<DxfEntity> taken;
     void Take(const DxfEntity& e, const DxfDatabase&) override { taken.push_back(e); }
-    void Drop() override { taken.clear(); }
+    void Drop() override
+    {
+        taken.clear();
+        dropped = true;
+    }
+    bool dropped = false;
 };
+
+bool FuzzDxfIsPicture(const DxfBlock& b)
+{
+    return (b.flags & 1) != 0 && b.name.size() > 2 && DxfNameEqual(std::string_view(b.name).substr(0, 2), "*D");
+}
 
 } // namespace
 
@@ -40,7 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::unique_ptr<DxfDatabase> streamed = ReadDxfText(bytes, "fuzz.dxf", nullptr, &sink);
     sink.taken.insert(sink.taken.end(), streamed->entities.begin(), streamed->entities.end());
     FUZZ_CHECK(sink.taken == db->entities);
-    FUZZ_CHECK(streamed->blocks == db->blocks);
+    std::vector<DxfBlock> blocks = db->blocks;
+    if (!sink.dropped) {
+        for (DxfBlock& b : blocks) {
+            if (FuzzDxfIsPicture(b)) {
+                b.entities.clear();
+            }
+        }
+    }
+    FUZZ_CHECK(streamed->blocks == blocks);
     FUZZ_CHECK(streamed->header == db->header);
     const DrawingData current;
     const std::unique_ptr<DrawingData> d = DrawingFromDxf(*db, current, 1000.0, {});

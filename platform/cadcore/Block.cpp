@@ -3,6 +3,7 @@
 #include "platform/cadcore/CadError.h"
 #include "platform/cadcore/Text.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -19,7 +20,7 @@ void BlockRequireIndex(std::size_t size, int i)
 
 } // namespace
 
-CBlock::CBlock(const CBlock& other) : CStroke(other), name_(other.name_), base_(other.base_)
+CBlock::CBlock(const CBlock& other) : CStroke(other), name_(other.name_), base_(other.base_), insert_(other.insert_)
 {
     members_.reserve(other.members_.size());
     for (const auto& m : other.members_)
@@ -104,6 +105,7 @@ void CBlock::Rotate(const CDPoint& origin, double angle)
     for (const auto& m : members_)
         m->Rotate(origin, angle);
     base_ = cad::Rotate(base_, angle, origin);
+    insert_.angle += angle;
 }
 
 void CBlock::Mirror(const CDPoint& a, const CDPoint& b)
@@ -112,6 +114,11 @@ void CBlock::Mirror(const CDPoint& a, const CDPoint& b)
     for (const auto& m : members_)
         m->Mirror(a, b);
     base_ = annot::MirrorPoint(base_, a, b);
+    // A mirror on the line at theta after the insert's turn alpha and
+    // scales (sx, sy) is the turn 2 theta - alpha after the scales (sx, -sy).
+    const double theta = std::atan2(b.y - a.y, b.x - a.x);
+    insert_.angle = 2.0 * theta - insert_.angle;
+    insert_.scaleY = -insert_.scaleY;
 }
 
 void CBlock::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const

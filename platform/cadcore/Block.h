@@ -29,6 +29,22 @@ public:
     const CDPoint& GetBasePoint() const noexcept { return base_; }
     void SetBasePoint(const CDPoint& base);
 
+    // A block read from an exchange file's insert stands on the file's block
+    // definition: the definition (its members about its base point, as an
+    // insert at that point unturned and unscaled places them), shared by
+    // every insert of it, and the insert's turn (radians) and scales, so
+    // that the file written again inserts the one definition rather than a
+    // copy for each. Move, Rotate and Mirror keep the turn and scales true.
+    // None (no definition): a block of its own.
+    struct Insert {
+        std::shared_ptr<const CBlock> definition;
+        double angle = 0.0;
+        double scaleX = 1.0;
+        double scaleY = 1.0;
+    };
+    const Insert& GetInsert() const noexcept { return insert_; }
+    void SetInsert(Insert insert) { insert_ = std::move(insert); }
+
     // Takes the entity over; a null pointer is CadError (InvalidArgument).
     void AddTail(std::unique_ptr<CStroke> stroke);
     int GetCount() const noexcept { return static_cast<int>(members_.size()); }
@@ -59,6 +75,7 @@ public:
 private:
     std::string name_;
     CDPoint base_;
+    Insert insert_;
     std::vector<std::unique_ptr<CStroke>> members_;
 };
 

@@ -62,6 +62,11 @@ public:
     void addStyle(std::string font, int charset);
     std::string GetFontName() const override { return font_; }
     int GetCharSet() const noexcept { return charset_; }
+    // The text style of the exchange file the text came from (a DXF STYLE
+    // name), which the file written again sets it in; empty for the
+    // drawing's standard style.
+    const std::string& GetStyleName() const noexcept { return styleName_; }
+    void SetStyleName(std::string name) { styleName_ = std::move(name); }
     // Non-zero: the outline is drawn around the text as well.
     void SetRectMode(int mode) noexcept { rectMode_ = mode; }
     int GetRectMode() const noexcept { return rectMode_; }
@@ -111,6 +116,7 @@ private:
     double angle_ = 0.0;
     unsigned code_ = 8;
     std::string font_;
+    std::string styleName_;
     int charset_ = -1;
     int rectMode_ = 0;
     std::vector<int> rowLineTypes_;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace tarvek::cad {
@@ -227,34 +228,21 @@ public:
         maxGroup_ = std::max(maxGroup_, group);
     }
 
-    // An insert's entities as one group; when the manager refuses the list
-    // as a whole, its entities go one by one, so only the refused ones are
-    // lost.
-    void AddInsert(CMyObList& list)
+    // An insert's block, in a group of its own.
+    void AddBlock(std::unique_ptr<CBlock> block)
     {
-        const int group = maxGroup_ + 1;
-        list.SetGroupID(group);
-        for (CStroke& s : list) {
-            s.SetAddID(0);
-            s.SetDelID(0);
-        }
-        try {
-            d_.Manage().AddTailList(list);
-            maxGroup_ = group;
-            return;
-        } catch (const CadError&) {
-        }
-        std::vector<std::unique_ptr<CStroke>> members;
-        while (list.GetCount() > 0) {
-            members.push_back(list.RemoveAt(list.GetCount() - 1));
-        }
-        for (auto it = members.rbegin(); it != members.rend(); ++it) {
-            Add(std::move(*it));
-        }
+        block->SetGroupID(maxGroup_ + 1);
+        Add(std::move(block));
     }
 
     void NoteRejected() { ++refused_; }
-    int Refused() const { return refused_; }
+    // With the inserts left out whole (too many entities, or no end of
+    // them).
+    int Refused() const { return refused_ + insertsLeftOut; }
+
+    long long insertBudget = kDxfInsertBudget;
+    int insertsLeftOut = 0;
+    std::unordered_map<std::string, std::shared_ptr<const CBlock>> definitions;
 
 private:
     DrawingData& d_;
@@ -278,8 +266,9 @@ public:
     {
         Start(db);
         if (e.type == "INSERT") {
-            if (std::unique_ptr<CMyObList> list = GetDxfInsertBlock(e, db, *ctx_, *place_)) {
-                fill_->AddInsert(*list);
+            // The insert stays one block, on the definition its file gives.
+            if (std::unique_ptr<CBlock> block = BlockFromDxfInsert(e, db, *ctx_, *place_)) {
+                fill_->AddBlock(std::move(block));
             }
             return;
         }
@@ -340,13 +329,19 @@ private:
         drawingDxfApplyHeader(db, *d_);
 
         SetFromDxf(d_->layers, db, d_->lineTypes, CLayerActivation::kLayerCount);
+        for (const DxfTextStyle& style : db.styles) {
+            if (!DxfNameEqual(style.name, "STANDARD")) {
+                d_->textStyles.push_back(style);
+            }
+        }
 
         // The inserts are resolved against the file's own block definitions
-        // (GetDxfInsertBlock finds them in the database), so no block list
-        // of the load is built.
+        // (BlockFromDxfInsert finds them in the database); the definitions
+        // read are kept for the blocks to share.
         place_.emplace(DxfPlacement::Of(d_->settings, scale_, d_->paperOrigin, d_->realOrigin));
-        ctx_.emplace(dxfLTypes{&d_->lineTypes, &d_->layers, 0, pictureFolder_});
         fill_.emplace(*d_);
+        ctx_.emplace(dxfLTypes{&d_->lineTypes, &d_->layers, 0, pictureFolder_, &fill_->insertBudget,
+                               &fill_->insertsLeftOut, &fill_->definitions});
     }
 
     const DrawingData& current_;
@@ -460,6 +455,8 @@ std::unique_ptr<DxfDatabase> DrawingToDxf(const DrawingData& drawing, double sca
 
     DrawingDxfLineTypes types(drawing.lineTypes);
     const CLayerActivation& layers = drawing.layers;
+    DxfBlockWriting blocks;
+    blocks.layers = &layers;
     std::vector<int> counts(static_cast<std::size_t>(layers.GetCount()), 0);
     for (const CStroke* s : live) {
         const int n = s->GetLayer();
@@ -482,7 +479,10 @@ std::unique_ptr<DxfDatabase> DrawingToDxf(const DrawingData& drawing, double sca
         DxfLayer entry;
         entry.name = layer.GetExportName();
         entry.color = GetRGBToDxf(drawingDxfLayerColour(own));
-        entry.lineType = GetLinTypeToDxf(own.GetPattern(), 0);
+        entry.lineType = DxfLineTypeName(own);
+        if (db->FindLineType(entry.lineType) == nullptr) {
+            db->AddLineType(DxfLineTypeOf(own));
+        }
         entry.lineWeight = DxfLineWeightOf(own);
         entry.off = layer.GetDispState() != 1;
         entry.plottable = !entry.off;
@@ -497,7 +497,18 @@ std::unique_ptr<DxfDatabase> DrawingToDxf(const DrawingData& drawing, double sca
     standard.widthFactor = 1.0;
     standard.lastHeight = 0.2;
     addStyle(*db, std::move(standard));
+    // The styles of the file the drawing was read from, which its texts name.
+    for (const DxfTextStyle& style : drawing.textStyles) {
+        if (!DxfNameEqual(style.name, "STANDARD")) {
+            addStyle(*db, style);
+        }
+    }
 
+    // Room for the entities at once (a leader writes its text too) and for
+    // the dimensions' picture blocks: grown one at a time they were moved
+    // again and again.
+    db->entities.reserve(live.size() + live.size() / 4);
+    db->blocks.reserve(live.size() / 4);
     int index = 0;
     for (const CStroke* s : live) {
         ++index;
@@ -510,7 +521,7 @@ std::unique_ptr<DxfDatabase> DrawingToDxf(const DrawingData& drawing, double sca
                                    ? drawingDxfLayerLineType(types, layer)
                                    : types.Use(ltNo);
         try {
-            WriteDxf(*s, *db, place, layerName, drawingDxfPen(lt), lt, &types.Table());
+            WriteDxf(*s, *db, place, layerName, drawingDxfPen(lt), lt, &types.Table(), &blocks);
         } catch (const CadFileError& e) {
             throw CadFileError({}, std::to_string(index) + "番目の図形を書き出せません: " + e.what());
         } catch (const CadError& e) {

@@ -4,10 +4,13 @@
 // DxfStroke.h).
 //
 // Writing: the header's extents, limits and paper-space extents; the five
-// line types of the dash patterns with their comments; one layer for every
-// export name that carries entities (its own line type's colour, pattern and
-// lineweight; off and not plottable when hidden); the text style STANDARD;
-// every entity through WriteDxf, by its layer's export name; $INSUNITS names
+// line types of the dash patterns with their comments, and those of their
+// own dashes a file brought (DxfLineTypeName); one layer for every export
+// name that carries entities (its own line type's colour, pattern and
+// lineweight; off and not plottable when hidden); the text style STANDARD
+// and the styles of the file the drawing was read from; every entity through
+// WriteDxf, by its layer's export name, the blocks of one definition as
+// inserts of one BLOCK; $INSUNITS names
 // the unit the divisor gives (1000 metres, 10 centimetres, 1 millimetres).
 // Points are mapped as T(p) = (p - paper origin) x scale / divisor + real
 // origin, the divisor being the drawing's own (CoreSettings::dxf_mm_m).
@@ -20,8 +23,11 @@
 // drawing units) and stays so; the header's dimension and
 // mark defaults hold while the entities are read and are given back after;
 // $EXTMIN and $EXTMAX that differ in x and in y put the real origin at
-// (0, 0); the layer table; every entity of the model space, each INSERT's
-// entities as one group of their own (the largest group in use plus 1).
+// (0, 0); the layer table, its line types by name and dashes; the text
+// styles; every entity of the model space, each INSERT one block on the
+// definition its inserts share, in a group of its own (the largest group in
+// use plus 1); inserts beyond the budget of kDxfInsertBudget entities are
+// left out and counted in `refused`.
 
 #include "platform/cadhost/engine/CadFileError.h"
 #include "platform/cadhost/engine/DrawingData.h"

@@ -522,7 +522,9 @@ TEST(ControlFiles, ADxfLoadChangesTheUnitDivisorOfItsOwnDrawingOnly)
     EXPECT_DOUBLE_EQ(first.control.Document().Data().settings.dxf_mm_m(), 1000.0);
     const std::string again = (dir / "b.dxf").string();
     ASSERT_EQ(first.control.SaveFile(again), 1);
-    EXPECT_NE(FilesRead(again).find(" 10\r\n5.0\r\n 20\r\n2.0\r\n"), std::string::npos);
+    // The line (0, 0)-(5, 2) is one segment, written as a LINE: its end is
+    // group 11.
+    EXPECT_NE(FilesRead(again).find(" 11\r\n5.0\r\n 21\r\n2.0\r\n"), std::string::npos);
 }
 
 TEST(ControlFiles, AnOlderVersionLoadedIntoOneControlLeavesTheOthersFiles)

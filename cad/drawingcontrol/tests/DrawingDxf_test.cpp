@@ -8,6 +8,8 @@
 #include "cad/drawingcontrol/engine/DrawingDxf.h"
 
 #include "platform/cadcore/Arc.h"
+#include "platform/cadcore/Block.h"
+#include "platform/cadcore/Hatch.h"
 #include "platform/cadcore/ImageObject.h"
 #include "platform/cadcore/Line.h"
 #include "platform/cadcore/Pullout.h"
@@ -27,6 +29,7 @@
 
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <set>
 #include <typeinfo>
@@ -172,6 +175,10 @@ TEST(DrawingDxfSave, PointsAreMappedByTheDrawingsOwnDivisor)
         {1.0, 1000.0, {0.0, 0.0}, {0.0, 0.0}, {10.0, 20.0}, {10000.0, 20000.0}},
         // (30 - 10) x 500 / 1000 + 1000, (15 + 5) x 0.5 + 2000
         {1000.0, 500.0, {10.0, -5.0}, {1000.0, 2000.0}, {30.0, 15.0}, {1010.0, 2010.0}},
+        // (221 - 420.5) x 100 / 1000 + 20 = 0.05 and (297 - 297) x 0.1 + 15:
+        // written as those, not as the 0.04999999999999716 that the
+        // arithmetic of doubles gives.
+        {1000.0, 100.0, {420.5, 297.0}, {20.0, 15.0}, {221.0, 297.0}, {0.05, 15.0}},
     };
     for (const DdxMapRow& row : rows) {
         SCOPED_TRACE(row.divisor);
@@ -181,7 +188,8 @@ TEST(DrawingDxfSave, PointsAreMappedByTheDrawingsOwnDivisor)
         d.realOrigin = row.realOrigin;
         DdxLine(d, row.point, row.point + CDPoint(1.0, 0.0));
         const auto db = DrawingToDxf(d, row.scale);
-        const DxfEntity* e = DdxFirst(*db, "LWPOLYLINE");
+        // A single segment is written as a LINE.
+        const DxfEntity* e = DdxFirst(*db, "LINE");
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->GetDouble(10), row.written.x);
         EXPECT_EQ(e->GetDouble(20), row.written.y);
@@ -382,6 +390,39 @@ TEST(DrawingDxfSave, EntityOfNegativeLineTypeTakesItsLayersAndColourKindIsResetO
     EXPECT_EQ(db->entities[1].lineWeight, 25);
     // The save does not alter the document.
     EXPECT_EQ(d.lineTypes, before);
+}
+
+// A dimension's picture block (which DXF requires, and which no reader of
+// ours reads) holds its lines, marks and text alone: coloured by the
+// dimension, by layer otherwise, and without our data (it held line type
+// ByBlock and lineweight ByBlock on every member and our text data).
+TEST(DrawingDxfSave, ADimensionsPictureBlockIsLean)
+{
+    DrawingData d;
+    auto dim =
+        std::make_unique<CSizeLine>(CDPoint(0.0, 10.0), CDPoint(20.0, 10.0), CDPoint(0.0, 0.0), CDPoint(20.0, 0.0));
+    dim->SetTextAuto();
+    dim->SetLineType(0);
+    d.Manage().AddTail(std::move(dim));
+    const auto db = DrawingToDxf(d, 1000.0);
+    const DxfEntity* e = DdxFirst(*db, "DIMENSION");
+    ASSERT_NE(e, nullptr);
+    const DxfBlock* picture = db->FindBlock(e->GetString(2));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->flags, 1);
+    ASSERT_FALSE(picture->entities.empty());
+    bool text = false;
+    for (const DxfEntity& m : picture->entities) {
+        SCOPED_TRACE(m.type);
+        text = text || m.type == "TEXT";
+        EXPECT_EQ(m.lineType, "");
+        EXPECT_EQ(m.lineWeight, -1);
+        EXPECT_EQ(m.Find(1001), nullptr);
+        EXPECT_EQ(m.color, 0);
+    }
+    EXPECT_TRUE(text);
+    // The dimension itself keeps our data: it is read back whole.
+    EXPECT_NE(e->Find(1001), nullptr);
 }
 
 TEST(DrawingDxfSave, EntityOnALayerTheDrawingLacksGoesOnLayerZero)
@@ -684,7 +725,7 @@ TEST(DrawingDxfLoad, ClosedSplinesArriveAsClosedSplines)
     EXPECT_EQ(typeid(back->Manage().GetStrokeList().GetAt(0)), typeid(CClosedSpline));
 }
 
-TEST(DrawingDxfLoad, EveryInsertGivesItsEntitiesAGroupOneAboveTheLargest)
+TEST(DrawingDxfLoad, EveryInsertIsABlockInAGroupOneAboveTheLargest)
 {
     DrawingData d;
     d.settings.set_dxf_mm_m(1.0);
@@ -713,14 +754,338 @@ TEST(DrawingDxfLoad, EveryInsertGivesItsEntitiesAGroupOneAboveTheLargest)
     const auto read = ReadDxfText(FormatDxf(*db, DxfVersion::AC1021), "i.dxf");
     const auto back = DrawingFromDxf(*read, d, 1.0, {});
     const CMyObList& got = back->Manage().GetStrokeList();
-    ASSERT_EQ(got.GetCount(), 5);
-    const int groups[] = {7, 8, 8, 9, 9};
-    const CDPoint starts[] = {{0.0, 0.0}, {100.0, 0.0}, {100.0, 3.0}, {200.0, 0.0}, {200.0, 3.0}};
-    for (int i = 0; i < 5; ++i) {
+    // The line and one block for each insert (they came as loose lines, two
+    // an insert, which lost the block).
+    ASSERT_EQ(got.GetCount(), 3);
+    EXPECT_EQ(got.GetAt(0).GetGroupID(), 7);
+    const int groups[] = {8, 9};
+    const double xs[] = {100.0, 200.0};
+    for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(got.GetAt(i).GetGroupID(), groups[i]);
-        EXPECT_EQ(dynamic_cast<const CLine&>(got.GetAt(i)).GetPt(0), starts[i]);
-        EXPECT_EQ(got.GetAt(i).GetAddID(), 0);
+        const auto& block = dynamic_cast<const CBlock&>(got.GetAt(i + 1));
+        EXPECT_EQ(block.GetBlockName(), "B");
+        EXPECT_EQ(block.GetGroupID(), groups[i]);
+        EXPECT_EQ(block.GetAddID(), 0);
+        EXPECT_EQ(block.GetBasePoint(), CDPoint(xs[i], 0.0));
+        ASSERT_EQ(block.GetCount(), 2);
+        EXPECT_EQ(dynamic_cast<const CLine&>(block.GetAt(0)).GetPt(0), CDPoint(xs[i], 0.0));
+        EXPECT_EQ(dynamic_cast<const CLine&>(block.GetAt(1)).GetPt(0), CDPoint(xs[i], 3.0));
+    }
+}
+
+// ---- another program's drawing through a load and a save -----------------
+
+// The drawing ezdxf writes with bench/tools/ezdxf_civil_drawing.py (24
+// entities): i from 0 to 23 at x = 3 i, y = 0, kind i mod 8: 0 a LINE
+// (x, 0)-(x + 2, 1) on layer CL in line type CENTER, 1 a circle, 2 an arc, 3
+// a TEXT "測点No.i" in style JIS, 4 a three-point LWPOLYLINE, 5 an INSERT of
+// BOLT at (x + 1, 1), scales 2, turned 30 degrees, 6 a solid HATCH, 7 an
+// ANSI31 HATCH at pattern scale 0.5. BOLT (base (1, 1)): a circle at (1, 1)
+// of radius 0.5, the lines (0, 1)-(2, 1) and (1, 0)-(1, 2). $INSUNITS names
+// metres, so at 1:1000 a paper millimetre is a file unit.
+std::string DdxCivilFixture()
+{
+    return (std::filesystem::path(TARVEK_SOURCE_DIR) / "cad/drawingcontrol/tests/data/ezdxf-civil.dxf").string();
+}
+
+struct DdxTrip {
+    std::unique_ptr<DrawingData> loaded;
+    std::unique_ptr<DxfDatabase> written;
+    int refused = 0;
+};
+
+// The fixture loaded at 1:1000 and saved again, the saved file read back.
+DdxTrip DdxCivilTrip()
+{
+    DdxTrip t;
+    const DrawingData current;
+    t.loaded = LoadDrawingDxf(DdxCivilFixture(), current, 1000.0, nullptr, &t.refused);
+    const ::tarvek::test_support::ScratchDir dir;
+    const std::string path = (dir / "again.dxf").string();
+    SaveDrawingDxf(*t.loaded, 1000.0, 5, path);
+    t.written = ReadDxfFile(path);
+    return t;
+}
+
+std::vector<const DxfEntity*> DdxAll(const DxfDatabase& db, const std::string& type)
+{
+    std::vector<const DxfEntity*> out;
+    for (const DxfEntity& e : db.entities) {
+        if (e.type == type) {
+            out.push_back(&e);
+        }
+    }
+    return out;
+}
+
+TEST(DrawingDxfTrip, BlocksStayBlocksOfOneDefinition)
+{
+    const DdxTrip t = DdxCivilTrip();
+    EXPECT_EQ(t.refused, 0);
+    // 24 entities, each insert one block (they came back as 21 + 3 x 3 = 30
+    // loose ones).
+    const CMyObList& got = t.loaded->Manage().GetStrokeList();
+    ASSERT_EQ(got.GetCount(), 24);
+    const double xs[] = {16.0, 40.0, 64.0};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const auto* block = dynamic_cast<const CBlock*>(&got.GetAt(5 + 8 * k));
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(block->GetBlockName(), "BOLT");
+        EXPECT_EQ(block->GetBasePoint(), CDPoint(xs[k], 1.0));
+        ASSERT_EQ(block->GetCount(), 3);
+        // (0, 1) - base (1, 1) = (-1, 0), scaled 2 and turned 30 degrees:
+        // (-2 cos 30, -2 sin 30) = (-1.7320508, -1), at (x, 1): (x - 1.7320508, 0).
+        const auto& line = dynamic_cast<const CLine&>(block->GetAt(1));
+        EXPECT_NEAR(line.GetPt(0).x, xs[k] - 1.7320508075688772, 1e-9);
+        EXPECT_NEAR(line.GetPt(0).y, 0.0, 1e-9);
+        EXPECT_NEAR(line.GetPt(1).x, xs[k] + 1.7320508075688772, 1e-9);
+        EXPECT_NEAR(line.GetPt(1).y, 2.0, 1e-9);
+    }
+    // Written again: one BOLT of three entities at its base (1, 1), inserted
+    // three times at the scales and the turn it was inserted with.
+    int bolts = 0;
+    for (const DxfBlock& b : t.written->blocks) {
+        if (b.name.rfind("BOLT", 0) == 0) {
+            ++bolts;
+            EXPECT_EQ(b.name, "BOLT");
+            EXPECT_NEAR(b.baseX, 1.0, 1e-12);
+            EXPECT_NEAR(b.baseY, 1.0, 1e-12);
+            ASSERT_EQ(b.entities.size(), 3u);
+            EXPECT_EQ(b.entities[0].type, "CIRCLE");
+            EXPECT_EQ(b.entities[1].type, "LINE");
+            EXPECT_EQ(b.entities[1].layer, "BOLT");
+        }
+    }
+    EXPECT_EQ(bolts, 1);
+    const std::vector<const DxfEntity*> inserts = DdxAll(*t.written, "INSERT");
+    ASSERT_EQ(inserts.size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(inserts[k]->GetString(2), "BOLT");
+        EXPECT_NEAR(inserts[k]->GetDouble(10), xs[k], 1e-12);
+        EXPECT_NEAR(inserts[k]->GetDouble(20), 1.0, 1e-12);
+        EXPECT_NEAR(inserts[k]->GetDouble(41), 2.0, 1e-12);
+        EXPECT_NEAR(inserts[k]->GetDouble(42), 2.0, 1e-12);
+        EXPECT_NEAR(inserts[k]->GetDouble(50), 30.0, 1e-9);
+    }
+}
+
+TEST(DrawingDxfTrip, ABlockMovedTurnedOrMirroredIsStillAnInsertAndOneChangedIsItsOwn)
+{
+    DdxTrip t = DdxCivilTrip();
+    // The blocks of the inserts are groups 1, 2, 3 in drawing order.
+    const std::vector<CStroke*> first = t.loaded->Manage().GetGroupMembers(1);
+    const std::vector<CStroke*> second = t.loaded->Manage().GetGroupMembers(2);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    auto& turned = dynamic_cast<CBlock&>(*first[0]);
+    turned.Move({10.0, 0.0});
+    turned.Rotate(turned.GetBasePoint(), std::numbers::pi / 6.0);
+    auto& changed = dynamic_cast<CBlock&>(*second[0]);
+    changed.GetAt(0).Move({0.25, 0.0});
+    const std::vector<CStroke*> third = t.loaded->Manage().GetGroupMembers(3);
+    ASSERT_EQ(third.size(), 1u);
+    // Mirrored on the level line through its base (64, 1).
+    third[0]->Mirror({0.0, 1.0}, {1.0, 1.0});
+    const auto db = DrawingToDxf(*t.loaded, 1000.0);
+    // Turned once more by 30 degrees, at (16 + 10, 1); the changed one gets a
+    // block of its own (BOLT_2), inserted plainly at its base.
+    const std::vector<const DxfEntity*> inserts = DdxAll(*db, "INSERT");
+    ASSERT_EQ(inserts.size(), 3u);
+    EXPECT_EQ(inserts[0]->GetString(2), "BOLT");
+    EXPECT_NEAR(inserts[0]->GetDouble(10), 26.0, 1e-9);
+    EXPECT_NEAR(inserts[0]->GetDouble(50), 60.0, 1e-9);
+    EXPECT_EQ(inserts[1]->GetString(2), "BOLT_2");
+    EXPECT_EQ(inserts[1]->Find(50), nullptr);
+    // A mirror on the line at 0 degrees after the turn of 30 and the scales
+    // (2, 2): the turn 2 x 0 - 30 = -30 after the scales (2, -2).
+    EXPECT_EQ(inserts[2]->GetString(2), "BOLT");
+    EXPECT_NEAR(inserts[2]->GetDouble(10), 64.0, 1e-9);
+    EXPECT_NEAR(inserts[2]->GetDouble(20), 1.0, 1e-9);
+    EXPECT_NEAR(inserts[2]->GetDouble(41), 2.0, 1e-12);
+    EXPECT_NEAR(inserts[2]->GetDouble(42), -2.0, 1e-12);
+    EXPECT_NEAR(inserts[2]->GetDouble(50), -30.0, 1e-9);
+}
+
+TEST(DrawingDxfTrip, LinesStayLines)
+{
+    const DdxTrip t = DdxCivilTrip();
+    // The three LINEs of kind 0 at x = 0, 24, 48; the three polylines of
+    // kind 4 stay polylines (the LINEs came back as polylines).
+    const std::vector<const DxfEntity*> lines = DdxAll(*t.written, "LINE");
+    ASSERT_EQ(lines.size(), 3u);
+    const double xs[] = {0.0, 24.0, 48.0};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(lines[k]->GetDouble(10), xs[k], 1e-12);
+        EXPECT_NEAR(lines[k]->GetDouble(20), 0.0, 1e-12);
+        EXPECT_NEAR(lines[k]->GetDouble(11), xs[k] + 2.0, 1e-12);
+        EXPECT_NEAR(lines[k]->GetDouble(21), 1.0, 1e-12);
+    }
+    EXPECT_EQ(DdxAll(*t.written, "LWPOLYLINE").size(), 3u);
+}
+
+TEST(DrawingDxfTrip, HatchesKeepTheirKind)
+{
+    const DdxTrip t = DdxCivilTrip();
+    // Kind 6 solid: SOLID flagged solid (it was written as a pattern of lines
+    // named SOLID). Kind 7 ANSI31 at scale 0.5: one family at 45 degrees,
+    // its offset (-1.1225320152, 1.1225320152) across the lines
+    // 2 x 1.1225320152 x cos 45 = 1.5875 (ANSI31's 3.175 x 0.5) apart.
+    const std::vector<const DxfEntity*> hatches = DdxAll(*t.written, "HATCH");
+    ASSERT_EQ(hatches.size(), 6u);
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        const DxfEntity& h = *hatches[k];
+        if (k % 2 == 0) {
+            EXPECT_EQ(h.GetString(2), "SOLID");
+            EXPECT_EQ(h.GetInt(70), 1);
+            EXPECT_EQ(h.Find(53), nullptr);
+        } else {
+            EXPECT_EQ(h.GetString(2), "ANSI31");
+            EXPECT_EQ(h.GetInt(70), 0);
+            EXPECT_NEAR(h.GetDouble(53), 45.0, 1e-9);
+            EXPECT_NEAR(h.GetDouble(41), 1.5875, 1e-9);
+        }
+    }
+    const auto& ansi = dynamic_cast<const CHatch&>(t.loaded->Manage().GetStrokeList().GetAt(7));
+    EXPECT_NEAR(ansi.GetHatchAngle(), 45.0, 1e-9);
+    EXPECT_NEAR(ansi.GetSpacing(), 1.5875, 1e-9);
+    // Read again, ours come back as they were: the solid fill with the lines
+    // it is drawn with here (its data), the pattern as its family.
+    const auto again = DrawingFromDxf(*t.written, *t.loaded, 1000.0, {});
+    for (int i : {6, 7}) {
+        SCOPED_TRACE(i);
+        const auto& was = dynamic_cast<const CHatch&>(t.loaded->Manage().GetStrokeList().GetAt(i));
+        const auto& now = dynamic_cast<const CHatch&>(again->Manage().GetStrokeList().GetAt(i));
+        EXPECT_EQ(now.GetPatternName(), was.GetPatternName());
+        EXPECT_NEAR(now.GetHatchAngle(), was.GetHatchAngle(), 1e-9);
+        EXPECT_NEAR(now.GetSpacing(), was.GetSpacing(), 1e-9);
+        EXPECT_EQ(now.GetHatchLines().size(), was.GetHatchLines().size());
+    }
+}
+
+TEST(DrawingDxfTrip, LineTypesKeepTheirNamesAndDashes)
+{
+    const DdxTrip t = DdxCivilTrip();
+    // ezdxf's CENTER: 3.175, gap 0.635, 0.635, gap 0.635 (it became DASHDOT,
+    // our own four dashes 31.5, 6.3, 6.3, 6.3).
+    const DxfLineType* center = t.written->FindLineType("CENTER");
+    ASSERT_NE(center, nullptr);
+    EXPECT_EQ(center->dashes, (std::vector<double>{3.175, -0.635, 0.635, -0.635}));
+    const DxfLayer* layer = t.written->FindLayer("CL");
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->lineType, "CENTER");
+    for (const DxfEntity* line : DdxAll(*t.written, "LINE")) {
+        EXPECT_EQ(line->lineType, "CENTER");
+    }
+    const CLineType2* own = t.loaded->lineTypes.GetLtype(
+        t.loaded->layers.GetLayer(t.loaded->layers.GetLayerIndex("CL"))->GetDependLinetypeId());
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->GetName(), "CENTER");
+    EXPECT_EQ(std::vector<double>(own->GetSegments().begin(), own->GetSegments().end()),
+              (std::vector<double>{3.175, 0.635, 0.635, 0.635}));
+}
+
+TEST(DrawingDxfTrip, TextStylesAndTheTextsStyleStay)
+{
+    const DdxTrip t = DdxCivilTrip();
+    // JIS: romans.shx with the big font extfont2.shx, width 0.8, slant 15
+    // (the texts came back in STANDARD and JIS was gone).
+    const DxfTextStyle* jis = t.written->FindStyle("JIS");
+    ASSERT_NE(jis, nullptr);
+    EXPECT_EQ(jis->font, "romans.shx");
+    EXPECT_EQ(jis->bigFont, "extfont2.shx");
+    EXPECT_EQ(jis->widthFactor, 0.8);
+    EXPECT_EQ(jis->oblique, 15.0);
+    const std::vector<const DxfEntity*> texts = DdxAll(*t.written, "TEXT");
+    ASSERT_EQ(texts.size(), 3u);
+    const char* strings[] = {"測点No.3", "測点No.11", "測点No.19"};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(texts[k]->GetString(1), strings[k]);
+        EXPECT_EQ(texts[k]->GetString(7), "JIS");
+    }
+    const auto& text = dynamic_cast<const CText&>(t.loaded->Manage().GetStrokeList().GetAt(3));
+    EXPECT_EQ(text.GetStyleName(), "JIS");
+}
+
+struct DdxBombRow {
+    const char* what;
+    int levels;         // blocks L1 .. Ln, each of ten inserts of the one below
+    bool selfInserting; // L0 inserts itself too
+    int leftOut;
+};
+
+// Inserts whose blocks would give more than a million entities, or no end of
+// them, are left out whole and counted, and the rest of the drawing is read
+// (a bomb came as a million of its entities, cut off without a word).
+TEST(DrawingDxfLoad, AnInsertOfTooManyEntitiesIsLeftOutAndCounted)
+{
+    const DdxBombRow rows[] = {
+        // L6 gives 10^7 lines (L_k: 10^(k+1)): over the million.
+        {"ten million", 6, false, 1},
+        // L0 inserts itself: no end.
+        {"self", 1, true, 1},
+    };
+    for (const DdxBombRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        DrawingData d;
+        d.settings.set_dxf_mm_m(1.0);
+        DdxLine(d, {0.0, 0.0}, {1.0, 0.0});
+        auto db = DrawingToDxf(d, 1.0);
+        DxfBlock l0;
+        l0.name = "L0";
+        for (int i = 0; i < 10; ++i) {
+            DxfEntity line;
+            line.type = "LINE";
+            line.AddPoint(10, i, 0.0);
+            line.AddPoint(11, i, 1.0);
+            l0.entities.push_back(line);
+        }
+        if (row.selfInserting) {
+            DxfEntity self;
+            self.type = "INSERT";
+            self.Add(2, "L0");
+            l0.entities.push_back(self);
+        }
+        db->AddBlock(l0);
+        for (int level = 1; level <= std::max(row.levels, 2); ++level) {
+            DxfBlock b;
+            b.name = "L" + std::to_string(level);
+            for (int i = 0; i < 10; ++i) {
+                DxfEntity ins;
+                ins.type = "INSERT";
+                ins.Add(2, "L" + std::to_string(level - 1));
+                ins.AddPoint(10, 0.0, 20.0 * i);
+                b.entities.push_back(ins);
+            }
+            db->AddBlock(b);
+        }
+        for (const std::string& name : {std::string("L") + std::to_string(row.levels), std::string("L2")}) {
+            if (row.selfInserting && name == "L2") {
+                continue;
+            }
+            DxfEntity ins;
+            ins.type = "INSERT";
+            ins.Add(2, name);
+            ins.AddPoint(10, 0.0, 0.0);
+            db->entities.push_back(ins);
+        }
+        const ::tarvek::test_support::ScratchDir dir;
+        const std::string path = (dir / "bomb.dxf").string();
+        WriteDxfFile(*db, DxfVersion::AC1021, path);
+        int refused = -1;
+        const auto back = LoadDrawingDxf(path, d, 1.0, nullptr, &refused);
+        EXPECT_EQ(refused, row.leftOut);
+        const CMyObList& got = back->Manage().GetStrokeList();
+        // The line, and where the bomb is not L0 the block of L2: ten
+        // inserts of L1, each ten of L0's ten lines, 10 x 10 x 10 = 1000.
+        ASSERT_EQ(got.GetCount(), row.selfInserting ? 1 : 2);
+        if (!row.selfInserting) {
+            EXPECT_EQ(dynamic_cast<const CBlock&>(got.GetAt(1)).GetCount(), 1000);
+        }
     }
 }
 
@@ -1036,6 +1401,41 @@ TEST(DrawingDxfAudit, EzdxfReadsEveryReleaseWithoutErrorsOrFixes)
         EXPECT_NE(out->find("text 基礎工 ①\n"), std::string::npos) << *out;
         EXPECT_NE(out->find("text アンカー\n"), std::string::npos) << *out;
     }
+}
+
+constexpr const char* kDdxTripScript = R"PY(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+for e in auditor.errors:
+    print('error', e.code, e.message)
+for f in auditor.fixes:
+    print('fix', f.code, f.message)
+msp = doc.modelspace()
+print('inserts', len(msp.query('INSERT[name=="BOLT"]')), 'of', len(doc.blocks.get('BOLT')))
+print('lines', len(msp.query('LINE[linetype=="CENTER"]')))
+print('texts', len(msp.query('TEXT[style=="JIS"]')))
+print('solid', len([h for h in msp.query('HATCH') if h.dxf.solid_fill]))
+)PY";
+
+TEST(DrawingDxfAudit, EzdxfReadsAnotherProgramsDrawingSavedAgain)
+{
+    const std::optional<std::string> python = ezdxf_runner::Python();
+    if (!python) {
+        GTEST_SKIP() << "python3 with ezdxf is not installed (python3-ezdxf)";
+    }
+    const DrawingData current;
+    const auto loaded = LoadDrawingDxf(DdxCivilFixture(), current, 1000.0);
+    const ::tarvek::test_support::ScratchDir dir;
+    const std::string path = (dir / "again.dxf").string();
+    SaveDrawingDxf(*loaded, 1000.0, 5, path);
+    const std::optional<std::string> out = ezdxf_runner::Run({*python, "-c", kDdxTripScript, path});
+    ASSERT_TRUE(out.has_value()) << "ezdxf could not read the file";
+    EXPECT_EQ(out->find("error"), std::string::npos) << *out;
+    EXPECT_EQ(out->find("fix"), std::string::npos) << *out;
+    // Three inserts of the one BOLT of three entities, the three CENTER
+    // lines, the three texts in JIS, the three solid fills.
+    EXPECT_NE(out->find("inserts 3 of 3\nlines 3\ntexts 3\nsolid 3\n"), std::string::npos) << *out;
 }
 
 TEST(DrawingDxfAudit, EzdxfReadsAnEmptyDrawing)

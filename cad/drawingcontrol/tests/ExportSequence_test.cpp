@@ -367,11 +367,14 @@ TEST_F(ExportSequenceTest, TheDxfFileHoldsTheSectionInMetres)
     EXPECT_NEAR(ExportSequenceHeaderNumber(*db, "$EXTMAX", 10), 62.05, 1e-9);
     EXPECT_NEAR(ExportSequenceHeaderNumber(*db, "$EXTMAX", 20), 44.7, 1e-9);
 
-    EXPECT_EQ(ExportSequenceEntitiesOn(*db, "Tikeisen", "LWPOLYLINE"), 4);
+    // The four ground lines: those of one segment are LINEs, the others
+    // LWPOLYLINEs.
+    EXPECT_EQ(
+        ExportSequenceEntitiesOn(*db, "Tikeisen", "LWPOLYLINE") + ExportSequenceEntitiesOn(*db, "Tikeisen", "LINE"), 4);
     EXPECT_EQ(ExportSequenceEntitiesOn(*db, "Tikeisen", "ARC"), 2);
     std::vector<int> groundColours;
     for (const DxfEntity& e : db->entities) {
-        if (e.layer == "Tikeisen" && e.type == "LWPOLYLINE") {
+        if (e.layer == "Tikeisen" && (e.type == "LWPOLYLINE" || e.type == "LINE")) {
             groundColours.push_back(e.color);
         }
     }

@@ -13,6 +13,7 @@ void DrawingData::ResetForLoad()
     manage_ = std::make_unique<CObjManage>();
     layers = CLayerActivation();
     lineTypes.SetDefaultLType();
+    textStyles.clear();
 }
 
 } // namespace tarvek::cad

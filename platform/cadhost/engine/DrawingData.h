@@ -13,10 +13,12 @@
 #include "platform/cadcore/LineType.h"
 #include "platform/cadcore/ObjManage.h"
 #include "platform/cadcore/Paper.h"
+#include "platform/cadhost/engine/DxfDatabase.h"
 
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tarvek::cad {
 
@@ -41,6 +43,10 @@ public:
     CLayerActivation layers;
     CCom105table com105;
     CoreSettings settings;
+    // The text styles of the DXF file the drawing was read from (STANDARD
+    // aside), in its order: its texts name them (CText::GetStyleName), and a
+    // DXF written again carries them.
+    std::vector<DxfTextStyle> textStyles;
 
     CObjManage& Manage() noexcept { return *manage_; }
     const CObjManage& Manage() const noexcept { return *manage_; }

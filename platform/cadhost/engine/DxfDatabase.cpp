@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <thread>
 
@@ -123,19 +124,35 @@ public:
         // code right-aligned in three places as AutoCAD writes it, and a
         // value of plain ASCII (numbers, handles, most names) as it is, with
         // no formatting call or copy.
-        char buf[16];
-        const auto r = std::to_chars(buf, buf + sizeof buf, code);
-        for (auto width = r.ptr - buf; width < 3; ++width) {
-            out_ += ' ';
+        // The pair is put in place at once: appended piece by piece it was
+        // a tenth of a save.
+        char buf[16] = {' ', ' ', ' '};
+        const auto r = std::to_chars(buf + 3, buf + sizeof buf, code);
+        const std::size_t digits = static_cast<std::size_t>(r.ptr - (buf + 3));
+        const char* head = digits >= 3 ? buf + 3 : buf + digits;
+        const std::size_t headSize = digits >= 3 ? digits : 3;
+        std::string encoded;
+        if (!std::all_of(value.begin(), value.end(), [](char c) { return c >= 0x20 && c <= 0x7E && c != '^'; })) {
+            encoded = dxfDbEncode(value, cp932_);
+            value = encoded;
         }
-        out_.append(buf, r.ptr);
-        out_ += "\r\n";
-        if (std::all_of(value.begin(), value.end(), [](char c) { return c >= 0x20 && c <= 0x7E && c != '^'; })) {
-            out_ += value;
-        } else {
-            out_ += dxfDbEncode(value, cp932_);
+        const std::size_t at = out_.size();
+        const std::size_t size = headSize + 2 + value.size() + 2;
+        if (out_.capacity() < at + size) {
+            out_.reserve(std::max(at + size, 2 * out_.capacity()));
         }
-        out_ += "\r\n";
+        out_.resize(at + size);
+        char* p = out_.data() + at;
+        std::memcpy(p, head, headSize);
+        p += headSize;
+        *p++ = '\r';
+        *p++ = '\n';
+        if (!value.empty()) {
+            std::memcpy(p, value.data(), value.size());
+        }
+        p += value.size();
+        *p++ = '\r';
+        *p = '\n';
     }
     void Num(int code, double v) { Pair(code, DxfNumber(v)); }
     // The integer and the handle are written from the stack: each entity
@@ -401,9 +418,23 @@ std::string DxfNumber(double value)
     if (value == 0.0) {
         return "0.0";
     }
+    // At most sixteen significant digits, as CAD programs write DXF: the
+    // seventeenth that the exact text of some doubles needs is below what
+    // any drawing holds (0.1 + 0.2 is 0.30000000000000004), and made the
+    // files longer and slower to write and to read. The exact text when it
+    // is shorter (1e-20, not 9.999999999999999e-21).
     char buf[40];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value);
-    std::string s(buf, r.ptr);
+    char* end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    int digits = 0;
+    bool leading = true;
+    for (const char* c = buf; c != end && *c != 'e'; ++c) {
+        leading = leading && (*c < '1' || *c > '9');
+        digits += (*c >= '0' && *c <= '9' && !leading) ? 1 : 0;
+    }
+    if (digits > 16) {
+        end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 16).ptr;
+    }
+    std::string s(buf, end);
     // Some readers take a group of a real type only with a decimal point.
     if (s.find_first_of(".e") == std::string::npos) {
         s += ".0";

@@ -48,8 +48,9 @@ struct DxfGroup {
     bool operator==(const DxfGroup&) const = default;
 };
 
-// A number as the writer writes it: the shortest text that reads back as the
-// same double. Throws CadFileError (with an empty path) for a value that is
+// A number as the writer writes it: at most sixteen significant digits (the
+// shortest exact text when it has fewer), a point always ("0.3" for
+// 0.1 + 0.2, "10.0", "1e-20"). Throws CadFileError (with an empty path) for a value that is
 // not finite, since no DXF reader takes one.
 std::string DxfNumber(double value);
 

@@ -1087,7 +1087,12 @@ private:
                     b.baseY = Real(x);
                 }
             }
-            Entities(b.entities, blockLine, "ENDBLK", true);
+            // A caller that takes the entities as they come reads dimensions
+            // from their own groups, never from their pictures: half the
+            // entities of a drawing of many dimensions, read and not kept.
+            const bool picture = sink_ != nullptr && (b.flags & 1) != 0 && b.name.size() > 2 &&
+                                 DxfNameEqual(std::string_view(b.name).substr(0, 2), "*D");
+            Entities(b.entities, blockLine, "ENDBLK", true, !picture);
             // The ENDBLK record itself.
             Record("ブロック " + b.name, blockLine);
             if (!IsSpaceBlock(b.name)) {
@@ -1121,7 +1126,8 @@ private:
 
     // Reads entities up to the 0 pair `end` (left current); in a block the
     // section's end before it is an error.
-    void Entities(std::vector<DxfEntity>& out, std::size_t line, const char* end, bool inBlock)
+    // keep false: the entities are read and checked, and dropped.
+    void Entities(std::vector<DxfEntity>& out, std::size_t line, const char* end, bool inBlock, bool keep = true)
     {
         for (;;) {
             SkipComments();
@@ -1160,7 +1166,7 @@ private:
                     e.children.push_back(Entity(childPaper));
                 }
             }
-            if (paper) {
+            if (paper || !keep) {
                 continue;
             }
             if (!inBlock && Handing(e)) {

@@ -53,7 +53,8 @@ inline constexpr double kDxfLargestTextSize = 1e20;
 // the file is read again with every entity kept in the database. From the
 // first IMAGE on, and from the start when a block holds one, the entities
 // stay in the database: their picture definitions are known only at the
-// end.
+// end. The pictures of dimensions (anonymous blocks *D...) are read and
+// checked but not kept: a dimension is read from its own groups.
 class DxfEntitySink {
 public:
     virtual ~DxfEntitySink() = default;

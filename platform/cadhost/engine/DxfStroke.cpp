@@ -16,6 +16,8 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <span>
+#include <unordered_map>
 
 namespace tarvek::cad {
 
@@ -78,22 +80,22 @@ struct DxfStXf {
 };
 
 // The groups of our extended data, after "1001 TARVEK", up to the next
-// application: pointers into the entity, which an entity read is looked at
-// through (copying them cost much of reading a large file).
-std::vector<const DxfGroup*> dxfStOurData(const DxfEntity& e)
+// application: a view into the entity, which an entity read is looked at
+// through (copying them, or even a list of pointers to them, cost much of
+// reading a large file).
+std::span<const DxfGroup> dxfStOurData(const DxfEntity& e)
 {
-    std::vector<const DxfGroup*> out;
-    bool ours = false;
-    for (const DxfGroup& g : e.groups) {
-        if (g.code == 1001) {
-            ours = g.value == kDxfStApp;
-            continue;
-        }
-        if (ours) {
-            out.push_back(&g);
+    const std::vector<DxfGroup>& g = e.groups;
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        if (g[i].code == 1001 && g[i].value == kDxfStApp) {
+            std::size_t end = i + 1;
+            while (end < g.size() && g[end].code != 1001) {
+                ++end;
+            }
+            return std::span<const DxfGroup>(g.data() + i + 1, end - i - 1);
         }
     }
-    return out;
+    return {};
 }
 
 // Reads our data in order: a cursor that answers defaults once it runs out
@@ -104,21 +106,21 @@ class DxfStData {
 public:
     explicit DxfStData(const DxfEntity& e) : g_(dxfStOurData(e)) {}
     bool Empty() const { return g_.empty(); }
-    std::string Text(std::string def = {}) { return i_ < g_.size() && g_[i_]->code == 1000 ? g_[i_++]->value : def; }
-    double Real(double def = 0.0) { return i_ < g_.size() && g_[i_]->code == 1040 ? dxfStNum(g_[i_++]->value) : def; }
+    std::string Text(std::string def = {}) { return i_ < g_.size() && g_[i_].code == 1000 ? g_[i_++].value : def; }
+    double Real(double def = 0.0) { return i_ < g_.size() && g_[i_].code == 1040 ? dxfStNum(g_[i_++].value) : def; }
     long long Int(long long def = 0)
     {
-        return i_ < g_.size() && (g_[i_]->code == 1071 || g_[i_]->code == 1070)
-                   ? std::strtoll(g_[i_++]->value.c_str(), nullptr, 10)
+        return i_ < g_.size() && (g_[i_].code == 1071 || g_[i_].code == 1070)
+                   ? std::strtoll(g_[i_++].value.c_str(), nullptr, 10)
                    : def;
     }
     bool Point(double& x, double& y)
     {
-        if (i_ + 1 < g_.size() && g_[i_]->code == 1011 && g_[i_ + 1]->code == 1021) {
-            x = dxfStNum(g_[i_]->value);
-            y = dxfStNum(g_[i_ + 1]->value);
+        if (i_ + 1 < g_.size() && g_[i_].code == 1011 && g_[i_ + 1].code == 1021) {
+            x = dxfStNum(g_[i_].value);
+            y = dxfStNum(g_[i_ + 1].value);
             i_ += 2;
-            if (i_ < g_.size() && g_[i_]->code == 1031) {
+            if (i_ < g_.size() && g_[i_].code == 1031) {
                 ++i_;
             }
             return true;
@@ -127,7 +129,7 @@ public:
     }
 
 private:
-    std::vector<const DxfGroup*> g_;
+    std::span<const DxfGroup> g_;
     std::size_t i_ = 0;
 };
 
@@ -168,9 +170,10 @@ struct DxfStWriter {
     const CLineType2& lineType;
     std::vector<DxfEntity>* out;
     const CLTypeArray* table = nullptr;
+    DxfBlockWriting* blocks = nullptr;
 
     CDPoint P(const CDPoint& p) const { return place.ToDxf(p); }
-    double L(double v) const { return v * place.Factor(); }
+    double L(double v) const { return place.LengthToDxf(v); }
 
     // groups: about how many groups the kind will add. Room for them at
     // once: a file of 100,000 entities spent a tenth of its save growing
@@ -182,7 +185,12 @@ struct DxfStWriter {
         e.type = type;
         e.layer = layer;
         if (s.GetLineType() >= 0) {
-            e.lineType = GetLinTypeToDxf(lineType.GetPattern(), 0);
+            e.lineType = DxfLineTypeName(lineType);
+            // A line type of its own dashes gets its entry with its first
+            // entity; the five of the patterns are written anyway.
+            if (e.lineType != GetLinTypeToDxf(lineType.GetPattern(), 0) && db.FindLineType(e.lineType) == nullptr) {
+                db.AddLineType(DxfLineTypeOf(lineType));
+            }
             if (lineType.GetDXFColorKind() == 0) {
                 e.color = GetRGBToDxf(pen.color);
             }
@@ -325,7 +333,11 @@ void dxfStWriteText(const DxfStWriter& w, const CStroke& owner, const CText& t, 
     // A full-width character (its two bytes and the spacing between them)
     // over the height: the glyph a DXF font's width factor stands for.
     const double widthFactor = height > 0.0 ? TextRowLength("\u3000", t.GetWidth(), t.GetSpacing()) / height : 1.0;
-    DxfEntity e = w.New(owner, rows.size() > 1 ? "MTEXT" : "TEXT", 26 + t.GetMultitextLType().size());
+    // In the style the text came in, where the file carries it.
+    const std::string style =
+        !t.GetStyleName().empty() && w.db.FindStyle(t.GetStyleName()) != nullptr ? t.GetStyleName() : "STANDARD";
+    // About 20 groups of the text and 13 of our data.
+    DxfEntity e = w.New(owner, rows.size() > 1 ? "MTEXT" : "TEXT", 36 + t.GetMultitextLType().size());
     if (rows.size() > 1) {
         e.Add(100, "AcDbMText");
         w.Point(e, 10, t.GetOrg());
@@ -344,7 +356,7 @@ void dxfStWriteText(const DxfStWriter& w, const CStroke& owner, const CText& t, 
             text.erase(0, cut);
         }
         e.Add(1, text);
-        e.Add(7, "STANDARD");
+        e.Add(7, style);
         e.AddNumber(50, dxfStDeg(t.GetAngle()));
     } else {
         const int hj = col == 1 ? 0 : (col == 2 ? 1 : 2);
@@ -355,7 +367,7 @@ void dxfStWriteText(const DxfStWriter& w, const CStroke& owner, const CText& t, 
         e.Add(1, rows.empty() ? std::string() : rows[0]);
         e.AddNumber(50, dxfStDeg(t.GetAngle()));
         e.AddNumber(41, widthFactor > 0.0 ? widthFactor : 1.0);
-        e.Add(7, "STANDARD");
+        e.Add(7, style);
         if (hj != 0 || vj != 0) {
             e.AddInt(72, hj);
             w.Point(e, 11, t.GetOrg());
@@ -365,8 +377,12 @@ void dxfStWriteText(const DxfStWriter& w, const CStroke& owner, const CText& t, 
             e.AddInt(73, vj);
         }
     }
-    dxfStBeginData(e, owner, tag);
-    dxfStTextData(e, t);
+    // No tag: a text of a dimension's picture, which no reader of ours reads
+    // (the dimension is rebuilt from its own data), carries none.
+    if (tag != nullptr) {
+        dxfStBeginData(e, owner, tag);
+        dxfStTextData(e, t);
+    }
     w.Push(std::move(e));
 }
 
@@ -472,7 +488,7 @@ void dxfStWriteLeader(const DxfStWriter& w, const CPulloutLine& p)
     const CLine& leader = p.GetLeader();
     const auto* iron = dynamic_cast<const CPulloutIron*>(&p);
     const auto* balloon = dynamic_cast<const CPulloutBalloon*>(&p);
-    DxfEntity e = w.New(p, "LEADER", 40 + 3 * static_cast<std::size_t>(leader.GetSize()));
+    DxfEntity e = w.New(p, "LEADER", 48 + 3 * static_cast<std::size_t>(leader.GetSize()));
     e.Add(100, "AcDbLeader");
     e.Add(3, "Standard");
     e.AddInt(71, 1);
@@ -560,18 +576,27 @@ std::vector<double> dxfStHatchAngles(const CHatch& h)
     return {a};
 }
 
+// The name DXF gives a solid fill.
+constexpr const char* kDxfStSolidPattern = "SOLID";
+
+void dxfStWriteHatchEdge(const DxfStWriter& w, const CHatch& h);
+
 void dxfStWriteHatch(const DxfStWriter& w, const CHatch& h)
 {
     const CLine& outline = h.GetOutline();
     if (outline.GetSize() < 3) {
         return;
     }
+    // A solid fill is a pattern of its own name in DXF, flagged solid and
+    // without pattern lines: written as lines, other programs drew it as a
+    // hatch of lines of the fill's name.
+    const bool solid = DxfNameEqual(h.GetPatternName(), kDxfStSolidPattern);
     DxfEntity e = w.New(h, "HATCH");
     e.Add(100, "AcDbHatch");
     e.AddPoint3(10, 0.0, 0.0, 0.0);
     e.AddPoint3(210, 0.0, 0.0, 1.0);
-    e.Add(2, h.GetPatternName());
-    e.AddInt(70, 0);
+    e.Add(2, solid ? std::string(kDxfStSolidPattern) : h.GetPatternName());
+    e.AddInt(70, solid ? 1 : 0);
     e.AddInt(71, 0);
     e.AddInt(91, 1);
     e.AddInt(92, 3);
@@ -584,7 +609,18 @@ void dxfStWriteHatch(const DxfStWriter& w, const CHatch& h)
     }
     e.AddInt(97, 0);
     e.AddInt(75, 0);
-    e.AddInt(76, 0);
+    e.AddInt(76, solid ? 1 : 0);
+    if (solid) {
+        e.AddInt(98, 0);
+        dxfStBeginData(e, h, "HATCH");
+        e.AddNumber(1040, h.GetSpacing() > 0.0 ? h.GetOffset() / h.GetSpacing() : 0.0);
+        e.AddInt(1071, h.GetShowEdge());
+        e.AddNumber(1040, h.GetHatchAngle());
+        e.AddNumber(1040, h.GetSpacing());
+        w.Push(std::move(e));
+        dxfStWriteHatchEdge(w, h);
+        return;
+    }
     e.AddNumber(52, h.GetHatchAngle());
     e.AddNumber(41, w.L(h.GetSpacing()));
     e.AddInt(77, 0);
@@ -606,6 +642,12 @@ void dxfStWriteHatch(const DxfStWriter& w, const CHatch& h)
     e.AddNumber(1040, h.GetSpacing() > 0.0 ? h.GetOffset() / h.GetSpacing() : 0.0);
     e.AddInt(1071, h.GetShowEdge());
     w.Push(std::move(e));
+    dxfStWriteHatchEdge(w, h);
+}
+
+void dxfStWriteHatchEdge(const DxfStWriter& w, const CHatch& h)
+{
+    const CLine& outline = h.GetOutline();
     if (h.GetShowEdge() != 0) {
         DxfEntity edge = w.New(h, "LWPOLYLINE");
         edge.Add(100, "AcDbPolyline");
@@ -634,15 +676,17 @@ void dxfStWriteSize(const DxfStWriter& w, const CSizeObj& s)
     DxfBlock blk;
     blk.name = name;
     blk.flags = 1;
-    DxfStWriter bw{w.db, w.place, "0", w.pen, w.lineType, &blk.entities, w.table};
+    DxfStWriter bw{w.db, w.place, "0", w.pen, w.lineType, &blk.entities, w.table, w.blocks};
     auto polyline = [&](const std::vector<CDPoint>& line) {
         if (line.size() < 2) {
             return;
         }
+        // Coloured by the dimension (by block); line type and lineweight by
+        // the layer, 0, which in a picture block is the dimension's.
         DxfEntity l = bw.New(s, "LWPOLYLINE", 3 + 2 * line.size());
         l.color = 0;
-        l.lineType = "ByBlock";
-        l.lineWeight = -2;
+        l.lineType.clear();
+        l.lineWeight = -1;
         l.Add(100, "AcDbPolyline");
         l.AddInt(90, static_cast<long long>(line.size()));
         l.AddInt(70, 0);
@@ -662,8 +706,8 @@ void dxfStWriteSize(const DxfStWriter& w, const CSizeObj& s)
     if (arcDim != nullptr && pts.size() >= 3) {
         DxfEntity a = bw.New(s, "ARC", 8);
         a.color = 0;
-        a.lineType = "ByBlock";
-        a.lineWeight = -2;
+        a.lineType.clear();
+        a.lineWeight = -1;
         a.Add(100, "AcDbCircle");
         bw.Point(a, 10, pts[0]);
         a.AddNumber(40, bw.L(std::hypot(pts[1].x - pts[0].x, pts[1].y - pts[0].y)));
@@ -673,11 +717,15 @@ void dxfStWriteSize(const DxfStWriter& w, const CSizeObj& s)
         bw.Push(std::move(a));
     }
     if (!s.GetText().GetString().empty()) {
-        dxfStWriteText(bw, s, s.GetText(), "PART");
+        dxfStWriteText(bw, s, s.GetText(), nullptr);
+        DxfEntity& t = blk.entities.back();
+        t.color = 0;
+        t.lineType.clear();
+        t.lineWeight = -1;
     }
     w.db.blocks.push_back(std::move(blk));
 
-    DxfEntity e = w.New(s, "DIMENSION", 40);
+    DxfEntity e = w.New(s, "DIMENSION", 56);
     e.Add(100, "AcDbDimension");
     e.Add(2, name);
     const char* tag = "SIZELINE";
@@ -759,17 +807,157 @@ void dxfStWriteSize(const DxfStWriter& w, const CSizeObj& s)
 
 int dxfStWrite(const DxfStWriter& w, const CStroke& s);
 
-void dxfStWriteBlock(const DxfStWriter& w, const CBlock& b)
+// A block's name as DXF takes it: the characters symbol names may not hold
+// as '_'.
+std::string dxfStBlockName(const std::string& given)
 {
     std::string name;
-    for (char c : b.GetBlockName()) {
+    for (char c : given) {
         name += (c == '<' || c == '>' || c == '/' || c == '\\' || c == '"' || c == ':' || c == ';' || c == '?' ||
                  c == '*' || c == '|' || c == '=' || c == '`' || static_cast<unsigned char>(c) < 0x20)
                     ? '_'
                     : c;
     }
+    return name;
+}
+
+// The members of the block as DXF entities, each on its own layer where the
+// save gives the layers (else on the block's), in its own line type where
+// the table is at hand (else the block's).
+std::vector<DxfEntity> dxfStWriteMembers(const DxfStWriter& w, const CBlock& b)
+{
+    std::vector<DxfEntity> members;
+    for (int i = 0; i < b.GetCount(); ++i) {
+        const CStroke& m = b.GetAt(i);
+        const CLineType2* own =
+            (w.table != nullptr && m.GetLineType() >= 0) ? w.table->GetLtype(m.GetLineType()) : nullptr;
+        const LinePen pen =
+            own == nullptr ? w.pen : (own->GetColorSwitch() != 0 ? own->GetDispPen() : own->GetPrintPen());
+        std::string layer = w.layer;
+        if (w.blocks != nullptr && w.blocks->layers != nullptr) {
+            if (const CLayer* l = w.blocks->layers->GetLayer(m.GetLayer())) {
+                layer = l->GetExportName();
+            }
+        }
+        const DxfStWriter bw{w.db,     w.place, layer,   pen, own != nullptr ? *own : w.lineType,
+                             &members, w.table, w.blocks};
+        dxfStWrite(bw, m);
+    }
+    return members;
+}
+
+// Two written forms alike: the same kinds, layers and groups, numbers equal
+// to rounding (the members of an insert read back are turned and scaled
+// anew).
+bool dxfStSameEntities(const std::vector<DxfEntity>& a, const std::vector<DxfEntity>& b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const DxfEntity& x = a[i];
+        const DxfEntity& y = b[i];
+        if (x.type != y.type || x.layer != y.layer || x.lineType != y.lineType || x.color != y.color ||
+            x.lineWeight != y.lineWeight || x.groups.size() != y.groups.size() ||
+            !dxfStSameEntities(x.children, y.children)) {
+            return false;
+        }
+        for (std::size_t k = 0; k < x.groups.size(); ++k) {
+            const DxfGroup& g = x.groups[k];
+            const DxfGroup& h = y.groups[k];
+            if (g.code != h.code) {
+                return false;
+            }
+            if (g.value == h.value) {
+                continue;
+            }
+            const std::optional<double> u = DxfParseNumber(g.value);
+            const std::optional<double> v = DxfParseNumber(h.value);
+            if (!u || !v || std::fabs(*u - *v) > 1e-9 * (1.0 + std::fabs(*u) + std::fabs(*v))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The entities of an insert just written, as a reader of no layers and
+// line types of its own reads them.
+std::unique_ptr<CMyObList> dxfStReadInsertBack(const DxfDatabase& db, const DxfPlacement& place,
+                                               const DxfEntity& insert);
+
+// The block as an INSERT of the one BLOCK of its definition (written with
+// the first block of it); false, nothing written but the definition, when
+// the insert read back would not give the block's members as they are.
+bool dxfStWriteSharedInsert(const DxfStWriter& w, const CBlock& b)
+{
+    const CBlock::Insert& ins = b.GetInsert();
+    const CBlock& def = *ins.definition;
+    if (def.GetCount() != b.GetCount()) {
+        return false;
+    }
+    for (int i = 0; i < b.GetCount(); ++i) {
+        const CStroke& m = b.GetAt(i);
+        const CStroke& n = def.GetAt(i);
+        if (m.GetStrokeType() != n.GetStrokeType() || m.GetLineType() != n.GetLineType() ||
+            m.GetLayer() != n.GetLayer()) {
+            return false;
+        }
+    }
+    std::string name;
+    if (const auto it = w.blocks->written.find(&def); it != w.blocks->written.end()) {
+        name = it->second;
+    } else {
+        DxfBlock entry;
+        entry.name = dxfStBlockName(def.GetBlockName());
+        const CDPoint base = w.P(def.GetBasePoint());
+        entry.baseX = base.x;
+        entry.baseY = base.y;
+        name = w.db.AddBlock(std::move(entry)).name;
+        // Written apart and moved in after: writing them may add blocks.
+        std::vector<DxfEntity> members = dxfStWriteMembers(w, def);
+        w.db.FindBlock(name)->entities = std::move(members);
+        w.blocks->written.emplace(&def, name);
+    }
+    DxfEntity e = w.New(b, "INSERT", 24);
+    e.Add(100, "AcDbBlockReference");
+    e.Add(2, name);
+    w.Point(e, 10, b.GetBasePoint());
+    e.AddNumber(41, ins.scaleX);
+    e.AddNumber(42, ins.scaleY);
+    e.AddNumber(43, 1.0);
+    e.AddNumber(50, dxfStDeg(ins.angle));
+    dxfStBeginData(e, b, "BLOCK");
+    e.Add(1000, b.GetBlockName());
+
+    // The insert read back as any reader reads it, its members given the
+    // block's own line types and layers (which the definition's were
+    // checked to have): the same written form, or the block is its own.
+    std::unique_ptr<CMyObList> got = dxfStReadInsertBack(w.db, w.place, e);
+    if (!got || got->GetCount() != b.GetCount()) {
+        return false;
+    }
+    CBlock placed;
+    for (int i = 0; i < b.GetCount(); ++i) {
+        std::unique_ptr<CStroke> m = got->RemoveAt(0);
+        m->SetLineType(b.GetAt(i).GetLineType());
+        m->SetLayer(b.GetAt(i).GetLayer());
+        placed.AddTail(std::move(m));
+    }
+    if (!dxfStSameEntities(dxfStWriteMembers(w, b), dxfStWriteMembers(w, placed))) {
+        return false;
+    }
+    w.Push(std::move(e));
+    return true;
+}
+
+void dxfStWriteBlock(const DxfStWriter& w, const CBlock& b)
+{
+    if (w.blocks != nullptr && b.GetInsert().definition && dxfStWriteSharedInsert(w, b)) {
+        return;
+    }
     DxfBlock def;
-    def.name = name;
+    def.name = dxfStBlockName(b.GetBlockName());
     const CDPoint base = w.P(b.GetBasePoint());
     def.baseX = base.x;
     def.baseY = base.y;
@@ -777,18 +965,7 @@ void dxfStWriteBlock(const DxfStWriter& w, const CBlock& b)
     const std::string actual = added.name;
     // The members are written apart and moved in after: writing them may add
     // blocks, which would move `added`.
-    std::vector<DxfEntity> members;
-    for (int i = 0; i < b.GetCount(); ++i) {
-        const CStroke& m = b.GetAt(i);
-        // A member of its own line type is written with it, when the table
-        // is at hand; else with the block's.
-        const CLineType2* own =
-            (w.table != nullptr && m.GetLineType() >= 0) ? w.table->GetLtype(m.GetLineType()) : nullptr;
-        const LinePen pen =
-            own == nullptr ? w.pen : (own->GetColorSwitch() != 0 ? own->GetDispPen() : own->GetPrintPen());
-        const DxfStWriter bw{w.db, w.place, w.layer, pen, own != nullptr ? *own : w.lineType, &members, w.table};
-        dxfStWrite(bw, m);
-    }
+    std::vector<DxfEntity> members = dxfStWriteMembers(w, b);
     w.db.FindBlock(actual)->entities = std::move(members);
     DxfEntity e = w.New(b, "INSERT");
     e.Add(100, "AcDbBlockReference");
@@ -838,7 +1015,16 @@ int dxfStWrite(const DxfStWriter& w, const CStroke& s)
     if (const auto* curve = dynamic_cast<const CCurveLine*>(&s)) {
         dxfStWriteSpline(w, *curve);
     } else if (const auto* line = dynamic_cast<const CLine*>(&s)) {
-        if (line->GetSize() > 0) {
+        if (line->GetSize() == 2 && !line->IsClosed()) {
+            // A single segment is a LINE, as the drawing it came from had
+            // it: other programs list, snap and edit a polyline otherwise.
+            DxfEntity e = w.New(s, "LINE", 16);
+            e.Add(100, "AcDbLine");
+            w.Point(e, 10, line->GetPt(0));
+            w.Point(e, 11, line->GetPt(1));
+            dxfStBeginData(e, s, "LINE");
+            w.Push(std::move(e));
+        } else if (line->GetSize() > 0) {
             DxfEntity e = w.New(s, "LWPOLYLINE", 10 + 2 * static_cast<std::size_t>(line->GetSize()));
             e.Add(100, "AcDbPolyline");
             e.AddInt(90, line->GetSize());
@@ -912,16 +1098,15 @@ int dxfStWrite(const DxfStWriter& w, const CStroke& s)
 
 // ---- reading ---------------------------------------------------------------
 
-// The most entities one insert gives, nested inserts included: a file whose
-// blocks insert each other a thousand times over must not fill the memory.
-constexpr long long kDxfStInsertBudget = 1000000;
+// Inserts nested deeper than this give nothing (a block that inserts
+// itself, however far round).
+constexpr int kDxfStInsertDepth = 16;
 
 struct DxfStReader {
     const DxfDatabase& db;
     const dxfLTypes& ctx;
     DxfStXf xf;
     int depth = 0;
-    long long* budget = nullptr;
 
     CDPoint P(const DxfEntity& e, int code) const { return xf.Apply(e.GetDouble(code), e.GetDouble(code + 10)); }
     void Common(const DxfEntity& e, CStroke& s) const;
@@ -970,7 +1155,8 @@ void DxfStReader::Common(const DxfEntity& e, CStroke& s) const
     if (weight < 0) {
         weight = dl != nullptr ? dl->lineWeight : -3;
     }
-    s.SetLineType(DxfFindLineType(*ctx.lineTypes, DxfPatternOf(db, ltName), colour, weight));
+    s.SetLineType(
+        DxfFindLineType(*ctx.lineTypes, DxfPatternOf(db, ltName), colour, weight, DxfForeignLineType(db, ltName)));
 }
 
 bool dxfStIsPart(const DxfEntity& e)
@@ -1193,6 +1379,11 @@ int dxfStReadText(const DxfStReader& r, CText& text, const DxfEntity& e)
         org = (hj == 0 && vj == 0) || e.Find(11) == nullptr ? r.P(e, 10) : r.P(e, 11);
     }
     const double widthFactor = e.GetDouble(41, 1.0);
+    // The file's own style stays the text's; STANDARD is every drawing's.
+    if (const std::string style = e.GetString(7);
+        !style.empty() && !DxfNameEqual(style, "STANDARD") && r.db.FindStyle(style) != nullptr) {
+        text.SetStyleName(style);
+    }
     text.SetString(str);
     text.SetOrg(org);
     text.SetAngle(angle);
@@ -1484,20 +1675,58 @@ int dxfStReadHatch(const DxfStReader& r, CHatch& hatch, const DxfEntity& e)
     if (outline.GetSize() < 3) {
         return -1;
     }
+    const bool solid = (e.GetInt(70, 0) & 1) != 0;
+    double spacing = std::fabs(r.xf.Length(e.GetDouble(41, 1.0)));
+    double angle = e.GetDouble(52, 0.0);
+    std::string pattern = e.GetString(2, "_NORMAL_CROSS");
     DxfStData d(e);
     double offsetRatio = 0.0;
     int showEdge = 0;
-    if (d.Text() == "HATCH") {
+    const bool ours = d.Text() == "HATCH";
+    if (ours) {
         d.Int();
         d.Int();
         d.Int();
         d.Text();
         offsetRatio = d.Real(0.0);
         showEdge = static_cast<int>(d.Int(0));
+        if (solid) {
+            // Our solid fill keeps the lines it is drawn with in its data.
+            angle = d.Real(0.0);
+            spacing = d.Real(1.0);
+        }
+    } else if (!solid) {
+        // Another program's pattern: 41 is the pattern's scale, not the
+        // distance of its lines. The first family of lines gives the angle
+        // and the distance (the part of its offset across the lines).
+        const DxfGroup* lineAngle = nullptr;
+        std::optional<double> ox, oy;
+        for (const DxfGroup& grp : e.groups) {
+            if (grp.code == 1001) {
+                break;
+            }
+            if (grp.code == 53 && lineAngle == nullptr) {
+                lineAngle = &grp;
+            } else if (lineAngle != nullptr && grp.code == 45 && !ox) {
+                ox = DxfParseNumber(grp.value);
+            } else if (lineAngle != nullptr && grp.code == 46 && !oy) {
+                oy = DxfParseNumber(grp.value);
+                break;
+            }
+        }
+        if (lineAngle != nullptr && ox && oy) {
+            const double deg = dxfStNum(lineAngle->value);
+            const double rad = dxfStRad(deg);
+            const double across = std::fabs(-std::sin(rad) * *ox + std::cos(rad) * *oy);
+            if (across > 0.0) {
+                angle = deg;
+                spacing = std::fabs(r.xf.Length(across));
+            }
+        }
     }
-    const double spacing = std::fabs(r.xf.Length(e.GetDouble(41, 1.0)));
-    const double angle = e.GetDouble(52, 0.0);
-    std::string pattern = e.GetString(2, "_NORMAL_CROSS");
+    if (solid) {
+        pattern = kDxfStSolidPattern;
+    }
     try {
         hatch.Create(&outline, pattern, angle, spacing > 0.0 ? spacing : 1.0, offsetRatio * spacing);
     } catch (const std::exception&) {
@@ -1717,10 +1946,57 @@ std::unique_ptr<CSizeObj> dxfStSize(const DxfStReader& r, const DxfEntity& e)
     return s;
 }
 
+// How many entities the block's members give, nested inserts counted
+// through, up to `cap` (what lies beyond the cap, a block inserting itself
+// or nested too deep, reads as the cap). Each block is counted once.
+long long dxfStBlockSize(const DxfDatabase& db, const DxfBlock& block, long long cap, int depth,
+                         std::unordered_map<const DxfBlock*, long long>& memo)
+{
+    if (const auto it = memo.find(&block); it != memo.end()) {
+        return it->second;
+    }
+    if (depth > kDxfStInsertDepth) {
+        return cap;
+    }
+    // A block met again while it is being counted inserts itself.
+    memo[&block] = cap;
+    long long n = 0;
+    for (const DxfEntity& m : block.entities) {
+        long long add = 1;
+        if (m.type == "INSERT") {
+            const DxfBlock* sub = db.FindBlock(m.GetString(2));
+            add = (sub != nullptr ? dxfStBlockSize(db, *sub, cap, depth + 1, memo) : 0) +
+                  static_cast<long long>(m.children.size());
+        }
+        n = std::min(cap, n + add);
+    }
+    memo[&block] = n;
+    return n;
+}
+
+// Takes what the block would give from the read's insert budget; false,
+// the insert counted as left out, when the budget has not that much left.
+bool dxfStTakeBudget(const dxfLTypes& ctx, const DxfDatabase& db, const DxfBlock& block, long long extra)
+{
+    long long own = kDxfInsertBudget;
+    long long& left = ctx.insertBudget != nullptr ? *ctx.insertBudget : own;
+    std::unordered_map<const DxfBlock*, long long> memo;
+    const long long cap = std::max(0LL, left) + 1;
+    const long long need = std::min(cap, dxfStBlockSize(db, block, cap, 0, memo) + extra);
+    if (need > left) {
+        if (ctx.insertsLeftOut != nullptr) {
+            ++*ctx.insertsLeftOut;
+        }
+        return false;
+    }
+    left -= need;
+    return true;
+}
+
 std::unique_ptr<CMyObList> dxfStInsert(const DxfStReader& r, const DxfEntity& e)
 {
     const DxfBlock* block = r.db.FindBlock(e.GetString(2));
-    if (block == nullptr || r.depth > 16) {
+    if (block == nullptr || r.depth > kDxfStInsertDepth) {
         return nullptr;
     }
     const double sx = e.GetDouble(41, 1.0);
@@ -1736,14 +2012,9 @@ std::unique_ptr<CMyObList> dxfStInsert(const DxfStReader& r, const DxfEntity& e)
     const double ix = e.GetDouble(10), iy = e.GetDouble(20);
     ins.tx = ix - (ins.a * block->baseX + ins.b * block->baseY);
     ins.ty = iy - (ins.c * block->baseX + ins.d * block->baseY);
-    long long ownBudget = kDxfStInsertBudget;
-    long long* budget = r.budget != nullptr ? r.budget : &ownBudget;
-    DxfStReader inner{r.db, r.ctx, r.xf.After(ins), r.depth + 1, budget};
+    DxfStReader inner{r.db, r.ctx, r.xf.After(ins), r.depth + 1};
     auto list = std::make_unique<CMyObList>();
     for (const DxfEntity& m : block->entities) {
-        if (--*budget < 0) {
-            break;
-        }
         if (m.type == "INSERT") {
             if (auto sub = dxfStInsert(inner, m)) {
                 list->AddTailList(*sub);
@@ -1800,6 +2071,14 @@ std::unique_ptr<CStroke> dxfStStroke(const DxfStReader& r, const DxfEntity& e)
     return s;
 }
 
+std::unique_ptr<CMyObList> dxfStReadInsertBack(const DxfDatabase& db, const DxfPlacement& place,
+                                               const DxfEntity& insert)
+{
+    static const dxfLTypes none;
+    const DxfStReader back{db, none, DxfStXf::Of(place)};
+    return dxfStInsert(back, insert);
+}
+
 } // namespace
 
 DxfPlacement DxfPlacement::Of(const CoreSettings& settings, double scale, const CDPoint& paperOrigin,
@@ -1810,6 +2089,15 @@ DxfPlacement DxfPlacement::Of(const CoreSettings& settings, double scale, const 
     p.paperOrigin = paperOrigin;
     p.realOrigin = realOrigin;
     p.divisor = settings.dxf_mm_m();
+    // 1e-10 paper millimetres in the file's units, rounded down to a power
+    // of ten.
+    const double step = 1e-10 * p.Factor();
+    if (std::isfinite(step) && step > 0.0) {
+        const double k = std::ceil(-std::log10(step));
+        if (k >= -300.0 && k <= 300.0) {
+            p.grid = std::pow(10.0, k);
+        }
+    }
     return p;
 }
 
@@ -1865,13 +2153,25 @@ int DxfLineWeightOf(const CLineType2& lineType)
     return static_cast<int>(CLineType2::GetLogWidth(lineType.GetWidth() - 1) * 100.0 + 0.000001);
 }
 
-int DxfFindLineType(CLTypeArray& lineTypes, int pattern, int colorIndex, int lineWeight)
+int DxfFindLineType(CLTypeArray& lineTypes, int pattern, int colorIndex, int lineWeight, const DxfLineType* foreign)
 {
     const int width = lineWeight >= 0 ? CLineType2::WidthNumberFromMm(lineWeight / 100.0) : 1;
+    std::vector<double> segments;
+    if (foreign != nullptr) {
+        for (double d : foreign->dashes) {
+            segments.push_back(std::fabs(d));
+        }
+    }
     for (int i = 0; i < lineTypes.GetSize(); ++i) {
         const CLineType2* t = lineTypes.GetLtype(i);
         const ColorRef c = t->GetColorSwitch() != 0 ? t->GetDispColor() : t->GetPrintColor();
-        if (t->GetPattern() == pattern && t->GetWidth() == width && GetRGBToDxf(c) == colorIndex) {
+        if (t->GetPattern() != pattern || t->GetWidth() != width || GetRGBToDxf(c) != colorIndex) {
+            continue;
+        }
+        if (foreign == nullptr
+                ? DxfLineTypeName(*t) == GetLinTypeToDxf(pattern, 0)
+                : (t->GetName() == foreign->name &&
+                   std::equal(segments.begin(), segments.end(), t->GetSegments().begin(), t->GetSegments().end()))) {
             return i;
         }
     }
@@ -1879,14 +2179,71 @@ int DxfFindLineType(CLTypeArray& lineTypes, int pattern, int colorIndex, int lin
     const ColorRef rgb = CLineType::GetDxfRGB(colorIndex == 7 ? 7 : colorIndex);
     // 7 is black on paper and white on screen.
     const ColorRef print = colorIndex == 7 ? 0x000000 : rgb;
+    if (foreign != nullptr) {
+        return lineTypes.AddLineType(CLineType2(foreign->name, pattern, width, CLineType2::GetLogWidth(width - 1),
+                                                print, rgb, static_cast<int>(segments.size()), segments, 0));
+    }
     return lineTypes.AddLineType(
         CLineType2(names[pattern >= 0 && pattern <= 4 ? pattern : 0], pattern, width, print, rgb, 0));
 }
 
-int WriteDxf(const CStroke& stroke, DxfDatabase& db, const DxfPlacement& place, const std::string& layerName,
-             const LinePen& pen, const CLineType2& lineType, const CLTypeArray* lineTypes)
+std::string DxfLineTypeName(const CLineType2& lineType)
 {
-    const DxfStWriter w{db, place, layerName, pen, lineType, &db.entities, lineTypes};
+    const std::string ofPattern = GetLinTypeToDxf(lineType.GetPattern(), 0);
+    if (lineType.GetName().empty()) {
+        return ofPattern;
+    }
+    // The dashes of the five patterns, made once: every entity asks.
+    static const std::array<std::vector<double>, 5> patterns = [] {
+        std::array<std::vector<double>, 5> out;
+        for (int p = 0; p <= 4; ++p) {
+            const CLineType2 plain("", p, 1, 0, 0, 0);
+            out[static_cast<std::size_t>(p)].assign(plain.GetSegments().begin(), plain.GetSegments().end());
+        }
+        return out;
+    }();
+    const int p = lineType.GetPattern() >= 0 && lineType.GetPattern() <= 4 ? lineType.GetPattern() : 0;
+    const auto own = lineType.GetSegments();
+    const std::vector<double>& plain = patterns[static_cast<std::size_t>(p)];
+    if (std::equal(own.begin(), own.end(), plain.begin(), plain.end())) {
+        return ofPattern;
+    }
+    return dxfStBlockName(lineType.GetName());
+}
+
+DxfLineType DxfLineTypeOf(const CLineType2& lineType)
+{
+    const std::string name = DxfLineTypeName(lineType);
+    if (name == GetLinTypeToDxf(lineType.GetPattern(), 0)) {
+        return DxfLineTypeOfPattern(lineType.GetPattern());
+    }
+    DxfLineType lt;
+    lt.name = name;
+    const auto segs = lineType.GetSegments();
+    for (std::size_t i = 0; i < segs.size(); ++i) {
+        lt.dashes.push_back(i % 2 == 0 ? segs[i] : -segs[i]);
+    }
+    return lt;
+}
+
+const DxfLineType* DxfForeignLineType(const DxfDatabase& db, const std::string& name)
+{
+    for (int p = 0; p <= 4; ++p) {
+        if (DxfNameEqual(name, GetLinTypeToDxf(p, 0))) {
+            return nullptr;
+        }
+    }
+    const DxfLineType* lt = db.FindLineType(name);
+    if (lt == nullptr || lt->dashes.empty() || lt->dashes.size() > static_cast<std::size_t>(CLineType2::kMaxSegments)) {
+        return nullptr;
+    }
+    return lt;
+}
+
+int WriteDxf(const CStroke& stroke, DxfDatabase& db, const DxfPlacement& place, const std::string& layerName,
+             const LinePen& pen, const CLineType2& lineType, const CLTypeArray* lineTypes, DxfBlockWriting* blocks)
+{
+    const DxfStWriter w{db, place, layerName, pen, lineType, &db.entities, lineTypes, blocks};
     return dxfStWrite(w, stroke);
 }
 
@@ -1964,6 +2321,9 @@ int SetBlockFromDxf(CBlock& block, const DxfBlock& def, const DxfDatabase& db, c
                     const DxfPlacement& place)
 {
     const DxfStReader r{db, ctx, DxfStXf::Of(place)};
+    if (!dxfStTakeBudget(ctx, db, def, 0)) {
+        return -1;
+    }
     block.SetBlockName(def.name);
     block.SetBasePoint(r.xf.Apply(def.baseX, def.baseY));
     for (const DxfEntity& m : def.entities) {
@@ -1985,7 +2345,63 @@ std::unique_ptr<CMyObList> GetDxfInsertBlock(const DxfEntity& insert, const DxfD
                                              const DxfPlacement& place)
 {
     const DxfStReader r{db, ctx, DxfStXf::Of(place)};
+    const DxfBlock* block = db.FindBlock(insert.GetString(2));
+    if (block == nullptr || !dxfStTakeBudget(ctx, db, *block, static_cast<long long>(insert.children.size()))) {
+        return nullptr;
+    }
     return dxfStInsert(r, insert);
+}
+
+std::unique_ptr<CBlock> BlockFromDxfInsert(const DxfEntity& insert, const DxfDatabase& db, const dxfLTypes& ctx,
+                                           const DxfPlacement& place)
+{
+    const DxfBlock* def = db.FindBlock(insert.GetString(2));
+    if (def == nullptr) {
+        return nullptr;
+    }
+    std::unique_ptr<CMyObList> list = GetDxfInsertBlock(insert, db, ctx, place);
+    if (!list) {
+        return nullptr;
+    }
+    const DxfStReader r{db, ctx, DxfStXf::Of(place)};
+    auto block = std::make_unique<CBlock>(def->name);
+    block->SetBasePoint(r.P(insert, 10));
+    std::vector<std::unique_ptr<CStroke>> members;
+    while (list->GetCount() > 0) {
+        members.push_back(list->RemoveAt(list->GetCount() - 1));
+    }
+    for (auto it = members.rbegin(); it != members.rend(); ++it) {
+        block->AddTail(std::move(*it));
+    }
+    r.Common(insert, *block);
+    DxfStData d(insert);
+    if (d.Text() == "BLOCK") {
+        DxfStData again(insert);
+        dxfStReadCommon(again, *block);
+        const std::string name = again.Text();
+        if (!name.empty()) {
+            block->SetBlockName(name);
+        }
+    }
+    // The definition, read once for all the inserts of it.
+    std::shared_ptr<const CBlock> shared;
+    if (ctx.definitions != nullptr) {
+        const std::string key = DxfNameKey(def->name);
+        if (const auto it = ctx.definitions->find(key); it != ctx.definitions->end()) {
+            shared = it->second;
+        } else {
+            auto made = std::make_shared<CBlock>(block->GetBlockName());
+            if (SetBlockFromDxf(*made, *def, db, ctx, place) == 0) {
+                shared = made;
+            }
+            ctx.definitions->emplace(key, shared);
+        }
+    }
+    if (shared) {
+        block->SetInsert(
+            {shared, dxfStRad(insert.GetDouble(50, 0.0)), insert.GetDouble(41, 1.0), insert.GetDouble(42, 1.0)});
+    }
+    return block;
 }
 
 int SetFromDxf(CLayerActivation& layers, const DxfDatabase& db, CLTypeArray& lineTypes, int maxLayers)
@@ -2024,7 +2440,8 @@ int SetFromDxf(CLayerActivation& layers, const DxfDatabase& db, CLTypeArray& lin
         layers.SetLayerName(k, l.name, l.name);
         layers.SetVisible(k, (l.off || l.frozen) ? 0 : 1);
         layers.SetEnable(k, l.locked ? 0 : 1);
-        layers.SetDependLinetypeId(k, DxfFindLineType(lineTypes, DxfPatternOf(db, l.lineType), l.color, l.lineWeight));
+        layers.SetDependLinetypeId(k, DxfFindLineType(lineTypes, DxfPatternOf(db, l.lineType), l.color, l.lineWeight,
+                                                      DxfForeignLineType(db, l.lineType)));
         ++count;
     }
     return count;

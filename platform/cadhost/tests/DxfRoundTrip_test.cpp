@@ -1,7 +1,7 @@
 // Every entity kind written as AC1015 and as AC1021 and read back: equal
-// within kRtTol paper millimetres (the numbers are written in their shortest
-// exact form, so only the mapping's arithmetic and the degree conversion of
-// angles leave anything, far below a micrometre).
+// within kRtTol paper millimetres (the numbers are written to sixteen
+// significant digits, so only that, the mapping's arithmetic and the degree
+// conversion of angles leave anything, far below a micrometre).
 
 #include "platform/cadcore/Arc.h"
 #include "platform/cadcore/Ellipse.h"
@@ -101,6 +101,34 @@ template <typename T> void RtAttrs(T& s, int lineType)
     s.SetScale(200);
     s.SetFillColor(5);
     s.SetEntName("名前");
+}
+
+struct RtNumberRow {
+    double value;
+    const char* written;
+};
+
+// At most sixteen significant digits (the exact text when it is shorter),
+// trailing zeros dropped, a point kept: a seventeenth digit is rounding
+// noise, written for every third number of a drawing.
+TEST(DxfNumber, AtMostSixteenSignificantDigits)
+{
+    const RtNumberRow rows[] = {
+        // 0.30000000000000004: the 17th digit 4 rounds away.
+        {0.1 + 0.2, "0.3"},
+        // 33.333333333333336: the 17th digit 6 rounds the 16th up.
+        {100.0 / 3.0, "33.33333333333334"},
+        // 24.920000000000005 (24.92000000000000525...): up as well.
+        {24.920000000000005, "24.92000000000001"},
+        {10.0, "10.0"},
+        {-2.5, "-2.5"},
+        {1e-20, "1e-20"},
+        {0.0, "0.0"},
+    };
+    for (const RtNumberRow& row : rows) {
+        SCOPED_TRACE(row.written);
+        EXPECT_EQ(DxfNumber(row.value), row.written);
+    }
 }
 
 TEST_P(DxfRoundTrip, PolylineOpenAndClosed)
