@@ -8,6 +8,7 @@
 #include "reaction/engine/reports/ReportData.h"
 #include "reaction/engine/reports/basCross.h"
 #include "reaction/engine/reports/basCrossDoc.h"
+#include "reaction/tests/BlockReportCases.h"
 #include "reaction/tests/HandCheckedCribReport.h"
 #include "reaction/tests/RecordingReportDrivers.h"
 #include "reaction/tests/ReportFileDrivers.h"
@@ -590,25 +591,8 @@ struct CrossCase {
 
     CrossCase(bool si, int kind)
     {
-        handcheckedcrib::PrepareCase(lib, si);
-        typHanInf rec = testbodies::crossBlock(si);
-        rec.IsSiji = -1;
-        rec.Type_Haikin = 1;
-        typHan2Inf rec2;
-        rec2.PlateType = 0;
-        rec.PHaba = rec.Shiatsu[2];
-        lib.RunPlateChecks(rec, rec2);
-        lib.RunBodyCalc(rec, rec2);
-        lib.ChangeTekkinHi(1.0f);
-        const auto rows = handcheckedcrib::ArrangeDirectionOne(lib, false);
-        constexpr int kD13 = 2;
-        const HanryokuState& st = lib.State();
-        const stressresult::DirectionGrid grid =
-            stressresult::BuildDirectionGrid(rows, true, false, st.Tables.RebarTable, st.SelectTekkin);
+        blockreportcases::RunCrossBlock(lib, si);
         HanryokuState& state = MutableState(lib);
-        state.ReportData.PrnHaikin[0].Chosen =
-            stressresult::ChosenRecord(lib.HaikinRecord(0, kD13), true, grid.Rows[kD13], st.Tables.RebarTable);
-        stressresult::FillReportList(grid, true, state.ReportData.PrnHaikin[0]);
         state.Report.FormPath = (reportfiles::SourceData() / "Form").string() + "/";
         state.Report.PrintKind = static_cast<std::int16_t>(kind);
         state.Report.PrintUnit = static_cast<std::int16_t>(si ? 2 : 1);

@@ -11,6 +11,7 @@
 #include "reaction/engine/reports/ReportData.h"
 #include "reaction/engine/reports/basHei.h"
 #include "reaction/tests/BeamWidthFormulaPages.h"
+#include "reaction/tests/BlockReportCases.h"
 #include "reaction/tests/HandCheckedCribReport.h"
 #include "testsupport/DocxReadBack.h"
 
@@ -431,36 +432,11 @@ const WholeCase kWholeCases[] = {
      {"平板ブロックの設計計算一覧表", "200.0", "D10"}},
 };
 
+// The block calculated with its data block filled as the report runs fill it.
 void RunFlatPlateBlock(clsHanryoku& lib, bool si, std::int16_t beamWidthFormula = 0)
 {
-    handcheckedcrib::PrepareCase(lib, si);
-    typHanInf rec = testbodies::flatPlateBlock(si);
-    rec.Type_Harihaba = beamWidthFormula;
-    rec.Han_Title = "手計算平板ブロック";
-    rec.Chikumei = "検算地区";
-    rec.Sokusenmei = "No.2";
-    rec.WakuCalcType = 1;
-    rec.IsSiji = -1;
-    rec.Siji = si ? 300.0f : 30.0f;
-    rec.Shiatsu[1] = si ? 24.0f : 240.0f;
-    rec.Kyoyou[2] = si ? 8.0f : 80.0f;
-    rec.Kyoyou[3] = si ? 0.39f : 3.9f;
-    rec.Kyoyou[4] = si ? 0.9f : 9.0f;
-    rec.Kyoyou[5] = si ? 1.4f : 14.0f;
-    rec.PHaba = rec.Shiatsu[2];
-    typHan2Inf rec2;
-    lib.RunPlateChecks(rec, rec2);
-    lib.RunBodyCalc(rec, rec2);
-    // The result window's first passing row, D10 without stirrups, ticked.
-    const auto rows = handcheckedcrib::ArrangeDirectionOne(lib, false);
-    const HanryokuState& st = lib.State();
-    const stressresult::DirectionGrid grid =
-        stressresult::BuildDirectionGrid(rows, false, false, st.Tables.RebarTable, st.SelectTekkin);
-    ResultReportData& data = MutableState(lib).ReportData;
-    data.PrnHaikin[0].Chosen =
-        stressresult::ChosenRecord(lib.HaikinRecord(0, 1), false, grid.Rows[1], st.Tables.RebarTable);
-    stressresult::FillReportList(grid, false, data.PrnHaikin[0]);
-    LoadReportData(lib.State(), data);
+    blockreportcases::RunFlatPlateBlock(lib, si, beamWidthFormula);
+    LoadReportData(lib.State(), MutableState(lib).ReportData);
 }
 
 // The installed data folder, which carries the punching figures too.
