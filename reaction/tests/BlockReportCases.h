@@ -85,8 +85,7 @@ inline void RunCrossBlock(clsHanryoku& lib, bool si)
 // its virtual beam length; on an elastic floor K = 2.0 (kgf/cm3, ×10^4
 // kN/m3), E = 2.0 (×10^5 kgf/cm2, ×10^7 kN/m2), the load shared by ratios.
 // The D16 row of 4 + 4 bars chosen.
-inline void RunContinuousPlate(clsHanryoku& lib, bool si, bool elasticFloor = false,
-                               std::int16_t beamWidthFormula = 0)
+inline void RunContinuousPlate(clsHanryoku& lib, bool si, bool elasticFloor = false, std::int16_t beamWidthFormula = 0)
 {
     using namespace handcheckedcrib;
     PrepareCase(lib, si);

@@ -188,15 +188,20 @@ TEST(FlatPlateReportOrder, ChaptersFromThreeWithoutAndFromFourWithTheBearingChec
             at = found;
         }
         EXPECT_EQ(IndexOf(pages, "H131_2.jfm") < pages.size(), bearing);
-        // The virtual beam width and the loads take the first chapter number,
-        // the maximum forces the next; the section check and the plates go on.
+        // The virtual beam width is a chapter of its own (3, or 4 after the
+        // bearing check), the loads open the next with their first section,
+        // the maximum forces the one after; the section check and the plates
+        // go on: with the bearing check 7 section, 8 bearing stress, 9
+        // punching shear (one less without it).
         const std::string first = bearing ? "４" : "３";
         const std::string next = bearing ? "５" : "４";
+        const std::string forces = bearing ? "６" : "５";
         EXPECT_TRUE(Has(log, "text 節=" + first));
-        EXPECT_TRUE(Has(log, "text 作用荷重=" + first + "．２　作用荷重"));
+        EXPECT_TRUE(Has(log, "text 作用荷重=" + next + "．１　作用荷重"));
         EXPECT_TRUE(Has(log, "text 節=" + next));
-        EXPECT_TRUE(Has(log, std::string("text 節_1=") + (bearing ? "８" : "７") + "　押し抜きせん断応力度"));
-        EXPECT_EQ(lib.Report.ChapterNo, bearing ? 8 : 7);
+        EXPECT_TRUE(Has(log, "text 節=" + forces));
+        EXPECT_TRUE(Has(log, std::string("text 節_1=") + (bearing ? "９" : "８") + "．押し抜きせん断応力度"));
+        EXPECT_EQ(lib.Report.ChapterNo, bearing ? 9 : 8);
         // The safety statement stands under the load-sharing page.
         EXPECT_TRUE(Has(log, "start F/N113.jfm  -1 11500"));
     }
@@ -367,8 +372,12 @@ TEST(FlatPlateReportOrder, WordWritesTheSameChaptersWithOrdinaryDigits)
         ASSERT_NE(found, log.end()) << line;
         from = found;
     }
-    EXPECT_TRUE(Has(log, "wfieldall 節=4"));
-    EXPECT_TRUE(Has(log, "wfield 作用荷重=1.4.2　作用荷重"));
+    // With the bearing check the beam width is chapter 4 and the loads
+    // open chapter 5.
+    EXPECT_TRUE(Has(log, "wfield 章題=4．仮想梁幅"));
+    EXPECT_TRUE(Has(log, "wfield 章題=5．最大曲げモーメント・最大せん断力の計算"));
+    EXPECT_TRUE(Has(log, "wfield 作用荷重=5.1　作用荷重"));
+    EXPECT_TRUE(Has(log, "wfield 節題=6.2　横梁の最大曲げモーメント・最大せん断力"));
     EXPECT_TRUE(Has(log, "wfieldall LsoeA=1a"));
     EXPECT_TRUE(Has(log, "wfield 負担1=作用荷重は仮想梁長で均等に負担する。"));
     EXPECT_TRUE(Has(log, "wfield 比較1=≦"));
@@ -634,7 +643,7 @@ std::vector<Variant> AllVariants()
                              [](PrnRtnDoc& o, const ReportState& s, const ResultReportData& rd) {
                                  basHeiDoc::WriteMaxForces1(o, s, rd);
                                  if (rd.rdShareCode == 1)
-                                     basHeiDoc::WriteMaxForces2(o, rd);
+                                     basHeiDoc::WriteMaxForces2(o, s, rd);
                              }});
     for (bool square : {true, false})
         v.push_back({[](ResultReportData&) {},

@@ -24,7 +24,7 @@ from report_forms_common import FO, Img, Page, S, U, WO, heading
 # Word spells these with the ASCII apostrophe.
 WORD_NAMES = {"d’": "d'", "Td’": "Td'"}
 TEXT_FIELDS = {"ブロック", "負担1", "許容応力度", "Td名", "比較1", "OK1", "節", "節_1", "節_2", "節_3", "仮想梁幅",
-               "Setu", "作用荷重", "LsoeA", "モーメント", "up_shiki1", "up_shiki2"}
+               "Setu", "作用荷重", "LsoeA", "モーメント", "up_shiki1", "up_shiki2", "章題", "節題"}
 WIDTH = {"ブロック": 12, "負担1": 72, "許容応力度": 30, "Td名": 4, "比較1": 2, "OK1": 4, "節": 2, "節_1": 40,
          "節_2": 30, "節_3": 30, "仮想梁幅": 90, "Setu": 70, "作用荷重": 30, "LsoeA": 4, "モーメント": 40,
          "up_shiki1": 16, "up_shiki2": 30}
@@ -82,14 +82,16 @@ H111 = Page("H111", "", [
 
 
 def design_loads(name, corrected, double):
-    lines = [heading("１．２　設計条件"), heading("１．２．１　設計アンカー力")]
+    # The second chapter: the block's shape with its anchor force, its sizes
+    # and (H124) its allowable stresses.
+    lines = [heading("２．平板ブロックの形状寸法"), heading("２．１　設計アンカー力")]
     lines.append(["設計アンカー力　Td ＝", F("Td"), U(*TF)])
     if corrected:
         lines.append(["補正した設計アンカー力　Td’ ＝ Td・cos(", A("γ"), "° ＋ ", A("φ"), "°) ＝",
                       F("Td’"), U(*TF)])
         lines.append(["　γ ：アンカーの水平角", A("γ"), "°　　φ ：のり面の傾斜角との差", A("φ"), "°"])
     lines += [
-        heading("１．２．２　形状寸法"),
+        heading("２．２　形状寸法"),
         ["縦方向　", ELL, WL, "1 ＝", F("l1"), "m（上", F("l1a"), "m，下", F("l1b"), "m）"],
         ["横方向　", ELL, WL, "2 ＝", F("l2"), "m（左", F("l2a"), "m，右", F("l2b"), "m）"],
         ["板厚　h ＝", F("h"), "mm　　有効高　d ＝", F("d"), "mm"],
@@ -129,7 +131,11 @@ BEAM_WORKED = ["u ＋ d", "u ＋ 2×d", "u ＋ h", "u ＋ 2×h", "d", "2×d", "h
 def beam_width(n):
     """The page of formula n; the report asks for it by the formula's code, n + 1."""
     return Page(f"H141_{n + 1}", "", [
-        [A("節"), FO("．仮想梁幅"), WO(".仮想梁幅")],
+        # A chapter of its own: the loads of the next chapter are worked with
+        # this width.
+        # Word takes each heading whole ("章題", "節題"): a placeholder stands
+        # apart from the text beside it.
+        [FO(A("節")), FO("．仮想梁幅"), WO(F("章題"))],
         ["仮想梁幅は、次式により求める。"],
         ["　" + BEAM_WIDTH[n]],
         ["　u ：支圧板の幅 ＝", F("u"), "m　　d ：有効高 ＝", F("d"), "m　　h ：板厚 ＝", F("h"), "m"],
@@ -166,7 +172,7 @@ LOAD_FORMULA = {
 def loads(n):
     first, second = LOAD_FORMULA[n]
     return Page(f"H142_{n}", "", [
-        [WO("1."), A("節"), FO("．最大曲げモーメント・最大せん断力の計算"), WO("　最大曲げモーメント・最大せん断力の計算")],
+        [FO(A("節")), FO("．最大曲げモーメント・最大せん断力の計算"), WO(F("章題"))],
         [F("作用荷重")],
         [F("ブロック"), "に作用する荷重は、次のとおりとする。"],
         [LOAD_TEXT[n]],
@@ -189,8 +195,8 @@ def max_forces1(n):
     beam = "横梁" if dir2 else "縦梁"
     w = "w2" if dir2 else "w1"
     lines = [
-        FO([A("節"), "．最大曲げモーメント・最大せん断力"]),
-        [WO("1."), A("節"), FO("．１　"), WO(".3　"), beam + "の最大曲げモーメント・最大せん断力"],
+        [FO(A("節")), FO("．最大曲げモーメント・最大せん断力"), WO(F("章題"))],
+        [FO(A("節")), FO("．１　" + beam + "の最大曲げモーメント・最大せん断力"), WO(F("節題"))],
         ["片持ち梁として、長い方の辺長で求める。"],
         ["　", ELL, WL, A("LsoeA"), "＝", A(l), "m　　w1 ＝", A("w1"), "　w2 ＝", A("w2"), U("（tf／m）", "(kN/m)")],
     ]
@@ -218,7 +224,7 @@ def max_forces2(n):
     at_xm = n >= 3
     at_xs = n % 2 == 0
     lines = [
-        [FO(A("節")), FO("．２　"), "横梁", A("モーメント")],
+        [FO(A("節")), FO("．２　横梁"), FO(A("モーメント")), WO(F("節題"))],
         ["片持ち梁として、長い方の辺長で求める。"],
         ["　", ELL, WL, A("LsoeA"), "＝", A("l2a"), "m　　w2 ＝", A("w2"), U("（tf／m）", "(kN/m)")],
     ]
@@ -242,11 +248,11 @@ def max_forces2(n):
 # Punching shear.
 
 H181 = Page("H181", "", [
-    [FO(F("節_1")), WO(A("節", "節")), WO("　押し抜きせん断応力度")],
-    [FO(F("節_2")), WO(A("節", "節")), WO(".1　検討条件")],
+    [F("節_1")],
+    [F("節_2")],
     ["支圧板の幅　u ＝", F("umm"), "mm　　有効高　d ＝", F("dmm"), "mm"],
     Img("Zu", "Zu", 4500),
-    [FO(F("節_3")), WO(A("節", "節")), WO(".2　検討結果")],
+    [F("節_3")],
     ["押し抜きせん断の照査断面の周長"],
     ["　up ＝", F("up_shiki1"), "＝", F("up_shiki2"), "＝", F("up_1"), "mm"],
     ["押し抜きせん断応力度"],

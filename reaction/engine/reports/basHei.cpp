@@ -330,7 +330,9 @@ void WriteLoads(PrnRtn& out, const ReportState& state, const ResultReportData& r
     }
     out.SetTextField("節", ch);
     hfd::SetTd(out, rd);
-    out.SetTextField("作用荷重", ch + (bodyCode == 3 ? "．２" : "．１") + "　作用荷重");
+    // The loads open their chapter in every body: the flat plate block's
+    // virtual beam width is the chapter before.
+    out.SetTextField("作用荷重", ch + "．１　作用荷重");
     out.SetTextField("ブロック", bodyCode == 3   ? "平板ブロック"
                                  : bodyCode == 4 ? "十字ブロック"
                                  : bodyCode == 5 ? "連続板"
@@ -402,7 +404,7 @@ void WritePunchingShear(PrnRtn& out, const ReportState& state, const ResultRepor
 {
     const std::string ch = hfd::Chapter(state);
     hfd::Start(out, state, "H181");
-    out.SetTextField("節_1", ch + "　押し抜きせん断応力度");
+    out.SetTextField("節_1", ch + "．押し抜きせん断応力度");
     out.SetTextField("節_2", ch + "．１　検討条件");
     out.SetTextField("節_3", ch + "．２　検討結果");
     out.SetNumField("umm", rd.rdShiatsu2, "###0");
@@ -484,7 +486,7 @@ void PrintFlatPlateBlockReport(PrnRtn& out, HanryokuState& lib)
         prnNori::Write111(run);
     }
     WriteDesignLoads(out, state, rd);
-    WriteAllowableStresses(out, state, rd, "１．２．３");
+    WriteAllowableStresses(out, state, rd, "２．３");
     if (rd.rdStructCode == 2)
         prnNori::Write124(run);
     if (rd.rdIsSiji == -1) {
@@ -493,7 +495,9 @@ void PrintFlatPlateBlockReport(PrnRtn& out, HanryokuState& lib)
     } else {
         state.ChapterNo = 3;
     }
+    // The virtual beam width is a chapter of its own, the loads the next.
     WriteVirtualBeamWidth(out, state, rd);
+    ++state.ChapterNo;
     if (rd.rdStructCode == 1) {
         WriteLoads(out, state, rd, 3);
         ++state.ChapterNo;
@@ -504,7 +508,6 @@ void PrintFlatPlateBlockReport(PrnRtn& out, HanryokuState& lib)
                 prnNori::WriteN142_5(run);
         }
     } else {
-        ++state.ChapterNo;
         prnNori::WriteLoads(run);
         prnNori::WriteMomentShear(run);
     }

@@ -68,7 +68,7 @@ void WriteBearingCheck(PrnRtnDoc& out, const ResultReportData& rd);
 void WriteVirtualBeamWidth(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd);
 void WriteLoads(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd, int bodyCode);
 void WriteMaxForces1(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd);
-void WriteMaxForces2(PrnRtnDoc& out, const ResultReportData& rd);
+void WriteMaxForces2(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd);
 void WritePunchingShear(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd, bool squarePlate,
                         const std::string& dataFolder);
 

@@ -150,7 +150,7 @@ void WriteVirtualBeamWidth(PrnRtnDoc& out, const ReportState& state, const Resul
     const std::string page = basHeiPages::VirtualBeamWidthPage(rd);
     basHeiPages::CheckVirtualBeamWidthPage(rd, page + ".doc");
     out.InsertWordTemplate(page + ".doc");
-    out.SetWordFieldAll("節", std::to_string(state.ChapterNo));
+    out.SetWordField("章題", std::to_string(state.ChapterNo) + "．仮想梁幅");
     out.SetWordNum("u", rd.rdShiatsu2 / 1000.0, "0.000");
     out.SetWordNum("d", rd.rdD[1] / 1000.0, "0.000");
     out.SetWordNum("b", rd.rdVirtualBeamWidth / 1000.0, "0.000");
@@ -167,14 +167,16 @@ void WriteLoads(PrnRtnDoc& out, const ReportState& state, const ResultReportData
     const std::string page = basHeiPages::LoadPage(rd);
     const std::string ch = std::to_string(state.ChapterNo);
     if (bodyCode == 4) {
+        // The load page below carries the chapter's heading itself: the
+        // heading template stays empty, else the heading would print twice.
         out.InsertWordTemplate("Header2.doc");
-        out.SetWordField("Setu", "1." + ch + "　最大曲げモーメント・最大せん断力の計算");
+        out.SetWordField("Setu", "");
     }
     out.InsertWordTemplate(page + ".doc");
-    out.SetWordFieldAll("節", ch);
+    out.SetWordField("章題", ch + "．最大曲げモーメント・最大せん断力の計算");
     out.SetWordFieldAll("Td名", rd.rdHoseiCode == 1 ? "Td" : "Td'");
     out.SetWordNum("Td", hdd::AppliedTd(rd), "###0.0");
-    out.SetWordField("作用荷重", "1." + ch + (bodyCode == 3 ? ".2" : ".1") + "　作用荷重");
+    out.SetWordField("作用荷重", ch + ".1　作用荷重");
     out.SetWordField("ブロック", bodyCode == 3   ? "平板ブロック"
                                  : bodyCode == 4 ? "十字ブロック"
                                  : bodyCode == 5 ? "連続板"
@@ -191,7 +193,9 @@ void WriteMaxForces1(PrnRtnDoc& out, const ReportState& state, const ResultRepor
 {
     const bool dir2 = rd.rdShareCode == 3;
     out.InsertWordTemplate(basHeiPages::MaxForces1Page(rd) + ".doc");
-    out.SetWordFieldAll("節", std::to_string(state.ChapterNo));
+    const std::string ch = std::to_string(state.ChapterNo);
+    out.SetWordField("章題", ch + "．最大曲げモーメント・最大せん断力");
+    out.SetWordField("節題", ch + ".1　" + (dir2 ? "横梁" : "縦梁") + "の最大曲げモーメント・最大せん断力");
     out.SetWordNum("MmaxA", rd.rdMmax[dir2 ? 2 : 1], "###0.00");
     out.SetWordNum("SmaxA", rd.rdSmax[dir2 ? 2 : 1], "###0.00");
     const basHeiPages::Overhang o = basHeiPages::LongerOverhang(rd, dir2 ? 2 : 1, true);
@@ -209,10 +213,10 @@ void WriteMaxForces1(PrnRtnDoc& out, const ReportState& state, const ResultRepor
     out.NewPage();
 }
 
-void WriteMaxForces2(PrnRtnDoc& out, const ResultReportData& rd)
+void WriteMaxForces2(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
 {
     out.InsertWordTemplate(basHeiPages::MaxForces2Page(rd) + ".doc");
-    out.SetWordFieldAll("モーメント", "　最大曲げモーメント・最大せん断力");
+    out.SetWordField("節題", std::to_string(state.ChapterNo) + ".2　横梁の最大曲げモーメント・最大せん断力");
     out.SetWordNumAll("w2", rd.rdW2, "###0.00");
     const basHeiPages::Overhang o = basHeiPages::LongerOverhang(rd, 2, true);
     out.SetWordNumAll("l2a", o.Length, "#0.00");
@@ -231,7 +235,10 @@ void WritePunchingShear(PrnRtnDoc& out, const ReportState& state, const ResultRe
 {
     out.NewPage();
     out.InsertWordTemplate("H181.doc");
-    out.SetWordFieldAll("節", std::to_string(state.ChapterNo));
+    const std::string ch = std::to_string(state.ChapterNo);
+    out.SetWordField("節_1", ch + "．押し抜きせん断応力度");
+    out.SetWordField("節_2", ch + ".1　検討条件");
+    out.SetWordField("節_3", ch + ".2　検討結果");
     hdd::SetTdAll(out, rd);
     out.SetWordNum("umm", rd.rdShiatsu2, "###0");
     out.SetWordNum("dmm", rd.rdD[1], "###0");
@@ -297,7 +304,7 @@ void PrintFlatPlateBlockReport(PrnRtnDoc& out, ReportState& state, const Hanryok
             crib.WriteDesignPolicy();
         }
         WriteDesignLoads(out, rd);
-        WriteAllowableStresses(out, rd, "1.2.3");
+        WriteAllowableStresses(out, rd, "2.3");
         crib.WriteGroundReaction();
     });
     if (rd.rdIsSiji == -1) {
@@ -306,18 +313,19 @@ void PrintFlatPlateBlockReport(PrnRtnDoc& out, ReportState& state, const Hanryok
     } else {
         state.ChapterNo = 3;
     }
+    // The virtual beam width is a chapter of its own, the loads the next.
     hdd::Step(basHeiPages::VirtualBeamWidthPage(rd), [&] { WriteVirtualBeamWidth(out, state, rd); });
+    ++state.ChapterNo;
     if (beams) {
         hdd::Step(basHeiPages::LoadPage(rd), [&] { WriteLoads(out, state, rd, 3); });
         ++state.ChapterNo;
         hdd::Step(basHeiPages::MaxForces1Page(rd), [&] { WriteMaxForces1(out, state, rd); });
         if (share == 1) {
-            hdd::Step(basHeiPages::MaxForces2Page(rd), [&] { WriteMaxForces2(out, rd); });
+            hdd::Step(basHeiPages::MaxForces2Page(rd), [&] { WriteMaxForces2(out, state, rd); });
             if (rd.rdSectionCode == 1)
                 hdd::Step("N142_5", [&] { crib.WriteGoverningForces(); });
         }
     } else {
-        ++state.ChapterNo;
         hdd::Step("作用荷重", [&] { crib.WriteElasticLoads(); });
         hdd::Step("断面力", [&] { crib.WriteMomentShear(); });
     }

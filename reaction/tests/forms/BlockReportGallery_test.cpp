@@ -1,0 +1,261 @@
+// The block reports of the gallery: the flat plate block and the continuous
+// plate with each virtual-beam-width formula (Type_Harihaba 0 to 8), the
+// cross block, each in SI and gravitational units, as the client gets them:
+// the printed report as the print button writes it to a PDF, and the Word
+// report as LibreOffice shows it (converted to PDF). The files stay in the
+// gallery folder (<build>/report-gallery/<family>/) and every page of each
+// is checked as a checker reads it: no template field, no empty page,
+// headings in sequence, every Td and stress with its unit.
+
+#include "common/MessageSink.h"
+#include "platform/docx/WordOutput.h"
+#include "platform/reports/forms/ReportRenderer.h"
+#include "reaction/engine/clsHanryoku.h"
+#include "reaction/forms/reports/BodyReports.h"
+#include "reaction/tests/BlockReportCases.h"
+#include "testsupport/DocxReadBack.h"
+#include "testsupport/OfficePdf.h"
+#include "testsupport/ReportGallery.h"
+#include "testsupport/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvek::reaction::forms::block_report_gallery_test {
+namespace {
+
+namespace fs = std::filesystem;
+namespace gallery = test_support::gallery;
+
+struct GalleryCase {
+    std::string name; // the files' name in the family's folder
+    bool si;
+    std::function<void(clsHanryoku&, bool si)> run;
+};
+
+// The printed report of the case (kind 1) as the print button writes it,
+// and the Word report as the Word button saves it, into `folder`: the PDF
+// and the .docx of `name`. Returns the .docx.
+fs::path WriteCase(const GalleryCase& c, const fs::path& folder)
+{
+    RecordingMessageSink sink;
+    clsHanryoku lib{sink};
+    lib.SIunit(c.si);
+    c.run(lib, c.si);
+    // The print button: the page-form run of the program's entries, the
+    // pages written as the printer set to a PDF file writes them.
+    const auto document = ReactionReportEntries().runReport(lib, 1);
+    EXPECT_NE(document, nullptr) << c.name;
+    if (document)
+        reports::ReportRenderer::WritePdf(*document, folder / (c.name + ".pdf"));
+    test_support::KeepingDelivery delivery;
+    docx::WordOutput word(&delivery);
+    lib.RunWordReport(word, 1, {});
+    EXPECT_EQ(delivery.calls, 1) << c.name;
+    for (const Message& m : sink.messages)
+        ADD_FAILURE() << c.name << ": " << m.text;
+    const fs::path docx = folder / (c.name + "-word.docx");
+    std::ofstream(docx, std::ios::binary) << delivery.bytes;
+    return docx;
+}
+
+// Writes every case of a family into its gallery folder and checks each page
+// of the printed PDFs and of the converted Word files.
+void WriteAndCheckFamily(const std::string& family, const std::vector<GalleryCase>& cases)
+{
+    const fs::path folder = gallery::Folder(family);
+    std::vector<fs::path> printed;
+    std::vector<fs::path> documents;
+    for (const GalleryCase& c : cases) {
+        documents.push_back(WriteCase(c, folder));
+        printed.push_back(folder / (c.name + ".pdf"));
+    }
+    for (const fs::path& pdf : printed) {
+        const std::vector<std::string> pages = gallery::PageTexts(pdf);
+        EXPECT_FALSE(pages.empty()) << pdf;
+        const auto faults = gallery::CheckPages(pdf, pages);
+        EXPECT_TRUE(faults.empty()) << gallery::Describe(faults);
+    }
+    if (!test_support::HasOffice()) {
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: the Word files are in " << folder
+                     << " unconverted; scripts/install-deps.sh installs it";
+    }
+    test_support::ScratchDir profile;
+    const std::vector<fs::path> converted = test_support::ConvertToPdf(documents, folder, profile.path());
+    for (const fs::path& pdf : converted) {
+        const std::vector<std::string> pages = gallery::PageTexts(pdf);
+        EXPECT_FALSE(pages.empty()) << pdf << " was not converted";
+        const auto faults = gallery::CheckPages(pdf, pages);
+        EXPECT_TRUE(faults.empty()) << gallery::Describe(faults);
+    }
+}
+
+std::string UnitName(bool si)
+{
+    return si ? "si" : "gravitational";
+}
+
+// Each beam-width formula in both unit systems.
+std::vector<GalleryCase> EveryFormula(const std::string& stem,
+                                      const std::function<void(clsHanryoku&, bool, std::int16_t)>& run)
+{
+    std::vector<GalleryCase> cases;
+    for (std::int16_t formula = 0; formula <= 8; ++formula)
+        for (const bool si : {true, false})
+            cases.push_back({stem + "-formula" + std::to_string(formula) + "-" + UnitName(si), si,
+                             [run, formula](clsHanryoku& lib, bool s) { run(lib, s, formula); }});
+    return cases;
+}
+
+// The numbered headings of a PDF in order, each as its number ("4.1") and
+// its title without blanks.
+std::vector<std::string> HeadingsOf(const fs::path& pdf)
+{
+    std::vector<std::string> headings;
+    for (const std::string& page : gallery::PageTexts(pdf)) {
+        std::size_t at = 0;
+        while (at <= page.size()) {
+            std::size_t end = page.find('\n', at);
+            if (end == std::string::npos)
+                end = page.size();
+            if (const auto h = gallery::ParseHeading(std::string_view(page).substr(at, end - at))) {
+                std::string number;
+                for (const int n : h->number)
+                    number += (number.empty() ? "" : ".") + std::to_string(n);
+                std::string title;
+                for (std::size_t i = 0; i < h->title.size();) {
+                    if (h->title[i] == ' ') {
+                        ++i;
+                    } else if (h->title.compare(i, 3, "\xE3\x80\x80") == 0) {
+                        i += 3;
+                    } else {
+                        title += h->title[i];
+                        ++i;
+                    }
+                }
+                headings.push_back(number + " " + title);
+            }
+            at = end + 1;
+        }
+    }
+    return headings;
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string all;
+    for (const std::string& l : lines)
+        all += l + "\n";
+    return all;
+}
+
+// The flat plate block (formula 0, bearing checked, beam model, both
+// directions, one section, single bars, anchor plate and punching shear)
+// numbers its chapters in one sequence: the design conditions (1), the shape
+// with the anchor force and the allowables (2), the ground (3), the virtual
+// beam width (4), the loads (5), the forces of both beams (6), the section
+// (7), the bearing stress (8), the punching shear (9). The Word report
+// numbers the block's own pages the same way.
+TEST(BlockReportGallery, FlatPlateChaptersAreNumberedInOneSequenceInBothTargets)
+{
+    test_support::ScratchDir folder;
+    const GalleryCase c{"flat-plate", true,
+                        [](clsHanryoku& lib, bool si) { blockreportcases::RunFlatPlateBlock(lib, si, 0); }};
+    const fs::path docx = WriteCase(c, folder.path());
+    const std::vector<std::string> printed = HeadingsOf(folder / "flat-plate.pdf");
+    const std::vector<std::string> expected = {
+        "1 設計条件",
+        "1.1 設計方針",
+        "1.2 荷重の負担",
+        "1.3 設計方法",
+        "2 平板ブロックの形状寸法",
+        "2.1 設計アンカー力",
+        "2.2 形状寸法",
+        "2.3 許容応力度",
+        "3 地盤の支持力の検討",
+        "4 仮想梁幅",
+        "5 最大曲げモーメント・最大せん断力の計算",
+        "5.1 作用荷重",
+        "6 最大曲げモーメント・最大せん断力",
+        "6.1 縦梁の最大曲げモーメント・最大せん断力",
+        "6.2 横梁の最大曲げモーメント・最大せん断力",
+        "7 断面の照査（単鉄筋）",
+        "7.1 曲げ応力度の照査",
+        "7.2 せん断応力度および付着応力度の照査",
+        "8 支圧応力度の照査",
+        "8.1 支圧面積",
+        "8.2 支圧応力度",
+        "9 押し抜きせん断応力度",
+        "9.1 検討条件",
+        "9.2 検討結果",
+    };
+    EXPECT_EQ(printed, expected) << Joined(printed);
+
+    if (!test_support::HasOffice())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/install-deps.sh installs it";
+    test_support::ScratchDir profile;
+    const std::vector<std::string> word =
+        HeadingsOf(test_support::ConvertToPdf({docx}, folder.path(), profile.path()).front());
+    // The block's own pages, in this order among the crib frame's.
+    const std::vector<std::string> own = {
+        "2 平板ブロックの形状寸法",
+        "2.1 設計アンカー力",
+        "2.2 形状寸法",
+        "2.3 許容応力度",
+        "3 地盤の支持力の検討",
+        "4 仮想梁幅",
+        "5 最大曲げモーメント・最大せん断力の計算",
+        "5.1 作用荷重",
+        "6 最大曲げモーメント・最大せん断力",
+        "6.1 縦梁の最大曲げモーメント・最大せん断力",
+        "6.2 横梁の最大曲げモーメント・最大せん断力",
+        "9 押し抜きせん断応力度",
+        "9.1 検討条件",
+        "9.2 検討結果",
+    };
+    auto from = word.begin();
+    for (const std::string& heading : own) {
+        const auto found = std::find(from, word.end(), heading);
+        ASSERT_NE(found, word.end()) << heading << " not found in order:\n" << Joined(word);
+        from = found + 1;
+    }
+}
+
+TEST(BlockReportGallery, FlatPlateBlockWithEveryBeamWidthFormula)
+{
+    WriteAndCheckFamily("flat-plate-block",
+                        EveryFormula("flat-plate", [](clsHanryoku& lib, bool si, std::int16_t formula) {
+                            blockreportcases::RunFlatPlateBlock(lib, si, formula);
+                        }));
+}
+
+TEST(BlockReportGallery, ContinuousPlateWithEveryBeamWidthFormula)
+{
+    std::vector<GalleryCase> cases =
+        EveryFormula("continuous-plate", [](clsHanryoku& lib, bool si, std::int16_t formula) {
+            blockreportcases::RunContinuousPlate(lib, si, false, formula);
+        });
+    for (const bool si : {true, false})
+        cases.push_back({"continuous-plate-elastic-floor-" + UnitName(si), si,
+                         [](clsHanryoku& lib, bool s) { blockreportcases::RunContinuousPlate(lib, s, true); }});
+    WriteAndCheckFamily("continuous-plate", cases);
+}
+
+TEST(BlockReportGallery, CrossBlock)
+{
+    std::vector<GalleryCase> cases;
+    for (const bool si : {true, false})
+        cases.push_back({"cross-block-" + UnitName(si), si,
+                         [](clsHanryoku& lib, bool s) { blockreportcases::RunCrossBlock(lib, s); }});
+    WriteAndCheckFamily("cross-block", cases);
+}
+
+} // namespace
+} // namespace tarvek::reaction::forms::block_report_gallery_test
