@@ -8,6 +8,7 @@
 // the data block with LoadReportData.
 
 #include "reaction/engine/AllowableStressResult.h"
+#include "reaction/engine/basCalc.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/tests/AllowableStressBodies.h"
 #include "reaction/tests/HandCheckedCribReport.h"
@@ -16,6 +17,16 @@
 #include <cstdint>
 
 namespace tarvek::reaction::blockreportcases {
+
+// The calculation dialog works the ground pressure, and with it the beams'
+// whole lengths L, as it opens and as the sizes are typed: its calculate
+// button checks the plates (the virtual beam width b = L, the bearing area
+// of the width) with those lengths.
+inline void DialogGroundPressure(const clsHanryoku& lib, typHanInf& rec)
+{
+    basCalc::ChainStatus status;
+    basCalc::CalcGroundPressure(rec, basCalc::ChainContext{lib.State().UnitType, false}, status);
+}
 
 // The flat plate block of AllowableStressBodies.h with σck 240 (24), σca 80
 // (8), τca 3.9 (0.39), τpa 9.0 (0.90), τoa 14 (1.4), σsa 1800 (180), the
@@ -40,6 +51,7 @@ inline void RunFlatPlateBlock(clsHanryoku& lib, bool si, std::int16_t beamWidthF
     rec.Kyoyou[5] = si ? 1.4f : 14.0f;
     rec.PHaba = rec.Shiatsu[2];
     typHan2Inf rec2;
+    DialogGroundPressure(lib, rec);
     lib.RunPlateChecks(rec, rec2);
     lib.RunBodyCalc(rec, rec2);
     const auto rows = handcheckedcrib::ArrangeDirectionOne(lib, false);
@@ -64,6 +76,7 @@ inline void RunCrossBlock(clsHanryoku& lib, bool si)
     typHan2Inf rec2;
     rec2.PlateType = 0;
     rec.PHaba = rec.Shiatsu[2];
+    DialogGroundPressure(lib, rec);
     lib.RunPlateChecks(rec, rec2);
     lib.RunBodyCalc(rec, rec2);
     lib.ChangeTekkinHi(1.0f);
@@ -101,6 +114,7 @@ inline void RunContinuousPlate(clsHanryoku& lib, bool si, bool elasticFloor = fa
     rec.Han_Title = "手計算連続板";
     typHan2Inf rec2;
     rec.PHaba = rec.Shiatsu[2];
+    DialogGroundPressure(lib, rec);
     lib.RunPlateChecks(rec, rec2);
     lib.RunBodyCalc(rec, rec2);
     lib.ChangeTekkinHi(1.0f);
