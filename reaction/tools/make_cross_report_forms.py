@@ -75,8 +75,10 @@ def ell(suffix):
 
 def design_load_page(name, corrected, double, per_direction):
     # The second chapter, whose last section is the materials' (２．３).
-    lines = [FO(forms.heading("２．十字ブロックの形状寸法")), FO(forms.heading("２．１　設計アンカー力")),
-             WO(forms.heading("(1) 設計荷重")),
+    # In Word the crib frame's allowables page is section 2.2: the anchor
+    # force and the sizes share section 2.1.
+    lines = [forms.heading("２．十字ブロックの形状寸法"), FO(forms.heading("２．１　設計アンカー力")),
+             WO(forms.heading("2.1　設計荷重と形状寸法")), WO(forms.heading("(1) 設計荷重")),
              ["設計アンカー力　Td ＝", N("Td", "all"), U("（tf／本）", "(kN/本)")]]
     if corrected:
         lines.append(["補正係数　ζ ＝", N("ζ", "all"), "　φ ＝", N("φ", "all")])
@@ -127,7 +129,7 @@ def bearing_page(name, per_direction):
                 N("b", "all"), " ＝", N("A", "all"), "m", S("2")]
         widths = ["　b ＝", N("b", "all"), "m"]
     lines = [
-        FO(forms.heading("３．地盤の支持力の照査")),
+        forms.heading("３．地盤の支持力の照査"),
         ["地盤の許容支持力度　qa ＝", N("qa_1")] + qa_unit(),
         ["縦梁の長さ　L1 ＝", N("L1_1"), "m　横梁の長さ　L2 ＝", N("L2_1"), "m"] + widths,
         area,

@@ -156,6 +156,18 @@ std::string Joined(const std::vector<std::string>& lines)
     return all;
 }
 
+// `headings` hold `wanted` in this order (others may stand
+// between them).
+void ExpectHeadingsInOrder(const std::vector<std::string>& headings, const std::vector<std::string>& wanted)
+{
+    auto from = headings.begin();
+    for (const std::string& heading : wanted) {
+        const auto found = std::find(from, headings.end(), heading);
+        ASSERT_NE(found, headings.end()) << heading << " not found in order:\n" << Joined(headings);
+        from = found + 1;
+    }
+}
+
 // The flat plate block (formula 0, bearing checked, beam model, both
 // directions, one section, single bars, anchor plate and punching shear)
 // numbers its chapters in one sequence: the design conditions (1), the shape
@@ -220,12 +232,37 @@ TEST(BlockReportGallery, FlatPlateChaptersAreNumberedInOneSequenceInBothTargets)
         "9.1 検討条件",
         "9.2 検討結果",
     };
-    auto from = word.begin();
-    for (const std::string& heading : own) {
-        const auto found = std::find(from, word.end(), heading);
-        ASSERT_NE(found, word.end()) << heading << " not found in order:\n" << Joined(word);
-        from = found + 1;
-    }
+    ExpectHeadingsInOrder(word, own);
+}
+
+// The cross block's Word report numbers its own pages as the printed report
+// does: the shape (2) with its anchor force and sizes, the crib frame's
+// allowables after them (2.2), the ground (3), the loads (4) and the forces
+// of both beams (5).
+TEST(BlockReportGallery, CrossBlockWordChaptersAreNumberedInOneSequence)
+{
+    if (!test_support::HasOffice())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/install-deps.sh installs it";
+    test_support::ScratchDir folder;
+    const GalleryCase c{"cross", true, [](clsHanryoku& lib, bool si) { blockreportcases::RunCrossBlock(lib, si); }};
+    const fs::path docx = WriteCase(c, folder.path());
+    test_support::ScratchDir profile;
+    ExpectHeadingsInOrder(HeadingsOf(test_support::ConvertToPdf({docx}, folder.path(), profile.path()).front()),
+                          {
+                              "1 設計条件",
+                              "1.1 設計方針",
+                              "1.1.1 荷重の負担",
+                              "1.2 安全性の検討",
+                              "2 十字ブロックの形状寸法",
+                              "2.1 設計荷重と形状寸法",
+                              "2.2 許容応力度",
+                              "3 地盤の支持力の照査",
+                              "4 最大曲げモーメント・最大せん断力の計算",
+                              "4.1 作用荷重",
+                              "5 最大曲げモーメント・最大せん断力",
+                              "5.1 縦梁の最大曲げモーメント・最大せん断力",
+                              "5.2 横梁の最大曲げモーメント・最大せん断力",
+                          });
 }
 
 TEST(BlockReportGallery, FlatPlateBlockWithEveryBeamWidthFormula)
