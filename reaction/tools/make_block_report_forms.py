@@ -102,15 +102,18 @@ def design_loads(name, corrected, double):
     return Page(name, "", lines)
 
 
+# Each stress with its unit: a unit once above the list is not read with
+# the values.
+STRESS = [U("（kgf／cm", "(N/mm"), S("2"), ")"]
+
 H124 = Page("H124", "", [
     [F("許容応力度")],
-    ["単位", U("（kgf／cm", "(N/mm"), S("2"), ")"],
-    ["コンクリートの設計基準強度　σck ＝", F("σck")],
-    ["コンクリートの許容曲げ圧縮応力度　σca ＝", F("σca")],
-    ["コンクリートの許容せん断応力度　τca ＝", F("τca")],
-    ["コンクリートの許容押し抜きせん断応力度　τpa ＝", F("τpa")],
-    ["コンクリートの許容付着応力度　τoa ＝", F("τoa")],
-    ["鉄筋の許容引張応力度　σsa ＝", F("σsa")],
+    ["コンクリートの設計基準強度　σck ＝", F("σck")] + STRESS,
+    ["コンクリートの許容曲げ圧縮応力度　σca ＝", F("σca")] + STRESS,
+    ["コンクリートの許容せん断応力度　τca ＝", F("τca")] + STRESS,
+    ["コンクリートの許容押し抜きせん断応力度　τpa ＝", F("τpa")] + STRESS,
+    ["コンクリートの許容付着応力度　τoa ＝", F("τoa")] + STRESS,
+    ["鉄筋の許容引張応力度　σsa ＝", F("σsa")] + STRESS,
 ])
 
 H131_2 = Page("H131_2", "", [
@@ -258,7 +261,7 @@ H181 = Page("H181", "", [
     ["押し抜きせん断応力度"],
     ["　τp ＝", A("Td名"), "／(up・d)"],
     ["　　＝", A("Td"), U("（tf／本）", "(kN/本)"), "／(", F("up_2"), "×", F("dcm_1"), ")"],
-    ["　　＝", F("τp"), U("（kgf／cm", "(N/mm"), S("2"), ")", F("比較1"), "τpa ＝", F("τpa"), "…", F("OK1")],
+    ["　　＝", F("τp")] + STRESS + [F("比較1"), "τpa ＝", F("τpa")] + STRESS + ["…", F("OK1")],
     [FO("（長さは"), FO(U("（cm）", "(mm)")), FO("で計算する）")],
     [FO("　単位"), FO(U("cm", "mm"))],
 ])

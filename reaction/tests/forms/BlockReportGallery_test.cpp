@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -61,9 +60,7 @@ fs::path WriteCase(const GalleryCase& c, const fs::path& folder)
     EXPECT_EQ(delivery.calls, 1) << c.name;
     for (const Message& m : sink.messages)
         ADD_FAILURE() << c.name << ": " << m.text;
-    const fs::path docx = folder / (c.name + "-word.docx");
-    std::ofstream(docx, std::ios::binary) << delivery.bytes;
-    return docx;
+    return gallery::Write(folder / (c.name + "-word.docx"), delivery.bytes);
 }
 
 // Writes every case of a family into its gallery folder and checks each page
@@ -78,9 +75,8 @@ void WriteAndCheckFamily(const std::string& family, const std::vector<GalleryCas
         printed.push_back(folder / (c.name + ".pdf"));
     }
     for (const fs::path& pdf : printed) {
-        const std::vector<std::string> pages = gallery::PageTexts(pdf);
-        EXPECT_FALSE(pages.empty()) << pdf;
-        const auto faults = gallery::CheckPages(pdf, pages);
+        EXPECT_GT(test_support::PdfPages(pdf), 0) << pdf;
+        const auto faults = gallery::CheckPdf(pdf);
         EXPECT_TRUE(faults.empty()) << gallery::Describe(faults);
     }
     if (!test_support::HasOffice()) {
@@ -90,9 +86,8 @@ void WriteAndCheckFamily(const std::string& family, const std::vector<GalleryCas
     test_support::ScratchDir profile;
     const std::vector<fs::path> converted = test_support::ConvertToPdf(documents, folder, profile.path());
     for (const fs::path& pdf : converted) {
-        const std::vector<std::string> pages = gallery::PageTexts(pdf);
-        EXPECT_FALSE(pages.empty()) << pdf << " was not converted";
-        const auto faults = gallery::CheckPages(pdf, pages);
+        EXPECT_GT(test_support::PdfPages(pdf), 0) << pdf << " was not converted";
+        const auto faults = gallery::CheckPdf(pdf);
         EXPECT_TRUE(faults.empty()) << gallery::Describe(faults);
     }
 }
@@ -233,6 +228,50 @@ TEST(BlockReportGallery, FlatPlateChaptersAreNumberedInOneSequenceInBothTargets)
         "9.2 検討結果",
     };
     ExpectHeadingsInOrder(word, own);
+}
+
+// A PDF's text with every run of blanks one blank.
+std::string SimplifiedText(const fs::path& pdf)
+{
+    std::string out;
+    for (const std::string& page : gallery::PageTexts(pdf))
+        for (std::size_t i = 0; i < page.size();) {
+            const bool wide = page.compare(i, 3, "\xE3\x80\x80") == 0;
+            if (page[i] == ' ' || page[i] == '\n' || wide) {
+                if (!out.empty() && out.back() != ' ')
+                    out += ' ';
+                i += wide ? 3 : 1;
+            } else {
+                out += page[i++];
+            }
+        }
+    return out;
+}
+
+// The flat plate block's allowable stresses and its punching-shear check
+// give each stress its unit, in SI: σck 24.0, σca 8.0, τca 0.390, τpa
+// 0.900, τoa 1.40, σsa 180.0 N/mm2 (the case's inputs) and τp = 0.610 ≦ τpa
+// 0.900 N/mm2 (200000 / (1491.15 × 220) = 0.6097). The list of allowables
+// had one "単位(N/mm2)" above it and τpa stood without a unit.
+TEST(BlockReportGallery, FlatPlateAllowablesGiveEachStressItsUnitInBothTargets)
+{
+    test_support::ScratchDir folder;
+    const GalleryCase c{"flat-plate", true,
+                        [](clsHanryoku& lib, bool si) { blockreportcases::RunFlatPlateBlock(lib, si, 0); }};
+    const fs::path docx = WriteCase(c, folder.path());
+    const std::vector<std::string> stresses = {
+        "σck ＝ 24.0 (N/mm", "σca ＝ 8.0 (N/mm",   "τca ＝ 0.390 (N/mm", "τpa ＝ 0.900 (N/mm",
+        "τoa ＝ 1.40 (N/mm", "σsa ＝ 180.0 (N/mm", "＝ 0.610 (N/mm",     "≦ τpa ＝ 0.900 (N/mm",
+    };
+    const std::string printed = SimplifiedText(folder / "flat-plate.pdf");
+    for (const std::string& s : stresses)
+        EXPECT_NE(printed.find(s), std::string::npos) << s << "\n" << printed;
+    if (!test_support::HasOffice())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/install-deps.sh installs it";
+    test_support::ScratchDir profile;
+    const std::string word = SimplifiedText(test_support::ConvertToPdf({docx}, folder.path(), profile.path()).front());
+    for (const std::string& s : stresses)
+        EXPECT_NE(word.find(s + "2)"), std::string::npos) << s << "2)\n" << word;
 }
 
 // The cross block's Word report numbers its own pages as the printed report
