@@ -533,8 +533,9 @@ TEST(ContinuousPlateWord, TheBlocksPagesInOrderAndNoPunchingAfterTheAutomaticCal
         NamedBlockPagesDoc blocks(log);
         basRenDoc::PrintContinuousPlateReport(out, state, st, blocks);
         const auto at = [&](const std::string& line) { return std::find(log.begin(), log.end(), line) - log.begin(); };
-        EXPECT_LT(at("template R121_7.doc"), at("block H124 1.2.3"));
-        EXPECT_LT(at("block H124 1.2.3"), at("template R131_2.doc"));
+        // The allowables are section 2.3, under the plate's sizes.
+        EXPECT_LT(at("template R121_7.doc"), at("block H124 2.3"));
+        EXPECT_LT(at("block H124 2.3"), at("template R131_2.doc"));
         EXPECT_LT(at("template R131_2.doc"), at("block H141"));
         EXPECT_EQ(Has(log, "block H181"), !automatic);
         if (!automatic) {

@@ -91,7 +91,9 @@ def load_sharing(name, single):
         ["１．設計条件"],
         H("１．１　計算方法"),
         ["本計算は、連続板をアンカー位置で支持された仮想梁として計算する。"],
-        H("１．２　荷重の負担"),
+        # In Word the crib frame's safety statement follows as section 1.2.
+        FO(H("１．２　荷重の負担")),
+        WO(H("１．１．１　荷重の負担")),
     ]
     if single:
         lines += [
@@ -106,8 +108,11 @@ def load_sharing(name, single):
 
 
 def design_loads(name, corrected, double_bars):
+    # The second chapter: the plate's anchor force, its sizes and (H124) its
+    # allowable stresses.
     lines = [
-        H("１．２．１　設計荷重"),
+        H("２．連続板の形状寸法"),
+        H("２．１　設計荷重"),
         ["設計アンカー力　Td ＝", N("Td", k="all"), forms.U("（tf／本）", "(kN/本)")],
     ]
     if corrected:
@@ -116,7 +121,7 @@ def design_loads(name, corrected, double_bars):
             ["補正アンカー力　Td’ ＝ Td ×（補正係数） ＝", N("Td’", w="Td'"), forms.U("（tf／本）", "(kN/本)")],
         ]
     lines += [
-        H("１．２．２　形状寸法"),
+        H("２．２　形状寸法"),
         ["縦方向　", *ELL, "1 ＝", N("l1", 6), "m ×", N("l1n", 4), "スパン　",
          *ELL, "1a ＝", N("l1a", 6), "m　", *ELL, "1b ＝", N("l1b", 6), "m"],
         ["横方向　", *ELL, "2 ＝", N("l2", 6), "m ×", N("l2n", 4), "スパン　",
@@ -131,6 +136,7 @@ def design_loads(name, corrected, double_bars):
 
 def bearing(name):
     lines = [
+        H("３．地盤の支持力の照査"),
         ["許容支持力度　qa ＝", N("qa", k="all"), U("（tf／m", "(kN/m"), "2)"],
         [T("Td名", 4, k="all"), " ＝", N("Td"), TF],
         ["仮想梁長　", *ELL, "1 ＝", N("l1", 6, k="all"), "m　", *ELL, "2 ＝", N("l2", 6, k="all"), "m"],

@@ -224,7 +224,7 @@ void PrintContinuousPlateReport(PrnRtnDoc& out, ReportState& state, const Hanryo
             crib.WriteFrameShape();
         }
         page = "許容応力度";
-        borrowed.WriteAllowableStresses("1.2.3");
+        borrowed.WriteAllowableStresses("2.3");
         if (d.rdStructCode == 2) {
             page = "地盤反力係数";
             crib.WriteGroundReaction();

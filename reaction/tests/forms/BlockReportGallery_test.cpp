@@ -274,6 +274,67 @@ TEST(BlockReportGallery, FlatPlateAllowablesGiveEachStressItsUnitInBothTargets)
         EXPECT_NE(word.find(s + "2)"), std::string::npos) << s << "2)\n" << word;
 }
 
+// The continuous plate (formula 0, bearing checked, beam model, double
+// bars) numbers its chapters as the flat plate block does: the design
+// conditions (1), the shape with the anchor force and the allowables (2),
+// the ground (3), the virtual beam width (4), the loads and forces (5), the
+// section (6), the bearing stress (7), the punching shear (8). The Word
+// report numbers the plate's own pages the same way, the crib frame's
+// safety statement as 1.2.
+TEST(BlockReportGallery, ContinuousPlateChaptersAreNumberedInOneSequenceInBothTargets)
+{
+    test_support::ScratchDir folder;
+    const GalleryCase c{"plate", true,
+                        [](clsHanryoku& lib, bool si) { blockreportcases::RunContinuousPlate(lib, si, false, 0); }};
+    const fs::path docx = WriteCase(c, folder.path());
+    const std::vector<std::string> printed = HeadingsOf(folder / "plate.pdf");
+    const std::vector<std::string> expected = {
+        "1 設計条件",
+        "1.1 計算方法",
+        "1.2 荷重の負担",
+        "1.3 設計方法",
+        "2 連続板の形状寸法",
+        "2.1 設計荷重",
+        "2.2 形状寸法",
+        "2.3 許容応力度",
+        "3 地盤の支持力の照査",
+        "4 仮想梁幅",
+        "5 荷重と断面力",
+        "5.1 荷重",
+        "5.2 最大曲げモーメント・最大せん断力",
+        "6 断面の照査（複鉄筋）",
+        "6.1 曲げ応力度の照査",
+        "6.2 せん断応力度および付着応力度の照査",
+        "6.3 スターラップの照査",
+        "7 支圧応力度の照査",
+        "7.1 支圧面積",
+        "7.2 支圧応力度",
+        "8 押し抜きせん断応力度",
+        "8.1 検討条件",
+        "8.2 検討結果",
+    };
+    EXPECT_EQ(printed, expected) << Joined(printed);
+
+    if (!test_support::HasOffice())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/install-deps.sh installs it";
+    test_support::ScratchDir profile;
+    ExpectHeadingsInOrder(HeadingsOf(test_support::ConvertToPdf({docx}, folder.path(), profile.path()).front()),
+                          {
+                              "1.1 計算方法",
+                              "1.1.1 荷重の負担",
+                              "1.2 安全性の検討",
+                              "2 連続板の形状寸法",
+                              "2.1 設計荷重",
+                              "2.2 形状寸法",
+                              "2.3 許容応力度",
+                              "3 地盤の支持力の照査",
+                              "4 仮想梁幅",
+                              "8 押し抜きせん断応力度",
+                              "8.1 検討条件",
+                              "8.2 検討結果",
+                          });
+}
+
 // The cross block's Word report numbers its own pages as the printed report
 // does: the shape (2) with its anchor force and sizes, the crib frame's
 // allowables after them (2.2), the ground (3), the loads (4) and the forces
