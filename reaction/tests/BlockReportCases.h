@@ -94,8 +94,8 @@ inline void RunCrossBlock(clsHanryoku& lib, bool si)
 // The hand-checked crib frame as a continuous plate (Type_Han 4): two spans
 // of 2.0 m and 0.5 m ends each way, Td = 20 tf (200 kN), the plate 300 mm
 // thick with d = 220, d' = 50 mm, plate width u = 200 mm, qa = 30 tf/m2
-// (300 kN/m2), the load shared by both directions, each anchor's load over
-// its virtual beam length; on an elastic floor K = 2.0 (kgf/cm3, ×10^4
+// (300 kN/m2), τpa 9.0 kgf/cm2 (0.90 N/mm2), the load shared by both
+// directions, each anchor's load over its virtual beam length; on an elastic floor K = 2.0 (kgf/cm3, ×10^4
 // kN/m3), E = 2.0 (×10^5 kgf/cm2, ×10^7 kN/m2), the load shared by ratios.
 // The D16 row of 4 + 4 bars chosen.
 inline void RunContinuousPlate(clsHanryoku& lib, bool si, bool elasticFloor = false, std::int16_t beamWidthFormula = 0)
@@ -105,6 +105,7 @@ inline void RunContinuousPlate(clsHanryoku& lib, bool si, bool elasticFloor = fa
     typHanInf rec = CribFrameRecord(si);
     rec.Type_Han = 4;
     rec.Type_Harihaba = beamWidthFormula;
+    rec.Kyoyou[4] = si ? 0.9f : 9.0f; // τpa, for the punching shear
     if (elasticFloor) {
         rec.Kouzou = 1;
         rec.Jiban = 2.0f;

@@ -263,6 +263,8 @@ void WriteDesignLoads(PrnRtn& out, const ReportState& state, const ResultReportD
 void WriteAllowableStresses(PrnRtn& out, const ReportState& state, const ResultReportData& rd,
                             const std::string& prefix)
 {
+    // The last section of the chapter of the sizes: under them when it fits.
+    out.ContinueWhenFits();
     hfd::Start(out, state, "H124");
     out.SetTextField("許容応力度", prefix + "　許容応力度");
     out.SetUnitNumField("σck", rd.rdSigmaCk, "##0     ", "#0.0   ");

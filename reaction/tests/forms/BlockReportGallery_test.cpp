@@ -335,6 +335,38 @@ TEST(BlockReportGallery, ContinuousPlateChaptersAreNumberedInOneSequenceInBothTa
                           });
 }
 
+// The page (1-based) of `pdf` whose text holds `text`, or 0.
+int PageHolding(const fs::path& pdf, const std::string& text)
+{
+    const std::vector<std::string> pages = gallery::PageTexts(pdf);
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (pages[i].find(text) != std::string::npos)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+// The allowable stresses are the last section of the chapter of the sizes
+// (2.3): on the printed report they stand on the sheet of 2.1 and 2.2, which
+// holds them whole, instead of a sheet of their own (the flat plate block
+// printed 12 sheets, the continuous plate 11).
+TEST(BlockReportGallery, TheAllowablesStandOnTheSheetOfTheSizes)
+{
+    test_support::ScratchDir folder;
+    const GalleryCase cases[] = {
+        {"flat-plate", true, [](clsHanryoku& lib, bool si) { blockreportcases::RunFlatPlateBlock(lib, si, 0); }},
+        {"plate", true, [](clsHanryoku& lib, bool si) { blockreportcases::RunContinuousPlate(lib, si, false, 0); }},
+    };
+    for (const GalleryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteCase(c, folder.path());
+        const fs::path pdf = folder / (c.name + ".pdf");
+        const int sizes = PageHolding(pdf, "２．２");
+        EXPECT_GT(sizes, 0);
+        EXPECT_EQ(PageHolding(pdf, "２．３"), sizes);
+        EXPECT_EQ(test_support::PdfPages(pdf), c.name == std::string("flat-plate") ? 11 : 10);
+    }
+}
+
 // The cross block's Word report numbers its own pages as the printed report
 // does: the shape (2) with its anchor force and sizes, the crib frame's
 // allowables after them (2.2), the ground (3), the loads (4) and the forces
