@@ -136,9 +136,10 @@ def beam_width(n):
     return Page(f"H141_{n + 1}", "", [
         # A chapter of its own: the loads of the next chapter are worked with
         # this width.
-        # Word takes each heading whole ("章題", "節題"): a placeholder stands
-        # apart from the text beside it.
-        [FO(A("節")), FO("．仮想梁幅"), WO(F("章題"))],
+        # Word takes each heading whole ("章題", "節題") as a heading
+        # paragraph: a placeholder stands apart from the text beside it.
+        FO([A("節"), "．仮想梁幅"]),
+        WO(heading("#章題#")),
         ["仮想梁幅は、次式により求める。"],
         ["　" + BEAM_WIDTH[n]],
         ["　u ：支圧板の幅 ＝", F("u"), "m　　d ：有効高 ＝", F("d"), "m　　h ：板厚 ＝", F("h"), "m"],
@@ -175,8 +176,10 @@ LOAD_FORMULA = {
 def loads(n):
     first, second = LOAD_FORMULA[n]
     return Page(f"H142_{n}", "", [
-        [FO(A("節")), FO("．最大曲げモーメント・最大せん断力の計算"), WO(F("章題"))],
-        [F("作用荷重")],
+        FO([A("節"), "．最大曲げモーメント・最大せん断力の計算"]),
+        WO(heading("#章題#")),
+        FO([F("作用荷重")]),
+        WO(heading("#作用荷重#")),
         [F("ブロック"), "に作用する荷重は、次のとおりとする。"],
         [LOAD_TEXT[n]],
         ["　", A("Td名"), "＝", F("Td"), U(*TF)],
@@ -198,8 +201,10 @@ def max_forces1(n):
     beam = "横梁" if dir2 else "縦梁"
     w = "w2" if dir2 else "w1"
     lines = [
-        [FO(A("節")), FO("．最大曲げモーメント・最大せん断力"), WO(F("章題"))],
-        [FO(A("節")), FO("．１　" + beam + "の最大曲げモーメント・最大せん断力"), WO(F("節題"))],
+        FO([A("節"), "．最大曲げモーメント・最大せん断力"]),
+        WO(heading("#章題#")),
+        FO([A("節"), "．１　" + beam + "の最大曲げモーメント・最大せん断力"]),
+        WO(heading("#節題#")),
         ["片持ち梁として、長い方の辺長で求める。"],
         ["　", ELL, WL, A("LsoeA"), "＝", A(l), "m　　w1 ＝", A("w1"), "　w2 ＝", A("w2"), U("（tf／m）", "(kN/m)")],
     ]
@@ -227,7 +232,8 @@ def max_forces2(n):
     at_xm = n >= 3
     at_xs = n % 2 == 0
     lines = [
-        [FO(A("節")), FO("．２　横梁"), FO(A("モーメント")), WO(F("節題"))],
+        FO([A("節"), "．２　横梁", A("モーメント")]),
+        WO(heading("#節題#")),
         ["片持ち梁として、長い方の辺長で求める。"],
         ["　", ELL, WL, A("LsoeA"), "＝", A("l2a"), "m　　w2 ＝", A("w2"), U("（tf／m）", "(kN/m)")],
     ]
@@ -251,11 +257,14 @@ def max_forces2(n):
 # Punching shear.
 
 H181 = Page("H181", "", [
-    [F("節_1")],
-    [F("節_2")],
+    FO([F("節_1")]),
+    WO(heading("#節_1#")),
+    FO([F("節_2")]),
+    WO(heading("#節_2#")),
     ["支圧板の幅　u ＝", F("umm"), "mm　　有効高　d ＝", F("dmm"), "mm"],
     Img("Zu", "Zu", 4500),
-    [F("節_3")],
+    FO([F("節_3")]),
+    WO(heading("#節_3#")),
     ["押し抜きせん断の照査断面の周長"],
     ["　up ＝", F("up_shiki1"), "＝", F("up_shiki2"), "＝", F("up_1"), "mm"],
     ["押し抜きせん断応力度"],

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
@@ -428,6 +429,39 @@ TEST(BlockReportGallery, TheAllowablesStandOnTheSheetOfTheSizes)
         EXPECT_EQ(PageHolding(pdf, "２．３"), sizes);
         EXPECT_EQ(test_support::PdfPages(pdf), c.name == std::string("flat-plate") ? 11 : 10);
     }
+}
+
+// The Word report's chapter and section headings of the flat plate block's
+// own pages stand as its other headings do ("２．平板ブロックの形状寸法"): a
+// paragraph in bold ＭＳ ゴシック, not a line of the body text.
+TEST(BlockReportGallery, FlatPlateWordHeadingsAreHeadingParagraphs)
+{
+    test_support::ScratchDir folder;
+    const GalleryCase c{"flat-plate", true,
+                        [](clsHanryoku& lib, bool si) { blockreportcases::RunFlatPlateBlock(lib, si, 0); }};
+    const fs::path docx = WriteCase(c, folder.path());
+    std::ifstream in(docx, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const test_support::ReadBack back(bytes);
+    const auto headingOf = [&back](const std::string& text) {
+        for (const auto& p : back.document.select_nodes("//w:p")) {
+            std::string all;
+            for (const auto& t : p.node().select_nodes(".//w:t"))
+                all += t.node().text().get();
+            if (all != text)
+                continue;
+            const pugi::xml_node run = p.node().child("w:r");
+            const std::string face = run.child("w:rPr").child("w:rFonts").attribute("w:eastAsia").value();
+            return !run.child("w:rPr").child("w:b").empty() && face == "ＭＳ ゴシック";
+        }
+        ADD_FAILURE() << "no paragraph " << text;
+        return false;
+    };
+    for (const char* heading :
+         {"２．平板ブロックの形状寸法", "4．仮想梁幅", "5．最大曲げモーメント・最大せん断力の計算", "5.1　作用荷重",
+          "6．最大曲げモーメント・最大せん断力", "6.1　縦梁の最大曲げモーメント・最大せん断力",
+          "6.2　横梁の最大曲げモーメント・最大せん断力", "9．押し抜きせん断応力度", "9.1　検討条件", "9.2　検討結果"})
+        EXPECT_TRUE(headingOf(heading)) << heading;
 }
 
 // The cross block's Word report numbers its own pages as the printed report
