@@ -594,8 +594,8 @@ std::vector<Variant> AllVariants()
                          [](PrnRtn& o, const ReportState& s, const ResultReportData& rd) {
                              basHei::WriteDesignLoads(o, s, rd);
                          },
-                         [](PrnRtnDoc& o, const ReportState&, const ResultReportData& rd) {
-                             basHeiDoc::WriteDesignLoads(o, rd);
+                         [](PrnRtnDoc& o, const ReportState& s, const ResultReportData& rd) {
+                             basHeiDoc::WriteDesignLoads(o, s, rd);
                          }});
     v.push_back({[](ResultReportData&) {},
                  [](PrnRtn& o, const ReportState& s, const ResultReportData& rd) {
@@ -603,10 +603,10 @@ std::vector<Variant> AllVariants()
                      basHei::WriteAllowableStresses(o, s, rd, "１．２．３");
                      basHei::WriteBearingCheck(o, s, rd);
                  },
-                 [](PrnRtnDoc& o, const ReportState&, const ResultReportData& rd) {
+                 [](PrnRtnDoc& o, const ReportState& s, const ResultReportData& rd) {
                      basHeiDoc::WriteLoadSharingPage(o, rd);
-                     basHeiDoc::WriteAllowableStresses(o, rd, "1.2.3");
-                     basHeiDoc::WriteBearingCheck(o, rd);
+                     basHeiDoc::WriteAllowableStresses(o, s, rd, "2.3");
+                     basHeiDoc::WriteBearingCheck(o, s, rd);
                  }});
     for (int code = 1; code <= 9; ++code)
         v.push_back({[code](ResultReportData& rd) { rd.rdHaribaCode = static_cast<std::int16_t>(code); },

@@ -16,6 +16,8 @@ exactly those the report's writers fill (basHei on page forms, basHeiDoc in
 Word): a page-form field the writer never sets would print empty, a Word
 placeholder it never fills would stay in the document.
 """
+import os
+import re
 import sys
 
 import report_forms_common as forms
@@ -41,6 +43,19 @@ def A(name, word=None):
     return F(name, "all", word)
 
 
+# The units: the page form has a unit-label field, which the page driver
+# fills by the report's unit system; Word has a placeholder of the unit's
+# kind ("単位…"), which the Word writer fills the same way.
+WORD_UNITS = {"(kN/本)": "単位力本", "(kN/m": "単位面圧", "(kN/m)": "単位線荷重", "(kN・m)": "単位モーメント",
+              "(kN)": "単位力", "(N/mm": "単位応力"}
+
+
+def UN(gravity, si):
+    # The Word placeholder first: on the page form the label is followed by
+    # what follows the unit (its exponent stays against it).
+    return [WO(A(WORD_UNITS[si])), FO(U(gravity, si))]
+
+
 ELL = FO(forms.F("エル", "エル", "one", 2, True))
 # Word prints the script l as text.
 WL = WO("ℓ")
@@ -53,7 +68,7 @@ TF = ("（tf／本）", "(kN/本)")
 def summary(name, double):
     lines = [
         heading("平板ブロックの形状"),
-        ["設計アンカー力　Td ＝", F("Td"), U(*TF)],
+        ["設計アンカー力　Td ＝", F("Td"), *UN(*TF)],
         ["板の寸法　b ＝", F("b"), "mm　　h ＝", F("h"), "mm"],
         ["有効高　d ＝", F("d"), "mm"],
     ]
@@ -85,10 +100,10 @@ def design_loads(name, corrected, double):
     # The second chapter: the block's shape with its anchor force, its sizes
     # and (H124) its allowable stresses.
     lines = [heading("２．平板ブロックの形状寸法"), heading("２．１　設計アンカー力")]
-    lines.append(["設計アンカー力　Td ＝", F("Td"), U(*TF)])
+    lines.append(["設計アンカー力　Td ＝", F("Td"), *UN(*TF)])
     if corrected:
         lines.append(["補正した設計アンカー力　Td’ ＝ Td・cos(", A("γ"), "° ＋ ", A("φ"), "°) ＝",
-                      F("Td’"), U(*TF)])
+                      F("Td’"), *UN(*TF)])
         lines.append(["　γ ：アンカーの水平角", A("γ"), "°　　φ ：のり面の傾斜角との差", A("φ"), "°"])
     lines += [
         heading("２．２　形状寸法"),
@@ -104,7 +119,7 @@ def design_loads(name, corrected, double):
 
 # Each stress with its unit: a unit once above the list is not read with
 # the values.
-STRESS = [U("（kgf／cm", "(N/mm"), S("2"), ")"]
+STRESS = [*UN("（kgf／cm", "(N/mm"), S("2"), ")"]
 
 H124 = Page("H124", "", [
     [F("許容応力度")],
@@ -120,9 +135,9 @@ H131_2 = Page("H131_2", "", [
     heading("３．地盤の支持力の検討"),
     ["受圧板底面の地盤反力度 q が地盤の許容支持力度 qa 以下であることを確かめる。"],
     ["　q ＝", A("Td名"), "／A ≦ qa"],
-    ["　", A("Td名"), "＝", A("Td"), U("（tf／本）", "(kN/本)")],
+    ["　", A("Td名"), "＝", A("Td"), *UN("（tf／本）", "(kN/本)")],
     ["　A ＝", A("l1"), "×", A("l2"), "＝", A("A"), "m", S("2")],
-    ["　qa ＝", A("qa"), U("（tf／m", "(kN/m"), S("2"), ")"],
+    ["　qa ＝", A("qa"), *UN("（tf／m", "(kN/m"), S("2"), ")"],
     ["　q ＝", A("Td"), "／", A("A"), "＝", F("q"), F("比較1"), "qa ＝", A("qa"), "…", F("OK1")],
 ])
 
@@ -182,10 +197,10 @@ def loads(n):
         WO(heading("#作用荷重#")),
         [F("ブロック"), "に作用する荷重は、次のとおりとする。"],
         [LOAD_TEXT[n]],
-        ["　", A("Td名"), "＝", F("Td"), U(*TF)],
+        ["　", A("Td名"), "＝", F("Td"), *UN(*TF)],
         ["　lh ＝", ELL, WL, "1 ＝", A("lh"), "m　　lw ＝", ELL, WL, "2 ＝", A("lw"), "m　　b ＝", F("b"), "m"],
-        ["　" + first + " ＝", F("w1"), U("（tf／m）", "(kN/m)")],
-        ["　" + second + " ＝", F("w2"), U("（tf／m）", "(kN/m)")],
+        ["　" + first + " ＝", F("w1"), *UN("（tf／m）", "(kN/m)")],
+        ["　" + second + " ＝", F("w2"), *UN("（tf／m）", "(kN/m)")],
     ])
 
 
@@ -206,24 +221,24 @@ def max_forces1(n):
         FO([A("節"), "．１　" + beam + "の最大曲げモーメント・最大せん断力"]),
         WO(heading("#節題#")),
         ["片持ち梁として、長い方の辺長で求める。"],
-        ["　", ELL, WL, A("LsoeA"), "＝", A(l), "m　　w1 ＝", A("w1"), "　w2 ＝", A("w2"), U("（tf／m）", "(kN/m)")],
+        ["　", ELL, WL, A("LsoeA"), "＝", A(l), "m　　w1 ＝", A("w1"), "　w2 ＝", A("w2"), *UN("（tf／m）", "(kN/m)")],
     ]
     if at_xm:
         lines.append(["曲げモーメントは、支圧板端（xm ＝", A("xm"), "m）の位置で求める。"])
-        lines.append(["　Mmax ＝ " + w + "・(", ELL, WL, A("LsoeA"), "－ xm)", S("2"), "／2 ＝", F("MmaxA"), U(*KNM)])
+        lines.append(["　Mmax ＝ " + w + "・(", ELL, WL, A("LsoeA"), "－ xm)", S("2"), "／2 ＝", F("MmaxA"), *UN(*KNM)])
     else:
         lines.append(["曲げモーメントは、アンカー位置（xm ＝", A("xm"), "m）で求める。"])
-        lines.append(["　Mmax ＝ " + w + "・", ELL, WL, A("LsoeA"), S("2"), "／2 ＝", F("MmaxA"), U(*KNM)])
+        lines.append(["　Mmax ＝ " + w + "・", ELL, WL, A("LsoeA"), S("2"), "／2 ＝", F("MmaxA"), *UN(*KNM)])
     if at_xs:
         lines.append(["せん断力は、支点から xs ＝", A("xs"), "m の位置で求める。"])
-        lines.append(["　Smax ＝ " + w + "・(", ELL, WL, A("LsoeA"), "－ xs) ＝", F("SmaxA"), U(*KN)])
+        lines.append(["　Smax ＝ " + w + "・(", ELL, WL, A("LsoeA"), "－ xs) ＝", F("SmaxA"), *UN(*KN)])
     else:
         lines.append(["せん断力は、アンカー位置（xs ＝", A("xs"), "m）で求める。"])
-        lines.append(["　Smax ＝ " + w + "・", ELL, WL, A("LsoeA"), "＝", F("SmaxA"), U(*KN)])
+        lines.append(["　Smax ＝ " + w + "・", ELL, WL, A("LsoeA"), "＝", F("SmaxA"), *UN(*KN)])
     lines += [
         heading("縦梁・横梁の断面力"),
-        ["　縦梁　Mmax1 ＝", F("Mmax1"), U(*KNM), "　Smax1 ＝", F("Smax1"), U(*KN)],
-        ["　横梁　Mmax2 ＝", F("Mmax2"), U(*KNM), "　Smax2 ＝", F("Smax2"), U(*KN)],
+        ["　縦梁　Mmax1 ＝", F("Mmax1"), *UN(*KNM), "　Smax1 ＝", F("Smax1"), *UN(*KN)],
+        ["　横梁　Mmax2 ＝", F("Mmax2"), *UN(*KNM), "　Smax2 ＝", F("Smax2"), *UN(*KN)],
     ]
     return Page(f"H1431_{n}", "", lines)
 
@@ -235,21 +250,21 @@ def max_forces2(n):
         FO([A("節"), "．２　横梁", A("モーメント")]),
         WO(heading("#節題#")),
         ["片持ち梁として、長い方の辺長で求める。"],
-        ["　", ELL, WL, A("LsoeA"), "＝", A("l2a"), "m　　w2 ＝", A("w2"), U("（tf／m）", "(kN/m)")],
+        ["　", ELL, WL, A("LsoeA"), "＝", A("l2a"), "m　　w2 ＝", A("w2"), *UN("（tf／m）", "(kN/m)")],
     ]
     if at_xm:
         lines.append(["曲げモーメントは、支圧板端（xm ＝", A("xm"), "m）の位置で求める。"])
-        lines.append(["　Mmax ＝ w2・(", ELL, WL, A("LsoeA"), "－ xm)", S("2"), "／2 ＝", F("MmaxA"), U(*KNM)])
+        lines.append(["　Mmax ＝ w2・(", ELL, WL, A("LsoeA"), "－ xm)", S("2"), "／2 ＝", F("MmaxA"), *UN(*KNM)])
     else:
         lines.append(["曲げモーメントは、アンカー位置（xm ＝", A("xm"), "m）で求める。"])
-        lines.append(["　Mmax ＝ w2・", ELL, WL, A("LsoeA"), S("2"), "／2 ＝", F("MmaxA"), U(*KNM)])
+        lines.append(["　Mmax ＝ w2・", ELL, WL, A("LsoeA"), S("2"), "／2 ＝", F("MmaxA"), *UN(*KNM)])
     if at_xs:
         lines.append(["せん断力は、支点から xs ＝", A("xs"), "m の位置で求める。"])
-        lines.append(["　Smax ＝ w2・(", ELL, WL, A("LsoeA"), "－ xs) ＝", F("SmaxA"), U(*KN)])
+        lines.append(["　Smax ＝ w2・(", ELL, WL, A("LsoeA"), "－ xs) ＝", F("SmaxA"), *UN(*KN)])
     else:
         lines.append(["せん断力は、アンカー位置（xs ＝", A("xs"), "m）で求める。"])
-        lines.append(["　Smax ＝ w2・", ELL, WL, A("LsoeA"), "＝", F("SmaxA"), U(*KN)])
-    lines.append(["　横梁　Mmax2 ＝", F("Mmax2"), U(*KNM), "　Smax2 ＝", F("Smax2"), U(*KN)])
+        lines.append(["　Smax ＝ w2・", ELL, WL, A("LsoeA"), "＝", F("SmaxA"), *UN(*KN)])
+    lines.append(["　横梁　Mmax2 ＝", F("Mmax2"), *UN(*KNM), "　Smax2 ＝", F("Smax2"), *UN(*KN)])
     return Page(f"H1432_{n}", "", lines)
 
 
@@ -269,7 +284,7 @@ H181 = Page("H181", "", [
     ["　up ＝", F("up_shiki1"), "＝", F("up_shiki2"), "＝", F("up_1"), "mm"],
     ["押し抜きせん断応力度"],
     ["　τp ＝", A("Td名"), "／(up・d)"],
-    ["　　＝", A("Td"), U("（tf／本）", "(kN/本)"), "／(", F("up_2"), "×", F("dcm_1"), ")"],
+    ["　　＝", A("Td"), *UN("（tf／本）", "(kN/本)"), "／(", F("up_2"), "×", F("dcm_1"), ")"],
     ["　　＝", F("τp")] + STRESS + [F("比較1"), "τpa ＝", F("τpa")] + STRESS + ["…", F("OK1")],
     [FO("（長さは"), FO(U("（cm）", "(mm)")), FO("で計算する）")],
     [FO("　単位"), FO(U("cm", "mm"))],
@@ -296,6 +311,17 @@ TOOL = "reaction/tools/make_block_report_forms.py"
 def main():
     form_folder, sources = forms.folders(sys.argv)
     forms.write_pages(form_folder, sources, pages(), REPORT, TOOL)
+    # A unit placeholder stands as its text did: one blank after the value,
+    # none before its exponent ("(kgf/cm" ² ")" reads as one word).
+    for page in pages():
+        path = os.path.join(sources, page.name + ".xml")
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        text = re.sub(r'(#単位(?:応力|面圧)_[0-9]+#) (<r sup="1">)', r"\1\2", text)
+        # One blank between a value and its unit, as where the unit is text.
+        text = re.sub(r"#  (#単位)", r"# \1", text)
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
 
 
 if __name__ == "__main__":

@@ -62,9 +62,10 @@ void PrintFlatPlateBlockReport(PrnRtnDoc& out, ReportState& state, const Hanryok
 // constants after it.
 void WriteSummaryForm(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd);
 void WriteLoadSharingPage(PrnRtnDoc& out, const ResultReportData& rd);
-void WriteDesignLoads(PrnRtnDoc& out, const ResultReportData& rd);
-void WriteAllowableStresses(PrnRtnDoc& out, const ResultReportData& rd, const std::string& prefix);
-void WriteBearingCheck(PrnRtnDoc& out, const ResultReportData& rd);
+void WriteDesignLoads(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd);
+void WriteAllowableStresses(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd,
+                            const std::string& prefix);
+void WriteBearingCheck(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd);
 void WriteVirtualBeamWidth(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd);
 void WriteLoads(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd, int bodyCode);
 void WriteMaxForces1(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd);

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string_view>
 
@@ -64,13 +65,46 @@ void Step(const std::string& page, const std::function<void()>& write)
     }
 }
 
+// The units the block's templates name by their kind ("#単位力本_1#"), in
+// the report's unit system: the values stand in that system.
+enum class Unit { ForcePerAnchor, Pressure, LineLoad, Moment, Force, Stress };
+
+void SetUnits(PrnRtnDoc& out, const ReportState& state, std::initializer_list<Unit> units)
+{
+    const bool si = state.PrintUnit == 2;
+    for (const Unit unit : units) {
+        switch (unit) {
+        case Unit::ForcePerAnchor:
+            out.SetWordFieldAll("単位力本", si ? "(kN/本)" : "(tf/本)");
+            break;
+        case Unit::Pressure: // the exponent stands in the template
+            out.SetWordFieldAll("単位面圧", si ? "(kN/m" : "(tf/m");
+            break;
+        case Unit::LineLoad:
+            out.SetWordFieldAll("単位線荷重", si ? "(kN/m)" : "(tf/m)");
+            break;
+        case Unit::Moment:
+            out.SetWordFieldAll("単位モーメント", si ? "(kN・m)" : "(tf・m)");
+            break;
+        case Unit::Force:
+            out.SetWordFieldAll("単位力", si ? "(kN)" : "(tf)");
+            break;
+        case Unit::Stress:
+            out.SetWordFieldAll("単位応力", si ? "(N/mm" : "(kgf/cm");
+            break;
+        }
+    }
+}
+
 } // namespace hei_doc_detail
 
 namespace hdd = hei_doc_detail;
+using hdd::Unit;
 
 void WriteSummaryForm(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
 {
     out.InsertWordTemplate(basHeiPages::SummaryForm(rd) + ".doc");
+    hdd::SetUnits(out, state, {Unit::ForcePerAnchor});
     out.SetWordNum("Td", rd.rdTd, "###0.0");
     out.SetWordNum("b", rd.rdBlockB, "###0");
     out.SetWordNum("h", rd.rdBlockH, "###0");
@@ -94,9 +128,10 @@ void WriteLoadSharingPage(PrnRtnDoc& out, const ResultReportData& rd)
     out.SetWordField("負担1", basHeiPages::LoadSharingText(rd, true));
 }
 
-void WriteDesignLoads(PrnRtnDoc& out, const ResultReportData& rd)
+void WriteDesignLoads(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
 {
     out.InsertWordTemplate(basHeiPages::DesignLoadsPage(rd) + ".doc");
+    hdd::SetUnits(out, state, {Unit::ForcePerAnchor});
     out.SetWordNum("Td", rd.rdTd, "###0.0");
     if (rd.rdHoseiCode == 2) {
         out.SetWordNum("Td'", rd.rdTdDash, "###0.0");
@@ -117,9 +152,11 @@ void WriteDesignLoads(PrnRtnDoc& out, const ResultReportData& rd)
     out.NewPage();
 }
 
-void WriteAllowableStresses(PrnRtnDoc& out, const ResultReportData& rd, const std::string& prefix)
+void WriteAllowableStresses(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd,
+                            const std::string& prefix)
 {
     out.InsertWordTemplate("H124.doc");
+    hdd::SetUnits(out, state, {Unit::Stress});
     out.SetWordField("許容応力度", prefix + "　許容応力度");
     out.SetWordNum("σck", rd.rdSigmaCk, "#0.0");
     out.SetWordNum("σca", rd.rdSigmaCa, "#0.0");
@@ -130,9 +167,10 @@ void WriteAllowableStresses(PrnRtnDoc& out, const ResultReportData& rd, const st
     out.NewPage();
 }
 
-void WriteBearingCheck(PrnRtnDoc& out, const ResultReportData& rd)
+void WriteBearingCheck(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
 {
     out.InsertWordTemplate("H131_2.doc");
+    hdd::SetUnits(out, state, {Unit::ForcePerAnchor, Unit::Pressure});
     hdd::SetTdAll(out, rd);
     out.SetWordNumAll("qa", rd.rdSiji, "###0");
     out.SetWordNumAll("l1", rd.rdLen1, "0.00");
@@ -173,6 +211,7 @@ void WriteLoads(PrnRtnDoc& out, const ReportState& state, const ResultReportData
         out.SetWordField("Setu", "");
     }
     out.InsertWordTemplate(page + ".doc");
+    hdd::SetUnits(out, state, {Unit::ForcePerAnchor, Unit::LineLoad});
     out.SetWordField("章題", ch + "．最大曲げモーメント・最大せん断力の計算");
     out.SetWordFieldAll("Td名", rd.rdHoseiCode == 1 ? "Td" : "Td'");
     out.SetWordNum("Td", hdd::AppliedTd(rd), "###0.0");
@@ -193,6 +232,7 @@ void WriteMaxForces1(PrnRtnDoc& out, const ReportState& state, const ResultRepor
 {
     const bool dir2 = rd.rdShareCode == 3;
     out.InsertWordTemplate(basHeiPages::MaxForces1Page(rd) + ".doc");
+    hdd::SetUnits(out, state, {Unit::LineLoad, Unit::Moment, Unit::Force});
     const std::string ch = std::to_string(state.ChapterNo);
     out.SetWordField("章題", ch + "．最大曲げモーメント・最大せん断力");
     out.SetWordField("節題", ch + ".1　" + (dir2 ? "横梁" : "縦梁") + "の最大曲げモーメント・最大せん断力");
@@ -216,6 +256,7 @@ void WriteMaxForces1(PrnRtnDoc& out, const ReportState& state, const ResultRepor
 void WriteMaxForces2(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
 {
     out.InsertWordTemplate(basHeiPages::MaxForces2Page(rd) + ".doc");
+    hdd::SetUnits(out, state, {Unit::LineLoad, Unit::Moment, Unit::Force});
     out.SetWordField("節題", std::to_string(state.ChapterNo) + ".2　横梁の最大曲げモーメント・最大せん断力");
     out.SetWordNumAll("w2", rd.rdW2, "###0.00");
     const basHeiPages::Overhang o = basHeiPages::LongerOverhang(rd, 2, true);
@@ -235,6 +276,7 @@ void WritePunchingShear(PrnRtnDoc& out, const ReportState& state, const ResultRe
 {
     out.NewPage();
     out.InsertWordTemplate("H181.doc");
+    hdd::SetUnits(out, state, {Unit::ForcePerAnchor, Unit::Stress});
     const std::string ch = std::to_string(state.ChapterNo);
     out.SetWordField("節_1", ch + "．押し抜きせん断応力度");
     out.SetWordField("節_2", ch + ".1　検討条件");
@@ -303,12 +345,12 @@ void PrintFlatPlateBlockReport(PrnRtnDoc& out, ReportState& state, const Hanryok
         } else {
             crib.WriteDesignPolicy();
         }
-        WriteDesignLoads(out, rd);
-        WriteAllowableStresses(out, rd, "2.3");
+        WriteDesignLoads(out, state, rd);
+        WriteAllowableStresses(out, state, rd, "2.3");
         crib.WriteGroundReaction();
     });
     if (rd.rdIsSiji == -1) {
-        hdd::Step("H131_2", [&] { WriteBearingCheck(out, rd); });
+        hdd::Step("H131_2", [&] { WriteBearingCheck(out, state, rd); });
         state.ChapterNo = 4;
     } else {
         state.ChapterNo = 3;

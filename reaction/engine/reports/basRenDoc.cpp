@@ -33,7 +33,7 @@ public:
     }
     void WriteAllowableStresses(const std::string& prefix) override
     {
-        basHeiDoc::WriteAllowableStresses(out_, rd_, prefix);
+        basHeiDoc::WriteAllowableStresses(out_, state_, rd_, prefix);
     }
     void WriteVirtualBeamWidth() override { basHeiDoc::WriteVirtualBeamWidth(out_, state_, rd_); }
     void WritePunchingShear() override { basHeiDoc::WritePunchingShear(out_, state_, rd_, squarePlate_, dataFolder_); }

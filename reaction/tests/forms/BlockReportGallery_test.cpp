@@ -464,6 +464,44 @@ TEST(BlockReportGallery, FlatPlateWordHeadingsAreHeadingParagraphs)
         EXPECT_TRUE(headingOf(heading)) << heading;
 }
 
+// The Word report states the units of the case's unit system on the block's
+// own pages; in gravitational units it printed the SI labels beside the
+// gravitational values ("Td ＝ 20.0 (kN/本)"). By hand (AllowableStressBodies.h;
+// SI in brackets): Td = 20 tf [200 kN]; σck 240 kgf/cm2 [24 N/mm2]; qa = 30
+// tf/m2 [300 kN/m2]; w1 = Td / (1.20 + 1.00) = 9.09 tf/m [90.91 kN/m];
+// Mmax1 = 9.0909·(0.6 − 0.21)²/2 = 0.69 tf·m [6.91 kN·m]; Smax1 =
+// 9.0909·0.39 = 3.55 tf [35.45 kN]; τpa 9.000 kgf/cm2 [0.900 N/mm2].
+TEST(BlockReportGallery, FlatPlateWordReportStatesTheUnitsOfItsUnitSystem)
+{
+    if (!test_support::HasOffice())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/install-deps.sh installs it";
+    const struct {
+        bool si;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {false,
+         {"設計アンカー力 Td ＝ 20.0 (tf/本)", "σck ＝ 240.0 (kgf/cm2)", "qa ＝ 30 (tf/m2)",
+          "w1 ＝ w2 ＝ Td／(lh ＋ lw) ＝ 9.09 (tf/m)", "Mmax1 ＝ 0.69 (tf・m) Smax1 ＝ 3.55 (tf)",
+          "≦ τpa ＝ 9.000 (kgf/cm2)"}},
+        {true,
+         {"設計アンカー力 Td ＝ 200.0 (kN/本)", "σck ＝ 24.0 (N/mm2)", "qa ＝ 300 (kN/m2)",
+          "w1 ＝ w2 ＝ Td／(lh ＋ lw) ＝ 90.91 (kN/m)", "Mmax1 ＝ 6.91 (kN・m) Smax1 ＝ 35.45 (kN)",
+          "≦ τpa ＝ 0.900 (N/mm2)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.si ? "SI" : "gravitational");
+        test_support::ScratchDir folder;
+        const GalleryCase run{"flat-plate", c.si,
+                              [](clsHanryoku& lib, bool si) { blockreportcases::RunFlatPlateBlock(lib, si, 0); }};
+        const fs::path docx = WriteCase(run, folder.path());
+        test_support::ScratchDir profile;
+        const std::string text =
+            SimplifiedText(test_support::ConvertToPdf({docx}, folder.path(), profile.path()).front());
+        for (const std::string& line : c.lines)
+            EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+}
+
 // The cross block's Word report numbers its own pages as the printed report
 // does: the shape (2) with its anchor force and sizes, the crib frame's
 // allowables after them (2.2), the ground (3), the loads (4) and the forces
