@@ -46,14 +46,28 @@ def A(name, word=None):
 # The units: the page form has a unit-label field, which the page driver
 # fills by the report's unit system; Word has a placeholder of the unit's
 # kind ("単位…"), which the Word writer fills the same way.
+# The cross block's and continuous plate's tools write their units so too.
 WORD_UNITS = {"(kN/本)": "単位力本", "(kN/m": "単位面圧", "(kN/m)": "単位線荷重", "(kN・m)": "単位モーメント",
-              "(kN)": "単位力", "(N/mm": "単位応力"}
+              "(kN)": "単位力", "(N/mm": "単位応力", "kN": "単位力字"}
 
 
 def UN(gravity, si):
     # The Word placeholder first: on the page form the label is followed by
     # what follows the unit (its exponent stays against it).
     return [WO(A(WORD_UNITS[si])), FO(U(gravity, si))]
+
+
+def fix_word_units(sources, names):
+    """A unit placeholder stands as its text did: one blank after the value,
+    none before its exponent ("(kgf/cm" ² ")" reads as one word)."""
+    for name in names:
+        path = os.path.join(sources, name + ".xml")
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        text = re.sub(r'(#単位[^#]*_[0-9]+#) (<r sup="1">|2\))', r"\1\2", text)
+        text = re.sub(r"#  (#単位)", r"# \1", text)
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
 
 
 ELL = FO(forms.F("エル", "エル", "one", 2, True))
@@ -311,17 +325,7 @@ TOOL = "reaction/tools/make_block_report_forms.py"
 def main():
     form_folder, sources = forms.folders(sys.argv)
     forms.write_pages(form_folder, sources, pages(), REPORT, TOOL)
-    # A unit placeholder stands as its text did: one blank after the value,
-    # none before its exponent ("(kgf/cm" ² ")" reads as one word).
-    for page in pages():
-        path = os.path.join(sources, page.name + ".xml")
-        with open(path, encoding="utf-8") as f:
-            text = f.read()
-        text = re.sub(r'(#単位(?:応力|面圧)_[0-9]+#) (<r sup="1">)', r"\1\2", text)
-        # One blank between a value and its unit, as where the unit is text.
-        text = re.sub(r"#  (#単位)", r"# \1", text)
-        with open(path, "w", encoding="utf-8", newline="\n") as f:
-            f.write(text)
+    fix_word_units(sources, [page.name for page in pages()])
 
 
 if __name__ == "__main__":

@@ -21,6 +21,7 @@ does; Word, always in SI, prints kN.
 import sys
 
 import report_forms_common as forms
+from make_block_report_forms import UN, fix_word_units
 from report_forms_common import FO, WO, Page, S, U
 
 F = forms.F
@@ -39,7 +40,7 @@ def T(name, width=None, k="one"):
 
 # Word numbers every field of the summary forms ("all").
 def summary_page(name, double, per_direction):
-    lines = [["設計アンカー力　Td ＝", N("Td", "all"), FO(U("tf", "kN")), WO("kN")],
+    lines = [["設計アンカー力　Td ＝", N("Td", "all"), *UN("tf", "kN")],
              ["縦梁（１方向）　上 ＝", N("上", "all"), "m　下 ＝", N("下", "all"), "m"],
              ["横梁（２方向）　左 ＝", N("左", "all"), "m　右 ＝", N("右", "all"), "m"]]
     if per_direction:
@@ -79,10 +80,10 @@ def design_load_page(name, corrected, double, per_direction):
     # force and the sizes share section 2.1.
     lines = [forms.heading("２．十字ブロックの形状寸法"), FO(forms.heading("２．１　設計アンカー力")),
              WO(forms.heading("2.1　設計荷重と形状寸法")), WO(forms.heading("(1) 設計荷重")),
-             ["設計アンカー力　Td ＝", N("Td", "all"), U("（tf／本）", "(kN/本)")]]
+             ["設計アンカー力　Td ＝", N("Td", "all"), *UN("（tf／本）", "(kN/本)")]]
     if corrected:
         lines.append(["補正係数　ζ ＝", N("ζ", "all"), "　φ ＝", N("φ", "all")])
-        lines.append(["補正後の設計アンカー力　Td' ＝ ζ・φ・Td ＝", N("Tddash", "all"), U("（tf／本）", "(kN/本)")])
+        lines.append(["補正後の設計アンカー力　Td' ＝ ζ・φ・Td ＝", N("Tddash", "all"), *UN("（tf／本）", "(kN/本)")])
     lines.append(FO(forms.heading("２．２　十字ブロックの形状と断面")))
     lines.append(WO(forms.heading("(2) 形状寸法")))
     lines.append(["縦梁（１方向）　L1 ＝", N("L1"), "m　"] + ell("1a ＝") + [N("l1a"), "m　"] + ell("1b ＝")
@@ -115,7 +116,7 @@ def design_load_pages():
 
 
 def qa_unit():
-    return [U("（tf／m", "(kN/m"), S("2"), ")"]
+    return [*UN("（tf／m", "(kN/m"), S("2"), ")"]
 
 
 def bearing_page(name, per_direction):
@@ -148,6 +149,7 @@ def main():
     pages = summary_pages() + [JJ100_1S] + design_load_pages() + [bearing_page("J131_3", False),
                                                                    bearing_page("J131_4", True)]
     forms.write_pages(form_folder, sources, pages, REPORT, TOOL)
+    fix_word_units(sources, [page.name for page in pages])
 
 
 if __name__ == "__main__":

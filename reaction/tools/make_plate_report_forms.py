@@ -21,6 +21,7 @@ import re
 import sys
 
 import report_forms_common as forms
+from make_block_report_forms import UN, fix_word_units
 from report_forms_common import FO, WO, U
 
 H = forms.heading
@@ -38,7 +39,7 @@ def N(name, width=10, w=None, k="one"):
 
 # The script l: a field of the page form, a plain letter in Word.
 ELL = [FO(T("エル", 2)), WO("ℓ")]
-TF = U("（tf）", "(kN)")
+TF = UN("（tf）", "(kN)")
 
 def form_only(line):
     """A line of the page form alone."""
@@ -54,7 +55,7 @@ SAFETY_STATEMENT_AT = {"R111_0": 12000, "R111_1": 19000}
 def summary_beam(name, double_bars):
     lines = [
         H("連続板の諸元（梁モデル）"),
-        ["設計アンカー力　Td ＝", N("Td", k="one"), TF],
+        ["設計アンカー力　Td ＝", N("Td", k="one"), *TF],
         ["板幅　b ＝", N("b", 6), "mm　板厚　h ＝", N("h", 6), "mm"],
         ["有効高　d ＝", N("d", 10), "mm"],
     ]
@@ -72,7 +73,7 @@ def summary_beam(name, double_bars):
 def summary_elastic(name, double_bars):
     lines = [
         H("連続板の諸元（弾性床上の梁モデル）"),
-        ["設計アンカー力　Td ＝", N("Td"), TF, "板幅　b ＝", N("b", 6), "mm"],
+        ["設計アンカー力　Td ＝", N("Td"), *TF, "板幅　b ＝", N("b", 6), "mm"],
         ["板厚　h ＝", N("h", 6), "mm　有効高　d ＝", N("d", 10), "mm"],
     ]
     if double_bars:
@@ -113,12 +114,12 @@ def design_loads(name, corrected, double_bars):
     lines = [
         H("２．連続板の形状寸法"),
         H("２．１　設計荷重"),
-        ["設計アンカー力　Td ＝", N("Td", k="all"), forms.U("（tf／本）", "(kN/本)")],
+        ["設計アンカー力　Td ＝", N("Td", k="all"), *UN("（tf／本）", "(kN/本)")],
     ]
     if corrected:
         lines += [
             ["アンカー傾角　γ ＝", N("γ", 6, k="all"), "°　φ ＝", N("φ", 6, k="all"), "°"],
-            ["補正アンカー力　Td’ ＝ Td ×（補正係数） ＝", N("Td’", w="Td'"), forms.U("（tf／本）", "(kN/本)")],
+            ["補正アンカー力　Td’ ＝ Td ×（補正係数） ＝", N("Td’", w="Td'"), *UN("（tf／本）", "(kN/本)")],
         ]
     lines += [
         H("２．２　形状寸法"),
@@ -137,12 +138,12 @@ def design_loads(name, corrected, double_bars):
 def bearing(name):
     lines = [
         H("３．地盤の支持力の照査"),
-        ["許容支持力度　qa ＝", N("qa", k="all"), U("（tf／m", "(kN/m"), "2)"],
-        [T("Td名", 4, k="all"), " ＝", N("Td"), TF],
+        ["許容支持力度　qa ＝", N("qa", k="all"), *UN("（tf／m", "(kN/m"), "2)"],
+        [T("Td名", 4, k="all"), " ＝", N("Td"), *TF],
         ["仮想梁長　", *ELL, "1 ＝", N("l1", 6, k="all"), "m　", *ELL, "2 ＝", N("l2", 6, k="all"), "m"],
         ["縦方向のアンカー本数　n ＝（スパン数 ＋ １） ＝", N("本数", 4), "本"],
         ["接地面積　A ＝", N("A", k="all"), "m2"],
-        ["q ＝", T("Td名", 4, k="all"), "／A ＝", N("q"), U("（tf／m", "(kN/m"), "2)",
+        ["q ＝", T("Td名", 4, k="all"), "／A ＝", N("q"), *UN("（tf／m", "(kN/m"), "2)",
          T("比較1", 2), "qa ＝", N("qa", k="all"), "　", T("OK1", 4)],
     ]
     return forms.Page(name, "地盤の支持力", lines)
@@ -178,6 +179,7 @@ def main():
         if limit is not None and bottom(page) > limit:
             raise SystemExit(f"{page.name}: reaches {bottom(page)}, more than the {limit} it has")
     forms.write_pages(form_folder, sources, out, REPORT, TOOL)
+    fix_word_units(sources, [page.name for page in out])
 
 
 if __name__ == "__main__":

@@ -65,46 +65,45 @@ void Step(const std::string& page, const std::function<void()>& write)
     }
 }
 
-// The units the block's templates name by their kind ("#単位力本_1#"), in
-// the report's unit system: the values stand in that system.
-enum class Unit { ForcePerAnchor, Pressure, LineLoad, Moment, Force, Stress };
+} // namespace hei_doc_detail
 
-void SetUnits(PrnRtnDoc& out, const ReportState& state, std::initializer_list<Unit> units)
+namespace hdd = hei_doc_detail;
+using Unit = WordUnit;
+
+void SetWordUnits(PrnRtnDoc& out, const ReportState& state, std::initializer_list<WordUnit> units)
 {
     const bool si = state.PrintUnit == 2;
-    for (const Unit unit : units) {
+    for (const WordUnit unit : units) {
         switch (unit) {
-        case Unit::ForcePerAnchor:
+        case WordUnit::ForcePerAnchor:
             out.SetWordFieldAll("単位力本", si ? "(kN/本)" : "(tf/本)");
             break;
-        case Unit::Pressure: // the exponent stands in the template
+        case WordUnit::Pressure: // the exponent stands in the template
             out.SetWordFieldAll("単位面圧", si ? "(kN/m" : "(tf/m");
             break;
-        case Unit::LineLoad:
+        case WordUnit::LineLoad:
             out.SetWordFieldAll("単位線荷重", si ? "(kN/m)" : "(tf/m)");
             break;
-        case Unit::Moment:
+        case WordUnit::Moment:
             out.SetWordFieldAll("単位モーメント", si ? "(kN・m)" : "(tf・m)");
             break;
-        case Unit::Force:
+        case WordUnit::Force:
             out.SetWordFieldAll("単位力", si ? "(kN)" : "(tf)");
             break;
-        case Unit::Stress:
+        case WordUnit::BareForce:
+            out.SetWordFieldAll("単位力字", si ? "kN" : "tf");
+            break;
+        case WordUnit::Stress:
             out.SetWordFieldAll("単位応力", si ? "(N/mm" : "(kgf/cm");
             break;
         }
     }
 }
 
-} // namespace hei_doc_detail
-
-namespace hdd = hei_doc_detail;
-using hdd::Unit;
-
 void WriteSummaryForm(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
 {
     out.InsertWordTemplate(basHeiPages::SummaryForm(rd) + ".doc");
-    hdd::SetUnits(out, state, {Unit::ForcePerAnchor});
+    SetWordUnits(out, state, {Unit::ForcePerAnchor});
     out.SetWordNum("Td", rd.rdTd, "###0.0");
     out.SetWordNum("b", rd.rdBlockB, "###0");
     out.SetWordNum("h", rd.rdBlockH, "###0");
@@ -131,7 +130,7 @@ void WriteLoadSharingPage(PrnRtnDoc& out, const ResultReportData& rd)
 void WriteDesignLoads(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
 {
     out.InsertWordTemplate(basHeiPages::DesignLoadsPage(rd) + ".doc");
-    hdd::SetUnits(out, state, {Unit::ForcePerAnchor});
+    SetWordUnits(out, state, {Unit::ForcePerAnchor});
     out.SetWordNum("Td", rd.rdTd, "###0.0");
     if (rd.rdHoseiCode == 2) {
         out.SetWordNum("Td'", rd.rdTdDash, "###0.0");
@@ -156,7 +155,7 @@ void WriteAllowableStresses(PrnRtnDoc& out, const ReportState& state, const Resu
                             const std::string& prefix)
 {
     out.InsertWordTemplate("H124.doc");
-    hdd::SetUnits(out, state, {Unit::Stress});
+    SetWordUnits(out, state, {Unit::Stress});
     out.SetWordField("許容応力度", prefix + "　許容応力度");
     out.SetWordNum("σck", rd.rdSigmaCk, "#0.0");
     out.SetWordNum("σca", rd.rdSigmaCa, "#0.0");
@@ -170,7 +169,7 @@ void WriteAllowableStresses(PrnRtnDoc& out, const ReportState& state, const Resu
 void WriteBearingCheck(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
 {
     out.InsertWordTemplate("H131_2.doc");
-    hdd::SetUnits(out, state, {Unit::ForcePerAnchor, Unit::Pressure});
+    SetWordUnits(out, state, {Unit::ForcePerAnchor, Unit::Pressure});
     hdd::SetTdAll(out, rd);
     out.SetWordNumAll("qa", rd.rdSiji, "###0");
     out.SetWordNumAll("l1", rd.rdLen1, "0.00");
@@ -211,7 +210,7 @@ void WriteLoads(PrnRtnDoc& out, const ReportState& state, const ResultReportData
         out.SetWordField("Setu", "");
     }
     out.InsertWordTemplate(page + ".doc");
-    hdd::SetUnits(out, state, {Unit::ForcePerAnchor, Unit::LineLoad});
+    SetWordUnits(out, state, {Unit::ForcePerAnchor, Unit::LineLoad});
     out.SetWordField("章題", ch + "．最大曲げモーメント・最大せん断力の計算");
     out.SetWordFieldAll("Td名", rd.rdHoseiCode == 1 ? "Td" : "Td'");
     out.SetWordNum("Td", hdd::AppliedTd(rd), "###0.0");
@@ -232,7 +231,7 @@ void WriteMaxForces1(PrnRtnDoc& out, const ReportState& state, const ResultRepor
 {
     const bool dir2 = rd.rdShareCode == 3;
     out.InsertWordTemplate(basHeiPages::MaxForces1Page(rd) + ".doc");
-    hdd::SetUnits(out, state, {Unit::LineLoad, Unit::Moment, Unit::Force});
+    SetWordUnits(out, state, {Unit::LineLoad, Unit::Moment, Unit::Force});
     const std::string ch = std::to_string(state.ChapterNo);
     out.SetWordField("章題", ch + "．最大曲げモーメント・最大せん断力");
     out.SetWordField("節題", ch + ".1　" + (dir2 ? "横梁" : "縦梁") + "の最大曲げモーメント・最大せん断力");
@@ -256,7 +255,7 @@ void WriteMaxForces1(PrnRtnDoc& out, const ReportState& state, const ResultRepor
 void WriteMaxForces2(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
 {
     out.InsertWordTemplate(basHeiPages::MaxForces2Page(rd) + ".doc");
-    hdd::SetUnits(out, state, {Unit::LineLoad, Unit::Moment, Unit::Force});
+    SetWordUnits(out, state, {Unit::LineLoad, Unit::Moment, Unit::Force});
     out.SetWordField("節題", std::to_string(state.ChapterNo) + ".2　横梁の最大曲げモーメント・最大せん断力");
     out.SetWordNumAll("w2", rd.rdW2, "###0.00");
     const basHeiPages::Overhang o = basHeiPages::LongerOverhang(rd, 2, true);
@@ -276,7 +275,7 @@ void WritePunchingShear(PrnRtnDoc& out, const ReportState& state, const ResultRe
 {
     out.NewPage();
     out.InsertWordTemplate("H181.doc");
-    hdd::SetUnits(out, state, {Unit::ForcePerAnchor, Unit::Stress});
+    SetWordUnits(out, state, {Unit::ForcePerAnchor, Unit::Stress});
     const std::string ch = std::to_string(state.ChapterNo);
     out.SetWordField("節_1", ch + "．押し抜きせん断応力度");
     out.SetWordField("節_2", ch + ".1　検討条件");
