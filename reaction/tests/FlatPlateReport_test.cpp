@@ -114,6 +114,9 @@ TEST(FlatPlatePages, PunchingShearAtItsAllowableHoldsAndThePerimeterIsWorked)
     rd.rdShiatsu2 = 200;
     rd.rdD = {0, 220, 0};
     EXPECT_EQ(basHeiPages::PerimeterWorked(rd, true), "π× 220 ＋ 4 ×200");
+    // In cm, as the gravitational check works τp in kgf/cm2.
+    EXPECT_EQ(basHeiPages::PerimeterWorked(rd, true, true), "π× 22 ＋ 4 ×20");
+    EXPECT_EQ(basHeiPages::PerimeterWorked(rd, false, true), "π×(20 ＋ 22)");
     EXPECT_EQ(basHeiPages::PerimeterWorked(rd, false), "π×(200 ＋ 220)");
     EXPECT_EQ(basHeiPages::PerimeterFormula(true), "π・d ＋ 4・u");
     EXPECT_EQ(basHeiPages::PerimeterFormula(false), "π・(u ＋ d)");
@@ -403,7 +406,9 @@ TEST(FlatPlateReportOrder, WordWritesTheSameChaptersWithOrdinaryDigits)
 //   Mmax2 = w·(0.5 − 0.21)²/2 = 9.0909·0.0841/2 = 0.3823 -> 0.382 [3.82]
 //   Smax1 = w·(0.6 − 0.21) = 3.5454 -> 3.546 (rounded up)         [35.45]
 //   A = 1.20 × 1.00 = 1.20 m2
-//   square plate: up = π·d + 4·u = 691.15 + 800 = 1491.2 mm (149.1 cm)
+//   square plate: up = π·d + 4·u = 691.15 + 800 = 1491.2 mm (149.1 cm),
+//   worked in cm in gravitational units: π×22 + 4×20 (the case pinned the mm
+//   sizes beside the cm perimeter: corrected by hand)
 //   τp = Td / (up·d) = 20000 / (149.115·22) = 6.097 -> 6.10 kgf/cm2
 //                      [200000 / (1491.15·220) = 0.6097 -> 0.610 N/mm2]
 struct WholeCase {
@@ -419,8 +424,8 @@ const WholeCase kWholeCases[] = {
      false,
      1,
      {"平板ブロックの設計計算報告書", "20.00", "0.420", "9.091", "0.691", "0.382", "3.546", "0.210", "1ａ", "1.20",
-      "149.1", "π× 220 ＋ 4 ×200", "6.10", "作用荷重は仮想梁長で均等に負担する。", "OK"},
-     {"平板ブロックの設計計算報告書", "9.09", "0.69", "0.38", "3.55", "0.210", "1a", "149.1", "π× 220 ＋ 4 ×200"}},
+      "149.1", "π× 22 ＋ 4 ×20", "6.10", "作用荷重は仮想梁長で均等に負担する。", "OK"},
+     {"平板ブロックの設計計算報告書", "9.09", "0.69", "0.38", "3.55", "0.210", "1a", "149.1", "π× 22 ＋ 4 ×20"}},
     {"Si",
      true,
      1,

@@ -48,7 +48,7 @@ def A(name, word=None):
 # kind ("単位…"), which the Word writer fills the same way.
 # The cross block's and continuous plate's tools write their units so too.
 WORD_UNITS = {"(kN/本)": "単位力本", "(kN/m": "単位面圧", "(kN/m)": "単位線荷重", "(kN・m)": "単位モーメント",
-              "(kN)": "単位力", "(N/mm": "単位応力", "kN": "単位力字"}
+              "(kN)": "単位力", "(N/mm": "単位応力", "kN": "単位力字", "mm": "単位長"}
 
 
 def UN(gravity, si):
@@ -295,7 +295,8 @@ H181 = Page("H181", "", [
     FO([F("節_3")]),
     WO(heading("#節_3#")),
     ["押し抜きせん断の照査断面の周長"],
-    ["　up ＝", F("up_shiki1"), "＝", F("up_shiki2"), "＝", F("up_1"), "mm"],
+    # In the lengths the stress is worked in: cm in gravitational units.
+    ["　up ＝", F("up_shiki1"), "＝", F("up_shiki2"), "＝", F("up_1"), *UN("cm", "mm")],
     ["押し抜きせん断応力度"],
     ["　τp ＝", A("Td名"), "／(up・d)"],
     ["　　＝", A("Td"), *UN("（tf／本）", "(kN/本)"), "／(", F("up_2"), "×", F("dcm_1"), ")"],

@@ -141,10 +141,11 @@ std::string PerimeterFormula(bool squarePlate)
     return squarePlate ? "π・d ＋ 4・u" : "π・(u ＋ d)";
 }
 
-std::string PerimeterWorked(const ResultReportData& rd, bool squarePlate)
+std::string PerimeterWorked(const ResultReportData& rd, bool squarePlate, bool inCm)
 {
-    const std::string u = hei_pages_detail::PlainNumber(rd.rdShiatsu2);
-    const std::string d = hei_pages_detail::PlainNumber(rd.rdD[1]);
+    const double scale = inCm ? 10.0 : 1.0;
+    const std::string u = hei_pages_detail::PlainNumber(rd.rdShiatsu2 / scale);
+    const std::string d = hei_pages_detail::PlainNumber(rd.rdD[1] / scale);
     return squarePlate ? "π× " + d + " ＋ 4 ×" + u : "π×(" + u + " ＋ " + d + ")";
 }
 
@@ -411,9 +412,12 @@ void WritePunchingShear(PrnRtn& out, const ReportState& state, const ResultRepor
     out.SetTextField("節_3", ch + "．２　検討結果");
     out.SetNumField("umm", rd.rdShiatsu2, "###0");
     out.SetNumField("dmm", rd.rdD[1], "###0");
-    out.SetNumField("dcm_1", rd.rdD[1], "###0");
+    // τp is worked in cm in gravitational units (kgf/cm2), in mm in SI: the
+    // perimeter and d of its line are stated in those lengths.
+    const bool cm = state.PrintUnit != 2;
+    out.SetNumField("dcm_1", cm ? rd.rdD[1] / 10.0 : rd.rdD[1], cm ? "##0.0" : "###0");
     out.SetTextField("up_shiki1", basHeiPages::PerimeterFormula(squarePlate));
-    out.SetTextField("up_shiki2", basHeiPages::PerimeterWorked(rd, squarePlate));
+    out.SetTextField("up_shiki2", basHeiPages::PerimeterWorked(rd, squarePlate, cm));
     out.SetNumField("up_1", rd.rdOUp, "###0.0");
     out.SetNumField("up_2", rd.rdOUp, "###0.0");
     hfd::SetTd(out, rd);

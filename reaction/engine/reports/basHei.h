@@ -64,7 +64,7 @@ void PrintFlatPlateBlockReport(PrnRtnDoc& out, ReportState& state, const Hanryok
 // The units the block reports' Word templates name by their kind
 // ("#単位力本_1#"), written in the report's unit system: the values stand in
 // that system (the templates' own labels would be SI's alone).
-enum class WordUnit { ForcePerAnchor, Pressure, LineLoad, Moment, Force, BareForce, Stress };
+enum class WordUnit { ForcePerAnchor, Pressure, LineLoad, Moment, Force, BareForce, Stress, Length };
 void SetWordUnits(PrnRtnDoc& out, const ReportState& state, std::initializer_list<WordUnit> units);
 
 void WriteSummaryForm(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd);
@@ -106,7 +106,8 @@ struct Overhang {
 Overhang LongerOverhang(const ResultReportData& rd, int direction, bool ascii);
 // The punching perimeter's formula and its worked text.
 std::string PerimeterFormula(bool squarePlate);
-std::string PerimeterWorked(const ResultReportData& rd, bool squarePlate);
+// In mm, or in cm (`inCm`) where the stress is worked in kgf/cm2.
+std::string PerimeterWorked(const ResultReportData& rd, bool squarePlate, bool inCm = false);
 // τp within τpa.
 bool PunchingShearHolds(const ResultReportData& rd);
 } // namespace basHeiPages

@@ -96,6 +96,9 @@ void SetWordUnits(PrnRtnDoc& out, const ReportState& state, std::initializer_lis
         case WordUnit::Stress:
             out.SetWordFieldAll("単位応力", si ? "(N/mm" : "(kgf/cm");
             break;
+        case WordUnit::Length:
+            out.SetWordFieldAll("単位長", si ? "mm" : "cm");
+            break;
         }
     }
 }
@@ -275,7 +278,7 @@ void WritePunchingShear(PrnRtnDoc& out, const ReportState& state, const ResultRe
 {
     out.NewPage();
     out.InsertWordTemplate("H181.doc");
-    SetWordUnits(out, state, {Unit::ForcePerAnchor, Unit::Stress});
+    SetWordUnits(out, state, {Unit::ForcePerAnchor, Unit::Stress, Unit::Length});
     const std::string ch = std::to_string(state.ChapterNo);
     out.SetWordField("節_1", ch + "．押し抜きせん断応力度");
     out.SetWordField("節_2", ch + ".1　検討条件");
@@ -284,10 +287,12 @@ void WritePunchingShear(PrnRtnDoc& out, const ReportState& state, const ResultRe
     out.SetWordNum("umm", rd.rdShiatsu2, "###0");
     out.SetWordNum("dmm", rd.rdD[1], "###0");
     out.SetWordField("up_shiki1", basHeiPages::PerimeterFormula(squarePlate));
-    out.SetWordField("up_shiki2", basHeiPages::PerimeterWorked(rd, squarePlate));
+    // τp is worked in cm in gravitational units (kgf/cm2), in mm in SI.
+    const bool cm = state.PrintUnit != 2;
+    out.SetWordField("up_shiki2", basHeiPages::PerimeterWorked(rd, squarePlate, cm));
     out.SetWordNum("up_1", rd.rdOUp, "###0.0");
     out.SetWordNum("up_2", rd.rdOUp, "###0.0");
-    out.SetWordNum("dcm_1", rd.rdD[1], "###0");
+    out.SetWordNum("dcm_1", cm ? rd.rdD[1] / 10.0 : rd.rdD[1], cm ? "##0.0" : "###0");
     out.SetWordNum("τp", rd.rdOTp, "0.000");
     out.SetWordNum("τpa", rd.rdKyoyou4, "0.000");
     const bool holds = basHeiPages::PunchingShearHolds(rd);

@@ -502,6 +502,40 @@ TEST(BlockReportGallery, FlatPlateWordReportStatesTheUnitsOfItsUnitSystem)
     }
 }
 
+// The punching-shear check is worked in the lengths its stress is worked in:
+// in gravitational units in cm (the page says "長さは(cm)で計算する"), so
+// the perimeter up = π·22 + 4·20 = 149.1 cm and τp = 20000 / (149.1 × 22.0)
+// = 6.10 kgf/cm2; the page printed "π× 220 ＋ 4 ×200 ＝ 149.1 mm" and
+// "／( 149.1 × 220 )". In SI in mm: π·220 + 4·200 = 1491.2 mm, τp = 200000 /
+// (1491.2 × 220) = 0.610 N/mm2.
+TEST(BlockReportGallery, FlatPlatePunchingShearIsWorkedInTheLengthsOfItsUnitSystem)
+{
+    const struct {
+        bool si;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {false, {"π× 22 ＋ 4 ×20 ＝ 149.1 cm", "／( 149.1 × 22.0 )"}},
+        {true, {"π× 220 ＋ 4 ×200 ＝ 1491.2 mm", "／( 1491.2 × 220 )"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.si ? "SI" : "gravitational");
+        test_support::ScratchDir folder;
+        const GalleryCase run{"flat-plate", c.si,
+                              [](clsHanryoku& lib, bool si) { blockreportcases::RunFlatPlateBlock(lib, si, 0); }};
+        const fs::path docx = WriteCase(run, folder.path());
+        const std::string printed = SimplifiedText(folder / "flat-plate.pdf");
+        for (const std::string& line : c.lines)
+            EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
+        if (!test_support::HasOffice())
+            continue;
+        test_support::ScratchDir profile;
+        const std::string word =
+            SimplifiedText(test_support::ConvertToPdf({docx}, folder.path(), profile.path()).front());
+        for (const std::string& line : c.lines)
+            EXPECT_NE(word.find(line), std::string::npos) << line << "\n" << word;
+    }
+}
+
 // The cross block's Word report numbers its own pages as the printed report
 // does: the shape (2) with its anchor force and sizes, the crib frame's
 // allowables after them (2.2), the ground (3), the loads (4) and the forces
