@@ -468,7 +468,8 @@ TEST(BlockReportGallery, FlatPlateWordHeadingsAreHeadingParagraphs)
 // own pages; in gravitational units it printed the SI labels beside the
 // gravitational values ("Td ＝ 20.0 (kN/本)"). By hand (AllowableStressBodies.h;
 // SI in brackets): Td = 20 tf [200 kN]; σck 240 kgf/cm2 [24 N/mm2]; qa = 30
-// tf/m2 [300 kN/m2]; w1 = Td / (1.20 + 1.00) = 9.09 tf/m [90.91 kN/m];
+// tf/m2 [300 kN/m2], q = 20 / 1.20 = 16.7 -> 17 tf/m2 [200 / 1.20 = 166.7 ->
+// 167 kN/m2], which stood without its unit; w1 = Td / (1.20 + 1.00) = 9.09 tf/m [90.91 kN/m];
 // Mmax1 = 9.0909·(0.6 − 0.21)²/2 = 0.69 tf·m [6.91 kN·m]; Smax1 =
 // 9.0909·0.39 = 3.55 tf [35.45 kN]; τpa 9.000 kgf/cm2 [0.900 N/mm2].
 TEST(BlockReportGallery, FlatPlateWordReportStatesTheUnitsOfItsUnitSystem)
@@ -481,12 +482,12 @@ TEST(BlockReportGallery, FlatPlateWordReportStatesTheUnitsOfItsUnitSystem)
     } cases[] = {
         {false,
          {"設計アンカー力 Td ＝ 20.0 (tf/本)", "σck ＝ 240.0 (kgf/cm2)", "qa ＝ 30 (tf/m2)",
-          "w1 ＝ w2 ＝ Td／(lh ＋ lw) ＝ 9.09 (tf/m)", "Mmax1 ＝ 0.69 (tf・m) Smax1 ＝ 3.55 (tf)",
-          "≦ τpa ＝ 9.000 (kgf/cm2)"}},
+          "＝ 17 (tf/m2) ≦ qa ＝ 30 (tf/m2)", "w1 ＝ w2 ＝ Td／(lh ＋ lw) ＝ 9.09 (tf/m)",
+          "Mmax1 ＝ 0.69 (tf・m) Smax1 ＝ 3.55 (tf)", "≦ τpa ＝ 9.000 (kgf/cm2)"}},
         {true,
          {"設計アンカー力 Td ＝ 200.0 (kN/本)", "σck ＝ 24.0 (N/mm2)", "qa ＝ 300 (kN/m2)",
-          "w1 ＝ w2 ＝ Td／(lh ＋ lw) ＝ 90.91 (kN/m)", "Mmax1 ＝ 6.91 (kN・m) Smax1 ＝ 35.45 (kN)",
-          "≦ τpa ＝ 0.900 (N/mm2)"}},
+          "＝ 167 (kN/m2) ≦ qa ＝ 300 (kN/m2)", "w1 ＝ w2 ＝ Td／(lh ＋ lw) ＝ 90.91 (kN/m)",
+          "Mmax1 ＝ 6.91 (kN・m) Smax1 ＝ 35.45 (kN)", "≦ τpa ＝ 0.900 (N/mm2)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.si ? "SI" : "gravitational");
