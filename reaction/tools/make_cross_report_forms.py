@@ -74,6 +74,8 @@ def ell(suffix):
     return [FO(T("エル", 2)), WO("l"), suffix]
 
 
+# The chapters open with their numbered heading: a page title above it
+# would name only its first section or repeat it.
 def design_load_page(name, corrected, double, per_direction):
     # The second chapter, whose last section is the materials' (２．３).
     # In Word the crib frame's allowables page is section 2.2: the anchor
@@ -102,7 +104,7 @@ def design_load_page(name, corrected, double, per_direction):
         if double:
             line += ["　d' ＝", N("ddash"), "mm"]
         lines.append(line)
-    return Page(name, "十字ブロックの設計条件", lines)
+    return Page(name, "", lines)
 
 
 def design_load_pages():
@@ -137,7 +139,7 @@ def bearing_page(name, per_direction):
         ["q ＝ ", T("Td名", 4, "all"), "／A ＝", N("Td", "all"), "／", N("A", "all"), " ＝", N("q", "all")]
         + qa_unit() + ["　", T("比較1", 2), "　qa ＝", N("qa_2")] + qa_unit() + ["　…　", T("判定1", 4)],
     ]
-    return Page(name, "地盤の支持力の照査", lines)
+    return Page(name, "", lines)
 
 
 REPORT = "the cross block report's own pages"

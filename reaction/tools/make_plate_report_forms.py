@@ -87,6 +87,8 @@ def summary_elastic(name, double_bars):
     return forms.Page(name, "", lines, row=560)
 
 
+# The chapters open with their numbered heading: a page title above it
+# would name only its first section or repeat it.
 def load_sharing(name, single):
     lines = [
         ["１．設計条件"],
@@ -105,7 +107,7 @@ def load_sharing(name, single):
     else:
         lines += [[T(f"荷重負担{i}", 78)] for i in range(1, 5)]
         lines.append(["仮想梁の長さ", *ELL, "はアンカー間隔とする。"])
-    return forms.Page(name, "設計条件", lines)
+    return forms.Page(name, "", lines)
 
 
 def design_loads(name, corrected, double_bars):
@@ -132,7 +134,7 @@ def design_loads(name, corrected, double_bars):
     if double_bars:
         lines.append(["圧縮鉄筋の位置　d’ ＝", N("ddash", 6), "mm"])
     lines.append(["支圧板の辺長　u ＝", N("u", 6), "mm"])
-    return forms.Page(name, "設計荷重", lines)
+    return forms.Page(name, "", lines)
 
 
 def bearing(name):
@@ -146,7 +148,7 @@ def bearing(name):
         ["q ＝", T("Td名", 4, k="all"), "／A ＝", N("q"), *UN("（tf／m", "(kN/m"), "2)",
          T("比較1", 2), "qa ＝", N("qa", k="all"), "　", T("OK1", 4)],
     ]
-    return forms.Page(name, "地盤の支持力", lines)
+    return forms.Page(name, "", lines)
 
 
 def pages():

@@ -537,6 +537,64 @@ TEST(BlockReportGallery, FlatPlatePunchingShearIsWorkedInTheLengthsOfItsUnitSyst
     }
 }
 
+// The first line of the page of `pdf` that holds `text`, its blanks run
+// together; empty when no page holds it.
+std::string FirstLineOfThePageHolding(const fs::path& pdf, const std::string& text)
+{
+    for (const std::string& page : gallery::PageTexts(pdf)) {
+        if (page.find(text) == std::string::npos)
+            continue;
+        std::size_t at = 0;
+        while (at < page.size()) {
+            std::size_t end = page.find('\n', at);
+            if (end == std::string::npos)
+                end = page.size();
+            std::string line = page.substr(at, end - at);
+            line.erase(std::remove(line.begin(), line.end(), ' '), line.end());
+            if (!line.empty())
+                return line;
+            at = end + 1;
+        }
+    }
+    return {};
+}
+
+// The continuous plate's and cross block's chapters open with their
+// numbered heading: no page title above it that names only its first
+// section ("設計荷重" over "２．連続板の形状寸法") or repeats it ("地盤の支持力
+// の照査" over "３．地盤の支持力の照査"), in both targets.
+TEST(BlockReportGallery, ThePlateAndCrossChaptersOpenWithTheirHeadings)
+{
+    test_support::ScratchDir folder;
+    const struct {
+        GalleryCase run;
+        std::vector<std::string> headings; // as the printed page reads them
+    } cases[] = {
+        {{"plate", true, [](clsHanryoku& lib, bool si) { blockreportcases::RunContinuousPlate(lib, si, false, 0); }},
+         {"１．設計条件", "２．連続板の形状寸法", "３．地盤の支持力の照査"}},
+        {{"cross", true, [](clsHanryoku& lib, bool si) { blockreportcases::RunCrossBlock(lib, si); }},
+         {"２．十字ブロックの形状寸法", "３．地盤の支持力の照査"}},
+    };
+    std::vector<fs::path> documents;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.run.name);
+        documents.push_back(WriteCase(c.run, folder.path()));
+        for (const std::string& heading : c.headings)
+            EXPECT_EQ(FirstLineOfThePageHolding(folder / (c.run.name + ".pdf"), heading), heading);
+    }
+    if (!test_support::HasOffice())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/install-deps.sh installs it";
+    test_support::ScratchDir profile;
+    const std::vector<fs::path> word = test_support::ConvertToPdf(documents, folder.path(), profile.path());
+    for (std::size_t i = 0; i < word.size(); ++i)
+        for (std::string heading : cases[i].headings) {
+            SCOPED_TRACE(cases[i].run.name + " (Word)");
+            // Word writes the sections' numbers in ASCII digits, the
+            // chapters' as the printed page.
+            EXPECT_EQ(FirstLineOfThePageHolding(word[i], heading), heading);
+        }
+}
+
 // The cross block's Word report numbers its own pages as the printed report
 // does: the shape (2) with its anchor force and sizes, the crib frame's
 // allowables after them (2.2), the ground (3), the loads (4) and the forces
