@@ -13,6 +13,7 @@
 #include "reaction/engine/reports/ReportData.h"
 #include "reaction/engine/reports/basRen.h"
 #include "reaction/tests/BeamWidthFormulaPages.h"
+#include "reaction/tests/BlockReportCases.h"
 #include "reaction/tests/HandCheckedCribReport.h"
 #include "testsupport/DocxReadBack.h"
 
@@ -254,39 +255,7 @@ TEST(PlateSummaryForm, ElasticFloorCarriesKAndEAndTheCrossBlocksForm)
 //   q = 20 / 2.78 = 7.19 -> 7.2 tf/m2 (rounded up) ≦ qa = 30.0   [200/2.78 = 71.9 -> 72 ≦ 300]
 //   virtual beam width b = u + d = 200 + 220 = 420 mm
 //   w = 20 / (2.0 + 2.0) = 5.0 tf/m; Mmax = 5·2.0²/8 = 2.5 tf·m    [25 kN·m]
-void RunContinuousPlate(clsHanryoku& lib, bool si, bool elasticFloor = false, std::int16_t beamWidthFormula = 0)
-{
-    using namespace handcheckedcrib;
-    PrepareCase(lib, si);
-    typHanInf rec = CribFrameRecord(si);
-    rec.Type_Han = 4;
-    rec.Type_Harihaba = beamWidthFormula;
-    if (elasticFloor) {
-        // On an elastic floor: K = 2.0 (kgf/cm3, ×10^4 kN/m3), E = 2.0
-        // (×10^5 kgf/cm2, ×10^7 kN/m2), the load shared by ratios.
-        rec.Kouzou = 1;
-        rec.Jiban = 2.0f;
-        rec.HariDan = 2.0f;
-        rec.KajuuBuntan = 0;
-    }
-    rec.Han_Title = "手計算連続板";
-    typHan2Inf rec2;
-    rec.PHaba = rec.Shiatsu[2];
-    lib.RunPlateChecks(rec, rec2);
-    lib.RunBodyCalc(rec, rec2);
-    lib.ChangeTekkinHi(1.0f);
-    ArrangeDirectionOne(lib, false);
-    constexpr int kD16 = 3;
-    lib.ArrangeRebar(0, kD16, {kD16, kD16, 4, 4});
-    const auto rows = ArrangeDirectionOne(lib, true);
-    const HanryokuState& st = lib.State();
-    const stressresult::DirectionGrid grid =
-        stressresult::BuildDirectionGrid(rows, true, false, st.Tables.RebarTable, st.SelectTekkin);
-    ResultReportData& data = MutableState(lib).ReportData;
-    data.PrnHaikin[0].Chosen =
-        stressresult::ChosenRecord(lib.HaikinRecord(0, kD16), true, grid.Rows[kD16], st.Tables.RebarTable);
-    stressresult::FillReportList(grid, true, data.PrnHaikin[0]);
-}
+using blockreportcases::RunContinuousPlate;
 
 struct WholeCase {
     const char* name;
@@ -304,8 +273,10 @@ const WholeCase kWhole[] = {
      false,
      {"連続板の設計計算報告書", "アンカー１本あたりの荷重を負担する仮想梁長で均等配分する。", "3", "2.78", "7.2",
       "30.0", "≦", "OK", "420"},
+     // In the units of the case: Td = 20 tf, q = 7.2 -> "7" tf/m2, qa 30.
      {"アンカー１本あたりの荷重を負担する仮想梁長で均等配分する。",
-      "縦方向のアンカー本数　n ＝（スパン数 ＋ １） ＝ 3 本", "接地面積　A ＝ 2.78 m2"}},
+      "縦方向のアンカー本数　n ＝（スパン数 ＋ １） ＝ 3 本", "接地面積　A ＝ 2.78 m2",
+      "設計アンカー力　Td ＝ 20.0 (tf/本)", "q ＝ Td ／A ＝ 7 (tf/m2) ≦ qa ＝ 30 　 OK"}},
     {"SiReport",
      true,
      1,
@@ -564,8 +535,9 @@ TEST(ContinuousPlateWord, TheBlocksPagesInOrderAndNoPunchingAfterTheAutomaticCal
         NamedBlockPagesDoc blocks(log);
         basRenDoc::PrintContinuousPlateReport(out, state, st, blocks);
         const auto at = [&](const std::string& line) { return std::find(log.begin(), log.end(), line) - log.begin(); };
-        EXPECT_LT(at("template R121_7.doc"), at("block H124 1.2.3"));
-        EXPECT_LT(at("block H124 1.2.3"), at("template R131_2.doc"));
+        // The allowables are section 2.3, under the plate's sizes.
+        EXPECT_LT(at("template R121_7.doc"), at("block H124 2.3"));
+        EXPECT_LT(at("block H124 2.3"), at("template R131_2.doc"));
         EXPECT_LT(at("template R131_2.doc"), at("block H141"));
         EXPECT_EQ(Has(log, "block H181"), !automatic);
         if (!automatic) {

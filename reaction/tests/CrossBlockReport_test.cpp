@@ -8,6 +8,7 @@
 #include "reaction/engine/reports/ReportData.h"
 #include "reaction/engine/reports/basCross.h"
 #include "reaction/engine/reports/basCrossDoc.h"
+#include "reaction/tests/BlockReportCases.h"
 #include "reaction/tests/HandCheckedCribReport.h"
 #include "reaction/tests/RecordingReportDrivers.h"
 #include "reaction/tests/ReportFileDrivers.h"
@@ -590,25 +591,8 @@ struct CrossCase {
 
     CrossCase(bool si, int kind)
     {
-        handcheckedcrib::PrepareCase(lib, si);
-        typHanInf rec = testbodies::crossBlock(si);
-        rec.IsSiji = -1;
-        rec.Type_Haikin = 1;
-        typHan2Inf rec2;
-        rec2.PlateType = 0;
-        rec.PHaba = rec.Shiatsu[2];
-        lib.RunPlateChecks(rec, rec2);
-        lib.RunBodyCalc(rec, rec2);
-        lib.ChangeTekkinHi(1.0f);
-        const auto rows = handcheckedcrib::ArrangeDirectionOne(lib, false);
-        constexpr int kD13 = 2;
-        const HanryokuState& st = lib.State();
-        const stressresult::DirectionGrid grid =
-            stressresult::BuildDirectionGrid(rows, true, false, st.Tables.RebarTable, st.SelectTekkin);
+        blockreportcases::RunCrossBlock(lib, si);
         HanryokuState& state = MutableState(lib);
-        state.ReportData.PrnHaikin[0].Chosen =
-            stressresult::ChosenRecord(lib.HaikinRecord(0, kD13), true, grid.Rows[kD13], st.Tables.RebarTable);
-        stressresult::FillReportList(grid, true, state.ReportData.PrnHaikin[0]);
         state.Report.FormPath = (reportfiles::SourceData() / "Form").string() + "/";
         state.Report.PrintKind = static_cast<std::int16_t>(kind);
         state.Report.PrintUnit = static_cast<std::int16_t>(si ? 2 : 1);
@@ -647,7 +631,10 @@ struct WholeCase {
 };
 
 // The page-form texts stand as the file driver leaves them: a unit-system
-// number is written in both pictures, the gravitational last.
+// number is written in both pictures, the gravitational last. The Word
+// texts carry the units of the case's system (in gravitational units they
+// had pinned the SI labels beside the gravitational values, "Td ＝ 20.0 kN":
+// corrected by hand to tf and tf/m2).
 const WholeCase kWholeCases[] = {
     {"GravitationalReport",
      false,
@@ -655,8 +642,8 @@ const WholeCase kWholeCases[] = {
      {"十字ブロック工の設計計算報告書", "設計アンカー力　Td ＝ 20.00", "上 ＝ 0.70  m　下 ＝ 0.70  m",
       "作用荷重は梁長で均等に負担する。", "L1 ＝ 1.40 m", "＝ 0.63 m 2", "＝ 31.8 (", "≦ 　qa ＝ 40.0 (", "OK",
       "Mmax1 ＝ 1.260"},
-     {"十字ブロック工の設計計算報告書", "設計アンカー力　Td ＝ 20.0 kN", "作用荷重は梁長で均等に負担する。",
-      "L1 ＝ 1.40 m　l1a ＝ 0.70 m　l1b ＝ 0.70 m", "＝ 0.63 m2", "＝ 32 (kN/m2)　 ≦ 　qa ＝ 40 (kN/m2)　…　 OK",
+     {"十字ブロック工の設計計算報告書", "設計アンカー力　Td ＝ 20.0 tf", "作用荷重は梁長で均等に負担する。",
+      "L1 ＝ 1.40 m　l1a ＝ 0.70 m　l1b ＝ 0.70 m", "＝ 0.63 m2", "＝ 32 (tf/m2)　 ≦ 　qa ＝ 40 (tf/m2)　…　 OK",
       "Mmax1 ＝ 1.26 ("}},
     {"SiReport",
      true,
@@ -669,7 +656,7 @@ const WholeCase kWholeCases[] = {
      false,
      2,
      {"十字ブロック工の設計計算一覧表", "設計アンカー力　Td ＝ 20.00", "設計計算一覧表"},
-     {"十字ブロック工の設計計算一覧表", "設計アンカー力　Td ＝ 20.0 kN"}},
+     {"十字ブロック工の設計計算一覧表", "設計アンカー力　Td ＝ 20.0 tf"}},
     {"SiList",
      true,
      2,

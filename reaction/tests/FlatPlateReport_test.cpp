@@ -11,6 +11,7 @@
 #include "reaction/engine/reports/ReportData.h"
 #include "reaction/engine/reports/basHei.h"
 #include "reaction/tests/BeamWidthFormulaPages.h"
+#include "reaction/tests/BlockReportCases.h"
 #include "reaction/tests/HandCheckedCribReport.h"
 #include "testsupport/DocxReadBack.h"
 
@@ -113,6 +114,9 @@ TEST(FlatPlatePages, PunchingShearAtItsAllowableHoldsAndThePerimeterIsWorked)
     rd.rdShiatsu2 = 200;
     rd.rdD = {0, 220, 0};
     EXPECT_EQ(basHeiPages::PerimeterWorked(rd, true), "π× 220 ＋ 4 ×200");
+    // In cm, as the gravitational check works τp in kgf/cm2.
+    EXPECT_EQ(basHeiPages::PerimeterWorked(rd, true, true), "π× 22 ＋ 4 ×20");
+    EXPECT_EQ(basHeiPages::PerimeterWorked(rd, false, true), "π×(20 ＋ 22)");
     EXPECT_EQ(basHeiPages::PerimeterWorked(rd, false), "π×(200 ＋ 220)");
     EXPECT_EQ(basHeiPages::PerimeterFormula(true), "π・d ＋ 4・u");
     EXPECT_EQ(basHeiPages::PerimeterFormula(false), "π・(u ＋ d)");
@@ -187,15 +191,20 @@ TEST(FlatPlateReportOrder, ChaptersFromThreeWithoutAndFromFourWithTheBearingChec
             at = found;
         }
         EXPECT_EQ(IndexOf(pages, "H131_2.jfm") < pages.size(), bearing);
-        // The virtual beam width and the loads take the first chapter number,
-        // the maximum forces the next; the section check and the plates go on.
+        // The virtual beam width is a chapter of its own (3, or 4 after the
+        // bearing check), the loads open the next with their first section,
+        // the maximum forces the one after; the section check and the plates
+        // go on: with the bearing check 7 section, 8 bearing stress, 9
+        // punching shear (one less without it).
         const std::string first = bearing ? "４" : "３";
         const std::string next = bearing ? "５" : "４";
+        const std::string forces = bearing ? "６" : "５";
         EXPECT_TRUE(Has(log, "text 節=" + first));
-        EXPECT_TRUE(Has(log, "text 作用荷重=" + first + "．２　作用荷重"));
+        EXPECT_TRUE(Has(log, "text 作用荷重=" + next + "．１　作用荷重"));
         EXPECT_TRUE(Has(log, "text 節=" + next));
-        EXPECT_TRUE(Has(log, std::string("text 節_1=") + (bearing ? "８" : "７") + "　押し抜きせん断応力度"));
-        EXPECT_EQ(lib.Report.ChapterNo, bearing ? 8 : 7);
+        EXPECT_TRUE(Has(log, "text 節=" + forces));
+        EXPECT_TRUE(Has(log, std::string("text 節_1=") + (bearing ? "９" : "８") + "．押し抜きせん断応力度"));
+        EXPECT_EQ(lib.Report.ChapterNo, bearing ? 9 : 8);
         // The safety statement stands under the load-sharing page.
         EXPECT_TRUE(Has(log, "start F/N113.jfm  -1 11500"));
     }
@@ -366,8 +375,12 @@ TEST(FlatPlateReportOrder, WordWritesTheSameChaptersWithOrdinaryDigits)
         ASSERT_NE(found, log.end()) << line;
         from = found;
     }
-    EXPECT_TRUE(Has(log, "wfieldall 節=4"));
-    EXPECT_TRUE(Has(log, "wfield 作用荷重=1.4.2　作用荷重"));
+    // With the bearing check the beam width is chapter 4 and the loads
+    // open chapter 5.
+    EXPECT_TRUE(Has(log, "wfield 章題=4．仮想梁幅"));
+    EXPECT_TRUE(Has(log, "wfield 章題=5．最大曲げモーメント・最大せん断力の計算"));
+    EXPECT_TRUE(Has(log, "wfield 作用荷重=5.1　作用荷重"));
+    EXPECT_TRUE(Has(log, "wfield 節題=6.2　横梁の最大曲げモーメント・最大せん断力"));
     EXPECT_TRUE(Has(log, "wfieldall LsoeA=1a"));
     EXPECT_TRUE(Has(log, "wfield 負担1=作用荷重は仮想梁長で均等に負担する。"));
     EXPECT_TRUE(Has(log, "wfield 比較1=≦"));
@@ -393,7 +406,9 @@ TEST(FlatPlateReportOrder, WordWritesTheSameChaptersWithOrdinaryDigits)
 //   Mmax2 = w·(0.5 − 0.21)²/2 = 9.0909·0.0841/2 = 0.3823 -> 0.382 [3.82]
 //   Smax1 = w·(0.6 − 0.21) = 3.5454 -> 3.546 (rounded up)         [35.45]
 //   A = 1.20 × 1.00 = 1.20 m2
-//   square plate: up = π·d + 4·u = 691.15 + 800 = 1491.2 mm (149.1 cm)
+//   square plate: up = π·d + 4·u = 691.15 + 800 = 1491.2 mm (149.1 cm),
+//   worked in cm in gravitational units: π×22 + 4×20 (the case pinned the mm
+//   sizes beside the cm perimeter: corrected by hand)
 //   τp = Td / (up·d) = 20000 / (149.115·22) = 6.097 -> 6.10 kgf/cm2
 //                      [200000 / (1491.15·220) = 0.6097 -> 0.610 N/mm2]
 struct WholeCase {
@@ -409,8 +424,8 @@ const WholeCase kWholeCases[] = {
      false,
      1,
      {"平板ブロックの設計計算報告書", "20.00", "0.420", "9.091", "0.691", "0.382", "3.546", "0.210", "1ａ", "1.20",
-      "149.1", "π× 220 ＋ 4 ×200", "6.10", "作用荷重は仮想梁長で均等に負担する。", "OK"},
-     {"平板ブロックの設計計算報告書", "9.09", "0.69", "0.38", "3.55", "0.210", "1a", "149.1", "π× 220 ＋ 4 ×200"}},
+      "149.1", "π× 22 ＋ 4 ×20", "6.10", "作用荷重は仮想梁長で均等に負担する。", "OK"},
+     {"平板ブロックの設計計算報告書", "9.09", "0.69", "0.38", "3.55", "0.210", "1a", "149.1", "π× 22 ＋ 4 ×20"}},
     {"Si",
      true,
      1,
@@ -431,36 +446,11 @@ const WholeCase kWholeCases[] = {
      {"平板ブロックの設計計算一覧表", "200.0", "D10"}},
 };
 
+// The block calculated with its data block filled as the report runs fill it.
 void RunFlatPlateBlock(clsHanryoku& lib, bool si, std::int16_t beamWidthFormula = 0)
 {
-    handcheckedcrib::PrepareCase(lib, si);
-    typHanInf rec = testbodies::flatPlateBlock(si);
-    rec.Type_Harihaba = beamWidthFormula;
-    rec.Han_Title = "手計算平板ブロック";
-    rec.Chikumei = "検算地区";
-    rec.Sokusenmei = "No.2";
-    rec.WakuCalcType = 1;
-    rec.IsSiji = -1;
-    rec.Siji = si ? 300.0f : 30.0f;
-    rec.Shiatsu[1] = si ? 24.0f : 240.0f;
-    rec.Kyoyou[2] = si ? 8.0f : 80.0f;
-    rec.Kyoyou[3] = si ? 0.39f : 3.9f;
-    rec.Kyoyou[4] = si ? 0.9f : 9.0f;
-    rec.Kyoyou[5] = si ? 1.4f : 14.0f;
-    rec.PHaba = rec.Shiatsu[2];
-    typHan2Inf rec2;
-    lib.RunPlateChecks(rec, rec2);
-    lib.RunBodyCalc(rec, rec2);
-    // The result window's first passing row, D10 without stirrups, ticked.
-    const auto rows = handcheckedcrib::ArrangeDirectionOne(lib, false);
-    const HanryokuState& st = lib.State();
-    const stressresult::DirectionGrid grid =
-        stressresult::BuildDirectionGrid(rows, false, false, st.Tables.RebarTable, st.SelectTekkin);
-    ResultReportData& data = MutableState(lib).ReportData;
-    data.PrnHaikin[0].Chosen =
-        stressresult::ChosenRecord(lib.HaikinRecord(0, 1), false, grid.Rows[1], st.Tables.RebarTable);
-    stressresult::FillReportList(grid, false, data.PrnHaikin[0]);
-    LoadReportData(lib.State(), data);
+    blockreportcases::RunFlatPlateBlock(lib, si, beamWidthFormula);
+    LoadReportData(lib.State(), MutableState(lib).ReportData);
 }
 
 // The installed data folder, which carries the punching figures too.
@@ -609,8 +599,8 @@ std::vector<Variant> AllVariants()
                          [](PrnRtn& o, const ReportState& s, const ResultReportData& rd) {
                              basHei::WriteDesignLoads(o, s, rd);
                          },
-                         [](PrnRtnDoc& o, const ReportState&, const ResultReportData& rd) {
-                             basHeiDoc::WriteDesignLoads(o, rd);
+                         [](PrnRtnDoc& o, const ReportState& s, const ResultReportData& rd) {
+                             basHeiDoc::WriteDesignLoads(o, s, rd);
                          }});
     v.push_back({[](ResultReportData&) {},
                  [](PrnRtn& o, const ReportState& s, const ResultReportData& rd) {
@@ -618,10 +608,10 @@ std::vector<Variant> AllVariants()
                      basHei::WriteAllowableStresses(o, s, rd, "１．２．３");
                      basHei::WriteBearingCheck(o, s, rd);
                  },
-                 [](PrnRtnDoc& o, const ReportState&, const ResultReportData& rd) {
+                 [](PrnRtnDoc& o, const ReportState& s, const ResultReportData& rd) {
                      basHeiDoc::WriteLoadSharingPage(o, rd);
-                     basHeiDoc::WriteAllowableStresses(o, rd, "1.2.3");
-                     basHeiDoc::WriteBearingCheck(o, rd);
+                     basHeiDoc::WriteAllowableStresses(o, s, rd, "2.3");
+                     basHeiDoc::WriteBearingCheck(o, s, rd);
                  }});
     for (int code = 1; code <= 9; ++code)
         v.push_back({[code](ResultReportData& rd) { rd.rdHaribaCode = static_cast<std::int16_t>(code); },
@@ -658,7 +648,7 @@ std::vector<Variant> AllVariants()
                              [](PrnRtnDoc& o, const ReportState& s, const ResultReportData& rd) {
                                  basHeiDoc::WriteMaxForces1(o, s, rd);
                                  if (rd.rdShareCode == 1)
-                                     basHeiDoc::WriteMaxForces2(o, rd);
+                                     basHeiDoc::WriteMaxForces2(o, s, rd);
                              }});
     for (bool square : {true, false})
         v.push_back({[](ResultReportData&) {},

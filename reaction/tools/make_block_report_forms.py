@@ -16,6 +16,8 @@ exactly those the report's writers fill (basHei on page forms, basHeiDoc in
 Word): a page-form field the writer never sets would print empty, a Word
 placeholder it never fills would stay in the document.
 """
+import os
+import re
 import sys
 
 import report_forms_common as forms
@@ -24,7 +26,7 @@ from report_forms_common import FO, Img, Page, S, U, WO, heading
 # Word spells these with the ASCII apostrophe.
 WORD_NAMES = {"d’": "d'", "Td’": "Td'"}
 TEXT_FIELDS = {"ブロック", "負担1", "許容応力度", "Td名", "比較1", "OK1", "節", "節_1", "節_2", "節_3", "仮想梁幅",
-               "Setu", "作用荷重", "LsoeA", "モーメント", "up_shiki1", "up_shiki2"}
+               "Setu", "作用荷重", "LsoeA", "モーメント", "up_shiki1", "up_shiki2", "章題", "節題"}
 WIDTH = {"ブロック": 12, "負担1": 72, "許容応力度": 30, "Td名": 4, "比較1": 2, "OK1": 4, "節": 2, "節_1": 40,
          "節_2": 30, "節_3": 30, "仮想梁幅": 90, "Setu": 70, "作用荷重": 30, "LsoeA": 4, "モーメント": 40,
          "up_shiki1": 16, "up_shiki2": 30}
@@ -41,6 +43,33 @@ def A(name, word=None):
     return F(name, "all", word)
 
 
+# The units: the page form has a unit-label field, which the page driver
+# fills by the report's unit system; Word has a placeholder of the unit's
+# kind ("単位…"), which the Word writer fills the same way.
+# The cross block's and continuous plate's tools write their units so too.
+WORD_UNITS = {"(kN/本)": "単位力本", "(kN/m": "単位面圧", "(kN/m)": "単位線荷重", "(kN・m)": "単位モーメント",
+              "(kN)": "単位力", "(N/mm": "単位応力", "kN": "単位力字", "mm": "単位長"}
+
+
+def UN(gravity, si):
+    # The Word placeholder first: on the page form the label is followed by
+    # what follows the unit (its exponent stays against it).
+    return [WO(A(WORD_UNITS[si])), FO(U(gravity, si))]
+
+
+def fix_word_units(sources, names):
+    """A unit placeholder stands as its text did: one blank after the value,
+    none before its exponent ("(kgf/cm" ² ")" reads as one word)."""
+    for name in names:
+        path = os.path.join(sources, name + ".xml")
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        text = re.sub(r'(#単位[^#]*_[0-9]+#) (<r sup="1">|2\))', r"\1\2", text)
+        text = re.sub(r"#  (#単位)", r"# \1", text)
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+
+
 ELL = FO(forms.F("エル", "エル", "one", 2, True))
 # Word prints the script l as text.
 WL = WO("ℓ")
@@ -53,7 +82,7 @@ TF = ("（tf／本）", "(kN/本)")
 def summary(name, double):
     lines = [
         heading("平板ブロックの形状"),
-        ["設計アンカー力　Td ＝", F("Td"), U(*TF)],
+        ["設計アンカー力　Td ＝", F("Td"), *UN(*TF)],
         ["板の寸法　b ＝", F("b"), "mm　　h ＝", F("h"), "mm"],
         ["有効高　d ＝", F("d"), "mm"],
     ]
@@ -82,14 +111,16 @@ H111 = Page("H111", "", [
 
 
 def design_loads(name, corrected, double):
-    lines = [heading("１．２　設計条件"), heading("１．２．１　設計アンカー力")]
-    lines.append(["設計アンカー力　Td ＝", F("Td"), U(*TF)])
+    # The second chapter: the block's shape with its anchor force, its sizes
+    # and (H124) its allowable stresses.
+    lines = [heading("２．平板ブロックの形状寸法"), heading("２．１　設計アンカー力")]
+    lines.append(["設計アンカー力　Td ＝", F("Td"), *UN(*TF)])
     if corrected:
         lines.append(["補正した設計アンカー力　Td’ ＝ Td・cos(", A("γ"), "° ＋ ", A("φ"), "°) ＝",
-                      F("Td’"), U(*TF)])
+                      F("Td’"), *UN(*TF)])
         lines.append(["　γ ：アンカーの水平角", A("γ"), "°　　φ ：のり面の傾斜角との差", A("φ"), "°"])
     lines += [
-        heading("１．２．２　形状寸法"),
+        heading("２．２　形状寸法"),
         ["縦方向　", ELL, WL, "1 ＝", F("l1"), "m（上", F("l1a"), "m，下", F("l1b"), "m）"],
         ["横方向　", ELL, WL, "2 ＝", F("l2"), "m（左", F("l2a"), "m，右", F("l2b"), "m）"],
         ["板厚　h ＝", F("h"), "mm　　有効高　d ＝", F("d"), "mm"],
@@ -100,25 +131,29 @@ def design_loads(name, corrected, double):
     return Page(name, "", lines)
 
 
+# Each stress with its unit: a unit once above the list is not read with
+# the values.
+STRESS = [*UN("（kgf／cm", "(N/mm"), S("2"), ")"]
+
 H124 = Page("H124", "", [
     [F("許容応力度")],
-    ["単位", U("（kgf／cm", "(N/mm"), S("2"), ")"],
-    ["コンクリートの設計基準強度　σck ＝", F("σck")],
-    ["コンクリートの許容曲げ圧縮応力度　σca ＝", F("σca")],
-    ["コンクリートの許容せん断応力度　τca ＝", F("τca")],
-    ["コンクリートの許容押し抜きせん断応力度　τpa ＝", F("τpa")],
-    ["コンクリートの許容付着応力度　τoa ＝", F("τoa")],
-    ["鉄筋の許容引張応力度　σsa ＝", F("σsa")],
+    ["コンクリートの設計基準強度　σck ＝", F("σck")] + STRESS,
+    ["コンクリートの許容曲げ圧縮応力度　σca ＝", F("σca")] + STRESS,
+    ["コンクリートの許容せん断応力度　τca ＝", F("τca")] + STRESS,
+    ["コンクリートの許容押し抜きせん断応力度　τpa ＝", F("τpa")] + STRESS,
+    ["コンクリートの許容付着応力度　τoa ＝", F("τoa")] + STRESS,
+    ["鉄筋の許容引張応力度　σsa ＝", F("σsa")] + STRESS,
 ])
 
 H131_2 = Page("H131_2", "", [
     heading("３．地盤の支持力の検討"),
     ["受圧板底面の地盤反力度 q が地盤の許容支持力度 qa 以下であることを確かめる。"],
     ["　q ＝", A("Td名"), "／A ≦ qa"],
-    ["　", A("Td名"), "＝", A("Td"), U("（tf／本）", "(kN/本)")],
+    ["　", A("Td名"), "＝", A("Td"), *UN("（tf／本）", "(kN/本)")],
     ["　A ＝", A("l1"), "×", A("l2"), "＝", A("A"), "m", S("2")],
-    ["　qa ＝", A("qa"), U("（tf／m", "(kN/m"), S("2"), ")"],
-    ["　q ＝", A("Td"), "／", A("A"), "＝", F("q"), F("比較1"), "qa ＝", A("qa"), "…", F("OK1")],
+    ["　qa ＝", A("qa"), *UN("（tf／m", "(kN/m"), S("2"), ")"],
+    ["　q ＝", A("Td"), "／", A("A"), "＝", F("q"), *UN("（tf／m", "(kN/m"), S("2"), ")", F("比較1"), "qa ＝", A("qa"),
+     *UN("（tf／m", "(kN/m"), S("2"), ")", "…", F("OK1")],
 ])
 
 BEAM_WIDTH = ["b ＝ u ＋ d", "b ＝ u ＋ 2・d", "b ＝ u ＋ h", "b ＝ u ＋ 2・h", "b ＝ d", "b ＝ 2・d", "b ＝ h",
@@ -129,7 +164,12 @@ BEAM_WORKED = ["u ＋ d", "u ＋ 2×d", "u ＋ h", "u ＋ 2×h", "d", "2×d", "h
 def beam_width(n):
     """The page of formula n; the report asks for it by the formula's code, n + 1."""
     return Page(f"H141_{n + 1}", "", [
-        [A("節"), FO("．仮想梁幅"), WO(".仮想梁幅")],
+        # A chapter of its own: the loads of the next chapter are worked with
+        # this width.
+        # Word takes each heading whole ("章題", "節題") as a heading
+        # paragraph: a placeholder stands apart from the text beside it.
+        FO([A("節"), "．仮想梁幅"]),
+        WO(heading("#章題#")),
         ["仮想梁幅は、次式により求める。"],
         ["　" + BEAM_WIDTH[n]],
         ["　u ：支圧板の幅 ＝", F("u"), "m　　d ：有効高 ＝", F("d"), "m　　h ：板厚 ＝", F("h"), "m"],
@@ -166,14 +206,16 @@ LOAD_FORMULA = {
 def loads(n):
     first, second = LOAD_FORMULA[n]
     return Page(f"H142_{n}", "", [
-        [WO("1."), A("節"), FO("．最大曲げモーメント・最大せん断力の計算"), WO("　最大曲げモーメント・最大せん断力の計算")],
-        [F("作用荷重")],
+        FO([A("節"), "．最大曲げモーメント・最大せん断力の計算"]),
+        WO(heading("#章題#")),
+        FO([F("作用荷重")]),
+        WO(heading("#作用荷重#")),
         [F("ブロック"), "に作用する荷重は、次のとおりとする。"],
         [LOAD_TEXT[n]],
-        ["　", A("Td名"), "＝", F("Td"), U(*TF)],
+        ["　", A("Td名"), "＝", F("Td"), *UN(*TF)],
         ["　lh ＝", ELL, WL, "1 ＝", A("lh"), "m　　lw ＝", ELL, WL, "2 ＝", A("lw"), "m　　b ＝", F("b"), "m"],
-        ["　" + first + " ＝", F("w1"), U("（tf／m）", "(kN/m)")],
-        ["　" + second + " ＝", F("w2"), U("（tf／m）", "(kN/m)")],
+        ["　" + first + " ＝", F("w1"), *UN("（tf／m）", "(kN/m)")],
+        ["　" + second + " ＝", F("w2"), *UN("（tf／m）", "(kN/m)")],
     ])
 
 
@@ -190,26 +232,28 @@ def max_forces1(n):
     w = "w2" if dir2 else "w1"
     lines = [
         FO([A("節"), "．最大曲げモーメント・最大せん断力"]),
-        [WO("1."), A("節"), FO("．１　"), WO(".3　"), beam + "の最大曲げモーメント・最大せん断力"],
+        WO(heading("#章題#")),
+        FO([A("節"), "．１　" + beam + "の最大曲げモーメント・最大せん断力"]),
+        WO(heading("#節題#")),
         ["片持ち梁として、長い方の辺長で求める。"],
-        ["　", ELL, WL, A("LsoeA"), "＝", A(l), "m　　w1 ＝", A("w1"), "　w2 ＝", A("w2"), U("（tf／m）", "(kN/m)")],
+        ["　", ELL, WL, A("LsoeA"), "＝", A(l), "m　　w1 ＝", A("w1"), "　w2 ＝", A("w2"), *UN("（tf／m）", "(kN/m)")],
     ]
     if at_xm:
         lines.append(["曲げモーメントは、支圧板端（xm ＝", A("xm"), "m）の位置で求める。"])
-        lines.append(["　Mmax ＝ " + w + "・(", ELL, WL, A("LsoeA"), "－ xm)", S("2"), "／2 ＝", F("MmaxA"), U(*KNM)])
+        lines.append(["　Mmax ＝ " + w + "・(", ELL, WL, A("LsoeA"), "－ xm)", S("2"), "／2 ＝", F("MmaxA"), *UN(*KNM)])
     else:
         lines.append(["曲げモーメントは、アンカー位置（xm ＝", A("xm"), "m）で求める。"])
-        lines.append(["　Mmax ＝ " + w + "・", ELL, WL, A("LsoeA"), S("2"), "／2 ＝", F("MmaxA"), U(*KNM)])
+        lines.append(["　Mmax ＝ " + w + "・", ELL, WL, A("LsoeA"), S("2"), "／2 ＝", F("MmaxA"), *UN(*KNM)])
     if at_xs:
         lines.append(["せん断力は、支点から xs ＝", A("xs"), "m の位置で求める。"])
-        lines.append(["　Smax ＝ " + w + "・(", ELL, WL, A("LsoeA"), "－ xs) ＝", F("SmaxA"), U(*KN)])
+        lines.append(["　Smax ＝ " + w + "・(", ELL, WL, A("LsoeA"), "－ xs) ＝", F("SmaxA"), *UN(*KN)])
     else:
         lines.append(["せん断力は、アンカー位置（xs ＝", A("xs"), "m）で求める。"])
-        lines.append(["　Smax ＝ " + w + "・", ELL, WL, A("LsoeA"), "＝", F("SmaxA"), U(*KN)])
+        lines.append(["　Smax ＝ " + w + "・", ELL, WL, A("LsoeA"), "＝", F("SmaxA"), *UN(*KN)])
     lines += [
         heading("縦梁・横梁の断面力"),
-        ["　縦梁　Mmax1 ＝", F("Mmax1"), U(*KNM), "　Smax1 ＝", F("Smax1"), U(*KN)],
-        ["　横梁　Mmax2 ＝", F("Mmax2"), U(*KNM), "　Smax2 ＝", F("Smax2"), U(*KN)],
+        ["　縦梁　Mmax1 ＝", F("Mmax1"), *UN(*KNM), "　Smax1 ＝", F("Smax1"), *UN(*KN)],
+        ["　横梁　Mmax2 ＝", F("Mmax2"), *UN(*KNM), "　Smax2 ＝", F("Smax2"), *UN(*KN)],
     ]
     return Page(f"H1431_{n}", "", lines)
 
@@ -218,23 +262,24 @@ def max_forces2(n):
     at_xm = n >= 3
     at_xs = n % 2 == 0
     lines = [
-        [FO(A("節")), FO("．２　"), "横梁", A("モーメント")],
+        FO([A("節"), "．２　横梁", A("モーメント")]),
+        WO(heading("#節題#")),
         ["片持ち梁として、長い方の辺長で求める。"],
-        ["　", ELL, WL, A("LsoeA"), "＝", A("l2a"), "m　　w2 ＝", A("w2"), U("（tf／m）", "(kN/m)")],
+        ["　", ELL, WL, A("LsoeA"), "＝", A("l2a"), "m　　w2 ＝", A("w2"), *UN("（tf／m）", "(kN/m)")],
     ]
     if at_xm:
         lines.append(["曲げモーメントは、支圧板端（xm ＝", A("xm"), "m）の位置で求める。"])
-        lines.append(["　Mmax ＝ w2・(", ELL, WL, A("LsoeA"), "－ xm)", S("2"), "／2 ＝", F("MmaxA"), U(*KNM)])
+        lines.append(["　Mmax ＝ w2・(", ELL, WL, A("LsoeA"), "－ xm)", S("2"), "／2 ＝", F("MmaxA"), *UN(*KNM)])
     else:
         lines.append(["曲げモーメントは、アンカー位置（xm ＝", A("xm"), "m）で求める。"])
-        lines.append(["　Mmax ＝ w2・", ELL, WL, A("LsoeA"), S("2"), "／2 ＝", F("MmaxA"), U(*KNM)])
+        lines.append(["　Mmax ＝ w2・", ELL, WL, A("LsoeA"), S("2"), "／2 ＝", F("MmaxA"), *UN(*KNM)])
     if at_xs:
         lines.append(["せん断力は、支点から xs ＝", A("xs"), "m の位置で求める。"])
-        lines.append(["　Smax ＝ w2・(", ELL, WL, A("LsoeA"), "－ xs) ＝", F("SmaxA"), U(*KN)])
+        lines.append(["　Smax ＝ w2・(", ELL, WL, A("LsoeA"), "－ xs) ＝", F("SmaxA"), *UN(*KN)])
     else:
         lines.append(["せん断力は、アンカー位置（xs ＝", A("xs"), "m）で求める。"])
-        lines.append(["　Smax ＝ w2・", ELL, WL, A("LsoeA"), "＝", F("SmaxA"), U(*KN)])
-    lines.append(["　横梁　Mmax2 ＝", F("Mmax2"), U(*KNM), "　Smax2 ＝", F("Smax2"), U(*KN)])
+        lines.append(["　Smax ＝ w2・", ELL, WL, A("LsoeA"), "＝", F("SmaxA"), *UN(*KN)])
+    lines.append(["　横梁　Mmax2 ＝", F("Mmax2"), *UN(*KNM), "　Smax2 ＝", F("Smax2"), *UN(*KN)])
     return Page(f"H1432_{n}", "", lines)
 
 
@@ -242,17 +287,21 @@ def max_forces2(n):
 # Punching shear.
 
 H181 = Page("H181", "", [
-    [FO(F("節_1")), WO(A("節", "節")), WO("　押し抜きせん断応力度")],
-    [FO(F("節_2")), WO(A("節", "節")), WO(".1　検討条件")],
+    FO([F("節_1")]),
+    WO(heading("#節_1#")),
+    FO([F("節_2")]),
+    WO(heading("#節_2#")),
     ["支圧板の幅　u ＝", F("umm"), "mm　　有効高　d ＝", F("dmm"), "mm"],
     Img("Zu", "Zu", 4500),
-    [FO(F("節_3")), WO(A("節", "節")), WO(".2　検討結果")],
+    FO([F("節_3")]),
+    WO(heading("#節_3#")),
     ["押し抜きせん断の照査断面の周長"],
-    ["　up ＝", F("up_shiki1"), "＝", F("up_shiki2"), "＝", F("up_1"), "mm"],
+    # In the lengths the stress is worked in: cm in gravitational units.
+    ["　up ＝", F("up_shiki1"), "＝", F("up_shiki2"), "＝", F("up_1"), *UN("cm", "mm")],
     ["押し抜きせん断応力度"],
     ["　τp ＝", A("Td名"), "／(up・d)"],
-    ["　　＝", A("Td"), U("（tf／本）", "(kN/本)"), "／(", F("up_2"), "×", F("dcm_1"), ")"],
-    ["　　＝", F("τp"), U("（kgf／cm", "(N/mm"), S("2"), ")", F("比較1"), "τpa ＝", F("τpa"), "…", F("OK1")],
+    ["　　＝", A("Td"), *UN("（tf／本）", "(kN/本)"), "／(", F("up_2"), "×", F("dcm_1"), ")"],
+    ["　　＝", F("τp")] + STRESS + [F("比較1"), "τpa ＝", F("τpa")] + STRESS + ["…", F("OK1")],
     [FO("（長さは"), FO(U("（cm）", "(mm)")), FO("で計算する）")],
     [FO("　単位"), FO(U("cm", "mm"))],
 ])
@@ -278,6 +327,7 @@ TOOL = "reaction/tools/make_block_report_forms.py"
 def main():
     form_folder, sources = forms.folders(sys.argv)
     forms.write_pages(form_folder, sources, pages(), REPORT, TOOL)
+    fix_word_units(sources, [page.name for page in pages()])
 
 
 if __name__ == "__main__":

@@ -21,6 +21,7 @@ does; Word, always in SI, prints kN.
 import sys
 
 import report_forms_common as forms
+from make_block_report_forms import UN, fix_word_units
 from report_forms_common import FO, WO, Page, S, U
 
 F = forms.F
@@ -39,7 +40,7 @@ def T(name, width=None, k="one"):
 
 # Word numbers every field of the summary forms ("all").
 def summary_page(name, double, per_direction):
-    lines = [["設計アンカー力　Td ＝", N("Td", "all"), FO(U("tf", "kN")), WO("kN")],
+    lines = [["設計アンカー力　Td ＝", N("Td", "all"), *UN("tf", "kN")],
              ["縦梁（１方向）　上 ＝", N("上", "all"), "m　下 ＝", N("下", "all"), "m"],
              ["横梁（２方向）　左 ＝", N("左", "all"), "m　右 ＝", N("右", "all"), "m"]]
     if per_direction:
@@ -73,14 +74,18 @@ def ell(suffix):
     return [FO(T("エル", 2)), WO("l"), suffix]
 
 
+# The chapters open with their numbered heading: a page title above it
+# would name only its first section or repeat it.
 def design_load_page(name, corrected, double, per_direction):
     # The second chapter, whose last section is the materials' (２．３).
-    lines = [FO(forms.heading("２．十字ブロックの形状寸法")), FO(forms.heading("２．１　設計アンカー力")),
-             WO(forms.heading("(1) 設計荷重")),
-             ["設計アンカー力　Td ＝", N("Td", "all"), U("（tf／本）", "(kN/本)")]]
+    # In Word the crib frame's allowables page is section 2.2: the anchor
+    # force and the sizes share section 2.1.
+    lines = [forms.heading("２．十字ブロックの形状寸法"), FO(forms.heading("２．１　設計アンカー力")),
+             WO(forms.heading("2.1　設計荷重と形状寸法")), WO(forms.heading("(1) 設計荷重")),
+             ["設計アンカー力　Td ＝", N("Td", "all"), *UN("（tf／本）", "(kN/本)")]]
     if corrected:
         lines.append(["補正係数　ζ ＝", N("ζ", "all"), "　φ ＝", N("φ", "all")])
-        lines.append(["補正後の設計アンカー力　Td' ＝ ζ・φ・Td ＝", N("Tddash", "all"), U("（tf／本）", "(kN/本)")])
+        lines.append(["補正後の設計アンカー力　Td' ＝ ζ・φ・Td ＝", N("Tddash", "all"), *UN("（tf／本）", "(kN/本)")])
     lines.append(FO(forms.heading("２．２　十字ブロックの形状と断面")))
     lines.append(WO(forms.heading("(2) 形状寸法")))
     lines.append(["縦梁（１方向）　L1 ＝", N("L1"), "m　"] + ell("1a ＝") + [N("l1a"), "m　"] + ell("1b ＝")
@@ -99,7 +104,7 @@ def design_load_page(name, corrected, double, per_direction):
         if double:
             line += ["　d' ＝", N("ddash"), "mm"]
         lines.append(line)
-    return Page(name, "十字ブロックの設計条件", lines)
+    return Page(name, "", lines)
 
 
 def design_load_pages():
@@ -113,7 +118,7 @@ def design_load_pages():
 
 
 def qa_unit():
-    return [U("（tf／m", "(kN/m"), S("2"), ")"]
+    return [*UN("（tf／m", "(kN/m"), S("2"), ")"]
 
 
 def bearing_page(name, per_direction):
@@ -127,14 +132,14 @@ def bearing_page(name, per_direction):
                 N("b", "all"), " ＝", N("A", "all"), "m", S("2")]
         widths = ["　b ＝", N("b", "all"), "m"]
     lines = [
-        FO(forms.heading("３．地盤の支持力の照査")),
+        forms.heading("３．地盤の支持力の照査"),
         ["地盤の許容支持力度　qa ＝", N("qa_1")] + qa_unit(),
         ["縦梁の長さ　L1 ＝", N("L1_1"), "m　横梁の長さ　L2 ＝", N("L2_1"), "m"] + widths,
         area,
         ["q ＝ ", T("Td名", 4, "all"), "／A ＝", N("Td", "all"), "／", N("A", "all"), " ＝", N("q", "all")]
         + qa_unit() + ["　", T("比較1", 2), "　qa ＝", N("qa_2")] + qa_unit() + ["　…　", T("判定1", 4)],
     ]
-    return Page(name, "地盤の支持力の照査", lines)
+    return Page(name, "", lines)
 
 
 REPORT = "the cross block report's own pages"
@@ -146,6 +151,7 @@ def main():
     pages = summary_pages() + [JJ100_1S] + design_load_pages() + [bearing_page("J131_3", False),
                                                                    bearing_page("J131_4", True)]
     forms.write_pages(form_folder, sources, pages, REPORT, TOOL)
+    fix_word_units(sources, [page.name for page in pages])
 
 
 if __name__ == "__main__":

@@ -21,6 +21,7 @@ import re
 import sys
 
 import report_forms_common as forms
+from make_block_report_forms import UN, fix_word_units
 from report_forms_common import FO, WO, U
 
 H = forms.heading
@@ -38,7 +39,7 @@ def N(name, width=10, w=None, k="one"):
 
 # The script l: a field of the page form, a plain letter in Word.
 ELL = [FO(T("エル", 2)), WO("ℓ")]
-TF = U("（tf）", "(kN)")
+TF = UN("（tf）", "(kN)")
 
 def form_only(line):
     """A line of the page form alone."""
@@ -54,7 +55,7 @@ SAFETY_STATEMENT_AT = {"R111_0": 12000, "R111_1": 19000}
 def summary_beam(name, double_bars):
     lines = [
         H("連続板の諸元（梁モデル）"),
-        ["設計アンカー力　Td ＝", N("Td", k="one"), TF],
+        ["設計アンカー力　Td ＝", N("Td", k="one"), *TF],
         ["板幅　b ＝", N("b", 6), "mm　板厚　h ＝", N("h", 6), "mm"],
         ["有効高　d ＝", N("d", 10), "mm"],
     ]
@@ -72,7 +73,7 @@ def summary_beam(name, double_bars):
 def summary_elastic(name, double_bars):
     lines = [
         H("連続板の諸元（弾性床上の梁モデル）"),
-        ["設計アンカー力　Td ＝", N("Td"), TF, "板幅　b ＝", N("b", 6), "mm"],
+        ["設計アンカー力　Td ＝", N("Td"), *TF, "板幅　b ＝", N("b", 6), "mm"],
         ["板厚　h ＝", N("h", 6), "mm　有効高　d ＝", N("d", 10), "mm"],
     ]
     if double_bars:
@@ -86,12 +87,16 @@ def summary_elastic(name, double_bars):
     return forms.Page(name, "", lines, row=560)
 
 
+# The chapters open with their numbered heading: a page title above it
+# would name only its first section or repeat it.
 def load_sharing(name, single):
     lines = [
         ["１．設計条件"],
         H("１．１　計算方法"),
         ["本計算は、連続板をアンカー位置で支持された仮想梁として計算する。"],
-        H("１．２　荷重の負担"),
+        # In Word the crib frame's safety statement follows as section 1.2.
+        FO(H("１．２　荷重の負担")),
+        WO(H("１．１．１　荷重の負担")),
     ]
     if single:
         lines += [
@@ -102,21 +107,24 @@ def load_sharing(name, single):
     else:
         lines += [[T(f"荷重負担{i}", 78)] for i in range(1, 5)]
         lines.append(["仮想梁の長さ", *ELL, "はアンカー間隔とする。"])
-    return forms.Page(name, "設計条件", lines)
+    return forms.Page(name, "", lines)
 
 
 def design_loads(name, corrected, double_bars):
+    # The second chapter: the plate's anchor force, its sizes and (H124) its
+    # allowable stresses.
     lines = [
-        H("１．２．１　設計荷重"),
-        ["設計アンカー力　Td ＝", N("Td", k="all"), forms.U("（tf／本）", "(kN/本)")],
+        H("２．連続板の形状寸法"),
+        H("２．１　設計荷重"),
+        ["設計アンカー力　Td ＝", N("Td", k="all"), *UN("（tf／本）", "(kN/本)")],
     ]
     if corrected:
         lines += [
             ["アンカー傾角　γ ＝", N("γ", 6, k="all"), "°　φ ＝", N("φ", 6, k="all"), "°"],
-            ["補正アンカー力　Td’ ＝ Td ×（補正係数） ＝", N("Td’", w="Td'"), forms.U("（tf／本）", "(kN/本)")],
+            ["補正アンカー力　Td’ ＝ Td ×（補正係数） ＝", N("Td’", w="Td'"), *UN("（tf／本）", "(kN/本)")],
         ]
     lines += [
-        H("１．２．２　形状寸法"),
+        H("２．２　形状寸法"),
         ["縦方向　", *ELL, "1 ＝", N("l1", 6), "m ×", N("l1n", 4), "スパン　",
          *ELL, "1a ＝", N("l1a", 6), "m　", *ELL, "1b ＝", N("l1b", 6), "m"],
         ["横方向　", *ELL, "2 ＝", N("l2", 6), "m ×", N("l2n", 4), "スパン　",
@@ -126,20 +134,21 @@ def design_loads(name, corrected, double_bars):
     if double_bars:
         lines.append(["圧縮鉄筋の位置　d’ ＝", N("ddash", 6), "mm"])
     lines.append(["支圧板の辺長　u ＝", N("u", 6), "mm"])
-    return forms.Page(name, "設計荷重", lines)
+    return forms.Page(name, "", lines)
 
 
 def bearing(name):
     lines = [
-        ["許容支持力度　qa ＝", N("qa", k="all"), U("（tf／m", "(kN/m"), "2)"],
-        [T("Td名", 4, k="all"), " ＝", N("Td"), TF],
+        H("３．地盤の支持力の照査"),
+        ["許容支持力度　qa ＝", N("qa", k="all"), *UN("（tf／m", "(kN/m"), "2)"],
+        [T("Td名", 4, k="all"), " ＝", N("Td"), *TF],
         ["仮想梁長　", *ELL, "1 ＝", N("l1", 6, k="all"), "m　", *ELL, "2 ＝", N("l2", 6, k="all"), "m"],
         ["縦方向のアンカー本数　n ＝（スパン数 ＋ １） ＝", N("本数", 4), "本"],
         ["接地面積　A ＝", N("A", k="all"), "m2"],
-        ["q ＝", T("Td名", 4, k="all"), "／A ＝", N("q"), U("（tf／m", "(kN/m"), "2)",
+        ["q ＝", T("Td名", 4, k="all"), "／A ＝", N("q"), *UN("（tf／m", "(kN/m"), "2)",
          T("比較1", 2), "qa ＝", N("qa", k="all"), "　", T("OK1", 4)],
     ]
-    return forms.Page(name, "地盤の支持力", lines)
+    return forms.Page(name, "", lines)
 
 
 def pages():
@@ -172,6 +181,7 @@ def main():
         if limit is not None and bottom(page) > limit:
             raise SystemExit(f"{page.name}: reaches {bottom(page)}, more than the {limit} it has")
     forms.write_pages(form_folder, sources, out, REPORT, TOOL)
+    fix_word_units(sources, [page.name for page in out])
 
 
 if __name__ == "__main__":

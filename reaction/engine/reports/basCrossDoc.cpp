@@ -8,6 +8,7 @@
 #include "reaction/engine/reports/CommonPagesSource.h"
 #include "reaction/engine/reports/PrnNoriDocEntry.h"
 #include "reaction/engine/reports/PrnNoriPlates.h"
+#include "reaction/engine/reports/basHei.h"
 
 #include <cstddef>
 #include <exception>
@@ -98,6 +99,7 @@ void WriteJJ100(PrnRtnDoc& out, const ReportState& state, const ResultReportData
     const std::string file = kTemplates[rd.rdRebarCode == 2 ? 1 : 0][rd.rdSectionCode == 2 ? 1 : 0];
     OnPage(file, [&] {
         Insert(out, file);
+        basHeiDoc::SetWordUnits(out, state, {basHeiDoc::WordUnit::BareForce});
         out.SetWordNumAll("Td", rd.rdTd, "###0.0");
         out.SetWordNumAll("上", rd.rdL1a, "0.00");
         out.SetWordNumAll("下", rd.rdL1b, "0.00");
@@ -141,7 +143,7 @@ void WriteH111(PrnRtnDoc& out, const ResultReportData& rd, CribFrameDoc& doc)
     out.NewPage();
 }
 
-void WriteJ121(PrnRtnDoc& out, const ResultReportData& rd)
+void WriteJ121(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
 {
     const bool corrected = rd.rdHoseiCode == 2;
     const bool doubleBars = rd.rdRebarCode == 2;
@@ -149,6 +151,7 @@ void WriteJ121(PrnRtnDoc& out, const ResultReportData& rd)
     const std::string file = std::string(corrected ? "J121e" : "J121") + suffix + ".doc";
     OnPage(file, [&] {
         Insert(out, file);
+        basHeiDoc::SetWordUnits(out, state, {basHeiDoc::WordUnit::ForcePerAnchor});
         out.SetWordNumAll("Td", rd.rdTd, "###0.0");
         if (corrected) {
             out.SetWordNumAll("ζ", rd.rdHoseiH, "#0.0");
@@ -166,12 +169,13 @@ void WriteJ121(PrnRtnDoc& out, const ResultReportData& rd)
     out.NewPage();
 }
 
-void WriteJ131(PrnRtnDoc& out, const ResultReportData& rd)
+void WriteJ131(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
 {
     const std::string file = rd.rdSectionCode == 1 ? "J131_3.doc" : "J131_4.doc";
     const bool corrected = rd.rdHoseiCode == 2;
     OnPage(file, [&] {
         Insert(out, file);
+        basHeiDoc::SetWordUnits(out, state, {basHeiDoc::WordUnit::Pressure});
         out.SetWordFieldAll("Td名", corrected ? "Td'" : "Td");
         out.SetWordNumAll("Td", corrected ? rd.rdTdDash : rd.rdTd, "###0.0");
         out.SetWordNum("qa_1", rd.rdSiji, "###0");
@@ -255,13 +259,13 @@ void PrintCrossBlockReport(PrnRtnDoc& out, ReportState& state, const ResultRepor
         cdd::WriteH111(out, rd, doc);
     else
         cdd::OnPage("設計条件", [&] { doc.WriteDesignPolicy(); });
-    cdd::WriteJ121(out, rd);
+    cdd::WriteJ121(out, state, rd);
     cdd::OnPage("N123.doc", [&] { doc.WriteAllowableStresses(); });
     if (!beamModel)
         cdd::OnPage("地盤の設計条件", [&] { doc.WriteGroundReaction(); });
     const bool bearing = rd.rdIsSiji == -1;
     if (bearing)
-        cdd::WriteJ131(out, rd);
+        cdd::WriteJ131(out, state, rd);
     state.ChapterNo = bearing ? 4 : 3;
     if (beamModel) {
         cdd::OnPage("作用荷重", [&] { flatPlate.WriteH142(); });

@@ -28,7 +28,7 @@ public:
     }
     void WriteH142() override { basHeiDoc::WriteLoads(out_, state_, rd_, kCrossBodyCode); }
     void WriteH1431() override { basHeiDoc::WriteMaxForces1(out_, state_, rd_); }
-    void WriteH1432() override { basHeiDoc::WriteMaxForces2(out_, rd_); }
+    void WriteH1432() override { basHeiDoc::WriteMaxForces2(out_, state_, rd_); }
 
 private:
     PrnRtnDoc& out_;

@@ -141,10 +141,11 @@ std::string PerimeterFormula(bool squarePlate)
     return squarePlate ? "π・d ＋ 4・u" : "π・(u ＋ d)";
 }
 
-std::string PerimeterWorked(const ResultReportData& rd, bool squarePlate)
+std::string PerimeterWorked(const ResultReportData& rd, bool squarePlate, bool inCm)
 {
-    const std::string u = hei_pages_detail::PlainNumber(rd.rdShiatsu2);
-    const std::string d = hei_pages_detail::PlainNumber(rd.rdD[1]);
+    const double scale = inCm ? 10.0 : 1.0;
+    const std::string u = hei_pages_detail::PlainNumber(rd.rdShiatsu2 / scale);
+    const std::string d = hei_pages_detail::PlainNumber(rd.rdD[1] / scale);
     return squarePlate ? "π× " + d + " ＋ 4 ×" + u : "π×(" + u + " ＋ " + d + ")";
 }
 
@@ -263,6 +264,8 @@ void WriteDesignLoads(PrnRtn& out, const ReportState& state, const ResultReportD
 void WriteAllowableStresses(PrnRtn& out, const ReportState& state, const ResultReportData& rd,
                             const std::string& prefix)
 {
+    // The last section of the chapter of the sizes: under them when it fits.
+    out.ContinueWhenFits();
     hfd::Start(out, state, "H124");
     out.SetTextField("許容応力度", prefix + "　許容応力度");
     out.SetUnitNumField("σck", rd.rdSigmaCk, "##0     ", "#0.0   ");
@@ -330,7 +333,9 @@ void WriteLoads(PrnRtn& out, const ReportState& state, const ResultReportData& r
     }
     out.SetTextField("節", ch);
     hfd::SetTd(out, rd);
-    out.SetTextField("作用荷重", ch + (bodyCode == 3 ? "．２" : "．１") + "　作用荷重");
+    // The loads open their chapter in every body: the flat plate block's
+    // virtual beam width is the chapter before.
+    out.SetTextField("作用荷重", ch + "．１　作用荷重");
     out.SetTextField("ブロック", bodyCode == 3   ? "平板ブロック"
                                  : bodyCode == 4 ? "十字ブロック"
                                  : bodyCode == 5 ? "連続板"
@@ -402,14 +407,17 @@ void WritePunchingShear(PrnRtn& out, const ReportState& state, const ResultRepor
 {
     const std::string ch = hfd::Chapter(state);
     hfd::Start(out, state, "H181");
-    out.SetTextField("節_1", ch + "　押し抜きせん断応力度");
+    out.SetTextField("節_1", ch + "．押し抜きせん断応力度");
     out.SetTextField("節_2", ch + "．１　検討条件");
     out.SetTextField("節_3", ch + "．２　検討結果");
     out.SetNumField("umm", rd.rdShiatsu2, "###0");
     out.SetNumField("dmm", rd.rdD[1], "###0");
-    out.SetNumField("dcm_1", rd.rdD[1], "###0");
+    // τp is worked in cm in gravitational units (kgf/cm2), in mm in SI: the
+    // perimeter and d of its line are stated in those lengths.
+    const bool cm = state.PrintUnit != 2;
+    out.SetNumField("dcm_1", cm ? rd.rdD[1] / 10.0 : rd.rdD[1], cm ? "##0.0" : "###0");
     out.SetTextField("up_shiki1", basHeiPages::PerimeterFormula(squarePlate));
-    out.SetTextField("up_shiki2", basHeiPages::PerimeterWorked(rd, squarePlate));
+    out.SetTextField("up_shiki2", basHeiPages::PerimeterWorked(rd, squarePlate, cm));
     out.SetNumField("up_1", rd.rdOUp, "###0.0");
     out.SetNumField("up_2", rd.rdOUp, "###0.0");
     hfd::SetTd(out, rd);
@@ -484,7 +492,7 @@ void PrintFlatPlateBlockReport(PrnRtn& out, HanryokuState& lib)
         prnNori::Write111(run);
     }
     WriteDesignLoads(out, state, rd);
-    WriteAllowableStresses(out, state, rd, "１．２．３");
+    WriteAllowableStresses(out, state, rd, "２．３");
     if (rd.rdStructCode == 2)
         prnNori::Write124(run);
     if (rd.rdIsSiji == -1) {
@@ -493,7 +501,9 @@ void PrintFlatPlateBlockReport(PrnRtn& out, HanryokuState& lib)
     } else {
         state.ChapterNo = 3;
     }
+    // The virtual beam width is a chapter of its own, the loads the next.
     WriteVirtualBeamWidth(out, state, rd);
+    ++state.ChapterNo;
     if (rd.rdStructCode == 1) {
         WriteLoads(out, state, rd, 3);
         ++state.ChapterNo;
@@ -504,7 +514,6 @@ void PrintFlatPlateBlockReport(PrnRtn& out, HanryokuState& lib)
                 prnNori::WriteN142_5(run);
         }
     } else {
-        ++state.ChapterNo;
         prnNori::WriteLoads(run);
         prnNori::WriteMomentShear(run);
     }

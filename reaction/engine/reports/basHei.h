@@ -17,6 +17,7 @@
 #include "reaction/engine/reports/ReportState.h"
 #include "reaction/engine/reports/WordReport.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace tarvek::reaction::bodyreports {
@@ -60,15 +61,22 @@ void PrintFlatPlateBlockReport(PrnRtnDoc& out, ReportState& state, const Hanryok
 
 // The body's summary; for the elastic floor a new section with the ground
 // constants after it.
+// The units the block reports' Word templates name by their kind
+// ("#単位力本_1#"), written in the report's unit system: the values stand in
+// that system (the templates' own labels would be SI's alone).
+enum class WordUnit { ForcePerAnchor, Pressure, LineLoad, Moment, Force, BareForce, Stress, Length };
+void SetWordUnits(PrnRtnDoc& out, const ReportState& state, std::initializer_list<WordUnit> units);
+
 void WriteSummaryForm(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd);
 void WriteLoadSharingPage(PrnRtnDoc& out, const ResultReportData& rd);
-void WriteDesignLoads(PrnRtnDoc& out, const ResultReportData& rd);
-void WriteAllowableStresses(PrnRtnDoc& out, const ResultReportData& rd, const std::string& prefix);
-void WriteBearingCheck(PrnRtnDoc& out, const ResultReportData& rd);
+void WriteDesignLoads(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd);
+void WriteAllowableStresses(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd,
+                            const std::string& prefix);
+void WriteBearingCheck(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd);
 void WriteVirtualBeamWidth(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd);
 void WriteLoads(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd, int bodyCode);
 void WriteMaxForces1(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd);
-void WriteMaxForces2(PrnRtnDoc& out, const ResultReportData& rd);
+void WriteMaxForces2(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd);
 void WritePunchingShear(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd, bool squarePlate,
                         const std::string& dataFolder);
 
@@ -98,7 +106,8 @@ struct Overhang {
 Overhang LongerOverhang(const ResultReportData& rd, int direction, bool ascii);
 // The punching perimeter's formula and its worked text.
 std::string PerimeterFormula(bool squarePlate);
-std::string PerimeterWorked(const ResultReportData& rd, bool squarePlate);
+// In mm, or in cm (`inCm`) where the stress is worked in kgf/cm2.
+std::string PerimeterWorked(const ResultReportData& rd, bool squarePlate, bool inCm = false);
 // τp within τpa.
 bool PunchingShearHolds(const ResultReportData& rd);
 } // namespace basHeiPages

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string_view>
 
@@ -67,10 +68,45 @@ void Step(const std::string& page, const std::function<void()>& write)
 } // namespace hei_doc_detail
 
 namespace hdd = hei_doc_detail;
+using Unit = WordUnit;
+
+void SetWordUnits(PrnRtnDoc& out, const ReportState& state, std::initializer_list<WordUnit> units)
+{
+    const bool si = state.PrintUnit == 2;
+    for (const WordUnit unit : units) {
+        switch (unit) {
+        case WordUnit::ForcePerAnchor:
+            out.SetWordFieldAll("単位力本", si ? "(kN/本)" : "(tf/本)");
+            break;
+        case WordUnit::Pressure: // the exponent stands in the template
+            out.SetWordFieldAll("単位面圧", si ? "(kN/m" : "(tf/m");
+            break;
+        case WordUnit::LineLoad:
+            out.SetWordFieldAll("単位線荷重", si ? "(kN/m)" : "(tf/m)");
+            break;
+        case WordUnit::Moment:
+            out.SetWordFieldAll("単位モーメント", si ? "(kN・m)" : "(tf・m)");
+            break;
+        case WordUnit::Force:
+            out.SetWordFieldAll("単位力", si ? "(kN)" : "(tf)");
+            break;
+        case WordUnit::BareForce:
+            out.SetWordFieldAll("単位力字", si ? "kN" : "tf");
+            break;
+        case WordUnit::Stress:
+            out.SetWordFieldAll("単位応力", si ? "(N/mm" : "(kgf/cm");
+            break;
+        case WordUnit::Length:
+            out.SetWordFieldAll("単位長", si ? "mm" : "cm");
+            break;
+        }
+    }
+}
 
 void WriteSummaryForm(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
 {
     out.InsertWordTemplate(basHeiPages::SummaryForm(rd) + ".doc");
+    SetWordUnits(out, state, {Unit::ForcePerAnchor});
     out.SetWordNum("Td", rd.rdTd, "###0.0");
     out.SetWordNum("b", rd.rdBlockB, "###0");
     out.SetWordNum("h", rd.rdBlockH, "###0");
@@ -94,9 +130,10 @@ void WriteLoadSharingPage(PrnRtnDoc& out, const ResultReportData& rd)
     out.SetWordField("負担1", basHeiPages::LoadSharingText(rd, true));
 }
 
-void WriteDesignLoads(PrnRtnDoc& out, const ResultReportData& rd)
+void WriteDesignLoads(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
 {
     out.InsertWordTemplate(basHeiPages::DesignLoadsPage(rd) + ".doc");
+    SetWordUnits(out, state, {Unit::ForcePerAnchor});
     out.SetWordNum("Td", rd.rdTd, "###0.0");
     if (rd.rdHoseiCode == 2) {
         out.SetWordNum("Td'", rd.rdTdDash, "###0.0");
@@ -117,9 +154,11 @@ void WriteDesignLoads(PrnRtnDoc& out, const ResultReportData& rd)
     out.NewPage();
 }
 
-void WriteAllowableStresses(PrnRtnDoc& out, const ResultReportData& rd, const std::string& prefix)
+void WriteAllowableStresses(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd,
+                            const std::string& prefix)
 {
     out.InsertWordTemplate("H124.doc");
+    SetWordUnits(out, state, {Unit::Stress});
     out.SetWordField("許容応力度", prefix + "　許容応力度");
     out.SetWordNum("σck", rd.rdSigmaCk, "#0.0");
     out.SetWordNum("σca", rd.rdSigmaCa, "#0.0");
@@ -130,9 +169,10 @@ void WriteAllowableStresses(PrnRtnDoc& out, const ResultReportData& rd, const st
     out.NewPage();
 }
 
-void WriteBearingCheck(PrnRtnDoc& out, const ResultReportData& rd)
+void WriteBearingCheck(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
 {
     out.InsertWordTemplate("H131_2.doc");
+    SetWordUnits(out, state, {Unit::ForcePerAnchor, Unit::Pressure});
     hdd::SetTdAll(out, rd);
     out.SetWordNumAll("qa", rd.rdSiji, "###0");
     out.SetWordNumAll("l1", rd.rdLen1, "0.00");
@@ -150,7 +190,7 @@ void WriteVirtualBeamWidth(PrnRtnDoc& out, const ReportState& state, const Resul
     const std::string page = basHeiPages::VirtualBeamWidthPage(rd);
     basHeiPages::CheckVirtualBeamWidthPage(rd, page + ".doc");
     out.InsertWordTemplate(page + ".doc");
-    out.SetWordFieldAll("節", std::to_string(state.ChapterNo));
+    out.SetWordField("章題", std::to_string(state.ChapterNo) + "．仮想梁幅");
     out.SetWordNum("u", rd.rdShiatsu2 / 1000.0, "0.000");
     out.SetWordNum("d", rd.rdD[1] / 1000.0, "0.000");
     out.SetWordNum("b", rd.rdVirtualBeamWidth / 1000.0, "0.000");
@@ -167,14 +207,17 @@ void WriteLoads(PrnRtnDoc& out, const ReportState& state, const ResultReportData
     const std::string page = basHeiPages::LoadPage(rd);
     const std::string ch = std::to_string(state.ChapterNo);
     if (bodyCode == 4) {
+        // The load page below carries the chapter's heading itself: the
+        // heading template stays empty, else the heading would print twice.
         out.InsertWordTemplate("Header2.doc");
-        out.SetWordField("Setu", "1." + ch + "　最大曲げモーメント・最大せん断力の計算");
+        out.SetWordField("Setu", "");
     }
     out.InsertWordTemplate(page + ".doc");
-    out.SetWordFieldAll("節", ch);
+    SetWordUnits(out, state, {Unit::ForcePerAnchor, Unit::LineLoad});
+    out.SetWordField("章題", ch + "．最大曲げモーメント・最大せん断力の計算");
     out.SetWordFieldAll("Td名", rd.rdHoseiCode == 1 ? "Td" : "Td'");
     out.SetWordNum("Td", hdd::AppliedTd(rd), "###0.0");
-    out.SetWordField("作用荷重", "1." + ch + (bodyCode == 3 ? ".2" : ".1") + "　作用荷重");
+    out.SetWordField("作用荷重", ch + ".1　作用荷重");
     out.SetWordField("ブロック", bodyCode == 3   ? "平板ブロック"
                                  : bodyCode == 4 ? "十字ブロック"
                                  : bodyCode == 5 ? "連続板"
@@ -191,7 +234,10 @@ void WriteMaxForces1(PrnRtnDoc& out, const ReportState& state, const ResultRepor
 {
     const bool dir2 = rd.rdShareCode == 3;
     out.InsertWordTemplate(basHeiPages::MaxForces1Page(rd) + ".doc");
-    out.SetWordFieldAll("節", std::to_string(state.ChapterNo));
+    SetWordUnits(out, state, {Unit::LineLoad, Unit::Moment, Unit::Force});
+    const std::string ch = std::to_string(state.ChapterNo);
+    out.SetWordField("章題", ch + "．最大曲げモーメント・最大せん断力");
+    out.SetWordField("節題", ch + ".1　" + (dir2 ? "横梁" : "縦梁") + "の最大曲げモーメント・最大せん断力");
     out.SetWordNum("MmaxA", rd.rdMmax[dir2 ? 2 : 1], "###0.00");
     out.SetWordNum("SmaxA", rd.rdSmax[dir2 ? 2 : 1], "###0.00");
     const basHeiPages::Overhang o = basHeiPages::LongerOverhang(rd, dir2 ? 2 : 1, true);
@@ -209,10 +255,11 @@ void WriteMaxForces1(PrnRtnDoc& out, const ReportState& state, const ResultRepor
     out.NewPage();
 }
 
-void WriteMaxForces2(PrnRtnDoc& out, const ResultReportData& rd)
+void WriteMaxForces2(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
 {
     out.InsertWordTemplate(basHeiPages::MaxForces2Page(rd) + ".doc");
-    out.SetWordFieldAll("モーメント", "　最大曲げモーメント・最大せん断力");
+    SetWordUnits(out, state, {Unit::LineLoad, Unit::Moment, Unit::Force});
+    out.SetWordField("節題", std::to_string(state.ChapterNo) + ".2　横梁の最大曲げモーメント・最大せん断力");
     out.SetWordNumAll("w2", rd.rdW2, "###0.00");
     const basHeiPages::Overhang o = basHeiPages::LongerOverhang(rd, 2, true);
     out.SetWordNumAll("l2a", o.Length, "#0.00");
@@ -231,15 +278,21 @@ void WritePunchingShear(PrnRtnDoc& out, const ReportState& state, const ResultRe
 {
     out.NewPage();
     out.InsertWordTemplate("H181.doc");
-    out.SetWordFieldAll("節", std::to_string(state.ChapterNo));
+    SetWordUnits(out, state, {Unit::ForcePerAnchor, Unit::Stress, Unit::Length});
+    const std::string ch = std::to_string(state.ChapterNo);
+    out.SetWordField("節_1", ch + "．押し抜きせん断応力度");
+    out.SetWordField("節_2", ch + ".1　検討条件");
+    out.SetWordField("節_3", ch + ".2　検討結果");
     hdd::SetTdAll(out, rd);
     out.SetWordNum("umm", rd.rdShiatsu2, "###0");
     out.SetWordNum("dmm", rd.rdD[1], "###0");
     out.SetWordField("up_shiki1", basHeiPages::PerimeterFormula(squarePlate));
-    out.SetWordField("up_shiki2", basHeiPages::PerimeterWorked(rd, squarePlate));
+    // τp is worked in cm in gravitational units (kgf/cm2), in mm in SI.
+    const bool cm = state.PrintUnit != 2;
+    out.SetWordField("up_shiki2", basHeiPages::PerimeterWorked(rd, squarePlate, cm));
     out.SetWordNum("up_1", rd.rdOUp, "###0.0");
     out.SetWordNum("up_2", rd.rdOUp, "###0.0");
-    out.SetWordNum("dcm_1", rd.rdD[1], "###0");
+    out.SetWordNum("dcm_1", cm ? rd.rdD[1] / 10.0 : rd.rdD[1], cm ? "##0.0" : "###0");
     out.SetWordNum("τp", rd.rdOTp, "0.000");
     out.SetWordNum("τpa", rd.rdKyoyou4, "0.000");
     const bool holds = basHeiPages::PunchingShearHolds(rd);
@@ -296,28 +349,29 @@ void PrintFlatPlateBlockReport(PrnRtnDoc& out, ReportState& state, const Hanryok
         } else {
             crib.WriteDesignPolicy();
         }
-        WriteDesignLoads(out, rd);
-        WriteAllowableStresses(out, rd, "1.2.3");
+        WriteDesignLoads(out, state, rd);
+        WriteAllowableStresses(out, state, rd, "2.3");
         crib.WriteGroundReaction();
     });
     if (rd.rdIsSiji == -1) {
-        hdd::Step("H131_2", [&] { WriteBearingCheck(out, rd); });
+        hdd::Step("H131_2", [&] { WriteBearingCheck(out, state, rd); });
         state.ChapterNo = 4;
     } else {
         state.ChapterNo = 3;
     }
+    // The virtual beam width is a chapter of its own, the loads the next.
     hdd::Step(basHeiPages::VirtualBeamWidthPage(rd), [&] { WriteVirtualBeamWidth(out, state, rd); });
+    ++state.ChapterNo;
     if (beams) {
         hdd::Step(basHeiPages::LoadPage(rd), [&] { WriteLoads(out, state, rd, 3); });
         ++state.ChapterNo;
         hdd::Step(basHeiPages::MaxForces1Page(rd), [&] { WriteMaxForces1(out, state, rd); });
         if (share == 1) {
-            hdd::Step(basHeiPages::MaxForces2Page(rd), [&] { WriteMaxForces2(out, rd); });
+            hdd::Step(basHeiPages::MaxForces2Page(rd), [&] { WriteMaxForces2(out, state, rd); });
             if (rd.rdSectionCode == 1)
                 hdd::Step("N142_5", [&] { crib.WriteGoverningForces(); });
         }
     } else {
-        ++state.ChapterNo;
         hdd::Step("作用荷重", [&] { crib.WriteElasticLoads(); });
         hdd::Step("断面力", [&] { crib.WriteMomentShear(); });
     }

@@ -198,7 +198,7 @@ void PrintContinuousPlateReport(PlateRun& run)
         prnNori::Write111(run.Crib);
         prnNori::Write121(run.Crib);
     }
-    run.Borrowed.WriteAllowableStresses("１．２．３");
+    run.Borrowed.WriteAllowableStresses("２．３");
     if (d.rdStructCode == 2)
         prnNori::Write124(run.Crib);
     if (d.rdIsSiji == -1) {

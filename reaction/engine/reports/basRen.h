@@ -107,8 +107,8 @@ void PrintContinuousPlateReport(PrnRtnDoc& out, ReportState& state, const Hanryo
 void WriteSummaryForm(PrnRtnDoc& out, const ReportState& state, const ResultReportData& d,
                       PlateBorrowedPagesDoc& borrowed);
 void WriteLoadSharing(PrnRtnDoc& out, const ResultReportData& d, CribFrameDoc& crib);
-void WriteDesignLoads(PrnRtnDoc& out, const ResultReportData& d);
-void WriteBearingCheck(PrnRtnDoc& out, const ResultReportData& d);
+void WriteDesignLoads(PrnRtnDoc& out, const ReportState& state, const ResultReportData& d);
+void WriteBearingCheck(PrnRtnDoc& out, const ReportState& state, const ResultReportData& d);
 
 } // namespace basRenDoc
 

@@ -33,7 +33,7 @@ public:
     }
     void WriteAllowableStresses(const std::string& prefix) override
     {
-        basHeiDoc::WriteAllowableStresses(out_, rd_, prefix);
+        basHeiDoc::WriteAllowableStresses(out_, state_, rd_, prefix);
     }
     void WriteVirtualBeamWidth() override { basHeiDoc::WriteVirtualBeamWidth(out_, state_, rd_); }
     void WritePunchingShear() override { basHeiDoc::WritePunchingShear(out_, state_, rd_, squarePlate_, dataFolder_); }
@@ -83,10 +83,10 @@ void PrintContinuousPlateReport(PrnRtnDoc& out, ReportState& state, const Hanryo
 void WriteSummaryForm(PrnRtnDoc& out, const ReportState& state, const ResultReportData& d,
                       PlateBorrowedPagesDoc& borrowed)
 {
-    (void)state;
     const bool doubleBars = d.rdRebarCode != 1;
     if (d.rdStructCode == 1) {
         pdd::Insert(out, doubleBars ? "RR100_1T_2" : "RR100_1T_1");
+        basHeiDoc::SetWordUnits(out, state, {basHeiDoc::WordUnit::Force});
         out.SetWordNumAll("l1n", d.rdSpanCount1, "#0");
         out.SetWordNumAll("l2n", d.rdSpanCount2, "#0");
         out.SetWordNumAll("l1", d.rdSpan1, "#0.00");
@@ -104,6 +104,7 @@ void WriteSummaryForm(PrnRtnDoc& out, const ReportState& state, const ResultRepo
         return;
     }
     pdd::Insert(out, doubleBars ? "RR100_1S_2" : "RR100_1S_1");
+    basHeiDoc::SetWordUnits(out, state, {basHeiDoc::WordUnit::Force});
     out.SetWordNumAll("l1", d.rdLength1, "#0.00");
     out.SetWordNumAll("l2", d.rdLength2, "#0.00");
     out.SetWordNum("Td", d.rdTd, "###0.0");
@@ -131,11 +132,12 @@ void WriteLoadSharing(PrnRtnDoc& out, const ResultReportData& d, CribFrameDoc& c
     out.NewPage();
 }
 
-void WriteDesignLoads(PrnRtnDoc& out, const ResultReportData& d)
+void WriteDesignLoads(PrnRtnDoc& out, const ReportState& state, const ResultReportData& d)
 {
     const bool corrected = d.rdHoseiCode == 2;
     const bool single = d.rdRebarCode == 1;
     pdd::Insert(out, corrected ? (single ? "R121_1" : "R121_3") : (single ? "R121_5" : "R121_7"));
+    basHeiDoc::SetWordUnits(out, state, {basHeiDoc::WordUnit::ForcePerAnchor});
     out.SetWordNumAll("Td", d.rdTd, "###0.0");
     if (corrected) {
         out.SetWordNumAll("γ", d.rdHoseiH, "#0.0");
@@ -158,9 +160,10 @@ void WriteDesignLoads(PrnRtnDoc& out, const ResultReportData& d)
     out.NewPage();
 }
 
-void WriteBearingCheck(PrnRtnDoc& out, const ResultReportData& d)
+void WriteBearingCheck(PrnRtnDoc& out, const ReportState& state, const ResultReportData& d)
 {
     pdd::Insert(out, d.rdStructCode == 1 ? "R131_2" : "R131_4");
+    basHeiDoc::SetWordUnits(out, state, {basHeiDoc::WordUnit::Force, basHeiDoc::WordUnit::Pressure});
     const bool corrected = d.rdHoseiCode != 1;
     out.SetWordFieldAll("Td名", corrected ? "Td'" : "Td");
     out.SetWordNumAll("l1", d.rdLen1, "0.00");
@@ -216,7 +219,7 @@ void PrintContinuousPlateReport(PrnRtnDoc& out, ReportState& state, const Hanryo
             page = "荷重の負担";
             WriteLoadSharing(out, d, crib);
             page = "設計荷重";
-            WriteDesignLoads(out, d);
+            WriteDesignLoads(out, state, d);
         } else {
             page = "設計条件";
             crib.WriteDesignPolicy();
@@ -224,14 +227,14 @@ void PrintContinuousPlateReport(PrnRtnDoc& out, ReportState& state, const Hanryo
             crib.WriteFrameShape();
         }
         page = "許容応力度";
-        borrowed.WriteAllowableStresses("1.2.3");
+        borrowed.WriteAllowableStresses("2.3");
         if (d.rdStructCode == 2) {
             page = "地盤反力係数";
             crib.WriteGroundReaction();
         }
         if (d.rdIsSiji == -1) {
             page = "地盤の支持力";
-            WriteBearingCheck(out, d);
+            WriteBearingCheck(out, state, d);
             state.ChapterNo = 4;
         } else {
             state.ChapterNo = 3;

@@ -1,0 +1,658 @@
+// The block reports of the gallery: the flat plate block and the continuous
+// plate with each virtual-beam-width formula (Type_Harihaba 0 to 8), the
+// cross block, each in SI and gravitational units, as the client gets them:
+// the printed report as the print button writes it to a PDF, and the Word
+// report as LibreOffice shows it (converted to PDF). The files stay in the
+// gallery folder (<build>/report-gallery/<family>/) and every page of each
+// is checked as a checker reads it: no template field, no empty page,
+// headings in sequence, every Td and stress with its unit.
+
+#include "common/MessageSink.h"
+#include "platform/docx/WordOutput.h"
+#include "platform/reports/forms/ReportRenderer.h"
+#include "reaction/engine/clsHanryoku.h"
+#include "reaction/forms/reports/BodyReports.h"
+#include "reaction/tests/BlockReportCases.h"
+#include "testsupport/DocxReadBack.h"
+#include "testsupport/OfficePdf.h"
+#include "testsupport/ReportGallery.h"
+#include "testsupport/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvek::reaction::forms::block_report_gallery_test {
+namespace {
+
+namespace fs = std::filesystem;
+namespace gallery = test_support::gallery;
+
+struct GalleryCase {
+    std::string name; // the files' name in the family's folder
+    bool si;
+    std::function<void(clsHanryoku&, bool si)> run;
+};
+
+// The printed report of the case (kind 1) as the print button writes it,
+// and the Word report as the Word button saves it, into `folder`: the PDF
+// and the .docx of `name`. Returns the .docx.
+fs::path WriteCase(const GalleryCase& c, const fs::path& folder)
+{
+    RecordingMessageSink sink;
+    clsHanryoku lib{sink};
+    lib.SIunit(c.si);
+    c.run(lib, c.si);
+    // The print button: the page-form run of the program's entries, the
+    // pages written as the printer set to a PDF file writes them.
+    const auto document = ReactionReportEntries().runReport(lib, 1);
+    EXPECT_NE(document, nullptr) << c.name;
+    if (document)
+        reports::ReportRenderer::WritePdf(*document, folder / (c.name + ".pdf"));
+    test_support::KeepingDelivery delivery;
+    docx::WordOutput word(&delivery);
+    lib.RunWordReport(word, 1, {});
+    EXPECT_EQ(delivery.calls, 1) << c.name;
+    for (const Message& m : sink.messages)
+        ADD_FAILURE() << c.name << ": " << m.text;
+    return gallery::Write(folder / (c.name + "-word.docx"), delivery.bytes);
+}
+
+// A fault as the list of faults left names it: its file ("<family>/<file>")
+// and what it is, blanks run together; the page is left out, as LibreOffice
+// may lay a page out a little differently elsewhere.
+std::string FaultKey(const std::string& file, const std::string& what)
+{
+    std::string key = file + "\t";
+    bool blank = false;
+    for (const char c : what) {
+        if (c == ' ' || c == '\t') {
+            blank = true;
+            continue;
+        }
+        if (blank && key.back() != '\t')
+            key += ' ';
+        blank = false;
+        key += c;
+    }
+    return key;
+}
+
+// The faults the block reports' pages still show, one "<family>/<file><tab>
+// <fault>" a line of block-gallery-faults-left.txt beside this test: the
+// faults of the pages the blocks share with the crib frame and the other
+// bodies (the summary's materials, the crib frame's chapters in Word), left
+// to the mends of those pages.
+const std::multiset<std::string>& FaultsLeft()
+{
+    static const std::multiset<std::string> left = [] {
+        std::multiset<std::string> keys;
+        std::ifstream in(fs::path(TARVEK_SOURCE_DIR) / "reaction" / "tests" / "forms" /
+                         "block-gallery-faults-left.txt");
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.empty() || line.front() == '#')
+                continue;
+            if (const std::size_t tab = line.find('\t'); tab != std::string::npos)
+                keys.insert(FaultKey(line.substr(0, tab), line.substr(tab + 1)));
+        }
+        return keys;
+    }();
+    return left;
+}
+
+// Every page of `pdf` passes the checks but for the faults listed as left; a
+// listed fault the pages no longer show fails too, so that its mend takes
+// its line off the list. The faults found stand beside the file
+// ("<name>.faults.txt", in the list's form) for anyone looking at the
+// gallery.
+void ExpectOnlyTheFaultsLeft(const fs::path& pdf)
+{
+    ASSERT_GT(test_support::PdfPages(pdf), 0) << pdf << " is no PDF";
+    const std::string file = pdf.parent_path().filename().string() + "/" + pdf.filename().string();
+    std::multiset<std::string> expected;
+    for (const std::string& key : FaultsLeft())
+        if (key.compare(0, file.size() + 1, file + "\t") == 0)
+            expected.insert(key);
+    std::vector<gallery::Fault> fresh;
+    std::ofstream found(fs::path(pdf).replace_extension(".faults.txt"));
+    for (const gallery::Fault& f : gallery::CheckPdf(pdf)) {
+        const std::string key = FaultKey(file, f.what);
+        found << key << "\n";
+        if (const auto known = expected.find(key); known != expected.end())
+            expected.erase(known);
+        else
+            fresh.push_back(f);
+    }
+    EXPECT_TRUE(fresh.empty()) << gallery::Describe(fresh);
+    for (const std::string& gone : expected)
+        ADD_FAILURE() << "no longer on the pages (take it off block-gallery-faults-left.txt): " << gone;
+}
+
+// Writes every case of a family into its gallery folder and checks each page
+// of the printed PDFs and of the converted Word files.
+void WriteAndCheckFamily(const std::string& family, const std::vector<GalleryCase>& cases)
+{
+    const fs::path folder = gallery::Folder(family);
+    std::vector<fs::path> documents;
+    for (const GalleryCase& c : cases) {
+        documents.push_back(WriteCase(c, folder));
+        ExpectOnlyTheFaultsLeft(folder / (c.name + ".pdf"));
+    }
+    if (!test_support::HasOffice()) {
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: the Word files are in " << folder
+                     << " unconverted; scripts/install-deps.sh installs it";
+    }
+    test_support::ScratchDir profile;
+    for (const fs::path& pdf : test_support::ConvertToPdf(documents, folder, profile.path()))
+        ExpectOnlyTheFaultsLeft(pdf);
+}
+
+std::string UnitName(bool si)
+{
+    return si ? "si" : "gravitational";
+}
+
+// Each beam-width formula in both unit systems.
+std::vector<GalleryCase> EveryFormula(const std::string& stem,
+                                      const std::function<void(clsHanryoku&, bool, std::int16_t)>& run)
+{
+    std::vector<GalleryCase> cases;
+    for (std::int16_t formula = 0; formula <= 8; ++formula)
+        for (const bool si : {true, false})
+            cases.push_back({stem + "-formula" + std::to_string(formula) + "-" + UnitName(si), si,
+                             [run, formula](clsHanryoku& lib, bool s) { run(lib, s, formula); }});
+    return cases;
+}
+
+// The numbered headings of a PDF in order, each as its number ("4.1") and
+// its title without blanks.
+std::vector<std::string> HeadingsOf(const fs::path& pdf)
+{
+    std::vector<std::string> headings;
+    for (const std::string& page : gallery::PageTexts(pdf)) {
+        std::size_t at = 0;
+        while (at <= page.size()) {
+            std::size_t end = page.find('\n', at);
+            if (end == std::string::npos)
+                end = page.size();
+            if (const auto h = gallery::ParseHeading(std::string_view(page).substr(at, end - at))) {
+                std::string number;
+                for (const int n : h->number)
+                    number += (number.empty() ? "" : ".") + std::to_string(n);
+                std::string title;
+                for (std::size_t i = 0; i < h->title.size();) {
+                    if (h->title[i] == ' ') {
+                        ++i;
+                    } else if (h->title.compare(i, 3, "\xE3\x80\x80") == 0) {
+                        i += 3;
+                    } else {
+                        title += h->title[i];
+                        ++i;
+                    }
+                }
+                headings.push_back(number + " " + title);
+            }
+            at = end + 1;
+        }
+    }
+    return headings;
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string all;
+    for (const std::string& l : lines)
+        all += l + "\n";
+    return all;
+}
+
+// `headings` hold `wanted` in this order (others may stand
+// between them).
+void ExpectHeadingsInOrder(const std::vector<std::string>& headings, const std::vector<std::string>& wanted)
+{
+    auto from = headings.begin();
+    for (const std::string& heading : wanted) {
+        const auto found = std::find(from, headings.end(), heading);
+        ASSERT_NE(found, headings.end()) << heading << " not found in order:\n" << Joined(headings);
+        from = found + 1;
+    }
+}
+
+// The flat plate block (formula 0, bearing checked, beam model, both
+// directions, one section, single bars, anchor plate and punching shear)
+// numbers its chapters in one sequence: the design conditions (1), the shape
+// with the anchor force and the allowables (2), the ground (3), the virtual
+// beam width (4), the loads (5), the forces of both beams (6), the section
+// (7), the bearing stress (8), the punching shear (9). The Word report
+// numbers the block's own pages the same way.
+TEST(BlockReportGallery, FlatPlateChaptersAreNumberedInOneSequenceInBothTargets)
+{
+    test_support::ScratchDir folder;
+    const GalleryCase c{"flat-plate", true,
+                        [](clsHanryoku& lib, bool si) { blockreportcases::RunFlatPlateBlock(lib, si, 0); }};
+    const fs::path docx = WriteCase(c, folder.path());
+    const std::vector<std::string> printed = HeadingsOf(folder / "flat-plate.pdf");
+    const std::vector<std::string> expected = {
+        "1 設計条件",
+        "1.1 設計方針",
+        "1.2 荷重の負担",
+        "1.3 設計方法",
+        "2 平板ブロックの形状寸法",
+        "2.1 設計アンカー力",
+        "2.2 形状寸法",
+        "2.3 許容応力度",
+        "3 地盤の支持力の検討",
+        "4 仮想梁幅",
+        "5 最大曲げモーメント・最大せん断力の計算",
+        "5.1 作用荷重",
+        "6 最大曲げモーメント・最大せん断力",
+        "6.1 縦梁の最大曲げモーメント・最大せん断力",
+        "6.2 横梁の最大曲げモーメント・最大せん断力",
+        "7 断面の照査（単鉄筋）",
+        "7.1 曲げ応力度の照査",
+        "7.2 せん断応力度および付着応力度の照査",
+        "8 支圧応力度の照査",
+        "8.1 支圧面積",
+        "8.2 支圧応力度",
+        "9 押し抜きせん断応力度",
+        "9.1 検討条件",
+        "9.2 検討結果",
+    };
+    EXPECT_EQ(printed, expected) << Joined(printed);
+
+    if (!test_support::HasOffice())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/install-deps.sh installs it";
+    test_support::ScratchDir profile;
+    const std::vector<std::string> word =
+        HeadingsOf(test_support::ConvertToPdf({docx}, folder.path(), profile.path()).front());
+    // The block's own pages, in this order among the crib frame's.
+    const std::vector<std::string> own = {
+        "2 平板ブロックの形状寸法",
+        "2.1 設計アンカー力",
+        "2.2 形状寸法",
+        "2.3 許容応力度",
+        "3 地盤の支持力の検討",
+        "4 仮想梁幅",
+        "5 最大曲げモーメント・最大せん断力の計算",
+        "5.1 作用荷重",
+        "6 最大曲げモーメント・最大せん断力",
+        "6.1 縦梁の最大曲げモーメント・最大せん断力",
+        "6.2 横梁の最大曲げモーメント・最大せん断力",
+        "9 押し抜きせん断応力度",
+        "9.1 検討条件",
+        "9.2 検討結果",
+    };
+    ExpectHeadingsInOrder(word, own);
+}
+
+// A PDF's text with every run of blanks one blank.
+std::string SimplifiedText(const fs::path& pdf)
+{
+    std::string out;
+    for (const std::string& page : gallery::PageTexts(pdf))
+        for (std::size_t i = 0; i < page.size();) {
+            const bool wide = page.compare(i, 3, "\xE3\x80\x80") == 0;
+            if (page[i] == ' ' || page[i] == '\n' || wide) {
+                if (!out.empty() && out.back() != ' ')
+                    out += ' ';
+                i += wide ? 3 : 1;
+            } else {
+                out += page[i++];
+            }
+        }
+    return out;
+}
+
+// The flat plate block's allowable stresses and its punching-shear check
+// give each stress its unit, in SI: σck 24.0, σca 8.0, τca 0.390, τpa
+// 0.900, τoa 1.40, σsa 180.0 N/mm2 (the case's inputs) and τp = 0.610 ≦ τpa
+// 0.900 N/mm2 (200000 / (1491.15 × 220) = 0.6097). The list of allowables
+// had one "単位(N/mm2)" above it and τpa stood without a unit.
+TEST(BlockReportGallery, FlatPlateAllowablesGiveEachStressItsUnitInBothTargets)
+{
+    test_support::ScratchDir folder;
+    const GalleryCase c{"flat-plate", true,
+                        [](clsHanryoku& lib, bool si) { blockreportcases::RunFlatPlateBlock(lib, si, 0); }};
+    const fs::path docx = WriteCase(c, folder.path());
+    const std::vector<std::string> stresses = {
+        "σck ＝ 24.0 (N/mm", "σca ＝ 8.0 (N/mm",   "τca ＝ 0.390 (N/mm", "τpa ＝ 0.900 (N/mm",
+        "τoa ＝ 1.40 (N/mm", "σsa ＝ 180.0 (N/mm", "＝ 0.610 (N/mm",     "≦ τpa ＝ 0.900 (N/mm",
+    };
+    const std::string printed = SimplifiedText(folder / "flat-plate.pdf");
+    for (const std::string& s : stresses)
+        EXPECT_NE(printed.find(s), std::string::npos) << s << "\n" << printed;
+    if (!test_support::HasOffice())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/install-deps.sh installs it";
+    test_support::ScratchDir profile;
+    const std::string word = SimplifiedText(test_support::ConvertToPdf({docx}, folder.path(), profile.path()).front());
+    for (const std::string& s : stresses)
+        EXPECT_NE(word.find(s + "2)"), std::string::npos) << s << "2)\n" << word;
+}
+
+// The continuous plate (formula 0, bearing checked, beam model, double
+// bars) numbers its chapters as the flat plate block does: the design
+// conditions (1), the shape with the anchor force and the allowables (2),
+// the ground (3), the virtual beam width (4), the loads and forces (5), the
+// section (6), the bearing stress (7), the punching shear (8). The Word
+// report numbers the plate's own pages the same way, the crib frame's
+// safety statement as 1.2.
+TEST(BlockReportGallery, ContinuousPlateChaptersAreNumberedInOneSequenceInBothTargets)
+{
+    test_support::ScratchDir folder;
+    const GalleryCase c{"plate", true,
+                        [](clsHanryoku& lib, bool si) { blockreportcases::RunContinuousPlate(lib, si, false, 0); }};
+    const fs::path docx = WriteCase(c, folder.path());
+    const std::vector<std::string> printed = HeadingsOf(folder / "plate.pdf");
+    const std::vector<std::string> expected = {
+        "1 設計条件",
+        "1.1 計算方法",
+        "1.2 荷重の負担",
+        "1.3 設計方法",
+        "2 連続板の形状寸法",
+        "2.1 設計荷重",
+        "2.2 形状寸法",
+        "2.3 許容応力度",
+        "3 地盤の支持力の照査",
+        "4 仮想梁幅",
+        "5 荷重と断面力",
+        "5.1 荷重",
+        "5.2 最大曲げモーメント・最大せん断力",
+        "6 断面の照査（複鉄筋）",
+        "6.1 曲げ応力度の照査",
+        "6.2 せん断応力度および付着応力度の照査",
+        "6.3 スターラップの照査",
+        "7 支圧応力度の照査",
+        "7.1 支圧面積",
+        "7.2 支圧応力度",
+        "8 押し抜きせん断応力度",
+        "8.1 検討条件",
+        "8.2 検討結果",
+    };
+    EXPECT_EQ(printed, expected) << Joined(printed);
+
+    if (!test_support::HasOffice())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/install-deps.sh installs it";
+    test_support::ScratchDir profile;
+    ExpectHeadingsInOrder(HeadingsOf(test_support::ConvertToPdf({docx}, folder.path(), profile.path()).front()),
+                          {
+                              "1.1 計算方法",
+                              "1.1.1 荷重の負担",
+                              "1.2 安全性の検討",
+                              "2 連続板の形状寸法",
+                              "2.1 設計荷重",
+                              "2.2 形状寸法",
+                              "2.3 許容応力度",
+                              "3 地盤の支持力の照査",
+                              "4 仮想梁幅",
+                              "8 押し抜きせん断応力度",
+                              "8.1 検討条件",
+                              "8.2 検討結果",
+                          });
+}
+
+// The page (1-based) of `pdf` whose text holds `text`, or 0.
+int PageHolding(const fs::path& pdf, const std::string& text)
+{
+    const std::vector<std::string> pages = gallery::PageTexts(pdf);
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (pages[i].find(text) != std::string::npos)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+// The allowable stresses are the last section of the chapter of the sizes
+// (2.3): on the printed report they stand on the sheet of 2.1 and 2.2, which
+// holds them whole, instead of a sheet of their own (the flat plate block
+// printed 12 sheets, the continuous plate 11).
+TEST(BlockReportGallery, TheAllowablesStandOnTheSheetOfTheSizes)
+{
+    test_support::ScratchDir folder;
+    const GalleryCase cases[] = {
+        {"flat-plate", true, [](clsHanryoku& lib, bool si) { blockreportcases::RunFlatPlateBlock(lib, si, 0); }},
+        {"plate", true, [](clsHanryoku& lib, bool si) { blockreportcases::RunContinuousPlate(lib, si, false, 0); }},
+    };
+    for (const GalleryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteCase(c, folder.path());
+        const fs::path pdf = folder / (c.name + ".pdf");
+        const int sizes = PageHolding(pdf, "２．２");
+        EXPECT_GT(sizes, 0);
+        EXPECT_EQ(PageHolding(pdf, "２．３"), sizes);
+        EXPECT_EQ(test_support::PdfPages(pdf), c.name == std::string("flat-plate") ? 11 : 10);
+    }
+}
+
+// The Word report's chapter and section headings of the flat plate block's
+// own pages stand as its other headings do ("２．平板ブロックの形状寸法"): a
+// paragraph in bold ＭＳ ゴシック, not a line of the body text.
+TEST(BlockReportGallery, FlatPlateWordHeadingsAreHeadingParagraphs)
+{
+    test_support::ScratchDir folder;
+    const GalleryCase c{"flat-plate", true,
+                        [](clsHanryoku& lib, bool si) { blockreportcases::RunFlatPlateBlock(lib, si, 0); }};
+    const fs::path docx = WriteCase(c, folder.path());
+    std::ifstream in(docx, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const test_support::ReadBack back(bytes);
+    const auto headingOf = [&back](const std::string& text) {
+        for (const auto& p : back.document.select_nodes("//w:p")) {
+            std::string all;
+            for (const auto& t : p.node().select_nodes(".//w:t"))
+                all += t.node().text().get();
+            if (all != text)
+                continue;
+            const pugi::xml_node run = p.node().child("w:r");
+            const std::string face = run.child("w:rPr").child("w:rFonts").attribute("w:eastAsia").value();
+            return !run.child("w:rPr").child("w:b").empty() && face == "ＭＳ ゴシック";
+        }
+        ADD_FAILURE() << "no paragraph " << text;
+        return false;
+    };
+    for (const char* heading :
+         {"２．平板ブロックの形状寸法", "4．仮想梁幅", "5．最大曲げモーメント・最大せん断力の計算", "5.1　作用荷重",
+          "6．最大曲げモーメント・最大せん断力", "6.1　縦梁の最大曲げモーメント・最大せん断力",
+          "6.2　横梁の最大曲げモーメント・最大せん断力", "9．押し抜きせん断応力度", "9.1　検討条件", "9.2　検討結果"})
+        EXPECT_TRUE(headingOf(heading)) << heading;
+}
+
+// The Word report states the units of the case's unit system on the block's
+// own pages; in gravitational units it printed the SI labels beside the
+// gravitational values ("Td ＝ 20.0 (kN/本)"). By hand (AllowableStressBodies.h;
+// SI in brackets): Td = 20 tf [200 kN]; σck 240 kgf/cm2 [24 N/mm2]; qa = 30
+// tf/m2 [300 kN/m2], q = 20 / 1.20 = 16.7 -> 17 tf/m2 [200 / 1.20 = 166.7 ->
+// 167 kN/m2], which stood without its unit; w1 = Td / (1.20 + 1.00) = 9.09 tf/m [90.91 kN/m];
+// Mmax1 = 9.0909·(0.6 − 0.21)²/2 = 0.69 tf·m [6.91 kN·m]; Smax1 =
+// 9.0909·0.39 = 3.55 tf [35.45 kN]; τpa 9.000 kgf/cm2 [0.900 N/mm2].
+TEST(BlockReportGallery, FlatPlateWordReportStatesTheUnitsOfItsUnitSystem)
+{
+    if (!test_support::HasOffice())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/install-deps.sh installs it";
+    const struct {
+        bool si;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {false,
+         {"設計アンカー力 Td ＝ 20.0 (tf/本)", "σck ＝ 240.0 (kgf/cm2)", "qa ＝ 30 (tf/m2)",
+          "＝ 17 (tf/m2) ≦ qa ＝ 30 (tf/m2)", "w1 ＝ w2 ＝ Td／(lh ＋ lw) ＝ 9.09 (tf/m)",
+          "Mmax1 ＝ 0.69 (tf・m) Smax1 ＝ 3.55 (tf)", "≦ τpa ＝ 9.000 (kgf/cm2)"}},
+        {true,
+         {"設計アンカー力 Td ＝ 200.0 (kN/本)", "σck ＝ 24.0 (N/mm2)", "qa ＝ 300 (kN/m2)",
+          "＝ 167 (kN/m2) ≦ qa ＝ 300 (kN/m2)", "w1 ＝ w2 ＝ Td／(lh ＋ lw) ＝ 90.91 (kN/m)",
+          "Mmax1 ＝ 6.91 (kN・m) Smax1 ＝ 35.45 (kN)", "≦ τpa ＝ 0.900 (N/mm2)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.si ? "SI" : "gravitational");
+        test_support::ScratchDir folder;
+        const GalleryCase run{"flat-plate", c.si,
+                              [](clsHanryoku& lib, bool si) { blockreportcases::RunFlatPlateBlock(lib, si, 0); }};
+        const fs::path docx = WriteCase(run, folder.path());
+        test_support::ScratchDir profile;
+        const std::string text =
+            SimplifiedText(test_support::ConvertToPdf({docx}, folder.path(), profile.path()).front());
+        for (const std::string& line : c.lines)
+            EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+}
+
+// The punching-shear check is worked in the lengths its stress is worked in:
+// in gravitational units in cm (the page says "長さは(cm)で計算する"), so
+// the perimeter up = π·22 + 4·20 = 149.1 cm and τp = 20000 / (149.1 × 22.0)
+// = 6.10 kgf/cm2; the page printed "π× 220 ＋ 4 ×200 ＝ 149.1 mm" and
+// "／( 149.1 × 220 )". In SI in mm: π·220 + 4·200 = 1491.2 mm, τp = 200000 /
+// (1491.2 × 220) = 0.610 N/mm2.
+TEST(BlockReportGallery, FlatPlatePunchingShearIsWorkedInTheLengthsOfItsUnitSystem)
+{
+    const struct {
+        bool si;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {false, {"π× 22 ＋ 4 ×20 ＝ 149.1 cm", "／( 149.1 × 22.0 )"}},
+        {true, {"π× 220 ＋ 4 ×200 ＝ 1491.2 mm", "／( 1491.2 × 220 )"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.si ? "SI" : "gravitational");
+        test_support::ScratchDir folder;
+        const GalleryCase run{"flat-plate", c.si,
+                              [](clsHanryoku& lib, bool si) { blockreportcases::RunFlatPlateBlock(lib, si, 0); }};
+        const fs::path docx = WriteCase(run, folder.path());
+        const std::string printed = SimplifiedText(folder / "flat-plate.pdf");
+        for (const std::string& line : c.lines)
+            EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
+        if (!test_support::HasOffice())
+            continue;
+        test_support::ScratchDir profile;
+        const std::string word =
+            SimplifiedText(test_support::ConvertToPdf({docx}, folder.path(), profile.path()).front());
+        for (const std::string& line : c.lines)
+            EXPECT_NE(word.find(line), std::string::npos) << line << "\n" << word;
+    }
+}
+
+// The first line of the page of `pdf` that holds `text`, its blanks run
+// together; empty when no page holds it.
+std::string FirstLineOfThePageHolding(const fs::path& pdf, const std::string& text)
+{
+    for (const std::string& page : gallery::PageTexts(pdf)) {
+        if (page.find(text) == std::string::npos)
+            continue;
+        std::size_t at = 0;
+        while (at < page.size()) {
+            std::size_t end = page.find('\n', at);
+            if (end == std::string::npos)
+                end = page.size();
+            std::string line = page.substr(at, end - at);
+            line.erase(std::remove(line.begin(), line.end(), ' '), line.end());
+            if (!line.empty())
+                return line;
+            at = end + 1;
+        }
+    }
+    return {};
+}
+
+// The continuous plate's and cross block's chapters open with their
+// numbered heading: no page title above it that names only its first
+// section ("設計荷重" over "２．連続板の形状寸法") or repeats it ("地盤の支持力
+// の照査" over "３．地盤の支持力の照査"), in both targets.
+TEST(BlockReportGallery, ThePlateAndCrossChaptersOpenWithTheirHeadings)
+{
+    test_support::ScratchDir folder;
+    const struct {
+        GalleryCase run;
+        std::vector<std::string> headings; // as the printed page reads them
+    } cases[] = {
+        {{"plate", true, [](clsHanryoku& lib, bool si) { blockreportcases::RunContinuousPlate(lib, si, false, 0); }},
+         {"１．設計条件", "２．連続板の形状寸法", "３．地盤の支持力の照査"}},
+        {{"cross", true, [](clsHanryoku& lib, bool si) { blockreportcases::RunCrossBlock(lib, si); }},
+         {"２．十字ブロックの形状寸法", "３．地盤の支持力の照査"}},
+    };
+    std::vector<fs::path> documents;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.run.name);
+        documents.push_back(WriteCase(c.run, folder.path()));
+        for (const std::string& heading : c.headings)
+            EXPECT_EQ(FirstLineOfThePageHolding(folder / (c.run.name + ".pdf"), heading), heading);
+    }
+    if (!test_support::HasOffice())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/install-deps.sh installs it";
+    test_support::ScratchDir profile;
+    const std::vector<fs::path> word = test_support::ConvertToPdf(documents, folder.path(), profile.path());
+    for (std::size_t i = 0; i < word.size(); ++i)
+        for (std::string heading : cases[i].headings) {
+            SCOPED_TRACE(cases[i].run.name + " (Word)");
+            // Word writes the sections' numbers in ASCII digits, the
+            // chapters' as the printed page.
+            EXPECT_EQ(FirstLineOfThePageHolding(word[i], heading), heading);
+        }
+}
+
+// The cross block's Word report numbers its own pages as the printed report
+// does: the shape (2) with its anchor force and sizes, the crib frame's
+// allowables after them (2.2), the ground (3), the loads (4) and the forces
+// of both beams (5).
+TEST(BlockReportGallery, CrossBlockWordChaptersAreNumberedInOneSequence)
+{
+    if (!test_support::HasOffice())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/install-deps.sh installs it";
+    test_support::ScratchDir folder;
+    const GalleryCase c{"cross", true, [](clsHanryoku& lib, bool si) { blockreportcases::RunCrossBlock(lib, si); }};
+    const fs::path docx = WriteCase(c, folder.path());
+    test_support::ScratchDir profile;
+    ExpectHeadingsInOrder(HeadingsOf(test_support::ConvertToPdf({docx}, folder.path(), profile.path()).front()),
+                          {
+                              "1 設計条件",
+                              "1.1 設計方針",
+                              "1.1.1 荷重の負担",
+                              "1.2 安全性の検討",
+                              "2 十字ブロックの形状寸法",
+                              "2.1 設計荷重と形状寸法",
+                              "2.2 許容応力度",
+                              "3 地盤の支持力の照査",
+                              "4 最大曲げモーメント・最大せん断力の計算",
+                              "4.1 作用荷重",
+                              "5 最大曲げモーメント・最大せん断力",
+                              "5.1 縦梁の最大曲げモーメント・最大せん断力",
+                              "5.2 横梁の最大曲げモーメント・最大せん断力",
+                          });
+}
+
+TEST(BlockReportGallery, FlatPlateBlockWithEveryBeamWidthFormula)
+{
+    WriteAndCheckFamily("flat-plate-block",
+                        EveryFormula("flat-plate", [](clsHanryoku& lib, bool si, std::int16_t formula) {
+                            blockreportcases::RunFlatPlateBlock(lib, si, formula);
+                        }));
+}
+
+TEST(BlockReportGallery, ContinuousPlateWithEveryBeamWidthFormula)
+{
+    std::vector<GalleryCase> cases =
+        EveryFormula("continuous-plate", [](clsHanryoku& lib, bool si, std::int16_t formula) {
+            blockreportcases::RunContinuousPlate(lib, si, false, formula);
+        });
+    for (const bool si : {true, false})
+        cases.push_back({"continuous-plate-elastic-floor-" + UnitName(si), si,
+                         [](clsHanryoku& lib, bool s) { blockreportcases::RunContinuousPlate(lib, s, true); }});
+    WriteAndCheckFamily("continuous-plate", cases);
+}
+
+TEST(BlockReportGallery, CrossBlock)
+{
+    std::vector<GalleryCase> cases;
+    for (const bool si : {true, false})
+        cases.push_back({"cross-block-" + UnitName(si), si,
+                         [](clsHanryoku& lib, bool s) { blockreportcases::RunCrossBlock(lib, s); }});
+    WriteAndCheckFamily("cross-block", cases);
+}
+
+} // namespace
+} // namespace tarvek::reaction::forms::block_report_gallery_test
