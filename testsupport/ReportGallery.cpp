@@ -1,0 +1,422 @@
+#include "testsupport/ReportGallery.h"
+
+#include "testsupport/OfficePdf.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+#ifndef TARVEK_GALLERY_BUILD_DIR
+#define TARVEK_GALLERY_BUILD_DIR "."
+#endif
+
+namespace tarvek::test_support::gallery {
+
+namespace fs = std::filesystem;
+
+fs::path Folder(const std::string& family)
+{
+    const char* root = std::getenv("TARVEK_REPORT_GALLERY");
+    const fs::path base =
+        root != nullptr && *root != '\0' ? fs::path(root) : fs::path(TARVEK_GALLERY_BUILD_DIR) / "report-gallery";
+    const fs::path folder = base / family;
+    fs::create_directories(folder);
+    return folder;
+}
+
+std::vector<std::string> PageTexts(const fs::path& pdf)
+{
+    const int pages = PdfPages(pdf);
+    if (pages <= 0)
+        return {};
+    // pdftotext ends every page with a form feed.
+    const std::string all = PdfText(pdf);
+    std::vector<std::string> texts;
+    std::size_t at = 0;
+    while (static_cast<int>(texts.size()) < pages) {
+        const std::size_t end = all.find('\f', at);
+        texts.push_back(all.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos)
+            break;
+        at = end + 1;
+    }
+    texts.resize(static_cast<std::size_t>(pages));
+    return texts;
+}
+
+namespace {
+
+// One character of a UTF-8 text, as its code point, and how many bytes it
+// takes.
+struct Char {
+    char32_t code = 0;
+    std::size_t size = 0;
+};
+
+Char At(std::string_view s, std::size_t i)
+{
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    const unsigned char c = b(0);
+    if (c < 0x80)
+        return {c, 1};
+    if ((c & 0xE0) == 0xC0 && i + 1 < s.size())
+        return {static_cast<char32_t>(((c & 0x1F) << 6) | (b(1) & 0x3F)), 2};
+    if ((c & 0xF0) == 0xE0 && i + 2 < s.size())
+        return {static_cast<char32_t>(((c & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F)), 3};
+    if ((c & 0xF8) == 0xF0 && i + 3 < s.size())
+        return {
+            static_cast<char32_t>(((c & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F)),
+            4};
+    return {c, 1};
+}
+
+// The code points of `s`, full-width digits, dots, equals signs and the
+// ideographic blank taken to their half-width forms.
+std::u32string Folded(std::string_view s, std::vector<std::size_t>* offsets = nullptr)
+{
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        if (offsets != nullptr)
+            offsets->push_back(i);
+        const Char c = At(s, i);
+        i += c.size;
+        char32_t code = c.code;
+        if (code >= U'０' && code <= U'９')
+            code = U'0' + (code - U'０');
+        else if (code == U'．')
+            code = U'.';
+        else if (code == U'＝')
+            code = U'=';
+        else if (code == U'\u3000' || code == U'\t')
+            code = U' ';
+        out += code;
+    }
+    if (offsets != nullptr)
+        offsets->push_back(s.size());
+    return out;
+}
+
+bool IsDigit(char32_t c)
+{
+    return c >= U'0' && c <= U'9';
+}
+bool IsLatin(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+
+// Whether a heading's title may begin with `c`: kana, an ideograph or a
+// full-width letter; a value's unit, an operator or a digit may not.
+bool StartsATitle(char32_t c)
+{
+    return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xFF21 && c <= 0xFF5A);
+}
+
+std::u32string Trimmed(std::u32string_view s)
+{
+    std::size_t a = 0, b = s.size();
+    while (a < b && s[a] == U' ')
+        ++a;
+    while (b > a && (s[b - 1] == U' ' || s[b - 1] == U'\r'))
+        --b;
+    return std::u32string(s.substr(a, b - a));
+}
+
+// A number of a heading: one or two digits, no leading zero.
+std::optional<int> Component(std::u32string_view s, std::size_t& at)
+{
+    std::size_t end = at;
+    while (end < s.size() && IsDigit(s[end]))
+        ++end;
+    const std::size_t n = end - at;
+    if (n == 0 || n > 2 || s[at] == U'0')
+        return std::nullopt;
+    int value = 0;
+    for (std::size_t k = at; k < end; ++k)
+        value = value * 10 + static_cast<int>(s[k] - U'0');
+    at = end;
+    return value;
+}
+
+// How headings are written: "第６．断面の照査", "１．設計条件", "１．４ 荷重",
+// "1.4.2 断面力". A heading of one number needs its dot (a table's row
+// number has none); the title begins with a Japanese character.
+struct HeadingForm {
+    std::u32string_view prefix; // before the first number
+    bool dotAfterSingle;        // "１．" needs the dot, "第１" does not
+    bool emptyTitle;            // "第５．" alone is a heading (without its title)
+};
+
+constexpr HeadingForm kHeadingForms[] = {
+    {U"第", false, true},
+    {U"", true, false},
+};
+
+} // namespace
+
+std::optional<Heading> ParseHeading(std::string_view line)
+{
+    std::vector<std::size_t> offsets;
+    const std::u32string s = Folded(line, &offsets);
+    std::size_t first = 0;
+    while (first < s.size() && s[first] == U' ')
+        ++first;
+    for (const HeadingForm& form : kHeadingForms) {
+        if (s.compare(first, form.prefix.size(), form.prefix) != 0)
+            continue;
+        std::size_t at = first + form.prefix.size();
+        Heading h;
+        bool dot = false;
+        while (true) {
+            const auto n = Component(s, at);
+            if (!n)
+                break;
+            h.number.push_back(*n);
+            dot = at < s.size() && s[at] == U'.';
+            if (!dot)
+                break;
+            ++at;
+            if (at >= s.size() || !IsDigit(s[at]))
+                break;
+        }
+        if (h.number.empty() || (h.number.size() == 1 && form.dotAfterSingle && !dot))
+            continue;
+        if (!form.prefix.empty() && at < s.size() && (s[at] == U'章' || s[at] == U'節'))
+            ++at;
+        const std::u32string title = Trimmed(std::u32string_view(s).substr(at));
+        if (title.empty() ? !form.emptyTitle : !StartsATitle(title.front()))
+            continue;
+        // The title as the page prints it (its full-width signs kept).
+        std::size_t from = at;
+        while (from < s.size() && s[from] == U' ')
+            ++from;
+        std::size_t to = s.size();
+        while (to > from && (s[to - 1] == U' ' || s[to - 1] == U'\r'))
+            --to;
+        h.title = std::string(line.substr(offsets[from], offsets[to] - offsets[from]));
+        return h;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+std::string Numbered(const std::vector<int>& number)
+{
+    std::string out;
+    for (std::size_t k = 0; k < number.size(); ++k)
+        out += (k ? "." : "") + std::to_string(number[k]);
+    return out;
+}
+
+} // namespace
+
+std::string SequenceFault(const std::optional<Heading>& previous, const Heading& next)
+{
+    const std::vector<int>& n = next.number;
+    if (!previous) {
+        for (const int v : n)
+            if (v != 1)
+                return "the first heading is " + Numbered(n) + ", not 1";
+        return {};
+    }
+    const std::vector<int>& p = previous->number;
+    if (n == p)
+        return "heading " + Numbered(n) + " repeats";
+    // The first child: 1.2 → 1.2.1.
+    if (n.size() == p.size() + 1 && std::equal(p.begin(), p.end(), n.begin()) && n.back() == 1)
+        return {};
+    // The next at its own level or one above: 1.2.3 → 1.2.4, 1.3 or 2.
+    if (n.size() <= p.size() && std::equal(n.begin(), n.end() - 1, p.begin()) && n.back() == p[n.size() - 1] + 1)
+        return {};
+    return "heading " + Numbered(n) + " does not follow " + Numbered(p);
+}
+
+namespace {
+
+struct Symbol {
+    std::u32string_view name;
+    bool stress; // σ, τ: a force per area; Td: a force
+};
+
+constexpr Symbol kSymbols[] = {{U"Td", false}, {U"σ", true}, {U"τ", true}};
+
+// Where each "Td ＝", "σck ＝", "τa ＝" of `s` starts, its symbol, and where
+// its value begins (after the equals sign).
+struct Statement {
+    std::size_t start;
+    std::size_t value;
+    const Symbol* symbol;
+};
+
+std::vector<Statement> Statements(const std::u32string& s)
+{
+    std::vector<Statement> out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        for (const Symbol& sym : kSymbols) {
+            if (s.compare(i, sym.name.size(), sym.name) != 0)
+                continue;
+            if (i > 0 && (IsLatin(s[i - 1]) || IsDigit(s[i - 1])))
+                continue;
+            // Its subscript ("ck", "'ba", "a1"), then the equals sign.
+            std::size_t at = i + sym.name.size();
+            std::size_t sub = 0;
+            while (at < s.size() && sub < 6 && (IsLatin(s[at]) || IsDigit(s[at]) || s[at] == U'\'' || s[at] == U'’')) {
+                ++at;
+                ++sub;
+            }
+            if (sym.name == U"Td" && sub > 0)
+                continue; // "Tdx" is another value
+            while (at < s.size() && s[at] == U' ')
+                ++at;
+            if (at < s.size() && s[at] == U'=')
+                out.push_back({i, at + 1, &sym});
+        }
+    }
+    return out;
+}
+
+bool IsUnitOf(const Symbol& symbol, std::u32string_view unit)
+{
+    if (unit.empty())
+        return false;
+    if (symbol.stress) {
+        return unit.find(U'/') != std::u32string_view::npos || unit.find(U'／') != std::u32string_view::npos ||
+               unit.find(U"Pa") != std::u32string_view::npos || unit.find(U'㎫') != std::u32string_view::npos;
+    }
+    for (const std::u32string_view force : {U"kN", U"MN", U"N", U"tf", U"kgf", U"t", U"ｋＮ", U"ｔｆ", U"Ｎ"})
+        if (unit.substr(0, force.size()) == force)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::string UnitFault(std::string_view line)
+{
+    std::vector<std::size_t> offsets;
+    const std::u32string s = Folded(line, &offsets);
+    const std::vector<Statement> statements = Statements(s);
+    for (std::size_t k = 0; k < statements.size(); ++k) {
+        const Statement& st = statements[k];
+        const std::size_t end = k + 1 < statements.size() ? statements[k + 1].start : s.size();
+        // The last number of the statement: its result. A digit after a
+        // letter belongs to a symbol or a unit ("mm2", "LM1").
+        std::size_t lastEnd = std::u32string::npos;
+        for (std::size_t i = st.value; i < end; ++i) {
+            if (!IsDigit(s[i]) || (i > 0 && (IsLatin(s[i - 1]) || s[i - 1] == U'.' || IsDigit(s[i - 1]))))
+                continue;
+            std::size_t j = i;
+            while (j < end && (IsDigit(s[j]) || (s[j] == U'.' && j + 1 < end && IsDigit(s[j + 1]))))
+                ++j;
+            lastEnd = j;
+            i = j - 1;
+        }
+        if (lastEnd == std::u32string::npos)
+            continue; // in symbols only
+        std::size_t u = lastEnd;
+        while (u < end && (s[u] == U' ' || s[u] == U'(' || s[u] == U'（' || s[u] == U'['))
+            ++u;
+        std::size_t ue = u;
+        while (ue < end && s[ue] != U' ' && s[ue] != U')' && s[ue] != U'）' && s[ue] != U']')
+            ++ue;
+        if (!IsUnitOf(*st.symbol, std::u32string_view(s).substr(u, ue - u))) {
+            // The statement as the page prints it, up to its last number.
+            return std::string(line.substr(offsets[st.start], offsets[lastEnd] - offsets[st.start])) + " has no unit";
+        }
+    }
+    return {};
+}
+
+namespace {
+
+// A page number alone on its line: "3", "- 3 -", "3 / 9".
+bool IsPageNumber(const std::u32string& line)
+{
+    bool digit = false;
+    for (const char32_t c : line) {
+        if (IsDigit(c))
+            digit = true;
+        else if (c != U' ' && c != U'-' && c != U'－' && c != U'/' && c != U'P' && c != U'.')
+            return false;
+    }
+    return digit;
+}
+
+// The first template field of `line` ("#ds#"), or empty.
+std::string TemplateField(std::string_view line)
+{
+    for (std::size_t a = line.find('#'); a != std::string_view::npos; a = line.find('#', a + 1)) {
+        std::size_t b = a + 1;
+        while (b < line.size() && line[b] != '#' && line[b] != ' ' && line[b] != '\t')
+            ++b;
+        if (b < line.size() && line[b] == '#' && b > a + 1)
+            return std::string(line.substr(a, b - a + 1));
+    }
+    return {};
+}
+
+} // namespace
+
+std::vector<Fault> CheckPages(const fs::path& file, const std::vector<std::string>& pages, const CheckOptions& options)
+{
+    std::vector<Fault> faults;
+    const std::string name = file.filename().string();
+    if (pages.empty())
+        faults.push_back({name, 0, 0, {}, "no pages"});
+    std::optional<Heading> previous;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const int page = static_cast<int>(p) + 1;
+        std::istringstream in(pages[p]);
+        std::string line;
+        int number = 0;
+        bool content = false;
+        while (std::getline(in, line)) {
+            ++number;
+            const std::u32string folded = Trimmed(Folded(line));
+            if (folded.empty())
+                continue;
+            if (!IsPageNumber(folded))
+                content = true;
+            if (const std::string field = TemplateField(line); !field.empty())
+                faults.push_back({name, page, number, line, "template field " + field});
+            if (options.units)
+                if (const std::string why = UnitFault(line); !why.empty())
+                    faults.push_back({name, page, number, line, why});
+            if (!options.headings)
+                continue;
+            if (const auto h = ParseHeading(line)) {
+                if (h->title.empty())
+                    faults.push_back({name, page, number, line, "heading " + Numbered(h->number) + " has no title"});
+                if (const std::string why = SequenceFault(previous, *h); !why.empty())
+                    faults.push_back({name, page, number, line, why});
+                previous = h;
+            }
+        }
+        if (!content)
+            faults.push_back({name, page, 0, {}, "empty page"});
+    }
+    return faults;
+}
+
+std::vector<Fault> CheckPdf(const fs::path& pdf, const CheckOptions& options)
+{
+    return CheckPages(pdf, PageTexts(pdf), options);
+}
+
+std::string Describe(const std::vector<Fault>& faults)
+{
+    std::string out;
+    for (const Fault& f : faults) {
+        out += f.file + " page " + std::to_string(f.page);
+        if (f.line > 0)
+            out += " line " + std::to_string(f.line);
+        out += ": " + f.what;
+        if (!f.text.empty())
+            out += "\n    | " + f.text;
+        out += "\n";
+    }
+    return out;
+}
+
+} // namespace tarvek::test_support::gallery

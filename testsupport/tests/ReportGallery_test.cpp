@@ -1,0 +1,129 @@
+// The gallery's page checks: the heading reader on the ways the report
+// families number their chapters (full-width and half-width), the sequence
+// rule with a gap and a repeat, the unit rule, template fields and empty
+// pages, each fault named by file, page and line.
+
+#include "testsupport/ReportGallery.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvek::test_support::gallery {
+namespace {
+
+struct HeadingCase {
+    const char* line;
+    std::vector<int> number; // empty: no heading
+    const char* title;
+};
+
+TEST(ReportGallery, ReadsTheHeadingsOfEveryNumberingAndNoValue)
+{
+    const HeadingCase cases[] = {
+        {"１．設計条件", {1}, "設計条件"},
+        {"  １．４　荷重", {1, 4}, "荷重"},
+        {"１．５．３ 縦梁の照査", {1, 5, 3}, "縦梁の照査"},
+        {"1.1 設計条件", {1, 1}, "設計条件"},
+        {"2.3  地盤定数", {2, 3}, "地盤定数"},
+        {"12. 結果一覧", {12}, "結果一覧"},
+        {"第６．断面の照査", {6}, "断面の照査"},
+        {"第１章 概要", {1}, "概要"},
+        {"第５．", {5}, ""},                   // a heading without its title: the check says so
+        {"1.5 × 0.80 = 1.20", {}, ""},         // a product
+        {"1.000 + 1.0 = 2.000 (m)", {}, ""},   // a sum
+        {"0.80 地盤工学会", {}, ""},           // a value, not a number of a heading
+        {"1   北山地区  5.00  11.00", {}, ""}, // a table's row number
+        {"2.18 (m)", {}, ""},                  // a length
+        {"1.", {}, ""},                        // a number alone
+        {"Td ＝ 200.0 kN", {}, ""},
+        {"１．４ 荷重      Td ＝ 200.0 kN", {1, 4}, "荷重      Td ＝ 200.0 kN"},
+    };
+    for (const HeadingCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::optional<Heading> h = ParseHeading(c.line);
+        if (c.number.empty()) {
+            EXPECT_FALSE(h.has_value()) << h->title;
+            continue;
+        }
+        ASSERT_TRUE(h.has_value());
+        EXPECT_EQ(h->number, c.number);
+        EXPECT_EQ(h->title, c.title);
+    }
+}
+
+struct SequenceCase {
+    std::vector<int> previous; // empty: the first heading
+    std::vector<int> next;
+    bool inSequence;
+};
+
+TEST(ReportGallery, HeadingsFollowInSequenceWithoutAGapOrARepeat)
+{
+    const SequenceCase cases[] = {
+        {{}, {1}, true},           {{}, {1, 1}, true},      {{}, {2}, false}, // a report that starts at chapter 2
+        {{1}, {1, 1}, true},                                                  // the first section
+        {{1}, {2}, true},          {{1, 1}, {1, 2}, true},  {{1, 1}, {1, 3}, false}, // the gap of "1.1 → 1.3"
+        {{1, 4}, {1, 4}, false}, // the repeat of "１．４" printed twice
+        {{1, 2, 3}, {1, 3}, true}, {{1, 2, 3}, {2}, true},  {{4}, {1, 4}, false}, // "１．４ 荷重" under chapter 4
+        {{1}, {1, 2}, false},                                                     // a section before its first
+        {{5}, {7}, false},         {{1, 1}, {2, 1}, false},                       // the chapter's own heading skipped
+    };
+    for (const SequenceCase& c : cases) {
+        std::optional<Heading> previous;
+        if (!c.previous.empty())
+            previous = Heading{c.previous, "前"};
+        const std::string why = SequenceFault(previous, Heading{c.next, "次"});
+        EXPECT_EQ(why.empty(), c.inSequence) << why;
+    }
+}
+
+struct UnitCase {
+    const char* line;
+    bool fault;
+};
+
+TEST(ReportGallery, EveryTdAndStressHasItsUnit)
+{
+    const UnitCase cases[] = {
+        {"Td ＝ 200.0", true},
+        {"設計アンカー力 Td ＝ 200.0 kN", false},
+        {"Td ＝ 200.0 (kN)", false},
+        {"Td = 32.0 tf", false},
+        {"Td ＝ 200.0  (20.4 tf)", false},
+        {"σb ＝ Td／Aa ＝ 200.0×10³／32912 ＝ 6.08 N/mm²", false},
+        {"σb ＝ Td／Aa ＝ 200.0×10³／32912 ＝ 6.08", true},
+        {"τ = 0.785 (N/mm²)", false},
+        {"τ = τR × (地盤の周面摩擦抵抗) = 1.5 × 0.80 = 1.20", true},
+        {"τ = τR × (地盤の周面摩擦抵抗)", false}, // in symbols only
+        {"σck ＝ 24.0 N/mm2", false},
+        {"σ = 6.08 N/mm² ＜ σa = 10.0", true}, // the second value
+        {"τ = 8.00 kgf/cm²", false},
+        {"σ = 52.6 MPa", false},
+        {"Td：設計アンカー力 (kN)", false}, // a legend, no value
+        {"Tdx ＝ 3", false},                // another value
+    };
+    for (const UnitCase& c : cases)
+        EXPECT_EQ(!UnitFault(c.line).empty(), c.fault) << c.line << ": " << UnitFault(c.line);
+}
+
+TEST(ReportGallery, EachFaultNamesItsFilePageAndLine)
+{
+    const std::vector<std::string> pages = {
+        "１．設計条件\nTd ＝ 200.0 kN\n",
+        "  3  \n\n", // a page number alone: empty
+        "２．荷重\n孔径 #ds# mm\n２．２ 断面力\nTd ＝ 200.0\n",
+    };
+    const std::vector<Fault> faults = CheckPages("report.pdf", pages);
+    const std::string all = Describe(faults);
+    ASSERT_EQ(faults.size(), 4u) << all;
+    EXPECT_EQ(all, "report.pdf page 2: empty page\n"
+                   "report.pdf page 3 line 2: template field #ds#\n    | 孔径 #ds# mm\n"
+                   "report.pdf page 3 line 3: heading 2.2 does not follow 2\n    | ２．２ 断面力\n"
+                   "report.pdf page 3 line 4: Td ＝ 200.0 has no unit\n    | Td ＝ 200.0\n");
+}
+
+} // namespace
+} // namespace tarvek::test_support::gallery
