@@ -426,7 +426,10 @@ TEST_F(CribFrameReportEndToEnd, ThePrintedHeadingsAreNumberedByTheirChapters)
     // The loads and the ground name the anchor force once: its label
     // ("Td", or "Td'" when corrected) is the field before "＝".
     EXPECT_FALSE(report.contains(QRegularExpression(QStringLiteral("Td'?\\s+Td\\s*＝")))) << report.toStdString();
-    ExpectLinesInOrder(report, {QStringLiteral("４．１ 荷重"), QStringLiteral("Td ＝ 200.0 (kN)")});
+    // The body's name stands close to the words around it (its field fits
+    // its text): "のり枠" and "に作用する荷重" with no blank between.
+    ExpectLinesInOrder(report, {QStringLiteral("４．１ 荷重"), QStringLiteral("のり枠に作用する荷重（のり枠）"),
+                                QStringLiteral("Td ＝ 200.0 (kN)")});
 }
 
 // The 2 × 2-span frame on A4: each chapter begins a sheet, and a page that
@@ -497,6 +500,7 @@ TEST_F(LimitStateCribReportEndToEnd, ThePrintedReportAndList)
                                    QStringLiteral("限界状態地区"),
                                    QStringLiteral("D13 2 D10 300 0.00367 0.41 56.25 0.72 0.94 1.00 OK"),
                                    QStringLiteral("設計条件"),
+                                   QStringLiteral("のり枠に作用する荷重"),
                                    QStringLiteral("Md ＝ 7.00 kN·m Vd ＝ 40.00 kN"),
                                    QStringLiteral("p ＝ 0.00367 ≦ 0.75pb ＝ 0.01372"),
                                    QStringLiteral("Mu ＝ 19.01 kN·m Mud ＝ Mu／γb ＝ 17.28 kN·m"),
