@@ -927,6 +927,23 @@ TEST(CribWordReportCalculated, SslPlateChapterPrintsTheCalculatedPlate)
         EXPECT_TRUE(HasLine(word, mr)) << mr;
     for (const char* twice : {"9.415　9.415", "0.30　0.30", "48　48", "20　20"})
         EXPECT_FALSE(HasText(word, twice)) << twice;
+
+    // The printed moment page the same way: its lines run together without
+    // blanks (a formula wraps over rows of the sheet), the same formulas
+    // with the same values, and no value in a row of its copies.
+    std::string page;
+    for (const std::string& l : printed)
+        for (const char ch : l)
+            if (ch != ' ')
+                page += ch;
+    for (const std::string& f :
+         {std::string("k＝(0.30＋1)×9.415×202×ln(48／20)／{4×202×(482／202－1)}"),
+          std::string("Mt＝－9.415×{(3×0.30＋1)×204－(482×202＋202×(482＋202))×(0.30＋3)}／(16×202)"),
+          std::string("－(0.30＋1)×9.415×202／4×ln(48／20)－(1－0.30)×9.415×202／4－k×(202＋482)"),
+          "Mr＝－(0.30＋3)×9.415×(" + r + "2－202)×(" + r + "2－482)／(16×" + r + "2)",
+          "－(0.30＋1)×9.415×202／4×ln(48／" + r + ")－k×(" + r + "2－482)"})
+        EXPECT_NE(page.find(f), std::string::npos) << f << "\n" << page;
+    EXPECT_EQ(page.find("9.4159.415"), std::string::npos) << page;
 }
 
 // The printed steel-plate chapter, u = 200, D1 = 95, D2 = 60, c = 40,

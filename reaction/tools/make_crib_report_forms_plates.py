@@ -229,17 +229,53 @@ SSL2 = Page("N191_SSLAncPlate2", "", [
     ["鋼材の許容曲げ応力度 σsa ＝", F("鋼材の許容曲げ応力度")],
 ])
 
+# The widths of the moment page's values: ν "0.30", p "###0.000", the radii
+# "###0".
+SSL_WIDTHS = {"nus": 4, "Ps": 8, "MrR": 4, "MtR": 4, "a": 4, "b": 4}
+
+
+def formula(text):
+    """A formula line as the Word page writes it: "#Ps_1#" is the field
+    Ps_1 (as wide as its value), "^{2}" a superscript, the rest fixed text."""
+    import re
+    items = []
+    for part in re.split(r"(#[^#]+#|\^\{[^}]*\})", text):
+        if not part:
+            continue
+        if part.startswith("#"):
+            name = part[1:-1]
+            items.append(forms.F(name, width=SSL_WIDTHS[name.rsplit("_", 1)[0]]))
+        elif part.startswith("^{"):
+            items.append(S(part[2:-1]))
+        else:
+            items.append(part)
+    return items
+
+
+# Each numbered copy stands once, where its value enters the moment formulas
+# (the formulas in symbols, then with the values); k depends on r and is
+# worked again at the tangential r.
 SSL3 = Page("N191_SSLAncPlate3", "", [
-    chapter("．２　半径方向と円周方向の曲げモーメント"),
+    chapter("．２　最大曲げモーメント"),
+    ["ra ＝ a/2，rb ＝ b/2 (mm)，r：プレート抜き穴中心からの距離 (mm)"],
+    [F("節_2"), "．２．１　半径方向"],
     [F("HankeiHoukou")],
-    ["ps ＝", *numbered("Ps", 7)],
-    ["ν ＝", *numbered("nus", 8)],
-    ["r ＝", *numbered("MrR", 6)],
-    ["a ＝", *numbered("a", 11)],
-    ["b ＝", *numbered("b", 12)],
+    formula("Mr ＝ －(ν＋3)・p・(r^{2}－rb^{2})・(r^{2}－ra^{2})／(16・r^{2})"),
+    formula("　　　－(ν＋1)・p・rb^{2}／4・ln(ra／r)－k・(r^{2}－ra^{2})"),
+    formula("k ＝ (ν＋1)・p・rb^{2}・ln(ra／rb)／{4・r^{2}・(ra^{2}／rb^{2}－1)}"),
+    formula("Mr ＝ －(#nus_1#＋3)×#Ps_1#×(#MrR_1#^{2}－#b_1#^{2})×(#MrR_2#^{2}－#a_1#^{2})／(16×#MrR_3#^{2})"),
+    formula("　　　－(#nus_2#＋1)×#Ps_2#×#b_2#^{2}／4×ln(#a_2#／#MrR_4#)－k×(#MrR_5#^{2}－#a_3#^{2})"),
+    formula("k ＝ (#nus_3#＋1)×#Ps_3#×#b_3#^{2}×ln(#a_4#／#b_4#)／{4×#MrR_6#^{2}×(#a_5#^{2}／#b_5#^{2}－1)}"),
+    [F("節_2"), "．２．２　円周方向"],
     [F("EnsyuHoukou")],
-    ["r ＝", *numbered("MtR", 6)],
-    ["(Mr)max ＝", F("Mrmax"), "　(Mt)max ＝", F("Mtmax")],
+    formula("Mt ＝ －p・{(3・ν＋1)・r^{4}－(ra^{2}・rb^{2}＋r^{2}・(ra^{2}＋rb^{2}))・(ν＋3)}／(16・r^{2})"),
+    formula("　　　－(ν＋1)・p・rb^{2}／4・ln(ra／r)－(1－ν)・p・rb^{2}／4－k・(r^{2}＋ra^{2})"),
+    formula("Mt ＝ －#Ps_4#×{(3×#nus_4#＋1)×#MtR_1#^{4}－(#a_6#^{2}×#b_6#^{2}＋#MtR_2#^{2}×(#a_7#^{2}＋#b_7#^{2}))"
+            "×(#nus_5#＋3)}／(16×#MtR_3#^{2})"),
+    formula("　　　－(#nus_6#＋1)×#Ps_5#×#b_8#^{2}／4×ln(#a_8#／#MtR_4#)－(1－#nus_7#)×#Ps_6#×#b_9#^{2}／4"
+            "－k×(#MtR_5#^{2}＋#a_9#^{2})"),
+    formula("k ＝ (#nus_8#＋1)×#Ps_7#×#b_10#^{2}×ln(#a_10#／#b_11#)／{4×#MtR_6#^{2}×(#a_11#^{2}／#b_12#^{2}－1)}"),
+    ["(Mr)max ＝", F("Mrmax"), "　(Mt)max ＝", F("Mtmax"), U("（kgf・cm", "(N･mm"), "/", U("cm", "mm"), ")"],
 ])
 
 SSL4 = Page("N191_SSLAncPlate4", "", [

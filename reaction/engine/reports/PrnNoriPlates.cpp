@@ -248,7 +248,7 @@ void Ssl(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     // The moment formulas take the radii of the plate and of its hole.
     NewSheet(out, state, "N191_SSLAncPlate3");
     out.SetTextField("節", chapter);
-    out.SetField("節_2", chapter);
+    out.SetTextField("節_2", chapter);
     const std::string lead = "  最大曲げモーメントの発生位置(プレート抜き穴中心からの距離) r は、";
     out.SetTextField("HankeiHoukou",
                      lead + vb::Format(v.P_MaxMrR, "0") + " mm であり、その時(Mr)maxは次式の通りである。");
@@ -262,6 +262,8 @@ void Ssl(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     NumberedNum(out, "MtR", 6, v.P_MaxMtR, "##0");
     out.SetNumField("Mrmax", v.P_MaxMr, "##0");
     out.SetNumField("Mtmax", v.P_MaxMt, "##0");
+    out.SetUnitLabelField("（kgf・cm");
+    out.SetUnitLabelField("cm");
     out.EndPage(0);
     out.PageBreak();
 
