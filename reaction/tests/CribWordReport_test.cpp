@@ -957,7 +957,10 @@ TEST(CribWordReportCalculated, SslPlateChapterPrintsTheCalculatedPlate)
 //     5000 kgf, M = 2500·3.5 = 8750 kgf·cm, t' = √(6·8750/(16·1400)) =
 //     1.531 -> 1.54 cm, shown 1.5
 // The plate side stands once in each place it is used, never as bare
-// copies beside itself; sizes in mm in both systems.
+// copies beside itself; sizes in mm in both systems, with the value in cm
+// the gravitational check works with beside the given sizes (u = 200 mm is
+// 20.0 cm, D1 = 95 mm 9.5 cm, D2 = 60 mm 6.0 cm, c = 40 mm 4.0 cm), never
+// the same mm again in brackets.
 TEST(CribWordReportCalculated, SteelPlatePrintedChapterStatesEachSizeWhereItIsUsed)
 {
     struct Case {
@@ -968,22 +971,26 @@ TEST(CribWordReportCalculated, SteelPlatePrintedChapterStatesEachSizeWhereItIsUs
     const std::vector<Case> cases = {
         {true,
          0,
-         {"プレートの大きさ u × u ＝ 200 mm × 200 mm", "Px ＝ 100000 (N) 　M ＝ 2375000 (N･mm)",
-          "曲げに抵抗する幅 u ＝ 200 mm", "t' ＝ √(6・M／(u・σsa))    =   22.6  (mm)", "決定厚 t ＝ 25 mm"}},
+         {"プレート辺長 u ＝ 200 mm", "孔径 D1 ＝ 95 mm", "プレートの大きさ u × u ＝ 200 mm × 200 mm",
+          "Px ＝ 100000 (N) 　M ＝ 2375000 (N･mm)", "曲げに抵抗する幅 u ＝ 200 mm",
+          "t' ＝ √(6・M／(u・σsa))    =   22.6  (mm)", "決定厚 t ＝ 25 mm"}},
         {true,
          1,
-         {"プレートの大きさ u × u ＝ 200 mm × 200 mm", "Px ＝ 50000 (N) 　M ＝ 875000 (N･mm)",
+         {"プレート辺長 u ＝ 200 mm", "孔径 D1 ＝ 95 mm", "ナット D2 ＝ 60 mm 　孔 c ＝ 40 mm",
+          "プレートの大きさ u × u ＝ 200 mm × 200 mm", "Px ＝ 50000 (N) 　M ＝ 875000 (N･mm)",
           "曲げに抵抗する幅 u － c（u ＝ 200 mm から孔 c を除く）", "t' ＝ √(6・M／((u－c)・σsa))    =   15.4  (mm)",
           "決定厚 t ＝ 25 mm"}},
         {false,
          0,
-         {"プレートの大きさ u × u ＝ 200.0 mm × 200.0 mm", "Px ＝ 10000 (kgf) 　M ＝ 23750 (kgf･cm)",
+         {"プレート辺長 u ＝ 200 mm （20.0 cm）", "孔径 D1 ＝ 95 mm （9.5 cm）",
+          "プレートの大きさ u × u ＝ 200.0 mm × 200.0 mm", "Px ＝ 10000 (kgf) 　M ＝ 23750 (kgf･cm)",
           "曲げに抵抗する幅 u ＝ 200.0 mm", "t' ＝ √(6・M／(u・σsa))    =   2.3  (cm)", "決定厚 t ＝ 25.0 mm"}},
         {false,
          1,
-         {"プレートの大きさ u × u ＝ 200.0 mm × 200.0 mm", "Px ＝ 5000 (kgf) 　M ＝ 8750 (kgf･cm)",
-          "曲げに抵抗する幅 u － c（u ＝ 200.0 mm から孔 c を除く）", "t' ＝ √(6・M／((u－c)・σsa))    =   1.5  (cm)",
-          "決定厚 t ＝ 25.0 mm"}},
+         {"プレート辺長 u ＝ 200 mm （20.0 cm）", "孔径 D1 ＝ 95 mm （9.5 cm）",
+          "ナット D2 ＝ 60 mm （6.0 cm） 　孔 c ＝ 40 mm （4.0 cm）", "プレートの大きさ u × u ＝ 200.0 mm × 200.0 mm",
+          "Px ＝ 5000 (kgf) 　M ＝ 8750 (kgf･cm)", "曲げに抵抗する幅 u － c（u ＝ 200.0 mm から孔 c を除く）",
+          "t' ＝ √(6・M／((u－c)・σsa))    =   1.5  (cm)", "決定厚 t ＝ 25.0 mm"}},
     };
     const std::regex bareCopies("＝ ([0-9.]+) 　 \\1( |$)");
     for (const Case& k : cases) {

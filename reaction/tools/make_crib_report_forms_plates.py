@@ -39,6 +39,11 @@ def F(name):
     return forms.F(name, width=WIDTH.get(name), text=name in TEXTS, size=80 if name in SMALL else forms.SIZE)
 
 
+def CM(name):
+    """The size in cm beside a size in mm, a text the driver writes."""
+    return forms.F(name, width=12, text=True)
+
+
 def SF(name):
     field = forms.SF(name, width=WIDTH.get(name, 2), text=True)
     return field
@@ -169,13 +174,14 @@ def assoc(name, seee):
         chapter("．アンカープレートの照査"),
         Img("IMAGE", "IMAGE", 6000),
         ["鋼材の許容曲げ応力度 σsa ＝", F("σsa"), *STRESS],
-        ["プレート辺長 u ＝", F("u_1"), "mm（", F("u_2"), U("（cm）", "(mm)"), "）"],
+        # The gravitational check works the sizes in cm: the driver writes
+        # "（20.0 cm）" beside the size there, nothing in SI.
+        ["プレート辺長 u ＝", F("u_1"), "mm", CM("u_2")],
         ["プレートの大きさ u × u ＝", F("u_3"), "mm ×", F("u_4"), "mm"],
-        ["孔径 D1 ＝", F("D1_1"), "mm（", F("D1_2"), U("cm", "mm"), "）"],
+        ["孔径 D1 ＝", F("D1_1"), "mm", CM("D1_2")],
     ]
     if seee:
-        lines += [["ナット D2 ＝", F("D2_1"), "mm（", F("D2_2"), U("cm", "mm"), "）　孔 c ＝", F("c_1"), "mm（",
-                   F("c_2"), U("cm", "mm"), "）"]]
+        lines += [["ナット D2 ＝", F("D2_1"), "mm", CM("D2_2"), "　孔 c ＝", F("c_1"), "mm", CM("c_2")]]
     lines += [
         [F("Td名"), "＝", F("Td"), "×10", SF("べき乗"), U("（kgf）", "(N)")],
         ["Px ＝", F("Px"), U("（kgf）", "(N)"), "　M ＝", F("M"), U("（kgf・cm）", "(N･mm)")],

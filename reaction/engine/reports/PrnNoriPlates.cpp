@@ -147,20 +147,22 @@ void Assoc(PrnRtn& out, const ReportState& state, const CribCheckValues& v, cons
     const std::string figure = std::string(seee ? "SEEE" : "アンカー協会") + (v.Hosei == 0 ? "" : "'") + ".emf";
     out.SetImageField("IMAGE", v.DataPath + "BMP/Report/" + figure);
     out.SetUnitNumField("σsa", v.P_Ssa, "###0", "##0.0");
+    // Each size in mm; the gravitational check works it in cm, which stands
+    // beside it there (in SI the same mm again would only repeat it).
+    const auto cmBeside = [&](std::string_view name, double mm) {
+        out.SetTextField(name, state.Gravitational() ? "（" + vb::Format(mm / 10.0, "##0.0") + " cm）" : "");
+    };
     out.SetNumField("u_1", v.u, "###0");
-    LengthCmOrMm(out, state, "u_2", v.u);
+    cmBeside("u_2", v.u);
     for (const char* name : {"u_3", "u_4", "u_5"})
         out.SetUnitNumField(name, v.u, "##0.0", "###0");
     out.SetNumField("D1_1", v.D, "###0");
-    if (state.Gravitational())
-        out.SetNumField("D1_2", v.D / 10.0, "##0.0");
-    else
-        out.SetNumField("D1_2", v.D, "###0 ");
+    cmBeside("D1_2", v.D);
     if (seee) {
         out.SetNumField("D2_1", v.PNut, "###0");
         out.SetNumField("c_1", v.PAna, "###0");
-        LengthCmOrMm(out, state, "D2_2", v.PNut);
-        LengthCmOrMm(out, state, "c_2", v.PAna);
+        cmBeside("D2_2", v.PNut);
+        cmBeside("c_2", v.PAna);
     }
     out.SetUnitNumField("Td", v.HoseiAnchor, "##0.00", "###0.0");
     out.SetTextField("べき乗", "3");
@@ -174,7 +176,7 @@ void Assoc(PrnRtn& out, const ReportState& state, const CribCheckValues& v, cons
         out.SetTextField("tdash", "(D1－D2) ≦ 0 より、曲げモーメントは発生しない。");
     out.SetUnitNumField("t", v.PAtsusa, "##0.0", "###0");
     TdLabel(out, v);
-    for (const char* label : {"（kgf／cm", "（kgf）", "cm", "（cm）", "（kgf・cm）"})
+    for (const char* label : {"（kgf／cm", "（kgf）", "（kgf・cm）"})
         out.SetUnitLabelField(label);
     out.EndPage(0);
     out.PageBreak();
