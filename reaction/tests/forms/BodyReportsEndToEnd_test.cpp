@@ -600,9 +600,14 @@ TEST_F(ProductReportEndToEnd, TheSelectionReportWithItsCataloguePages)
     const std::string word = run.Word(Button(window, "cmdnijibutton_2"), "ktb");
     ExpectNoMessages();
     ASSERT_FALSE(word.empty());
+    // The catalogue's second page is headed as the printed one; the check
+    // of the force gives its unit: T = 300 ≦ Ta = 350 kN/本.
     ExpectLinesInOrder(QString::fromStdString(word),
                        {
+                           QStringLiteral("受圧板製品の仕様（KTB）"),
+                           QStringLiteral("受圧板製品の仕様（KTB）つづき"),
                            QStringLiteral("KTB-SS-20"),
+                           QStringLiteral("Td ＝ 300.0 ≦ Ta ＝ 350.0 kN/本 … OK"),
                            QStringLiteral("したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。"),
                        });
     EXPECT_FALSE(word.find('#') != std::string::npos) << word;
