@@ -30,7 +30,7 @@ file(GLOB CASE_TESTS CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/results/engine/tests/*_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/quantity/engine/tests/*_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/data/tests/*_test.cpp)
-tarvek_test(case_tests SOURCES ${CASE_TESTS} LIBS tarvek_case)
+tarvek_test(case_tests SOURCES ${CASE_TESTS} LIBS tarvek_case tarvek_report_gallery)
 # The tendon patch is tried on copies of the factory catalogue.
 if(TARGET case_tests AND TARGET factory_catalogs)
   add_dependencies(case_tests factory_catalogs)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #ifndef TARVEK_GALLERY_BUILD_DIR
@@ -22,6 +23,13 @@ fs::path Folder(const std::string& family)
     const fs::path folder = base / family;
     fs::create_directories(folder);
     return folder;
+}
+
+fs::path Write(const fs::path& file, std::string_view bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return file;
 }
 
 std::vector<std::string> PageTexts(const fs::path& pdf)
@@ -258,6 +266,13 @@ std::vector<Statement> Statements(const std::u32string& s)
                 continue;
             if (i > 0 && (IsLatin(s[i - 1]) || IsDigit(s[i - 1])))
                 continue;
+            // A symbol inside an expression ("qu = 10 × τ = 7.8") is no
+            // statement of its own.
+            std::size_t before = i;
+            while (before > 0 && s[before - 1] == U' ')
+                --before;
+            if (before > 0 && std::u32string_view(U"×*/／+-－・").find(s[before - 1]) != std::u32string_view::npos)
+                continue;
             // Its subscript ("ck", "'ba", "a1"), then the equals sign.
             std::size_t at = i + sym.name.size();
             std::size_t sub = 0;
@@ -299,11 +314,45 @@ std::string UnitFault(std::string_view line)
     const std::vector<Statement> statements = Statements(s);
     for (std::size_t k = 0; k < statements.size(); ++k) {
         const Statement& st = statements[k];
-        const std::size_t end = k + 1 < statements.size() ? statements[k + 1].start : s.size();
-        // The last number of the statement: its result. A digit after a
-        // letter belongs to a symbol or a unit ("mm2", "LM1").
+        const std::size_t next = k + 1 < statements.size() ? statements[k + 1].start : s.size();
+        // The statement ends where the line goes on with something else: a
+        // bracketed remark, a comma, a sentence, or the next column of the
+        // page (a gap of blanks), once a number has been written.
+        // A gap between an operator and its operand ("=      1.94", "1.5    ×")
+        // is the page's boxes, not a new column.
+        const auto isOperator = [](char32_t c) {
+            return std::u32string_view(U"=×*/／+-－≦≧＜＞<>").find(c) != std::u32string_view::npos;
+        };
+        std::size_t end = st.value;
+        bool number = false;
+        char32_t lastNonBlank = U'=';
+        for (int blanks = 0; end < next; ++end) {
+            const char32_t c = s[end];
+            if (c == U' ') {
+                ++blanks;
+                continue;
+            }
+            if (c == U'[' || c == U'［' || c == U'、' || c == U'，' || c == U'。' || c == U',')
+                break;
+            if (number && blanks >= 3 && !isOperator(lastNonBlank) && lastNonBlank != U'(' && lastNonBlank != U'（' &&
+                !isOperator(c))
+                break;
+            if (number && c != U'㎜' && c != U'㎟' && c != U'㎠' && StartsATitle(c))
+                break;
+            if (IsDigit(c))
+                number = true;
+            blanks = 0;
+            lastNonBlank = c;
+        }
+        // The statement's result: the last number after its last equals
+        // sign. A digit after a letter belongs to a symbol or a unit ("mm2",
+        // "LM1").
+        std::size_t from = st.value;
+        for (std::size_t i = st.value; i < end; ++i)
+            if (s[i] == U'=')
+                from = i + 1;
         std::size_t lastEnd = std::u32string::npos;
-        for (std::size_t i = st.value; i < end; ++i) {
+        for (std::size_t i = from; i < end; ++i) {
             if (!IsDigit(s[i]) || (i > 0 && (IsLatin(s[i - 1]) || s[i - 1] == U'.' || IsDigit(s[i - 1]))))
                 continue;
             std::size_t j = i;
@@ -314,13 +363,21 @@ std::string UnitFault(std::string_view line)
         }
         if (lastEnd == std::u32string::npos)
             continue; // in symbols only
+        // Its unit: after blanks or an opening bracket, and perhaps in a box
+        // of its own ("1.0     ( N /mm²)"), up to its closing bracket or the
+        // next column; the blanks pdftotext puts between boxes taken out.
         std::size_t u = lastEnd;
-        while (u < end && (s[u] == U' ' || s[u] == U'(' || s[u] == U'（' || s[u] == U'['))
+        while (u < next && (s[u] == U' ' || s[u] == U'(' || s[u] == U'（' || s[u] == U'['))
             ++u;
-        std::size_t ue = u;
-        while (ue < end && s[ue] != U' ' && s[ue] != U')' && s[ue] != U'）' && s[ue] != U']')
-            ++ue;
-        if (!IsUnitOf(*st.symbol, std::u32string_view(s).substr(u, ue - u))) {
+        std::u32string unit;
+        for (std::size_t ue = u, blanks = 0; ue < next; ++ue) {
+            const char32_t c = s[ue];
+            if (c == U')' || c == U'）' || c == U']' || c == U'、' || (blanks = c == U' ' ? blanks + 1 : 0) >= 3)
+                break;
+            if (c != U' ')
+                unit += c;
+        }
+        if (!IsUnitOf(*st.symbol, unit)) {
             // The statement as the page prints it, up to its last number.
             return std::string(line.substr(offsets[st.start], offsets[lastEnd] - offsets[st.start])) + " has no unit";
         }
@@ -361,7 +418,9 @@ std::string TemplateField(std::string_view line)
 std::vector<Fault> CheckPages(const fs::path& file, const std::vector<std::string>& pages, const CheckOptions& options)
 {
     std::vector<Fault> faults;
-    const std::string name = file.filename().string();
+    // The folder too: a printed PDF and the PDF of its .docx share a name.
+    const std::string folder = file.parent_path().filename().string();
+    const std::string name = (folder.empty() ? "" : folder + "/") + file.filename().string();
     if (pages.empty())
         faults.push_back({name, 0, 0, {}, "no pages"});
     std::optional<Heading> previous;

@@ -23,6 +23,9 @@ namespace tarvek::test_support::gallery {
 // earlier run is left; the tests overwrite their own files.
 std::filesystem::path Folder(const std::string& family);
 
+// Writes `bytes` (a .docx, an .xlsx) to `file`, replacing it; returns `file`.
+std::filesystem::path Write(const std::filesystem::path& file, std::string_view bytes);
+
 // The text of each page of `pdf` (pdftotext -layout), in order; empty when
 // the file is no PDF.
 std::vector<std::string> PageTexts(const std::filesystem::path& pdf);

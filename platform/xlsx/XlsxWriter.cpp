@@ -1,6 +1,8 @@
 #include "platform/xlsx/XlsxWriter.h"
 
+#include <pugixml.hpp>
 #include <xlsxwriter.h>
+#include <zip.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "common/AtomicFile.h"
 #include "common/FileError.h"
@@ -338,6 +341,85 @@ std::size_t shownSheet(const Workbook& workbook)
     return workbook.activeSheet();
 }
 
+// libxlsxwriter anchors a picture by two cells, the far one worked out from
+// its own idea of the column widths; a program that measures the columns in
+// another face (LibreOffice with a Japanese font) stretches the picture to
+// those cells. A picture is anchored by its top-left cell and its own size
+// in EMU (oneCellAnchor), so it keeps its shape wherever it opens. Charts
+// keep their two cells. Returns the drawing part, changed, or empty when it
+// has no picture.
+std::string anchorPicturesBySize(const std::string& part)
+{
+    pugi::xml_document doc;
+    if (!doc.load_buffer(part.data(), part.size(), pugi::parse_default | pugi::parse_declaration))
+        return {};
+    bool changed = false;
+    for (pugi::xml_node anchor = doc.document_element().child("xdr:twoCellAnchor"); anchor;) {
+        const pugi::xml_node next = anchor.next_sibling("xdr:twoCellAnchor");
+        const pugi::xml_node ext = anchor.child("xdr:pic").child("xdr:spPr").child("a:xfrm").child("a:ext");
+        if (ext) {
+            anchor.set_name("xdr:oneCellAnchor");
+            anchor.remove_attribute("editAs");
+            anchor.remove_child("xdr:to");
+            pugi::xml_node size = anchor.insert_child_after("xdr:ext", anchor.child("xdr:from"));
+            size.append_attribute("cx") = ext.attribute("cx").value();
+            size.append_attribute("cy") = ext.attribute("cy").value();
+            changed = true;
+        }
+        anchor = next;
+    }
+    if (!changed)
+        return {};
+    std::ostringstream out;
+    doc.save(out, "", pugi::format_raw);
+    return out.str();
+}
+
+// Rewrites the drawing parts of the written workbook `file` (see
+// anchorPicturesBySize).
+void anchorPicturesBySize(const std::filesystem::path& file, const std::filesystem::path& target)
+{
+    int error = 0;
+    zip_t* zip = zip_open(file.string().c_str(), 0, &error);
+    if (zip == nullptr)
+        throw VbError(VbError::kDeviceIoError, target.string() + ": cannot reopen the written workbook");
+    std::vector<std::string> keep; // the new parts live until zip_close
+    keep.reserve(static_cast<std::size_t>(zip_get_num_entries(zip, 0)));
+    bool ok = true;
+    for (zip_int64_t i = 0; ok && i < zip_get_num_entries(zip, 0); ++i) {
+        const char* name = zip_get_name(zip, static_cast<zip_uint64_t>(i), 0);
+        if (name == nullptr || std::strncmp(name, "xl/drawings/drawing", 19) != 0)
+            continue;
+        zip_stat_t st;
+        zip_file_t* f = zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
+        if (f == nullptr || zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &st) != 0) {
+            ok = false;
+            break;
+        }
+        std::string part(static_cast<std::size_t>(st.size), '\0');
+        ok = zip_fread(f, part.data(), st.size) == static_cast<zip_int64_t>(st.size);
+        zip_fclose(f);
+        if (!ok)
+            break;
+        std::string changed = anchorPicturesBySize(part);
+        if (changed.empty())
+            continue;
+        keep.push_back(std::move(changed));
+        zip_source_t* source = zip_source_buffer(zip, keep.back().data(), keep.back().size(), 0);
+        ok = source != nullptr && zip_file_replace(zip, static_cast<zip_uint64_t>(i), source, 0) == 0;
+        if (!ok && source != nullptr)
+            zip_source_free(source);
+    }
+    if (!ok) {
+        zip_discard(zip);
+        throw VbError(VbError::kDeviceIoError, target.string() + ": cannot anchor the pictures of the workbook");
+    }
+    if (zip_close(zip) != 0) {
+        zip_discard(zip);
+        throw VbError(VbError::kDeviceIoError, target.string() + ": cannot anchor the pictures of the workbook");
+    }
+}
+
 } // namespace
 
 void SaveWorkbook(const Workbook& workbook, const std::filesystem::path& target,
@@ -381,6 +463,7 @@ void SaveWorkbook(const Workbook& workbook, const std::filesystem::path& target,
                           : kRefused,
                       target.string() + ": " + lxw_strerror(closed));
     }
+    anchorPicturesBySize(scratch.path(), target);
     AtomicFile::write(target, readFileBytes(scratch.path()));
 }
 

@@ -456,7 +456,8 @@ bool WriteRsiBodyLength(AnchorState& state, WordOutput& wd, std::int16_t row)
                 td::Put(wd, key, td::F(tendon.sngRsiDt, "0.0"));
             td::Put(wd, "#τR#", td::F(tauR, "0.0"));
             td::Put(wd, "#力単位_3#", si ? "kN" : "tf");
-            td::Put(wd, "#応力単位_3#", si ? "N/mm²" : "kgf/cm²");
+            for (const char* key : {"#応力単位_3#", "#応力単位_4#"})
+                td::Put(wd, key, si ? "N/mm²" : "kgf/cm²");
             td::Put(wd, "#長さ単位_3#", si ? "mm" : "cm");
             // The case's own drilling diameter, else the specification's;
             // with neither the page says there is none.

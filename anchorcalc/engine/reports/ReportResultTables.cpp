@@ -443,6 +443,7 @@ void WriteSkinFrictionBasis(const AnchorState& state, reports::ReportControl& rp
     const float tau = inf.usrCond[unit].sngResFri;
     rpt.FormName("共通F-1.jfm");
     n.Write(rpt);
+    rpt.SetFieldText("単位", unit == 1 ? "N/mm²" : "kgf/cm²");
     if (res.intMethodKind == kKindRsi) {
         const vb::Single raised = res.usrDetail.RSI_TauR * tau;
         rpt.SetFieldText("τ", vb::Format(raised, "0.00"));

@@ -23,6 +23,7 @@
 #include "testsupport/DocxReadBack.h"
 #include "testsupport/OfficePdf.h"
 #include "testsupport/RecordingReportDevices.h"
+#include "testsupport/ReportGallery.h"
 #include "testsupport/ScratchDir.h"
 
 #include <QPrinter>
@@ -135,10 +136,12 @@ protected:
         return 0;
     }
 
-    QString PrintToPdf(int shown, const std::string& name)
+    QString PrintToPdf(int shown, const std::string& name) { return PrintToPdfAt(shown, dir / name); }
+
+    QString PrintToPdfAt(int shown, const fs::path& pdf)
     {
         State().PosCheckNo = static_cast<std::int16_t>(shown);
-        const fs::path pdf = dir / name;
+        const std::string name = pdf.filename().string();
         reports::QtPrintJobs jobs(nullptr, [&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QString::fromStdString(pdf.string()));
@@ -150,8 +153,8 @@ protected:
         return PdfText(pdf);
     }
 
-    // The report of displayed row `shown` as a .docx, a paragraph a line.
-    QString WriteDocx(int shown)
+    // The report of displayed row `shown` as the bytes of a .docx.
+    std::string DocxBytes(int shown)
     {
         State().PosCheckNo = static_cast<std::int16_t>(shown);
         test_support::KeepingDelivery delivery;
@@ -159,10 +162,17 @@ protected:
         basReportDoc::DocRun run{wd, sink, {}};
         ResultSession session = lib.Results();
         EXPECT_EQ(session.WriteReportDocument(run), 0);
-        if (delivery.bytes.empty())
+        return delivery.bytes;
+    }
+
+    // The report of displayed row `shown` as a .docx, a paragraph a line.
+    QString WriteDocx(int shown)
+    {
+        const std::string bytes = DocxBytes(shown);
+        if (bytes.empty())
             return {};
         QStringList lines;
-        for (const auto& p : test_support::ReadBack(delivery.bytes).Paragraphs())
+        for (const auto& p : test_support::ReadBack(bytes).Paragraphs())
             lines << QString::fromStdString(p);
         return lines.join(QLatin1Char('\n'));
     }
@@ -261,8 +271,9 @@ TEST_F(AnchorReportMethodsTest, RsiPrintsItsSkinFrictionAndLaAsItsTable)
     const QString pdf = PrintToPdf(shown, "rsi.pdf");
     const QString docx = WriteDocx(shown);
     ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;
-    // The case: τR 1.5, skin friction 0.80 N/mm2 (地盤工学会): 1.5 × 0.80 = 1.20.
-    ExpectLine(pdf, docx, QStringLiteral("τ = τR × (地盤の周面摩擦抵抗) = 1.5 × 0.80 = 1.20"));
+    // The case: τR 1.5, skin friction 0.80 N/mm2 (地盤工学会): 1.5 × 0.80 = 1.20
+    // N/mm2, with its unit.
+    ExpectLine(pdf, docx, QStringLiteral("τ = τR × (地盤の周面摩擦抵抗) = 1.5 × 0.80 = 1.20 (N/mm²)"));
     // la (whole mm and m to 0.01) and the three lengths compared.
     const QString la = F(r.sngLa, 2);
     ExpectLine(pdf, docx, QStringLiteral("= %1  (mm)  =  %2 (m)").arg(r.lngLa).arg(la));
@@ -389,7 +400,7 @@ TEST_F(AnchorReportMethodsTest, GravitationalRsiShowsTheValuesItsLengthsWereWork
     // 1.5 x 8.00 = 12.00 kgf/cm2, dA mm / 10 = cm.
     const QString tdTf = F(r.sngTd, 1);
     const double dAcm = basCal::DrillDiameterMm(State(), r) / 10.0;
-    ExpectLine(pdf, docx, QStringLiteral("τ = τR × (地盤の周面摩擦抵抗) = 1.5 × 8.00 = 12.00"));
+    ExpectLine(pdf, docx, QStringLiteral("τ = τR × (地盤の周面摩擦抵抗) = 1.5 × 8.00 = 12.00 (kgf/cm²)"));
     ExpectLine(pdf, docx, QStringLiteral("= 1000 × %1 × 2.5 / (π × %2 × 12.00)").arg(tdTf, F(dAcm, 1)));
     ExpectLine(pdf, docx, QStringLiteral("= %1  (cm)  =  %2 (m)").arg(r.lngLa).arg(F(r.sngLa, 2)));
     const double la = 1000.0 * tdTf.toDouble() * 2.5 / (kPi * dAcm * 12.0);
@@ -442,6 +453,27 @@ TEST_F(AnchorReportMethodsTest, GravitationalWedgeShowsTheValuesItsLengthsWereWo
     EXPECT_NEAR(la2, r.sngWedgeLa2Mm, 0.002 * r.sngWedgeLa2Mm) << la2;
 }
 
+// The result table of every method names Td's unit in its heading, the
+// unit system's force per anchor: "Td (kN/本)" in SI, "Td (tf/本)" in
+// gravitational units (the SSL, wedge and RSI tables said "Td (1本当り)").
+TEST_F(AnchorReportMethodsTest, EveryResultTableNamesTheUnitOfTd)
+{
+    for (const std::int16_t unit : {std::int16_t{1}, std::int16_t{0}}) {
+        Calculate(unit);
+        const QString heading = unit == 1 ? QStringLiteral("Td (kN/本)") : QStringLiteral("Td (tf/本)");
+        std::set<std::int16_t> seen;
+        for (int shown = 1; shown <= static_cast<int>(State().CalcRows.size()); ++shown) {
+            const typCALRES& r = RowShown(shown);
+            if (r.intTenStatus < 0 || !seen.insert(r.intMethodKind).second)
+                continue;
+            SCOPED_TRACE("unit " + std::to_string(unit) + " method " + std::to_string(r.intMethodKind));
+            const QStringList texts = PrintedTexts(shown);
+            EXPECT_TRUE(texts.contains(heading)) << texts.join(QLatin1Char('|')).left(600).toStdString();
+            EXPECT_FALSE(texts.contains(QStringLiteral("Td (1本当り)")));
+        }
+    }
+}
+
 // No page of any method's report shows a template key: a row of every
 // method with a specification, a row of every method without one, and a QSA
 // row whose bearing body is too short (OUT).
@@ -481,6 +513,70 @@ TEST_F(AnchorReportMethodsTest, NoReportPageShowsATemplateKey)
     ASSERT_GT(out, 0);
     ExpectNoTemplateKeys(out, "QSA OUT");
     EXPECT_TRUE(WriteDocx(out).contains(QStringLiteral("・・・　OUT")));
+}
+
+// The gallery of the anchor-works report: one row of every method, in SI
+// and in gravitational units, one without a specification, a QSA row that
+// is OUT, printed to PDF and written as a .docx that
+// LibreOffice converts, all into the gallery folder; every page of either
+// target passes the page checks.
+TEST_F(AnchorReportMethodsTest, GalleryOfEveryMethodInBothUnitsPassesThePageChecks)
+{
+    const fs::path folder = test_support::gallery::Folder("anchor-works");
+    std::vector<fs::path> printed, documents;
+    std::set<std::int16_t> kinds;
+    for (const std::int16_t unit : {std::int16_t{1}, std::int16_t{0}}) {
+        Calculate(unit);
+        std::set<std::int16_t> seen;
+        for (int shown = 1; shown <= static_cast<int>(State().CalcRows.size()); ++shown) {
+            const typCALRES& r = RowShown(shown);
+            if (r.intTenStatus < 0 || !seen.insert(r.intMethodKind).second)
+                continue;
+            kinds.insert(r.intMethodKind);
+            const std::string name =
+                std::string(unit == 1 ? "si" : "gravitational") + "-kind" + std::to_string(r.intMethodKind);
+            printed.push_back(folder / (name + ".pdf"));
+            PrintToPdfAt(shown, printed.back());
+            documents.push_back(folder / (name + ".docx"));
+            test_support::gallery::Write(documents.back(), DocxBytes(shown));
+            ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;
+        }
+    }
+    EXPECT_GE(kinds.size(), 14u);
+    // Rows of every method without a fitting specification (a force none
+    // carries), and a QSA row whose bearing body falls short (OUT).
+    const auto add = [&](int shown, const std::string& name) {
+        printed.push_back(folder / (name + ".pdf"));
+        PrintToPdfAt(shown, printed.back());
+        documents.push_back(folder / (name + ".docx"));
+        test_support::gallery::Write(documents.back(), DocxBytes(shown));
+        ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;
+    };
+    Calculate(1, [](typANCINF& c) { c.usrHor[1].sngHori = 9000.0f; });
+    std::set<std::int16_t> without;
+    for (int shown = 1; shown <= static_cast<int>(State().CalcRows.size()); ++shown) {
+        const typCALRES& r = RowShown(shown);
+        if (r.intTenStatus < 0 && without.insert(r.intMethodKind).second)
+            add(shown, "si-kind" + std::to_string(r.intMethodKind) + "-no-specification");
+    }
+    Calculate(1, [](typANCINF& c) { c.usrCond[1].sngResFri = 0.1f; });
+    const int out = DisplayedRowOf(kKindQsa, [this](const typCALRES& r) {
+        return r.intTenStatus >= 0 && r.sngLreq > static_cast<float>(TendonOf(r).intSslL3);
+    });
+    ASSERT_GT(out, 0);
+    add(out, "si-kind23-out");
+    for (const fs::path& pdf : printed) {
+        const auto faults = test_support::gallery::CheckPdf(pdf);
+        EXPECT_TRUE(faults.empty()) << test_support::gallery::Describe(faults);
+    }
+    if (!test_support::HasOffice())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: the printed pages are checked, the .docx files are "
+                        "written but not converted (scripts/install-deps.sh installs it)";
+    for (const fs::path& pdf : test_support::ConvertToPdf(
+             documents, test_support::gallery::Folder("anchor-works/from-docx"), dir / "profile")) {
+        const auto faults = test_support::gallery::CheckPdf(pdf);
+        EXPECT_TRUE(faults.empty()) << test_support::gallery::Describe(faults);
+    }
 }
 
 } // namespace

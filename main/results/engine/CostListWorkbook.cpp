@@ -87,6 +87,10 @@ bool ExcelCostList(xlsx::Workbook& workbook, const std::vector<std::vector<std::
 
     sheet.page().paper = 8;
     sheet.page().orientation = xlsx::Orientation::Landscape;
+    // One sheet wide, as many long as the rows take: a row's number and
+    // its costs stay on one line of one sheet.
+    sheet.page().fitWidth = 1;
+    sheet.page().fitHeight = 0;
     sheet.setDefaultHAlign(HAlign::Left);
     workbook.renameSheet(0, kCostListTitle);
     sheet.setText(1, 1, kCostListTitle);

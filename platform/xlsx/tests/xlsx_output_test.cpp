@@ -143,6 +143,12 @@ TEST(XlsxWriter, WritesCellsMergesFormatsPicturesAndTwoSheets)
     const pugi::xml_node ext = anchor.child("xdr:pic").child("xdr:spPr").child("a:xfrm").child("a:ext");
     EXPECT_EQ(ext.attribute("cx").as_int(), 20 * 9525);
     EXPECT_EQ(ext.attribute("cy").as_int(), 10 * 9525);
+    // Anchored by its corner and its own size, not by a far cell that a
+    // program measuring the columns otherwise would stretch it to.
+    EXPECT_STREQ(anchor.name(), "xdr:oneCellAnchor");
+    EXPECT_FALSE(anchor.child("xdr:to"));
+    EXPECT_EQ(anchor.child("xdr:ext").attribute("cx").as_int(), 20 * 9525);
+    EXPECT_EQ(anchor.child("xdr:ext").attribute("cy").as_int(), 10 * 9525);
 
     // Nothing of the save stays behind.
     std::vector<std::string> left;

@@ -263,10 +263,11 @@ TEST_F(SimpleReportPagesTest, EveryMethodKindAndCriteriaVariantFillsItsForms)
         {2, {"見かけ周長", "sa"}},
         {7, {"L2", "1.50"}},
         {8, {"L2+L3"}},
-        {3, {"LM1", "1.250"}},
-        {4, {"Lp", "1.3"}},
-        {6, {"la", "3.8"}},
-        {5, {"[増加率：1.5]"}},
+        // the bearing and RSI tables name Td's unit as the others do
+        {3, {"Td (kN/本)", "LM1", "1.250"}},
+        {4, {"Td (kN/本)", "Lp", "1.3"}},
+        {6, {"Td (kN/本)", "la", "3.8"}},
+        {5, {"Td (kN/本)", "[増加率：1.5]"}},
         {9, {}},
     };
     for (const Case& c : cases) {

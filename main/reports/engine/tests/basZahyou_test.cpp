@@ -8,6 +8,7 @@
 #include "main/reports/engine/basZahyou.h"
 
 #include "common/VbError.h"
+#include "main/reports/engine/tests/SlopeSectionFixture.h"
 #include "platform/reports/engine/ReportImageStore.h"
 #include "testsupport/DocxReadBack.h"
 #include "testsupport/ScratchDir.h"
@@ -26,24 +27,13 @@ namespace tarvek::mainreports {
 namespace {
 
 using section::SlopeSection;
+using slope_fixture::EveryTable;
+using slope_fixture::SetLine;
+using slope_fixture::SetStratum;
 using Kind = CoordinateLine::Kind;
 
 // ---------------------------------------------------------------------------
 // Sections.
-
-// Line `line` with n points; point k at (k + 0.5, -k).
-void SetLine(SlopeSection& s, int line, int n)
-{
-    s.SectionLineCounts[static_cast<std::size_t>(line)] = static_cast<std::int16_t>(n);
-    for (int k = 1; k <= n; ++k)
-        s.SectionLines(k - 1, line) = {k + 0.5, -static_cast<double>(k)};
-}
-
-void SetStratum(SlopeSection& s, int position, std::int16_t soilClass, const std::string& name)
-{
-    s.StrataSettings.SoilClass[static_cast<std::size_t>(position - 1)] = soilClass;
-    s.StrataSettings.Name[static_cast<std::size_t>(position - 1)] = name;
-}
 
 // The numbers of the cell groups of a row, 0 for an empty group.
 std::vector<int> Numbers(const CoordinateLine& row)
@@ -441,23 +431,6 @@ ZahyouWordResult Word(const SlopeSection& s, bool pageNumbers = true)
 int PageBreaks(const test_support::ReadBack& doc)
 {
     return static_cast<int>(doc.document.select_nodes("//w:pageBreakBefore").size());
-}
-
-// A section with every kind of table, shape codes 0 to 7 and strata 1 and 3.
-SlopeSection EveryTable()
-{
-    SlopeSection s;
-    SetLine(s, section::kGroundSurfaceLine, 7);
-    SetLine(s, section::kFirstStrataLine, 6);
-    SetLine(s, section::kLastStrataLine, 2);
-    SetLine(s, section::kSlipSurfaceLine, 8);
-    SetLine(s, section::kAnchorageGroundLine, 3);
-    for (int k = 0; k < 8; ++k)
-        s.SlipPointKinds[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k);
-    s.AnchorageLinePointKinds[0] = 5;
-    SetStratum(s, 1, 2, "粘性土層");
-    SetStratum(s, 3, 8, "軟岩層");
-    return s;
 }
 
 TEST(CoordinateTablesPreview, EveryPartAndFieldIsOnTheShippedForm)

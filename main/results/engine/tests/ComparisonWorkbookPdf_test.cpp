@@ -10,15 +10,19 @@
 #include "main/results/engine/PatternCosts.h"
 #include "platform/xlsx/ExcelModule.h"
 #include "testsupport/OfficePdf.h"
+#include "testsupport/ReportGallery.h"
 #include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tarvek::results {
 namespace {
@@ -120,6 +124,65 @@ private:
     std::filesystem::path layout_, product_;
 };
 
+// A picture's place on the page: the box of one patch of the pictures'
+// mid-grey on page 1 rendered at 60 dpi, in pixels.
+struct GreyBox {
+    int left, top, right, bottom;
+    int Width() const { return right - left + 1; }
+    int Height() const { return bottom - top + 1; }
+};
+
+// The mid-grey patches of page 1 of `pdf` larger than `minPixels`, from a
+// greyscale rendering (pdftoppm -gray, a binary PGM), each flood-filled.
+std::vector<GreyBox> GreyPatches(const std::filesystem::path& pdf, const std::filesystem::path& dir, int minPixels)
+{
+    const std::filesystem::path stem = dir / "page";
+    CommandOutput("pdftoppm -r 60 -gray -singlefile -f 1 -l 1 " + ShellQuoted(pdf) + " " + ShellQuoted(stem));
+    const std::string pgm = ScratchDir::read(dir / "page.pgm");
+    // "P5\n<width> <height>\n255\n" then the pixels.
+    int width = 0, height = 0, maxValue = 0, consumed = 0;
+    if (std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &width, &height, &maxValue, &consumed) != 3)
+        return {};
+    const std::size_t start = static_cast<std::size_t>(consumed) + 1;
+    if (pgm.size() < start + static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        return {};
+    const auto grey = [&](int x, int y) {
+        const int v = static_cast<unsigned char>(pgm[start + static_cast<std::size_t>(y) * width + x]);
+        return v >= 0x70 && v <= 0x90;
+    };
+    std::vector<char> seen(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    std::vector<GreyBox> boxes;
+    for (int y0 = 0; y0 < height; ++y0) {
+        for (int x0 = 0; x0 < width; ++x0) {
+            if (seen[static_cast<std::size_t>(y0) * width + x0] || !grey(x0, y0))
+                continue;
+            GreyBox box{x0, y0, x0, y0};
+            int pixels = 0;
+            std::vector<std::pair<int, int>> stack{{x0, y0}};
+            seen[static_cast<std::size_t>(y0) * width + x0] = 1;
+            while (!stack.empty()) {
+                const auto [x, y] = stack.back();
+                stack.pop_back();
+                ++pixels;
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+                for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= width || ny >= height)
+                        continue;
+                    char& s = seen[static_cast<std::size_t>(ny) * width + nx];
+                    if (!s && grey(nx, ny)) {
+                        s = 1;
+                        stack.push_back({nx, ny});
+                    }
+                }
+            }
+            if (pixels >= minPixels)
+                boxes.push_back(box);
+        }
+    }
+    return boxes;
+}
+
 TEST(ComparisonWorkbookPdf, ThreeProposalsWithTheirPicturesOnOnePage)
 {
     if (!HasOffice())
@@ -144,11 +207,12 @@ TEST(ComparisonWorkbookPdf, ThreeProposalsWithTheirPicturesOnOnePage)
     ThreeLineCosts costs;
     SizedPictures pictures(dir);
     xlsx::ExcelOutputState state;
-    const std::filesystem::path book = dir / "比較表.xlsx";
+    // The workbook stays in the report gallery for anyone to open.
+    const std::filesystem::path book = test_support::gallery::Folder("comparison") / "比較表.xlsx";
     ASSERT_TRUE(WriteComparisonWorkbook(std::filesystem::path(TARVEK_SOURCE_DIR) / "data/DedezoVovi/Default" /
                                             kComparisonLayoutFile,
                                         book, dir.path(), set, c, costs, pictures, state));
-    const auto pdfs = ConvertToPdf({book}, dir.path(), dir / "profile");
+    const auto pdfs = ConvertToPdf({book}, book.parent_path(), dir / "profile");
 
     // The sheet's print area is one page: no page break runs through the
     // drawings or the product pictures below them.
@@ -168,6 +232,30 @@ TEST(ComparisonWorkbookPdf, ThreeProposalsWithTheirPicturesOnOnePage)
         at = end;
     }
     EXPECT_EQ(onPageOne, 6) << images;
+
+    // Each picture keeps its own shape on the page: the three drawings are
+    // square (640 × 640 pixels), the three products 240 × 170 (width / height
+    // 1.41); a picture anchored by its cells would take the shape of the
+    // cells LibreOffice lays out. Within 6 % for the rounding of a 60 dpi
+    // rendering.
+    const std::vector<GreyBox> boxes = GreyPatches(pdfs[0], dir.path(), 160);
+    int squares = 0, products = 0;
+    std::string shapes;
+    for (const GreyBox& b : boxes) {
+        const double aspect = static_cast<double>(b.Width()) / b.Height();
+        shapes += std::to_string(b.Width()) + " x " + std::to_string(b.Height()) + "\n";
+        if (std::abs(aspect - 1.0) < 0.06)
+            ++squares;
+        else if (std::abs(aspect - 240.0 / 170.0) < 0.06 * 240.0 / 170.0)
+            ++products;
+    }
+    EXPECT_EQ(boxes.size(), 6u) << shapes;
+    EXPECT_EQ(squares, 3) << shapes;
+    EXPECT_EQ(products, 3) << shapes;
+
+    // The page passes the gallery's checks.
+    const auto faults = test_support::gallery::CheckPdf(pdfs[0]);
+    EXPECT_TRUE(faults.empty()) << test_support::gallery::Describe(faults);
 }
 
 } // namespace

@@ -4,9 +4,15 @@
 #include "main/results/engine/tests/ResultsFixture.h"
 #include "platform/xlsx/ExcelModule.h"
 #include "platform/xlsx/Workbook.h"
+#include "platform/xlsx/XlsxWriter.h"
 #include "testsupport/CaseName.h"
+#include "testsupport/OfficePdf.h"
+#include "testsupport/ReportGallery.h"
+#include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace tarvek::results {
 namespace {
@@ -132,6 +138,49 @@ TEST(CostList, ACancelStopsAfterTheCurrentRow)
     EXPECT_FALSE(ExcelCostList(book, Snapshot(3), 0, true, true, state));
     EXPECT_NE(book.sheet(0).find(7, 1), nullptr);
     EXPECT_EQ(book.sheet(0).find(8, 1), nullptr);
+}
+
+// The Excel cost list in the report gallery: 36 patterns, the fourth
+// checked, with and without the days and the maintenance columns, opened
+// in LibreOffice; every page passes the page checks.
+TEST(CostList, GalleryWorkbooksPassThePageChecks)
+{
+    test_support::ScratchDir scratch;
+    const std::filesystem::path folder = test_support::gallery::Folder("cost-list");
+    std::vector<std::filesystem::path> books;
+    for (const bool full : {true, false}) {
+        xlsx::Workbook book;
+        xlsx::ExcelModule::OpenWorkbook(book, {});
+        xlsx::ExcelOutputState state;
+        ASSERT_TRUE(ExcelCostList(book, Snapshot(36, 4), 4, full, full, state));
+        books.push_back(folder / (full ? "cost-list-excel-days-maintenance.xlsx" : "cost-list-excel.xlsx"));
+        xlsx::SaveWorkbook(book, books.back(), scratch.path());
+    }
+    if (!test_support::HasOffice())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: the workbooks are written but not converted "
+                        "(scripts/install-deps.sh installs it)";
+    const std::filesystem::path converted = folder / "from-xlsx";
+    std::filesystem::create_directories(converted);
+    for (const auto& pdf : test_support::ConvertToPdf(books, converted, scratch / "profile")) {
+        // The list is one page wide: a row's number and its costs on one
+        // line, the headers over them (the 24 columns ran onto a second A3
+        // sheet, the costs without the numbers of their rows). 36 rows and
+        // the four header rows fit one sheet.
+        EXPECT_EQ(test_support::PdfPages(pdf), 1) << pdf;
+        // Row 36 whole: its number first, its total of 1816 (thousand yen) on
+        // the same line.
+        bool lastRowWhole = false;
+        std::istringstream page(test_support::PdfText(pdf, 1));
+        for (std::string line; std::getline(page, line);) {
+            const std::size_t first = line.find_first_not_of(' ');
+            if (first != std::string::npos && line.compare(first, 3, "36 ") == 0 &&
+                line.find(" 1816") != std::string::npos)
+                lastRowWhole = true;
+        }
+        EXPECT_TRUE(lastRowWhole) << test_support::PdfText(pdf);
+        const auto faults = test_support::gallery::CheckPdf(pdf);
+        EXPECT_TRUE(faults.empty()) << test_support::gallery::Describe(faults);
+    }
 }
 
 } // namespace

@@ -1,0 +1,228 @@
+// The gallery of the main program's reports: the cost list, the selection
+// conditions, the placement-range sheets, the quantity sheets and list, the
+// simple report and the coordinate tables of the reference cases, each
+// printed to PDF as the print button writes it and (where the family has
+// one) written as the .docx the Word button delivers, converted by
+// LibreOffice. Everything goes into the gallery folder and stays there;
+// every page of either target passes the page checks.
+
+#include "main/reports/engine/CostListPages.h"
+#include "main/reports/engine/PlacementRangeSheets.h"
+#include "main/reports/engine/QuantitySheets.h"
+#include "main/reports/engine/SelectionConditions.h"
+#include "main/reports/engine/SimpleReportPages.h"
+#include "main/reports/engine/basWordOutCostList.h"
+#include "main/reports/engine/basWordOutPlacement.h"
+#include "main/reports/engine/basWordOutSelection.h"
+#include "main/reports/engine/basWordOutSimple.h"
+#include "main/reports/engine/basZahyou.h"
+#include "main/reports/engine/tests/CostListFixture.h"
+#include "main/reports/engine/tests/QuantityListsFixture.h"
+#include "main/reports/engine/tests/RangeReportFixture.h"
+#include "main/reports/engine/tests/SimpleReportFixture.h"
+#include "main/reports/engine/tests/SlopeSectionFixture.h"
+
+#include "common/MessageSink.h"
+#include "platform/reports/engine/ReportControl.h"
+#include "platform/reports/engine/ReportImageStore.h"
+#include "platform/reports/forms/ReportRenderer.h"
+#include "testsupport/DocxReadBack.h"
+#include "testsupport/OfficePdf.h"
+#include "testsupport/ReportGallery.h"
+#include "testsupport/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tarvek::mainreports::forms {
+namespace {
+
+namespace fs = std::filesystem;
+namespace gallery = test_support::gallery;
+
+// The pages of one family: a page builder's run written as PDF and a Word
+// run's document, both under the family's folder.
+class MainReportGallery : public ::testing::Test {
+protected:
+    // Writes the pages `build` makes into <family>/<name>.pdf.
+    void Print(const std::string& family, const std::string& name,
+               const std::function<int(reports::ReportControl&)>& build)
+    {
+        reports::ReportImageStore store;
+        reports::ReportControl rpt(store);
+        ASSERT_GT(build(rpt), 0) << name;
+        ASSERT_TRUE(rpt.Document().problems.empty()) << name << ": " << rpt.Document().problems.front().text;
+        const fs::path pdf = gallery::Folder(family) / (name + ".pdf");
+        reports::ReportRenderer::WritePdf(rpt.Document(), pdf);
+        printed.push_back(pdf);
+    }
+
+    // Writes the document `write` delivers into <family>/<name>.docx.
+    void Word(const std::string& family, const std::string& name, const std::function<WordRunOutcome(WordRun&)>& write,
+              const WordSettings& settings = cost_list_test::FactoryWord())
+    {
+        test_support::KeepingDelivery delivery;
+        docx::WordOutput out(&delivery);
+        WordRun run(out, settings);
+        ASSERT_EQ(write(run), WordRunOutcome::Done) << name;
+        ASSERT_FALSE(delivery.bytes.empty()) << name;
+        documents.push_back(gallery::Write(gallery::Folder(family) / (name + ".docx"), delivery.bytes));
+    }
+
+    // Every page of every file passes the checks; `options` for the files
+    // whose stem starts with a key.
+    void CheckAll(const gallery::CheckOptions& options = {})
+    {
+        for (const fs::path& pdf : printed) {
+            const auto faults = gallery::CheckPdf(pdf, options);
+            EXPECT_TRUE(faults.empty()) << gallery::Describe(faults);
+        }
+        if (documents.empty())
+            return;
+        if (!test_support::HasOffice())
+            GTEST_SKIP() << "LibreOffice (soffice) is not installed: the printed pages are checked, the .docx files "
+                            "are written but not converted (scripts/install-deps.sh installs it)";
+        // One run of LibreOffice for the family (each start costs seconds).
+        const fs::path folder = documents.front().parent_path() / "from-docx";
+        fs::create_directories(folder);
+        const std::vector<fs::path> pdfs = test_support::ConvertToPdf(documents, folder, scratch / "profile");
+        for (const fs::path& pdf : pdfs) {
+            const auto faults = gallery::CheckPdf(pdf, options);
+            EXPECT_TRUE(faults.empty()) << gallery::Describe(faults);
+        }
+    }
+
+    test_support::ScratchDir scratch;
+    RecordingMessageSink sink;
+    std::vector<fs::path> printed, documents;
+};
+
+// The cost list of 36 priced patterns (three sheets), with and without the
+// maintenance columns, and the Word list of the same rows.
+TEST_F(MainReportGallery, CostList)
+{
+    const cost_list_test::ListTexts texts = cost_list_test::PricedList(36);
+    for (const bool maintenance : {true, false}) {
+        const CostListInputs in = cost_list_test::Inputs(texts, 0, maintenance);
+        const std::string name = maintenance ? "cost-list-maintenance" : "cost-list";
+        Print("cost-list", name, [&](reports::ReportControl& rpt) {
+            return MakeCostListReport(rpt, cost_list_test::FactoryPreview(), in, 100, 0);
+        });
+        Word("cost-list", name, [&](WordRun& run) { return WordCostList(run, in.kindName, 0, in); });
+    }
+    CheckAll();
+}
+
+// The selection conditions with every mark and the catalogue's 33 methods.
+TEST_F(MainReportGallery, SelectionConditions)
+{
+    anchor::CDataCheck check;
+    for (anchor::CDataCheck::Group g : anchor::CDataCheck::kGroups)
+        check.SetMarks(g, std::vector<bool>(static_cast<std::size_t>(anchor::CDataCheck::MarkCount(g)), true));
+    anchor::typANCINF a;
+    a.intTendonNum = 33;
+    for (int n = 1; n <= 33; ++n) {
+        auto& t = a.usrTENDON[static_cast<std::size_t>(n - 1)];
+        t.intMeCode = static_cast<std::int16_t>(n);
+        t.strAncName = "KTB・荷重分散型永久アンカー";
+        t.strStaName = "KTB6";
+    }
+    Print("selection-conditions", "selection-conditions", [&](reports::ReportControl& rpt) {
+        return MakeSelectionConditionsReport(rpt, cost_list_test::FactoryPreview(), check, a);
+    });
+    Word("selection-conditions", "selection-conditions",
+         [&](WordRun& run) { return WordSelectionConditions(run, check, a); });
+    CheckAll();
+}
+
+// Each of the four placement-range sheets over ten ranges, with and
+// without the maintenance cost.
+TEST_F(MainReportGallery, PlacementRangeSheets)
+{
+    results::RangeReportData d;
+    d.Title = "(現場打ちコンクリート枠)";
+    d.HorzSpacingText = "2.50";
+    d.VertSpacingText = "2.00";
+    d.DesignForceText = "410.0";
+    d.InclinationText = "25.0";
+    d.TiltNoteShown = true;
+    d.MountLimitOn = true;
+    d.MountLimitText = "10.0";
+    for (int i = 1; i <= 10; ++i)
+        d.Rows[static_cast<std::size_t>(i)] = test_fixtures::RangeRow(i);
+    d.TotalAnchorCost = "1234567";
+    d.TotalBodyCost = "2345678";
+    d.TotalMaintCost = "345678";
+    d.TotalCost = "3925923";
+    for (int sheet = 1; sheet <= 4; ++sheet) {
+        for (const bool ijikanri : {true, false}) {
+            const std::string name = "range-sheet" + std::to_string(sheet) + (ijikanri ? "-maintenance" : "");
+            Print("range-sheet", name, [&](reports::ReportControl& rpt) {
+                return MakePlacementRangeReport(rpt, cost_list_test::FactoryPreview(), sheet, d, ijikanri);
+            });
+            Word("range-sheet", name, [&](WordRun& run) { return WordPlacementRangeSheet(run, sheet, d, ijikanri); });
+        }
+    }
+    CheckAll();
+}
+
+// The quantity sheets (summary, a calculation sheet of each type, the
+// tally) and the quantity list of both headings; they are printed only.
+TEST_F(MainReportGallery, QuantitySheetsAndList)
+{
+    quantity_fixture::EngineLists lists;
+    lists.state.QuantitySummaryGroup->IsPrintOut = true;
+    for (std::int16_t g = 1; g <= lists.state.QuantityCalcSheets->Count(); ++g)
+        lists.state.QuantityCalcSheets->Item(g)->IsPrintOut = true;
+    lists.state.QuantityTallyGroup->IsPrintOut = true;
+    Print("quantity-sheets", "quantity-sheets", [&](reports::ReportControl& rpt) {
+        return MakeQuantitySheetReport(rpt, cost_list_test::FactoryPreview(), lists.Lists(), sink);
+    });
+    for (const std::int16_t header : {std::int16_t{0}, std::int16_t{1}})
+        Print("quantity-sheets", "quantity-list" + std::to_string(header), [&](reports::ReportControl& rpt) {
+            return MakeQuantityListReport(rpt, cost_list_test::FactoryPreview(), header, lists.Lists(), sink);
+        });
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front().text;
+    CheckAll();
+}
+
+// The simple report of each result kind (the landslide and the slope
+// pages, the criteria, each method page).
+TEST_F(MainReportGallery, SimpleReport)
+{
+    for (const int kind : {0, 1, 3, 5}) {
+        simple_fixture::Fixture f;
+        f.data.result.intKekkaType = static_cast<std::int16_t>(kind);
+        f.data.anchor.bytEffClamp = 1;
+        f.SetRows(simple_fixture::Rows(3));
+        const std::string name = "simple-kind" + std::to_string(kind);
+        Print("simple-report", name, [&](reports::ReportControl& rpt) {
+            return MakeSimpleReport(
+                rpt,
+                PreviewSettings{simple_fixture::Factory("DedezoVovi"), true, {}, simple_fixture::Factory("DividoDova")},
+                f.data);
+        });
+        Word(
+            "simple-report", name, [&](WordRun& run) { return WordSimpleReport(run, f.data); },
+            WordSettings{simple_fixture::Factory("DedezoVovi"), simple_fixture::Factory("DividoDova"), true});
+    }
+    CheckAll();
+}
+
+// The coordinate tables of a section with every kind of table.
+TEST_F(MainReportGallery, CoordinateTables)
+{
+    const section::SlopeSection s = slope_fixture::EveryTable();
+    Print("coordinate-tables", "coordinate-tables", [&](reports::ReportControl& rpt) {
+        return PreviewCoordinateTables(rpt, cost_list_test::FactoryPreview(), s);
+    });
+    Word("coordinate-tables", "coordinate-tables", [&](WordRun& run) { return WordCoordinateTables(run, s); });
+    CheckAll();
+}
+
+} // namespace
+} // namespace tarvek::mainreports::forms
