@@ -54,7 +54,8 @@ std::string FaultKey(const std::string& file, const std::string& what)
 }
 
 // The faults the pages still show (gallery-faults-left.txt beside this
-// test, one "<file><tab><fault>" a line): what is left to mend.
+// test, one "<family folder>/<file><tab><fault>" a line): what is left to
+// mend.
 const std::multiset<std::string>& FaultsLeft()
 {
     static const std::multiset<std::string> left = [] {
@@ -83,7 +84,8 @@ void ExpectEveryPageReads(const fs::path& pdf)
     const std::vector<std::string> pages = gallery::PageTexts(pdf);
     ASSERT_FALSE(pages.empty()) << pdf;
     const std::vector<gallery::Fault> faults = gallery::CheckPages(pdf, pages);
-    const std::string file = pdf.filename().string();
+    // Named as the checks name it: "<family folder>/<file>".
+    const std::string file = pdf.parent_path().filename().string() + "/" + pdf.filename().string();
     {
         std::ofstream found(fs::path(pdf).replace_extension(".faults.txt"));
         found << gallery::Describe(faults);
