@@ -364,6 +364,21 @@ TEST_F(CribFrameReportEndToEnd, ThePrintedReportAndList)
                                    QStringLiteral("σb ＝ 6.08 ≦ σba ＝ 9.28 OK"),
                                    QStringLiteral("鉄筋の継手"),
                                });
+    // The summary gives every stress its unit (its superscript 2 reads
+    // beside or above it): the materials, σs, σc, τc, τo and σs'.
+    ExpectLinesInOrder(report, {
+                                   QStringLiteral("σck ＝ 24.0 (N/mm"),
+                                   QStringLiteral("σca ＝ 8.0 (N/mm"),
+                                   QStringLiteral("τca ＝ 0.390 (N/mm"),
+                                   QStringLiteral("τoa ＝ 1.40 (N/mm"),
+                                   QStringLiteral("σsa ＝ 180.0 (N/mm"),
+                                   QStringLiteral("σs ＝ 170.5 (N/mm"),
+                                   QStringLiteral("σc ＝ 7.45 (N/mm"),
+                                   QStringLiteral("τc ＝ 0.834 (N/mm"),
+                                   QStringLiteral("τo ＝ 0.720 (N/mm"),
+                                   QStringLiteral("σs' ＝ 47.62 (N/mm"),
+                                   QStringLiteral("２．のり枠の形状寸法"),
+                               });
 
     const QString list = run.Print(Button(window, "cmdReportList_0"), "crib-list");
     ExpectNoMessages();
