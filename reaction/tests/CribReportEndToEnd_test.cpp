@@ -110,6 +110,8 @@ struct AllowableCase {
     std::vector<std::string> expected;
 };
 
+// Every stress of the check pages stands with its unit (they printed one
+// unit line under the stresses).
 const AllowableCase kAllowableCases[] = {
     {"GravitationalReport",
      false,
@@ -124,12 +126,15 @@ const AllowableCase kAllowableCases[] = {
       "w1 ＝ 5.000 (tf/m)", "w2 ＝ 5.000 (tf/m)", "４ ．２　最大曲げモーメント・最大せん断力",
       "MmaxC ＝ 2.500 (tf･m) MmaxA ＝ 0.625 (tf･m)", "SmaxC ＝ 5.500 (tf) SmaxA ＝ 1.750 (tf)", "Mmax ＝ 2.500 (tf･m)",
       "Smax ＝ 5.500 (tf)", "５ ．断面の照査（複鉄筋）", "引張鉄筋 D16 × 4 本　As ＝ 7.944",
-      "p' ＝ 0.0120 　p ＝ 0.0120", "k ＝ 0.396 　j ＝ 0.868 　x ＝ 8.71 (cm)", "σc ＝ 74.5 ≦ σca ＝ 80 OK",
-      "σs' ＝ 476.2", "σs ＝ 1704.5 ≦ σsa ＝ 1800 OK", "τc ＝ 8.34 ＞ τca ＝ 3.90 OUT", "U ＝ 5.0 　本数 ＝ 4",
-      "τo ＝ 7.21 ≦ τoa ＝ 14.0 OK", "スターラップの照査", "Sc ＝ 1117.1 (kgf)", "Sv ＝ 4382.9 　間隔 s ＝ 10 cm",
-      "必要量 asbar ＝ 1.2751", "As ＝ 1.4266", "As　 ≧ asbar　 OK", "６ ．支圧応力度の照査", "全面積 A ＝ 900 (cm 2 )",
-      "Aa（u ＝ 200 ，D ＝ 95 ）＝ 329.12 (cm 2 )", "σba1 ＝ 92.8 　σba2 ＝ 120.0 　σba ＝ 92.8",
-      "σb ＝ 60.8 ≦ σba ＝ 92.8 OK", "７ ．鉄筋の継手", "鉄筋径 φ ＝ 16", "ℓ d ＝ 512 mm"}},
+      "p' ＝ 0.0120 　p ＝ 0.0120", "k ＝ 0.396 　j ＝ 0.868 　x ＝ 8.71 (cm)",
+      "σc ＝ 74.5 (kgf/cm 2 ) ≦ σca ＝ 80 (kgf/cm 2 ) OK", "σs' ＝ 476.2",
+      "σs ＝ 1704.5 (kgf/cm 2 ) ≦ σsa ＝ 1800 (kgf/cm 2 ) OK", "τc ＝ 8.34 (kgf/cm 2 ) ＞ τca ＝ 3.90 (kgf/cm 2 ) OUT",
+      "U ＝ 5.0 　本数 ＝ 4", "τo ＝ 7.21 (kgf/cm 2 ) ≦ τoa ＝ 14.0 (kgf/cm 2 ) OK", "スターラップの照査",
+      "Sc ＝ 1117.1 (kgf)", "Sv ＝ 4382.9 　間隔 s ＝ 10 cm", "必要量 asbar ＝ 1.2751", "As ＝ 1.4266",
+      "As　 ≧ asbar　 OK", "６ ．支圧応力度の照査", "全面積 A ＝ 900 (cm 2 )",
+      "Aa（u ＝ 200 ，D ＝ 95 ）＝ 329.12 (cm 2 )",
+      "σba1 ＝ 92.8 (kgf/cm 2 ) 　σba2 ＝ 120.0 (kgf/cm 2 ) 　σba ＝ 92.8 (kgf/cm 2 )",
+      "σb ＝ 60.8 (kgf/cm 2 ) ≦ σba ＝ 92.8 (kgf/cm 2 ) OK", "７ ．鉄筋の継手", "鉄筋径 φ ＝ 16", "ℓ d ＝ 512 mm"}},
     {"SiReport",
      true,
      1,
@@ -157,11 +162,11 @@ const AllowableCase kAllowableCases[] = {
       "５ ．断面の照査（複鉄筋）",
       "As ＝ 794.4",
       "k ＝ 0.396 　j ＝ 0.868 　x ＝ 87.1 (mm)",
-      "σc ＝ 7.45 ≦ σca ＝ 8.0 OK",
+      "σc ＝ 7.45 (N/mm 2 ) ≦ σca ＝ 8.0 (N/mm 2 ) OK",
       "σs' ＝ 47.62",
-      "σs ＝ 170.5 ≦ σsa ＝ 180.0 OK",
+      "σs ＝ 170.5 (N/mm 2 ) ≦ σsa ＝ 180.0 (N/mm 2 ) OK",
       "U ＝ 50 　本数 ＝ 4",
-      "τo ＝ 0.720 ≦ τoa ＝ 1.40 OK",
+      "τo ＝ 0.720 (N/mm 2 ) ≦ τoa ＝ 1.40 (N/mm 2 ) OK",
       "Sc ＝ 11171 (N)",
       "Sv ＝ 43829 　間隔 s ＝ 100 mm",
       "asbar ＝ 127.52",
@@ -169,8 +174,8 @@ const AllowableCase kAllowableCases[] = {
       "６ ．支圧応力度の照査",
       "全面積 A ＝ 90000 (mm 2 )",
       "＝ 32912 (mm 2 )",
-      "σba1 ＝ 9.28 　σba2 ＝ 12.00 　σba ＝ 9.28",
-      "σb ＝ 6.08 ≦ σba ＝ 9.28 OK",
+      "σba1 ＝ 9.28 (N/mm 2 ) 　σba2 ＝ 12.00 (N/mm 2 ) 　σba ＝ 9.28 (N/mm 2 )",
+      "σb ＝ 6.08 (N/mm 2 ) ≦ σba ＝ 9.28 (N/mm 2 ) OK",
       "７ ．鉄筋の継手",
       "ℓ d ＝ 512 mm"}},
     // The list: the opening pages without the stresses page, then one row
@@ -289,8 +294,11 @@ std::vector<LimitStateCase> LimitStateCases()
                                              "制限値 ≦0.01372 ≦246.81"};
     auto report = [&](bool si) {
         std::vector<std::string> bearing =
-            si ? std::vector<std::string>{"σba1 ＝ 6.96 　σba2 ＝ 9.00 　σba ＝ 6.96", "σb ＝ 4.56 ≦ σba ＝ 6.96 OK"}
-               : std::vector<std::string>{"σba1 ＝ 69.6 　σba2 ＝ 90.0 　σba ＝ 69.6", "σb ＝ 45.6 ≦ σba ＝ 69.6 OK"};
+            si ? std::vector<std::string>{"σba1 ＝ 6.96 (N/mm 2 ) 　σba2 ＝ 9.00 (N/mm 2 ) 　σba ＝ 6.96 (N/mm 2 )",
+                                          "σb ＝ 4.56 (N/mm 2 ) ≦ σba ＝ 6.96 (N/mm 2 ) OK"}
+               : std::vector<std::string>{
+                     "σba1 ＝ 69.6 (kgf/cm 2 ) 　σba2 ＝ 90.0 (kgf/cm 2 ) 　σba ＝ 69.6 (kgf/cm 2 )",
+                     "σb ＝ 45.6 (kgf/cm 2 ) ≦ σba ＝ 69.6 (kgf/cm 2 ) OK"};
         bearing.insert(bearing.end(), joints.begin(), joints.end());
         return Joined(Joined(Joined(opening, kLimitStateRows, {"制限値 ≦0.01372"}), loads, {}), kLimitStateSheets,
                       bearing);

@@ -135,6 +135,7 @@ void StirrupPage(PrnRtn& out, const ReportState& state, const CribCheckValues& v
     out.SetUnitLabelField("（kgf）");
     out.SetUnitLabelField("cm");
     out.SetUnitLabelField("（cm");
+    out.SetUnitLabelField("（kgf／cm");
     out.EndPage(0);
     out.PageBreak();
 }
@@ -620,6 +621,7 @@ void WriteTugite(PrnRtn& out, const ReportState& state, const CribCheckValues& v
         out.SetNumField("σsa", v.SigmaSa, "###0.0");
         out.SetNumField("τoa", v.TauOa, "#0.00");
         out.SetNumField("ld", r.Ld, "###0");
+        out.SetUnitLabelField("（kgf／cm");
     } else {
         pd::JointLimitState(out, state, v);
     }

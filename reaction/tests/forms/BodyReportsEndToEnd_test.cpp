@@ -124,7 +124,8 @@ TEST_F(GraspReportEndToEnd, ThePrintedReportHoldsTheChecksAndTheirVerdicts)
     ASSERT_FALSE(text.isEmpty());
     // q = Td / A = 300 / 2.25 = 133.3, rounded up to 134; w = Td / B = 200,
     // M1 = w·a1²/2 = 200 · 0.55² / 2 = 30.25, S1 = w·a1 = 110; the bearing
-    // check makes the RC plate chapter 3 and the section check 4;
+    // check makes the RC plate chapter 3 and the section check 4, the steel
+    // plate's bearing 5 and the steel plate 6;
     // qt = Tt / A2 = 240 / 0.16 = 1500; w2 = qt·b = 600, M2 = w2·a2²/2 = 3.00,
     // S2 = w2·a2 = 60; σs1 = M2·10⁶ / (400 · 16² / 6) = 175.8,
     // τs1 = S2·10³ / (400 · 16) = 9.38.
@@ -139,9 +140,10 @@ TEST_F(GraspReportEndToEnd, ThePrintedReportHoldsTheChecksAndTheirVerdicts)
                                  QStringLiteral("主鉄筋D16 × 8本 As ＝ 1588.8"),
                                  QStringLiteral("有効高 d ＝ h － c- 0.016 = 0.234 m"),
                                  QStringLiteral("２．地盤の支持力の照査"),
+                                 QStringLiteral("Td ＝ 300.0 (kN/本)"), // the anchor force with its unit
                                  QStringLiteral("地盤反力度 q ＝Td ／A ＝ 300.0 ／ 2.25 ＝ 134"),
                                  QStringLiteral("q ＝ 134 ≦ qa ＝ 200 OK"),
-                                 QStringLiteral("３ ．RC受圧板の断面力"),
+                                 QStringLiteral("３．RC受圧板の断面力"),
                                  QStringLiteral("w ＝Td ／B ＝ 300.0 ／ 1.500 ＝ 200.00 (kN/m)"),
                                  QStringLiteral("Mmax ＝ w・a1 ／2 ＝ 30.25 (kN·m)"),
                                  QStringLiteral("Smax ＝ w・a1 ＝ 110.00 (kN)"),
@@ -149,19 +151,19 @@ TEST_F(GraspReportEndToEnd, ThePrintedReportHoldsTheChecksAndTheirVerdicts)
                                  QStringLiteral("部材幅 b ＝ 1500 mm 部材高 h ＝ 300 mm 有効高 d ＝ 234 mm"),
                                  QStringLiteral("引張鉄筋D16 × 8本 As ＝ 1588.8"),
                                  QStringLiteral("鉄筋比 p ＝ 0.0045 k ＝ 0.306 j ＝ 0.898 m ＝ 34.00"),
-                                 QStringLiteral("σs ＝ 90.7 ＞ σsa ＝ 90.0 OUT"),
-                                 QStringLiteral("σc ＝ 2.67 ≦ σca ＝ 8.0 OK"),
-                                 QStringLiteral("τc ＝ 0.314 ≦ τca ＝ 0.390 OK"),
-                                 QStringLiteral("τo ＝ 1.309 ≦ τoa ＝ 1.40 OK"),
-                                 QStringLiteral("４ ．ベースプレートの支持力の照査"),
+                                 QStringLiteral("σs ＝ 90.7 (N/mm )＞ σsa ＝ 90.0 (N/mm )OUT"),
+                                 QStringLiteral("σc ＝ 2.67 (N/mm )≦ σca ＝ 8.0 (N/mm )OK"),
+                                 QStringLiteral("τc ＝ 0.314 (N/mm )≦ τca ＝ 0.390 (N/mm )OK"),
+                                 QStringLiteral("τo ＝ 1.309 (N/mm )≦ τoa ＝ 1.40 (N/mm )OK"),
+                                 QStringLiteral("５．ベースプレートの支持力の照査"),
                                  QStringLiteral("初期緊張力 Tt ＝Td × 80 ％ ＝ 300.0 × 0.80 ＝ 240.0 (kN/本)"),
                                  QStringLiteral("qt ＝ 1500 ≦ qu ＝ 1500 OK"),
-                                 QStringLiteral("５ ．ベースプレートの照査"),
+                                 QStringLiteral("６．ベースプレートの照査"),
                                  QStringLiteral("wt ＝ qt × b ＝ 600.00 (kN/m)"),
                                  QStringLiteral("Mmax ＝ wt・a2 ／2 ＝ 600.00 × 0.100 ／2 ＝ 3.00 (kN·m)"),
                                  QStringLiteral("Smax ＝ wt・a2 ＝ 60.00 (kN)"),
-                                 QStringLiteral("σs1 ＝ 175.8 ≦ σsa1 ＝ 175.8 OK"),
-                                 QStringLiteral("τs1 ＝ 9.38 ≦ τsa1 ＝ 80.0 OK"),
+                                 QStringLiteral("σs1 ＝ 175.8 (N/mm )≦ σsa1 ＝ 175.8 (N/mm )OK"),
+                                 QStringLiteral("τs1 ＝ 9.38 (N/mm )≦ τsa1 ＝ 80.0 (N/mm )OK"),
                              });
     // Without "受圧板選定書" ticked the selection sheets are not printed.
     EXPECT_FALSE(text.contains(QStringLiteral("選定書")));
@@ -183,8 +185,8 @@ TEST_F(GraspReportEndToEnd, TheWordReportIsSaved)
                            QStringLiteral("τc ＝ Smax／(b・d) ＝ 0.314 N/mm2 ≦ τca ＝ 0.390 N/mm2 ･･･ OK"),
                            QStringLiteral("τo ＝ Smax／(n・U・j・d) ＝ 1.309 N/mm2 ≦ τoa ＝ 1.40 N/mm2 ･･･ OK"),
                            QStringLiteral("qt ＝ 1500 ≦ qu ＝ 1500 OK"),
-                           QStringLiteral("σs1 ＝ 175.8 ≦ σsa1 ＝ 175.8 OK"),
-                           QStringLiteral("τs1 ＝ 9.38 ≦ τsa1 ＝ 80.0 OK"),
+                           QStringLiteral("σs1 ＝ 175.8 (N/mm2) ≦ σsa1 ＝ 175.8 (N/mm2) OK"),
+                           QStringLiteral("τs1 ＝ 9.38 (N/mm2) ≦ τsa1 ＝ 80.0 (N/mm2) OK"),
                        });
 }
 
@@ -356,12 +358,12 @@ TEST_F(CribFrameReportEndToEnd, ThePrintedReportAndList)
                                    QStringLiteral("断面の照査（複鉄筋）"),
                                    QStringLiteral("As ＝ 794.4"),
                                    QStringLiteral("x ＝ 87.1 (mm)"),
-                                   QStringLiteral("σc ＝ 7.45 ≦ σca ＝ 8.0 OK"),
-                                   QStringLiteral("σs ＝ 170.5 ≦ σsa ＝ 180.0 OK"),
-                                   QStringLiteral("τo ＝ 0.720 ≦ τoa ＝ 1.40 OK"),
+                                   QStringLiteral("σc ＝ 7.45 (N/mm )≦ σca ＝ 8.0 (N/mm )OK"),
+                                   QStringLiteral("σs ＝ 170.5 (N/mm )≦ σsa ＝ 180.0 (N/mm )OK"),
+                                   QStringLiteral("τo ＝ 0.720 (N/mm )≦ τoa ＝ 1.40 (N/mm )OK"),
                                    QStringLiteral("As ≧ asbar OK"),
                                    QStringLiteral("支圧応力度の照査"),
-                                   QStringLiteral("σb ＝ 6.08 ≦ σba ＝ 9.28 OK"),
+                                   QStringLiteral("σb ＝ 6.08 (N/mm )≦ σba ＝ 9.28 (N/mm )OK"),
                                    QStringLiteral("鉄筋の継手"),
                                });
     // The summary gives every stress its unit (its superscript 2 reads
@@ -525,7 +527,7 @@ TEST_F(LimitStateCribReportEndToEnd, ThePrintedReportAndList)
                                    QStringLiteral("＝ 0.299 mm"),
                                    QStringLiteral("＝ 0.94 ≦ 1.0 OK"),
                                    QStringLiteral("支圧応力度の照査"),
-                                   QStringLiteral("σb ＝ 4.56 ≦ σba ＝ 6.96 OK"),
+                                   QStringLiteral("σb ＝ 4.56 (N/mm )≦ σba ＝ 6.96 (N/mm )OK"),
                                    QStringLiteral("鉄筋の継手"),
                                    QStringLiteral("fbod ＝ 1.479"),
                                });
