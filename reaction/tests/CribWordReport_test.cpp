@@ -863,7 +863,9 @@ TEST(CribWordReportCalculated, KtbPlateChapterPrintsTheCalculatedPlate)
     for (const char* line : {"U ＝ 188.5 mm　As ＝ 4713 mm2", "τ ＝ 42.5 N/mm2 ≦ τsa ･･･ OK", "M ＝ 875000　Z ＝ 16666",
                              "σ ＝ 52.6 N/mm2 ≦ σsa ･･･ OK"})
         EXPECT_TRUE(HasLine(word, line)) << line;
-    for (const char* text : {"As ＝ 4713", "τ ＝ 42.5 ≦ τsa OK", "σ ＝ 52.6 ≦ σsa OK"})
+    // The printed stresses with their unit, Td with its own.
+    for (const char* text : {"Td ＝ 200.0 (kN) 　σsa ＝ 140.0 (N/mm 2 )", "As ＝ 4713", "τ ＝ 42.5 (N/mm 2 ) ≦ τsa OK",
+                             "σ ＝ 52.6 (N/mm 2 ) ≦ σsa OK"})
         EXPECT_TRUE(HasText(printed, text)) << text;
 }
 
@@ -896,6 +898,7 @@ TEST(CribWordReportCalculated, SslPlateChapterPrintsTheCalculatedPlate)
     EXPECT_TRUE(HasLine(word, "Mmax ＝ 6025 N･mm/mm"));
     EXPECT_TRUE(HasLine(word, "t ＝ √(6 × 6025　×　1.5／140) ＝ 20 mm → 25 mm"));
     EXPECT_TRUE(HasText(printed, "t ＝ √（ 6 × 6025　×　1.5 ／ 140 ）＝ 20 mm"));
+    EXPECT_TRUE(HasText(printed, "鋼材の許容曲げ応力度 σsa ＝ 140 (N/mm 2 )"));
     // (Mr)max as the printed report states it, with the hand-worked (Mt)max.
     std::smatch m;
     const std::regex moments("\\(Mr\\)max ＝ ([0-9]+) 　\\(Mt\\)max ＝ ([0-9]+)");

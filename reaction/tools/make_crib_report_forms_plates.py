@@ -196,7 +196,7 @@ def assoc(name, seee):
 
 def ktb_values():
     return [
-        ["Td ＝", F("Td"), "　σsa ＝", F("σsa")],
+        ["Td ＝", F("Td"), U("（tf）", "(kN)"), "　σsa ＝", F("σsa"), *STRESS],
         ["u ＝", F("u"), "　t ＝", F("t"), "　c ＝", F("c"), "　D1 ＝", F("D1"), "　D2 ＝", F("D2")],
     ]
 
@@ -205,14 +205,14 @@ N191_KTB = Page("N191_KTB", "", [
     chapter("．アンカープレートの照査（ＫＴＢ）"),
     Img("プレート図", "プレート図", 6000),
     *ktb_values(),
-    ["τsa ＝", F("τsa"), "　U ＝", F("U"), "　As ＝", F("As")],
-    ["τ ＝", F("tau_1"), F("FugouTau"), "τsa", F("HanteiTau")],
+    ["τsa ＝", F("τsa"), *STRESS, "　U ＝", F("U"), "　As ＝", F("As")],
+    ["τ ＝", F("tau_1"), *STRESS, F("FugouTau"), "τsa", F("HanteiTau")],
 ])
 
 N191_KTB_1 = Page("N191_KTB_1", "", [
     *ktb_values(),
     ["M ＝", F("M"), "　Z ＝", F("Z")],
-    ["σ ＝", F("Sigma_1"), F("FugouSigma"), "σsa", F("HanteiSigma")],
+    ["σ ＝", F("Sigma_1"), *STRESS, F("FugouSigma"), "σsa", F("HanteiSigma")],
 ], start=14000)
 
 N191_KTB_2 = Page("N191_KTB_2", "", [
@@ -227,10 +227,10 @@ def numbered(name, count):
 SSL2 = Page("N191_SSLAncPlate2", "", [
     chapter("．アンカープレートの照査（ＳＳＬ）"), [F("節_2"), "．１　設計条件"],
     Img("プレート図", "プレート図", 6000),
-    ["作用範囲 ＝", F("作用範囲"), "mm　等分布荷重 ps ＝", F("等分布荷重")],
+    ["作用範囲 ＝", F("作用範囲"), "mm　等分布荷重 ps ＝", F("等分布荷重"), *STRESS],
     ["ポアソン比 ν ＝", F("ポアソン比"), "　辺長 ＝", F("辺長"), "mm"],
     ["外径 a ＝", F("a"), "mm　a/2 ＝", F("aPer2"), "mm　孔径 b ＝", F("b"), "mm　b/2 ＝", F("bPer2"), "mm"],
-    ["鋼材の許容曲げ応力度 σsa ＝", F("鋼材の許容曲げ応力度")],
+    ["鋼材の許容曲げ応力度 σsa ＝", F("鋼材の許容曲げ応力度"), *STRESS],
 ])
 
 # The widths of the moment page's values: ν "0.30", p "###0.000", the radii

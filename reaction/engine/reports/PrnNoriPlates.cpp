@@ -192,6 +192,8 @@ void KtbCommon(PrnRtn& out, const CribCheckValues& v)
     out.SetNumField("c", v.PAna, "##0");
     out.SetNumField("D1", v.D, "###0");
     out.SetNumField("D2", v.PNut, "###0");
+    out.SetUnitLabelField("（tf）");
+    out.SetUnitLabelField("（kgf／cm");
 }
 
 void Ktb(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
@@ -244,6 +246,7 @@ void Ssl(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     out.SetNumField("bPer2", radiusB, "###0");
     out.SetNumField("辺長", v.PHaba, "###0");
     out.SetNumField("鋼材の許容曲げ応力度", v.P_Ssa, "###0");
+    out.SetUnitLabelField("（kgf／cm");
     out.SetImageField("プレート図", v.DataPath + "Form/SSL.emf");
     out.EndPage(0);
     out.PageBreak();
