@@ -448,10 +448,14 @@ TEST(CribWordReport, AllowableStressReportInChapterOrderWithTheHandCheckedValues
                          "のり枠工の設計計算報告書",
                          "Mmax ＝ 25.00 (kN･m)　Smax ＝ 55.00 (kN)",
                          "必要鉄筋量 As ＝ 721.5 (mm2)　圧縮鉄筋量 As' ＝ 721.5 (mm2)",
-                         "1.1　のり枠工の設計計算",
-                         "2.1　のり枠の形状寸法",
+                         // Each chapter under its own title, its sections after it.
+                         "1.　のり枠工の設計計算",
+                         "1.1　設計方針",
+                         "2.　のり枠の形状寸法",
+                         "2.1　設計アンカー力",
                          "設計アンカー力　Td ＝ 200.0 kN",
-                         "2.2　許容応力度",
+                         "2.2　形状と断面",
+                         "2.3　許容応力度",
                          "3.　地盤の支持力の検討",
                          "q ＝ Td／A ＝ 200.0／1.11 ＝ 181 kN/m2",
                          "q ＝ 181 ≦ qa ＝ 300 ･･･ OK",
@@ -1061,7 +1065,7 @@ TEST(CribWordReportCalculated, BearingChapterStatesEachValueOnceAndSectionsRunIn
     EXPECT_EQ(std::count(word.begin(), word.end(), "b ＝ 300　b1 ＝ 300　b2 ＝ 300"), 1);
     EXPECT_FALSE(HasText(word, "u ＝ 200　D ＝ 95　D ＝ 95"));
     for (const char* heading :
-         {"1.2　安全性の検討", "2.2　許容応力度", "5.2　スターラップの検討", "6.2　支圧応力度の検討"})
+         {"1.2　安全性の検討", "2.3　許容応力度", "5.2　スターラップの検討", "6.2　支圧応力度の検討"})
         EXPECT_TRUE(HasLine(word, heading)) << heading;
     ExpectSectionsInSequence(word);
 }
@@ -1079,10 +1083,11 @@ TEST(CribWordReportCalculated, HandSetFramesNumberTheirSectionsInSequence)
             }
             const std::vector<std::string> p = DeliveredReport(c, 1).paragraphs;
             ExpectSectionsInSequence(p);
-            // The ground constants follow the allowable stresses, which a
+            // The ground constants follow the anchor force and the shape
+            // (2.1, 2.2) and the allowable stresses (2.3), which a
             // limit-state frame does not print.
             if (elasticFloor)
-                EXPECT_TRUE(HasLine(p, limitState ? "2.2　のり枠の設計条件" : "2.3　のり枠の設計条件"));
+                EXPECT_TRUE(HasLine(p, limitState ? "2.3　のり枠の設計条件" : "2.4　のり枠の設計条件"));
         }
 }
 

@@ -16,8 +16,10 @@ TOOL = "reaction/tools/make_crib_report_templates.py"
 
 
 def policy():
-    return [("heading", "1.1　#枠1#"),
-            "1.1.1　設計方針",
+    # The chapter's own title, then its sections (it printed the title as
+    # section 1.1 over a 1.1.1).
+    return [("heading", "1.　#枠1#"),
+            "1.1　設計方針",
             "#枠2#の応力計算は次の方針による。",
             "#荷重負担1#", "#荷重負担2#", "#荷重負担3#", "#荷重負担4#"]
 
@@ -29,11 +31,15 @@ def check_items():
 
 
 def frame_shape(beam, corrected, double, separate):
-    p = [("heading", "2.1　#枠1#"),
+    # The chapter's title, then its sections as the printed report has them
+    # (the title stood as section 2.1).
+    p = [("heading", "2.　#枠1#"),
+         "2.1　設計アンカー力",
          "設計アンカー力　Td ＝ #Td_1# kN"]
     if corrected:
         p += ["補正角　ζ ＝ #ζ_1# °　φ ＝ #φ_1# °",
               "補正後のアンカー力　Td' ＝ #Tddash_1# kN"]
+    p.append("2.2　形状と断面")
     if beam:
         p += ["縦梁　スパン数　n ＝ #l1n#　スパン長　l1 ＝ #l1# m",
               "横梁　スパン数　n ＝ #l2n#　スパン長　l2 ＝ #l2# m"]
@@ -56,7 +62,7 @@ def frame_shape(beam, corrected, double, separate):
 
 
 def allowable_stresses():
-    return [("heading", "2.2　許容応力度"),
+    return [("heading", "2.3　許容応力度"),
             "#Wakuzai#",
             "設計基準強度　σck ＝ #σck# N/mm^{2}",
             "許容曲げ圧縮応力度　σca ＝ #σca# N/mm^{2}",
@@ -66,7 +72,7 @@ def allowable_stresses():
 
 
 def ground_reaction():
-    # The allowable stresses (2.2) stand before it unless the frame is
+    # The allowable stresses (2.3) stand before it unless the frame is
     # designed by limit states: the writer numbers it.
     return [("heading", "2.#小節#　#枠1#"),
             "(#項#) 地盤反力係数　K#soeji_1#",
