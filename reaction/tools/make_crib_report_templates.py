@@ -101,7 +101,9 @@ def bearing_check(separate):
 
 
 def beam_loads(vertical, horizontal, by_area):
-    p = [("heading", "#節#.1　#枠1#に作用する荷重"),
+    # The chapter's title, then its first section (the section stood alone).
+    p = [("heading", "#節_1#.　荷重と断面力"),
+         ("heading", "#節_2#.1　#枠1#に作用する荷重"),
          "#枠2#に作用する荷重は、アンカー力 #Td名_1# ＝ #Td# kN より求める。"]
     if vertical:
         p += ["縦梁　l1 ＝ #l1# m　l1a ＝ #l1a# m　l1b ＝ #l1b# m　スパン数 #l1n1#",
@@ -151,7 +153,8 @@ def governing_forces():
 
 def punching(area, circular):
     plate = "円形支圧板" if circular else "角形支圧板"
-    return [("heading", "#節_1#.1　押抜きせん断に対する検討"),
+    return [("heading", "#節_1#.　支圧応力度の照査"),
+            ("heading", "#節_2#.1　押抜きせん断に対する検討"),
             "#Wakuzai#　#Kigou#ck ＝ #σck# N/mm^{2}",
             f"{plate}　u ＝ #u_1# mm　D ＝ #D_1# mm",
             "b ＝ #b_1#　b1 ＝ #b1_1#　b2 ＝ #b2_1#",
@@ -298,7 +301,8 @@ def elastic_shears(with_x):
 
 
 def single_rebar():
-    return [("heading", "#節_1#.1　鉄筋応力度の照査#枠1#"),
+    return [("heading", "#節_1#.　断面の照査（単鉄筋）"),
+            ("heading", "#節_2#.1　鉄筋応力度の照査#枠1#"),
             "(1) 断面",
             "b ＝ #b_1#　d ＝ #d_1#　h ＝ #h_1#",
             "引張鉄筋　#引張鉄筋径_1#×#引張本数_1#本　As ＝ #As_1# mm^{2}　(1本 as ＝ #引張as_1# mm^{2})",
@@ -317,7 +321,8 @@ def single_rebar_stresses():
 
 
 def double_rebar():
-    return [("heading", "#節_1#.1　鉄筋応力度の照査#枠1#"),
+    return [("heading", "#節_1#.　断面の照査（複鉄筋）"),
+            ("heading", "#節_2#.1　鉄筋応力度の照査#枠1#"),
             "(1) 断面",
             "b ＝ #b_1#　d ＝ #d_1#　h ＝ #h_1#　d' ＝ #ddash_1#",
             "圧縮鉄筋　#圧縮鉄筋径_1#×#圧縮本数_1#本　As' ＝ #Asdash_1# mm^{2}　(1本 as' ＝ #圧縮as_1# mm^{2})",

@@ -314,8 +314,9 @@ void CribFrameDoc::WriteBeamLoads()
     else
         base = lw == 0 ? "141_317.doc" : "141_327.doc";
     out_.InsertWordTemplate("N" + base);
-    // The loads chapter follows the bearing check when there is one.
-    out_.SetWordField("節", Chapter());
+    // The loads chapter follows the bearing check when there is one; its
+    // number stands in its title and in its first section.
+    out_.SetWordFieldAll("節", Chapter());
     out_.SetWordField("枠2", state_.BodyName);
     out_.SetWordField("枠1", "　" + state_.BodyName);
     if (share != 2) {
