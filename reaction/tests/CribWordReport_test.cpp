@@ -472,7 +472,7 @@ TEST(CribWordReport, AllowableStressReportInChapterOrderWithTheHandCheckedValues
                          "τc ＝ Smax／(b・d) ＝ 0.833 N/mm2 ＞ τca ＝ 0.390 N/mm2 ･･･ OUT",
                          "5.2　スターラップの検討",
                          "6.1　押抜きせん断に対する検討",
-                         "σb ＝ 5.00 ＞ σba ＝ 4.80 ･･･ OUT",
+                         "σb ＝ 5.00 N/mm2 ＞ σba ＝ 4.80 N/mm2 ･･･ OUT", // each with its unit
                          "7.　鉄筋の継手",
                          "鉄筋径　φ ＝ 16 mm　σsa ＝ 180.0 N/mm2　τoa ＝ 1.20 N/mm2",
                          "重ね継手長　ld ＝ 640 mm",

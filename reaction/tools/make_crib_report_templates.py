@@ -166,9 +166,9 @@ def bearing_stress():
     return [("heading", "#節_1#.2　支圧応力度の検討"),
             "#Kigou#ck ＝ #σck_1# N/mm^{2}",
             "A ＝ #A_1# mm^{2}　Aa ＝ #Aa_1# mm^{2}",
-            "σba1 ＝ #σba1#　σba2 ＝ #σba2#　σba ＝ #σba_1# N/mm^{2}",
+            "σba1 ＝ #σba1# N/mm^{2}　σba2 ＝ #σba2# N/mm^{2}　σba ＝ #σba_1# N/mm^{2}",
             "σb ＝ #Td名_1#／Aa ＝ #Td_1#×10^{3}／#Aa_2# ＝ #σb_1# N/mm^{2}",
-            "σb ＝ #σb_2# #比較1# σba ＝ #σba_2# ･･･ #判定1#",
+            "σb ＝ #σb_2# N/mm^{2} #比較1# σba ＝ #σba_2# N/mm^{2} ･･･ #判定1#",
             "#Zu#"]
 
 

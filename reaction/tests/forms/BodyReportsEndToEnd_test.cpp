@@ -506,7 +506,7 @@ TEST_F(CribFrameReportEndToEnd, TheWordReportIsSaved)
                            QStringLiteral("σs ＝ 170.5 N/mm2 ≦ σsa ＝ 180.0 N/mm2 ･･･ OK"),
                            QStringLiteral("τc ＝ Smax／(b・d) ＝ 0.834 N/mm2 ＞ τca ＝ 0.390 N/mm2 ･･･ OUT"),
                            QStringLiteral("6.　支圧応力度の照査"),
-                           QStringLiteral("σb ＝ 6.08 ≦ σba ＝ 9.28 ･･･ OK"),
+                           QStringLiteral("σb ＝ 6.08 N/mm2 ≦ σba ＝ 9.28 N/mm2 ･･･ OK"), // with its units
                            QStringLiteral("7.　鉄筋の継手"),
                        });
     EXPECT_FALSE(text.find('#') != std::string::npos) << text;
@@ -567,7 +567,7 @@ TEST_F(LimitStateCribReportEndToEnd, TheWordReportIsSaved)
                            QStringLiteral("Vyd ＝ 56.25 ≦ Vwcd"),
                            QStringLiteral("γi･Vd／Vyd ＝ 1.00 × 40.00 ／ 56.25 ＝ 0.72 ≦ 1.0　 OK"),
                            QStringLiteral("＝ 0.299 mm"),
-                           QStringLiteral("σb ＝ 4.56 ≦ σba ＝ 6.96 ･･･ OK"),
+                           QStringLiteral("σb ＝ 4.56 N/mm2 ≦ σba ＝ 6.96 N/mm2 ･･･ OK"),
                            QStringLiteral("6.　鉄筋の継手"),
                            QStringLiteral("重ね継手長　ld ＝ α・fyd／(4fbod)・φ ＝ 445 mm"),
                        });
