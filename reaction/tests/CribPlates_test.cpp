@@ -363,6 +363,9 @@ TEST(CribPlatesAnchor, PlateTypeChoosesPages)
         double hole;
         std::vector<std::string> pages;
     };
+    // The sizes in mm; beside them the cm the gravitational check works
+    // with (u 250 mm = 25.0 cm, D1 50 = 5.0, D2 36 = 3.6, c 40 = 4.0), in SI
+    // nothing (these cases printed the mm again before).
     for (const Case& c :
          {Case{0, 50, {"F/N191_1.jfm "}}, Case{1, 50, {"F/N191_2.jfm "}},
           Case{2, 36, {"F/N191_KTB.jfm ", "F/N191_KTB_2.jfm  -1 0"}}, // hole equal to the nut: no bending
@@ -389,23 +392,25 @@ TEST(CribPlatesAnchor, AssociationPlate)
         std::vector<std::string> absent;
     };
     const std::string noMoment = "text tdash=(D1－D2) ≦ 0 より、曲げモーメントは発生しない。";
+    // The sizes in mm; beside them the cm the gravitational check works
+    // with (u 250 mm = 25.0 cm, D1 50 = 5.0, D2 36 = 3.6, c 40 = 4.0), in SI
+    // nothing (these cases printed the mm again before).
     for (const Case& c :
          {Case{0,
                1,
                1,
                0,
                {"image IMAGE=H/BMP/Report/アンカー協会'.emf", "text Td名=Td'", "unit Td=320 [##0.00|###0.0]", noMoment,
-                "num u_1=250 [###0]", "num u_2=25 [##0.0]", "unit u_3=250 [##0.0|###0]", "num D1_2=5 [##0.0]"},
+                "num u_1=250 [###0]", "text u_2=（25.0 cm）", "unit u_3=250 [##0.0|###0]", "text D1_2=（5.0 cm）"},
                {"num D2_1=36 [###0]"}},
           Case{1,
                0,
                2,
                12000,
                {"image IMAGE=H/BMP/Report/SEEE.emf", "text Td名=Td", "text tdash=   =   12.3  (mm)",
-                "num u_2=250 [###0]", "num D1_2=50 [###0 ]", "num D2_1=36 [###0]", "num D2_2=36 [###0]",
-                "num c_2=40 [###0]"},
+                "text u_2=", "text D1_2=", "num D2_1=36 [###0]", "text D2_2=", "text c_2="},
                {}},
-          Case{1, 0, 1, -5, {noMoment, "num c_2=4 [##0.0]", "num D2_2=3.6 [##0.0]"}, {}}}) {
+          Case{1, 0, 1, -5, {noMoment, "text c_2=（4.0 cm）", "text D2_2=（3.6 cm）"}, {}}}) {
         CribCheckValues v = Values();
         v.PPlate = c.plate;
         v.Hosei = c.hosei;

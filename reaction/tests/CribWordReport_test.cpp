@@ -448,10 +448,14 @@ TEST(CribWordReport, AllowableStressReportInChapterOrderWithTheHandCheckedValues
                          "のり枠工の設計計算報告書",
                          "Mmax ＝ 25.00 (kN･m)　Smax ＝ 55.00 (kN)",
                          "必要鉄筋量 As ＝ 721.5 (mm2)　圧縮鉄筋量 As' ＝ 721.5 (mm2)",
-                         "1.1　のり枠工の設計計算",
-                         "2.1　のり枠の形状寸法",
+                         // Each chapter under its own title, its sections after it.
+                         "1.　のり枠工の設計計算",
+                         "1.1　設計方針",
+                         "2.　のり枠の形状寸法",
+                         "2.1　設計アンカー力",
                          "設計アンカー力　Td ＝ 200.0 kN",
-                         "2.2　許容応力度",
+                         "2.2　形状と断面",
+                         "2.3　許容応力度",
                          "3.　地盤の支持力の検討",
                          "q ＝ Td／A ＝ 200.0／1.11 ＝ 181 kN/m2",
                          "q ＝ 181 ≦ qa ＝ 300 ･･･ OK",
@@ -468,7 +472,7 @@ TEST(CribWordReport, AllowableStressReportInChapterOrderWithTheHandCheckedValues
                          "τc ＝ Smax／(b・d) ＝ 0.833 N/mm2 ＞ τca ＝ 0.390 N/mm2 ･･･ OUT",
                          "5.2　スターラップの検討",
                          "6.1　押抜きせん断に対する検討",
-                         "σb ＝ 5.00 ＞ σba ＝ 4.80 ･･･ OUT",
+                         "σb ＝ 5.00 N/mm2 ＞ σba ＝ 4.80 N/mm2 ･･･ OUT", // each with its unit
                          "7.　鉄筋の継手",
                          "鉄筋径　φ ＝ 16 mm　σsa ＝ 180.0 N/mm2　τoa ＝ 1.20 N/mm2",
                          "重ね継手長　ld ＝ 640 mm",
@@ -863,7 +867,9 @@ TEST(CribWordReportCalculated, KtbPlateChapterPrintsTheCalculatedPlate)
     for (const char* line : {"U ＝ 188.5 mm　As ＝ 4713 mm2", "τ ＝ 42.5 N/mm2 ≦ τsa ･･･ OK", "M ＝ 875000　Z ＝ 16666",
                              "σ ＝ 52.6 N/mm2 ≦ σsa ･･･ OK"})
         EXPECT_TRUE(HasLine(word, line)) << line;
-    for (const char* text : {"As ＝ 4713", "τ ＝ 42.5 ≦ τsa OK", "σ ＝ 52.6 ≦ σsa OK"})
+    // The printed stresses with their unit, Td with its own.
+    for (const char* text : {"Td ＝ 200.0 (kN) 　σsa ＝ 140.0 (N/mm 2 )", "As ＝ 4713", "τ ＝ 42.5 (N/mm 2 ) ≦ τsa OK",
+                             "σ ＝ 52.6 (N/mm 2 ) ≦ σsa OK"})
         EXPECT_TRUE(HasText(printed, text)) << text;
 }
 
@@ -896,6 +902,7 @@ TEST(CribWordReportCalculated, SslPlateChapterPrintsTheCalculatedPlate)
     EXPECT_TRUE(HasLine(word, "Mmax ＝ 6025 N･mm/mm"));
     EXPECT_TRUE(HasLine(word, "t ＝ √(6 × 6025　×　1.5／140) ＝ 20 mm → 25 mm"));
     EXPECT_TRUE(HasText(printed, "t ＝ √（ 6 × 6025　×　1.5 ／ 140 ）＝ 20 mm"));
+    EXPECT_TRUE(HasText(printed, "鋼材の許容曲げ応力度 σsa ＝ 140 (N/mm 2 )"));
     // (Mr)max as the printed report states it, with the hand-worked (Mt)max.
     std::smatch m;
     const std::regex moments("\\(Mr\\)max ＝ ([0-9]+) 　\\(Mt\\)max ＝ ([0-9]+)");
@@ -927,6 +934,23 @@ TEST(CribWordReportCalculated, SslPlateChapterPrintsTheCalculatedPlate)
         EXPECT_TRUE(HasLine(word, mr)) << mr;
     for (const char* twice : {"9.415　9.415", "0.30　0.30", "48　48", "20　20"})
         EXPECT_FALSE(HasText(word, twice)) << twice;
+
+    // The printed moment page the same way: its lines run together without
+    // blanks (a formula wraps over rows of the sheet), the same formulas
+    // with the same values, and no value in a row of its copies.
+    std::string page;
+    for (const std::string& l : printed)
+        for (const char ch : l)
+            if (ch != ' ')
+                page += ch;
+    for (const std::string& f :
+         {std::string("k＝(0.30＋1)×9.415×202×ln(48／20)／{4×202×(482／202－1)}"),
+          std::string("Mt＝－9.415×{(3×0.30＋1)×204－(482×202＋202×(482＋202))×(0.30＋3)}／(16×202)"),
+          std::string("－(0.30＋1)×9.415×202／4×ln(48／20)－(1－0.30)×9.415×202／4－k×(202＋482)"),
+          "Mr＝－(0.30＋3)×9.415×(" + r + "2－202)×(" + r + "2－482)／(16×" + r + "2)",
+          "－(0.30＋1)×9.415×202／4×ln(48／" + r + ")－k×(" + r + "2－482)"})
+        EXPECT_NE(page.find(f), std::string::npos) << f << "\n" << page;
+    EXPECT_EQ(page.find("9.4159.415"), std::string::npos) << page;
 }
 
 // The printed steel-plate chapter, u = 200, D1 = 95, D2 = 60, c = 40,
@@ -940,7 +964,10 @@ TEST(CribWordReportCalculated, SslPlateChapterPrintsTheCalculatedPlate)
 //     5000 kgf, M = 2500·3.5 = 8750 kgf·cm, t' = √(6·8750/(16·1400)) =
 //     1.531 -> 1.54 cm, shown 1.5
 // The plate side stands once in each place it is used, never as bare
-// copies beside itself; sizes in mm in both systems.
+// copies beside itself; sizes in mm in both systems, with the value in cm
+// the gravitational check works with beside the given sizes (u = 200 mm is
+// 20.0 cm, D1 = 95 mm 9.5 cm, D2 = 60 mm 6.0 cm, c = 40 mm 4.0 cm), never
+// the same mm again in brackets.
 TEST(CribWordReportCalculated, SteelPlatePrintedChapterStatesEachSizeWhereItIsUsed)
 {
     struct Case {
@@ -951,22 +978,26 @@ TEST(CribWordReportCalculated, SteelPlatePrintedChapterStatesEachSizeWhereItIsUs
     const std::vector<Case> cases = {
         {true,
          0,
-         {"プレートの大きさ u × u ＝ 200 mm × 200 mm", "Px ＝ 100000 (N) 　M ＝ 2375000 (N･mm)",
-          "曲げに抵抗する幅 u ＝ 200 mm", "t' ＝ √(6・M／(u・σsa))    =   22.6  (mm)", "決定厚 t ＝ 25 mm"}},
+         {"プレート辺長 u ＝ 200 mm", "孔径 D1 ＝ 95 mm", "プレートの大きさ u × u ＝ 200 mm × 200 mm",
+          "Px ＝ 100000 (N) 　M ＝ 2375000 (N･mm)", "曲げに抵抗する幅 u ＝ 200 mm",
+          "t' ＝ √(6・M／(u・σsa))    =   22.6  (mm)", "決定厚 t ＝ 25 mm"}},
         {true,
          1,
-         {"プレートの大きさ u × u ＝ 200 mm × 200 mm", "Px ＝ 50000 (N) 　M ＝ 875000 (N･mm)",
+         {"プレート辺長 u ＝ 200 mm", "孔径 D1 ＝ 95 mm", "ナット D2 ＝ 60 mm 　孔 c ＝ 40 mm",
+          "プレートの大きさ u × u ＝ 200 mm × 200 mm", "Px ＝ 50000 (N) 　M ＝ 875000 (N･mm)",
           "曲げに抵抗する幅 u － c（u ＝ 200 mm から孔 c を除く）", "t' ＝ √(6・M／((u－c)・σsa))    =   15.4  (mm)",
           "決定厚 t ＝ 25 mm"}},
         {false,
          0,
-         {"プレートの大きさ u × u ＝ 200.0 mm × 200.0 mm", "Px ＝ 10000 (kgf) 　M ＝ 23750 (kgf･cm)",
+         {"プレート辺長 u ＝ 200 mm （20.0 cm）", "孔径 D1 ＝ 95 mm （9.5 cm）",
+          "プレートの大きさ u × u ＝ 200.0 mm × 200.0 mm", "Px ＝ 10000 (kgf) 　M ＝ 23750 (kgf･cm)",
           "曲げに抵抗する幅 u ＝ 200.0 mm", "t' ＝ √(6・M／(u・σsa))    =   2.3  (cm)", "決定厚 t ＝ 25.0 mm"}},
         {false,
          1,
-         {"プレートの大きさ u × u ＝ 200.0 mm × 200.0 mm", "Px ＝ 5000 (kgf) 　M ＝ 8750 (kgf･cm)",
-          "曲げに抵抗する幅 u － c（u ＝ 200.0 mm から孔 c を除く）", "t' ＝ √(6・M／((u－c)・σsa))    =   1.5  (cm)",
-          "決定厚 t ＝ 25.0 mm"}},
+         {"プレート辺長 u ＝ 200 mm （20.0 cm）", "孔径 D1 ＝ 95 mm （9.5 cm）",
+          "ナット D2 ＝ 60 mm （6.0 cm） 　孔 c ＝ 40 mm （4.0 cm）", "プレートの大きさ u × u ＝ 200.0 mm × 200.0 mm",
+          "Px ＝ 5000 (kgf) 　M ＝ 8750 (kgf･cm)", "曲げに抵抗する幅 u － c（u ＝ 200.0 mm から孔 c を除く）",
+          "t' ＝ √(6・M／((u－c)・σsa))    =   1.5  (cm)", "決定厚 t ＝ 25.0 mm"}},
     };
     const std::regex bareCopies("＝ ([0-9.]+) 　 \\1( |$)");
     for (const Case& k : cases) {
@@ -1034,7 +1065,7 @@ TEST(CribWordReportCalculated, BearingChapterStatesEachValueOnceAndSectionsRunIn
     EXPECT_EQ(std::count(word.begin(), word.end(), "b ＝ 300　b1 ＝ 300　b2 ＝ 300"), 1);
     EXPECT_FALSE(HasText(word, "u ＝ 200　D ＝ 95　D ＝ 95"));
     for (const char* heading :
-         {"1.2　安全性の検討", "2.2　許容応力度", "5.2　スターラップの検討", "6.2　支圧応力度の検討"})
+         {"1.2　安全性の検討", "2.3　許容応力度", "5.2　スターラップの検討", "6.2　支圧応力度の検討"})
         EXPECT_TRUE(HasLine(word, heading)) << heading;
     ExpectSectionsInSequence(word);
 }
@@ -1052,10 +1083,11 @@ TEST(CribWordReportCalculated, HandSetFramesNumberTheirSectionsInSequence)
             }
             const std::vector<std::string> p = DeliveredReport(c, 1).paragraphs;
             ExpectSectionsInSequence(p);
-            // The ground constants follow the allowable stresses, which a
+            // The ground constants follow the anchor force and the shape
+            // (2.1, 2.2) and the allowable stresses (2.3), which a
             // limit-state frame does not print.
             if (elasticFloor)
-                EXPECT_TRUE(HasLine(p, limitState ? "2.2　のり枠の設計条件" : "2.3　のり枠の設計条件"));
+                EXPECT_TRUE(HasLine(p, limitState ? "2.3　のり枠の設計条件" : "2.4　のり枠の設計条件"));
         }
 }
 

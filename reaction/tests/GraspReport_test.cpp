@@ -259,6 +259,7 @@ TEST(GraspReportForms, EveryFieldOfEveryPage)
         "text 比較1=≦",
         "text 判定1=OK",
         "label （tf／m",
+        "label （tf／本）", // Td with its unit
         "end",
         "break",
         // RC plate forces
@@ -274,14 +275,15 @@ TEST(GraspReportForms, EveryFieldOfEveryPage)
         "label （tf／m）",
         "label （tf・m）",
         "label （tf）",
+        "label （tf／本）",
         "end",
         "break",
         "section chapter=4 haikin=1 buntan=1 danmen=1 width=1500",
-        // steel plate load
+        // steel plate load: its chapters after the section check's 4
         "start /data/form/G15.jfm ",
-        "text 節_1=４",
-        "text 節_2=５",
-        "text 節_3=５",
+        "text 節_1=５",
+        "text 節_2=６",
+        "text 節_3=６",
         "text Td名=Td'",
         "unit Td=110.25 [##0.00|###0.0]",
         "unit q20=700 [##0|###0]",
@@ -303,8 +305,8 @@ TEST(GraspReportForms, EveryFieldOfEveryPage)
         "break",
         // steel plate stresses (SI: mm)
         "start /data/form/G162.jfm ",
-        "text 節_1=５",
-        "text 節_2=６",
+        "text 節_1=６",
+        "text 節_2=７",
         "unit wt=275.6 [##0.000|###0.00]",
         "num j=0.12 [0.000]",
         "unit Mmaxsp=1.38 [##0.000|###0.00]",
@@ -327,7 +329,7 @@ TEST(GraspReportForms, EveryFieldOfEveryPage)
         "break",
     };
     EXPECT_EQ(log, expected);
-    EXPECT_EQ(run.state.ChapterNo, 5);
+    EXPECT_EQ(run.state.ChapterNo, 6);
     EXPECT_EQ(run.state.PrintStirrup, 0);
 }
 
@@ -432,9 +434,9 @@ TEST(GraspReportWord, EveryFieldOfEveryPage)
         "newpage",
         "section chapter=4 haikin=1 buntan=1 danmen=1 width=1500",
         "template G15.doc",
-        "wfield 節_1=4",
-        "wfield 節_2=5",
-        "wfield 節_3=5",
+        "wfield 節_1=5",
+        "wfield 節_2=6",
+        "wfield 節_3=6",
         "wfieldall Td名=Td'",
         "wnumall Td=110.25 [###0.0]",
         "wnumall q20=700 [###0]",
@@ -451,8 +453,8 @@ TEST(GraspReportWord, EveryFieldOfEveryPage)
         "wnumall wt=275.6 [###0.00]",
         "newpage",
         "template G162.doc",
-        "wfield 節_1=5",
-        "wfield 節_2=6",
+        "wfield 節_1=6",
+        "wfield 節_2=7",
         "wnumall wt=275.6 [###0.00]",
         "wnumall j=0.12 [0.000]",
         "wnumall Mmaxsp=1.38 [###0.00]",
@@ -491,7 +493,10 @@ TEST(GraspReport, GravitationalUnitsTakeCentimetresAndTheFifthPower)
     EXPECT_NE(std::find(doc.begin(), doc.end(), "wnumall t=1.6 [####0]"), doc.end());
 }
 
-// The pages and chapters by the two switches that change them.
+// The pages and chapters by the two switches that change them. The steel
+// plate's chapters follow the section check's: RC forces n, section n + 1,
+// the plate's bearing n + 2, the plate n + 3 (with .1 and .2), the summary
+// n + 4 (the plate's bearing took n + 1 again before).
 struct OrderCase {
     const char* name;
     bool selection;
@@ -544,13 +549,13 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   {"start /data/form/G100.jfm ", "start /data/form/G111_1.jfm ", "start /data/form/G113.jfm ",
                    "start /data/form/G131.jfm ", "section chapter=3 haikin=1 buntan=1 danmen=1 width=1500",
-                   "start /data/form/G15.jfm ", "start /data/form/G162.jfm ", "text 節=２", "text 節_1=３",
-                   "text 節_2=４", "text 節_3=４", "text 節_1=４", "text 節_2=５"},
+                   "start /data/form/G15.jfm ", "start /data/form/G162.jfm ", "text 節=２", "text 節_1=４",
+                   "text 節_2=５", "text 節_3=５", "text 節_1=５", "text 節_2=６"},
                   {"template G100.doc", "template G111_1.doc", "template G113.doc", "template G131.doc",
                    "section chapter=3 haikin=1 buntan=1 danmen=1 width=1500", "template G15.doc", "template G162.doc",
-                   "wfieldall 節=2", "wfield 節_1=3", "wfield 節_2=4", "wfield 節_3=4", "wfield 節_1=4",
-                   "wfield 節_2=5"},
-                  4},
+                   "wfieldall 節=2", "wfield 節_1=4", "wfield 節_2=5", "wfield 節_3=5", "wfield 節_1=5",
+                   "wfield 節_2=6"},
+                  5},
         OrderCase{"SelectionSheetAndGround",
                   true,
                   true,
@@ -559,13 +564,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "start /data/form/G100.jfm ", "start /data/form/G111_1.jfm ", "start /data/form/G113.jfm ",
                    "start /data/form/G12.jfm ", "start /data/form/G131.jfm ",
                    "section chapter=4 haikin=1 buntan=1 danmen=1 width=1500", "start /data/form/G15.jfm ",
-                   "start /data/form/G162.jfm ", "text 節=３", "text 節_1=４", "text 節_2=５", "text 節_3=５",
-                   "text 節_1=５", "text 節_2=６"},
+                   "start /data/form/G162.jfm ", "text 節=３", "text 節_1=５", "text 節_2=６", "text 節_3=６",
+                   "text 節_1=６", "text 節_2=７"},
                   {"template RNiji_GRASP.doc", "template G100.doc", "template G111_1.doc", "template G113.doc",
                    "template G12.doc", "template G131.doc", "section chapter=4 haikin=1 buntan=1 danmen=1 width=1500",
-                   "template G15.doc", "template G162.doc", "wfieldall 節=3", "wfield 節_1=4", "wfield 節_2=5",
-                   "wfield 節_3=5", "wfield 節_1=5", "wfield 節_2=6"},
-                  5}),
+                   "template G15.doc", "template G162.doc", "wfieldall 節=3", "wfield 節_1=5", "wfield 節_2=6",
+                   "wfield 節_3=6", "wfield 節_1=6", "wfield 節_2=7"},
+                  6}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GraspReport, WithoutCorrectionTheBearingPagesShowTd)

@@ -491,6 +491,8 @@ struct WholeCase {
     std::vector<std::string> word;
 };
 
+// In Word the force check carries the unit of the case as the printed page
+// does (Ta 350.0 kN/本, 35.7 tf/本).
 const WholeCase kWholeCases[] = {
     {true,
      {"受圧板製品の仕様（KTB）",
@@ -518,7 +520,7 @@ const WholeCase kWholeCases[] = {
       "設計アンカー力　Td ＝ 300.0  kN/本", "地盤の許容支持力度　qa ＝ 400  kN/m 2", "タイプ： セミスクエア",
       "規　格： KTB-SS-20", "寸　法（ 縦   × 横    ×厚さ) ＝ 1.00 × 1.00 × 0.022 m",
       "許容アンカー力　Ta ＝ 350.0  kN/本", "受圧面積　A ＝ 0.810 m2", "単位質量　W ＝ 45.2 kg",
-      "地盤反力度　q ＝ 371  kN/m 2", "Td ＝ 300.0  ≦ Ta ＝ 350.0 … OK", "４．地盤の支持力の照査",
+      "地盤反力度　q ＝ 371  kN/m 2", "Td ＝ 300.0  ≦ Ta ＝ 350.0  kN/本 … OK", "４．地盤の支持力の照査",
       "Td ＝ 300.0  kN/本 　受圧面積　A ＝ 0.810 m2", "q ＝ T／A ＝ 371  ≦ qa ＝ 400 … OK",
       "したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。"}},
     {false,
@@ -529,7 +531,7 @@ const WholeCase kWholeCases[] = {
       "Td ＝ 30.00 ≦ Ta ＝ 35.69  (tf/本) … OK", "Td ＝ 30.00 tf/本", "q ＝ T／A ＝ 37.1   ≦ qa ＝ 40.0  … OK",
       "したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。", "----"},
      {"設計アンカー力　Td ＝ 30.0  tf/本", "地盤の許容支持力度　qa ＝ 40  tf/m 2", "許容アンカー力　Ta ＝ 35.7  tf/本",
-      "地盤反力度　q ＝ 37  tf/m 2", "Td ＝ 30.0  ≦ Ta ＝ 35.7 … OK", "Td ＝ 30.0  tf/本",
+      "地盤反力度　q ＝ 37  tf/m 2", "Td ＝ 30.0  ≦ Ta ＝ 35.7  tf/本 … OK", "Td ＝ 30.0  tf/本",
       "q ＝ T／A ＝ 37  ≦ qa ＝ 40 … OK", "したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。"}},
 };
 

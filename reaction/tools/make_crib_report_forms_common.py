@@ -53,12 +53,12 @@ TABLE_HEADER = Page("TableHeader", "", [
 F100_2 = Page("F100_2", "", row=450, lines=[
     heading("使用材料"),
     ["枠材：", F("Wakuzai")],
-    ["単位", U(*STRESS), S("2"), ")"],
-    ["コンクリートの設計基準強度　σck ＝", F("σck")],
-    ["コンクリートの許容曲げ圧縮応力度　σca ＝", F("σca")],
-    ["コンクリートの許容せん断応力度　τca ＝", F("τca")],
-    ["コンクリートの許容付着応力度　τoa ＝", F("τoa")],
-    ["鉄筋の許容引張応力度　σsa ＝", F("σsa")],
+    # Each stress with its unit (a unit line above them is easily missed).
+    ["コンクリートの設計基準強度　σck ＝", F("σck"), U(*STRESS), S("2"), ")"],
+    ["コンクリートの許容曲げ圧縮応力度　σca ＝", F("σca"), U(*STRESS), S("2"), ")"],
+    ["コンクリートの許容せん断応力度　τca ＝", F("τca"), U(*STRESS), S("2"), ")"],
+    ["コンクリートの許容付着応力度　τoa ＝", F("τoa"), U(*STRESS), S("2"), ")"],
+    ["鉄筋の許容引張応力度　σsa ＝", F("σsa"), U(*STRESS), S("2"), ")"],
 ])
 
 
@@ -84,15 +84,18 @@ def forces_page(name, per_direction):
 
 def stress_lines(prefix, label, double):
     lines = [
-        [label + "σs ＝", F(prefix + "σs"), "　σc ＝", F(prefix + "σc"), "　τc ＝", F(prefix + "τc"),
-         "　τo ＝", F(prefix + "τo"), U(*STRESS), S("2"), ")"],
+        [label + "σs ＝", F(prefix + "σs"), U(*STRESS), S("2"), ")", "　σc ＝", F(prefix + "σc"), U(*STRESS), S("2"),
+         ")"],
+        ["τc ＝" if not label else label + "τc ＝", F(prefix + "τc"), U(*STRESS), S("2"), ")", "　τo ＝",
+         F(prefix + "τo"), U(*STRESS), S("2"), ")"],
     ]
     if double:
         lines += [
             [label + "引張鉄筋", F(prefix + "引張鉄筋径"), "×", F(prefix + "引張本数"), "本 ＝",
              F(prefix + "引張鉄筋量"), U(*AREA), S("2"), ")"],
             [label + "圧縮鉄筋", F(prefix + "圧縮鉄筋径"), "×", F(prefix + "圧縮本数"), "本 ＝",
-             F(prefix + "圧縮鉄筋量"), U(*AREA), S("2"), ")", "　σs' ＝", F(prefix + "σsdash")],
+             F(prefix + "圧縮鉄筋量"), U(*AREA), S("2"), ")", "　σs' ＝", F(prefix + "σsdash"), U(*STRESS), S("2"),
+             ")"],
         ]
     else:
         lines.append([label + "鉄筋", F(prefix + "鉄筋径"), "×", F(prefix + "本数"), "本 ＝", F(prefix + "鉄筋量"),

@@ -204,7 +204,9 @@ def page141(stored):
     lines = [
         chapter_heading("荷重と断面力"),
         chapter_heading("１　荷重"),
-        [T("枠1", 20), "に作用する荷重（", T("枠2", 16), "）"],
+        # The sentence is one field: fixed fields left their width blank
+        # after a short name ("のり枠　　　　に作用する荷重").
+        [T("枠1", 60)],
         [FO(T("Td名", 4)), "＝", N("Td"), TF],
     ]
     if buntan in (0, 1):
@@ -229,7 +231,7 @@ def pageNS141(name):
     lines = [
         chapter_heading("荷重と断面力"),
         chapter_heading("１　荷重"),
-        [T("枠1", 20), "に作用する荷重"],
+        [T("枠1", 60)],
         [FO(T("Td名", 4)), "＝", N("Td"), TF],
     ]
     if shared:

@@ -39,6 +39,11 @@ def F(name):
     return forms.F(name, width=WIDTH.get(name), text=name in TEXTS, size=80 if name in SMALL else forms.SIZE)
 
 
+def CM(name):
+    """The size in cm beside a size in mm, a text the driver writes."""
+    return forms.F(name, width=12, text=True)
+
+
 def SF(name):
     field = forms.SF(name, width=WIDTH.get(name, 2), text=True)
     return field
@@ -67,10 +72,10 @@ N152_3 = Page("N152_3", "", [
     chapter("．１　曲げ応力度の照査"),
     ["b ＝", F("b"), "mm　d ＝", F("d"), "mm　As ＝", F("As"), U("（cm", "(mm"), S("2"), ")"],
     ["j ＝", F("j"), "　m ＝", F("m"), "　", F("Mmax名"), "＝", F("Mmax"), "×10", SF("べき乗")],
-    ["鉄筋の引張応力度 σs ＝", F("σs"), F("比較1"), "σsa ＝", F("σsa"), F("判定1")],
+    ["鉄筋の引張応力度 σs ＝", F("σs"), *STRESS, F("比較1"), "σsa ＝", F("σsa"), *STRESS, F("判定1")],
     [F("Titleσc")],
-    ["σc ＝", F("σc"), F("比較2"), "σca ＝", F("σca"), F("判定2")],
-    ["単位", *STRESS, "　長さ", U("（cm）", "(mm)")],
+    ["σc ＝", F("σc"), *STRESS, F("比較2"), "σca ＝", F("σca"), *STRESS, F("判定2")],
+    ["長さの単位", U("（cm）", "(mm)")],
 ])
 
 N152_2 = Page("N152_2", "", [
@@ -89,10 +94,9 @@ N153_1 = Page("N153_1", "", [
     ["b ＝", F("b"), "　d ＝", F("d"), "　d' ＝", F("ddash"), "　", F("Mmax名"), "＝", F("Mmax"), "×10",
      SF("べき乗")],
     ["p ＝", F("p"), "　p' ＝", F("pdash"), "　k ＝", F("k"), "　j ＝", F("j")],
-    ["σc ＝", F("σc"), F("比較1"), "σca ＝", F("σca"), F("判定1")],
-    ["圧縮鉄筋の応力度 σs' ＝", F("σsdash")],
-    ["引張鉄筋の応力度 σs ＝", F("σs"), F("比較2"), "σsa ＝", F("σsa"), F("判定2")],
-    ["単位", *STRESS],
+    ["σc ＝", F("σc"), *STRESS, F("比較1"), "σca ＝", F("σca"), *STRESS, F("判定1")],
+    ["圧縮鉄筋の応力度 σs' ＝", F("σsdash"), *STRESS],
+    ["引張鉄筋の応力度 σs ＝", F("σs"), *STRESS, F("比較2"), "σsa ＝", F("σsa"), *STRESS, F("判定2")],
 ])
 
 
@@ -101,11 +105,10 @@ def shear_page(name):
         chapter("．２　せん断応力度および付着応力度の照査"),
         [F("Titleτc")],
         ["b ＝", F("b"), "　d ＝", F("d"), "　Smax ＝", F("Smax"), "×10", SF("べき乗"), "　j ＝", F("j")],
-        ["τc ＝", F("τc"), F("比較1"), "τca ＝", F("τca"), F("判定1")],
+        ["τc ＝", F("τc"), *STRESS, F("比較1"), "τca ＝", F("τca"), *STRESS, F("判定1")],
         [F("Titleτo")],
         ["U ＝", F("U"), "　本数 ＝", F("本数")],
-        ["τo ＝", F("τo"), F("比較2"), "τoa ＝", F("τoa"), F("判定2")],
-        ["単位", *STRESS],
+        ["τo ＝", F("τo"), *STRESS, F("比較2"), "τoa ＝", F("τoa"), *STRESS, F("判定2")],
     ])
 
 
@@ -113,10 +116,10 @@ def stirrup_page(name):
     return Page(name, "", [
         chapter("．") + [F("段"), "　スターラップの照査"],
         [F("TitleSc")],
-        ["b ＝", F("b"), "　d ＝", F("d"), "　τca ＝", F("τca"), "　j ＝", F("j")],
+        ["b ＝", F("b"), "　d ＝", F("d"), "　τca ＝", F("τca"), *STRESS, "　j ＝", F("j")],
         ["Sc ＝", F("Sc"), U("（kgf）", "(N)"), "　Smax ＝", F("Smax"), "×10", SF("べき乗")],
         ["Sv ＝", F("Sv"), "　間隔 s ＝", F("Sp"), U("cm", "mm")],
-        ["σsa ＝", F("σsa"), "　必要量 asbar ＝", F("asbar"), U("（cm", "(mm"), S("2"), ")"],
+        ["σsa ＝", F("σsa"), *STRESS, "　必要量 asbar ＝", F("asbar"), U("（cm", "(mm"), S("2"), ")"],
         ["スターラップ", F("鉄筋径"), "　as ＝", F("as"), "×", F("本数"), "本　As ＝", F("As")],
         ["As　", F("比較1"), "asbar　", F("判定1")],
     ])
@@ -151,9 +154,9 @@ def bearing_172(name):
 N173 = Page("N173", "", [
     chapter("．２　支圧応力度"),
     [F("Kigou"), "ck ＝", F("σck"), "　A ＝", F("A"), "　Aa ＝", F("Aa"), U("（cm", "(mm"), S("2"), ")"],
-    ["σba1 ＝", F("σba1"), "　σba2 ＝", F("σba2"), "　σba ＝", F("σba")],
+    ["σba1 ＝", F("σba1"), *STRESS, "　σba2 ＝", F("σba2"), *STRESS, "　σba ＝", F("σba"), *STRESS],
     [F("Td名"), "＝", F("Td"), "×10", SF("べき乗"), U("（kgf）", "(N)")],
-    ["σb ＝", F("σb"), F("比較1"), "σba ＝", F("σba"), F("判定1"), "　", *STRESS],
+    ["σb ＝", F("σb"), *STRESS, F("比較1"), "σba ＝", F("σba"), *STRESS, F("判定1")],
     Img("Zu", "Zu", 7000),
 ], start=8000)
 
@@ -169,13 +172,14 @@ def assoc(name, seee):
         chapter("．アンカープレートの照査"),
         Img("IMAGE", "IMAGE", 6000),
         ["鋼材の許容曲げ応力度 σsa ＝", F("σsa"), *STRESS],
-        ["プレート辺長 u ＝", F("u_1"), "mm（", F("u_2"), U("（cm）", "(mm)"), "）"],
+        # The gravitational check works the sizes in cm: the driver writes
+        # "（20.0 cm）" beside the size there, nothing in SI.
+        ["プレート辺長 u ＝", F("u_1"), "mm", CM("u_2")],
         ["プレートの大きさ u × u ＝", F("u_3"), "mm ×", F("u_4"), "mm"],
-        ["孔径 D1 ＝", F("D1_1"), "mm（", F("D1_2"), U("cm", "mm"), "）"],
+        ["孔径 D1 ＝", F("D1_1"), "mm", CM("D1_2")],
     ]
     if seee:
-        lines += [["ナット D2 ＝", F("D2_1"), "mm（", F("D2_2"), U("cm", "mm"), "）　孔 c ＝", F("c_1"), "mm（",
-                   F("c_2"), U("cm", "mm"), "）"]]
+        lines += [["ナット D2 ＝", F("D2_1"), "mm", CM("D2_2"), "　孔 c ＝", F("c_1"), "mm", CM("c_2")]]
     lines += [
         [F("Td名"), "＝", F("Td"), "×10", SF("べき乗"), U("（kgf）", "(N)")],
         ["Px ＝", F("Px"), U("（kgf）", "(N)"), "　M ＝", F("M"), U("（kgf・cm）", "(N･mm)")],
@@ -192,7 +196,7 @@ def assoc(name, seee):
 
 def ktb_values():
     return [
-        ["Td ＝", F("Td"), "　σsa ＝", F("σsa")],
+        ["Td ＝", F("Td"), U("（tf）", "(kN)"), "　σsa ＝", F("σsa"), *STRESS],
         ["u ＝", F("u"), "　t ＝", F("t"), "　c ＝", F("c"), "　D1 ＝", F("D1"), "　D2 ＝", F("D2")],
     ]
 
@@ -201,14 +205,14 @@ N191_KTB = Page("N191_KTB", "", [
     chapter("．アンカープレートの照査（ＫＴＢ）"),
     Img("プレート図", "プレート図", 6000),
     *ktb_values(),
-    ["τsa ＝", F("τsa"), "　U ＝", F("U"), "　As ＝", F("As")],
-    ["τ ＝", F("tau_1"), F("FugouTau"), "τsa", F("HanteiTau")],
+    ["τsa ＝", F("τsa"), *STRESS, "　U ＝", F("U"), "　As ＝", F("As")],
+    ["τ ＝", F("tau_1"), *STRESS, F("FugouTau"), "τsa", F("HanteiTau")],
 ])
 
 N191_KTB_1 = Page("N191_KTB_1", "", [
     *ktb_values(),
     ["M ＝", F("M"), "　Z ＝", F("Z")],
-    ["σ ＝", F("Sigma_1"), F("FugouSigma"), "σsa", F("HanteiSigma")],
+    ["σ ＝", F("Sigma_1"), *STRESS, F("FugouSigma"), "σsa", F("HanteiSigma")],
 ], start=14000)
 
 N191_KTB_2 = Page("N191_KTB_2", "", [
@@ -223,23 +227,59 @@ def numbered(name, count):
 SSL2 = Page("N191_SSLAncPlate2", "", [
     chapter("．アンカープレートの照査（ＳＳＬ）"), [F("節_2"), "．１　設計条件"],
     Img("プレート図", "プレート図", 6000),
-    ["作用範囲 ＝", F("作用範囲"), "mm　等分布荷重 ps ＝", F("等分布荷重")],
+    ["作用範囲 ＝", F("作用範囲"), "mm　等分布荷重 ps ＝", F("等分布荷重"), *STRESS],
     ["ポアソン比 ν ＝", F("ポアソン比"), "　辺長 ＝", F("辺長"), "mm"],
     ["外径 a ＝", F("a"), "mm　a/2 ＝", F("aPer2"), "mm　孔径 b ＝", F("b"), "mm　b/2 ＝", F("bPer2"), "mm"],
-    ["鋼材の許容曲げ応力度 σsa ＝", F("鋼材の許容曲げ応力度")],
+    ["鋼材の許容曲げ応力度 σsa ＝", F("鋼材の許容曲げ応力度"), *STRESS],
 ])
 
+# The widths of the moment page's values: ν "0.30", p "###0.000", the radii
+# "###0".
+SSL_WIDTHS = {"nus": 4, "Ps": 8, "MrR": 4, "MtR": 4, "a": 4, "b": 4}
+
+
+def formula(text):
+    """A formula line as the Word page writes it: "#Ps_1#" is the field
+    Ps_1 (as wide as its value), "^{2}" a superscript, the rest fixed text."""
+    import re
+    items = []
+    for part in re.split(r"(#[^#]+#|\^\{[^}]*\})", text):
+        if not part:
+            continue
+        if part.startswith("#"):
+            name = part[1:-1]
+            items.append(forms.F(name, width=SSL_WIDTHS[name.rsplit("_", 1)[0]]))
+        elif part.startswith("^{"):
+            items.append(S(part[2:-1]))
+        else:
+            items.append(part)
+    return items
+
+
+# Each numbered copy stands once, where its value enters the moment formulas
+# (the formulas in symbols, then with the values); k depends on r and is
+# worked again at the tangential r.
 SSL3 = Page("N191_SSLAncPlate3", "", [
-    chapter("．２　半径方向と円周方向の曲げモーメント"),
+    chapter("．２　最大曲げモーメント"),
+    ["ra ＝ a/2，rb ＝ b/2 (mm)，r：プレート抜き穴中心からの距離 (mm)"],
+    [F("節_2"), "．２．１　半径方向"],
     [F("HankeiHoukou")],
-    ["ps ＝", *numbered("Ps", 7)],
-    ["ν ＝", *numbered("nus", 8)],
-    ["r ＝", *numbered("MrR", 6)],
-    ["a ＝", *numbered("a", 11)],
-    ["b ＝", *numbered("b", 12)],
+    formula("Mr ＝ －(ν＋3)・p・(r^{2}－rb^{2})・(r^{2}－ra^{2})／(16・r^{2})"),
+    formula("　　　－(ν＋1)・p・rb^{2}／4・ln(ra／r)－k・(r^{2}－ra^{2})"),
+    formula("k ＝ (ν＋1)・p・rb^{2}・ln(ra／rb)／{4・r^{2}・(ra^{2}／rb^{2}－1)}"),
+    formula("Mr ＝ －(#nus_1#＋3)×#Ps_1#×(#MrR_1#^{2}－#b_1#^{2})×(#MrR_2#^{2}－#a_1#^{2})／(16×#MrR_3#^{2})"),
+    formula("　　　－(#nus_2#＋1)×#Ps_2#×#b_2#^{2}／4×ln(#a_2#／#MrR_4#)－k×(#MrR_5#^{2}－#a_3#^{2})"),
+    formula("k ＝ (#nus_3#＋1)×#Ps_3#×#b_3#^{2}×ln(#a_4#／#b_4#)／{4×#MrR_6#^{2}×(#a_5#^{2}／#b_5#^{2}－1)}"),
+    [F("節_2"), "．２．２　円周方向"],
     [F("EnsyuHoukou")],
-    ["r ＝", *numbered("MtR", 6)],
-    ["(Mr)max ＝", F("Mrmax"), "　(Mt)max ＝", F("Mtmax")],
+    formula("Mt ＝ －p・{(3・ν＋1)・r^{4}－(ra^{2}・rb^{2}＋r^{2}・(ra^{2}＋rb^{2}))・(ν＋3)}／(16・r^{2})"),
+    formula("　　　－(ν＋1)・p・rb^{2}／4・ln(ra／r)－(1－ν)・p・rb^{2}／4－k・(r^{2}＋ra^{2})"),
+    formula("Mt ＝ －#Ps_4#×{(3×#nus_4#＋1)×#MtR_1#^{4}－(#a_6#^{2}×#b_6#^{2}＋#MtR_2#^{2}×(#a_7#^{2}＋#b_7#^{2}))"
+            "×(#nus_5#＋3)}／(16×#MtR_3#^{2})"),
+    formula("　　　－(#nus_6#＋1)×#Ps_5#×#b_8#^{2}／4×ln(#a_8#／#MtR_4#)－(1－#nus_7#)×#Ps_6#×#b_9#^{2}／4"
+            "－k×(#MtR_5#^{2}＋#a_9#^{2})"),
+    formula("k ＝ (#nus_8#＋1)×#Ps_7#×#b_10#^{2}×ln(#a_10#／#b_11#)／{4×#MtR_6#^{2}×(#a_11#^{2}／#b_12#^{2}－1)}"),
+    ["(Mr)max ＝", F("Mrmax"), "　(Mt)max ＝", F("Mtmax"), U("（kgf・cm", "(N･mm"), "/", U("cm", "mm"), ")"],
 ])
 
 SSL4 = Page("N191_SSLAncPlate4", "", [
@@ -256,8 +296,8 @@ SSL4 = Page("N191_SSLAncPlate4", "", [
 
 NTugite = Page("NTugite", "", [
     chapter("．鉄筋の継手"),
-    [F("Titleτoa"), "τoa ＝", F("τoa")],
-    ["鉄筋の許容引張応力度 σsa ＝", F("σsa"), "　鉄筋径 φ ＝", F("φ")],
+    [F("Titleτoa"), "τoa ＝", F("τoa"), *STRESS],
+    ["鉄筋の許容引張応力度 σsa ＝", F("σsa"), *STRESS, "　鉄筋径 φ ＝", F("φ")],
     ["重ね継手長 ", F("エル"), "d ＝", F("ld"), "mm"],
 ])
 

@@ -16,8 +16,10 @@ TOOL = "reaction/tools/make_crib_report_templates.py"
 
 
 def policy():
-    return [("heading", "1.1　#枠1#"),
-            "1.1.1　設計方針",
+    # The chapter's own title, then its sections (it printed the title as
+    # section 1.1 over a 1.1.1).
+    return [("heading", "1.　#枠1#"),
+            "1.1　設計方針",
             "#枠2#の応力計算は次の方針による。",
             "#荷重負担1#", "#荷重負担2#", "#荷重負担3#", "#荷重負担4#"]
 
@@ -29,11 +31,15 @@ def check_items():
 
 
 def frame_shape(beam, corrected, double, separate):
-    p = [("heading", "2.1　#枠1#"),
+    # The chapter's title, then its sections as the printed report has them
+    # (the title stood as section 2.1).
+    p = [("heading", "2.　#枠1#"),
+         "2.1　設計アンカー力",
          "設計アンカー力　Td ＝ #Td_1# kN"]
     if corrected:
         p += ["補正角　ζ ＝ #ζ_1# °　φ ＝ #φ_1# °",
               "補正後のアンカー力　Td' ＝ #Tddash_1# kN"]
+    p.append("2.2　形状と断面")
     if beam:
         p += ["縦梁　スパン数　n ＝ #l1n#　スパン長　l1 ＝ #l1# m",
               "横梁　スパン数　n ＝ #l2n#　スパン長　l2 ＝ #l2# m"]
@@ -56,7 +62,7 @@ def frame_shape(beam, corrected, double, separate):
 
 
 def allowable_stresses():
-    return [("heading", "2.2　許容応力度"),
+    return [("heading", "2.3　許容応力度"),
             "#Wakuzai#",
             "設計基準強度　σck ＝ #σck# N/mm^{2}",
             "許容曲げ圧縮応力度　σca ＝ #σca# N/mm^{2}",
@@ -66,7 +72,7 @@ def allowable_stresses():
 
 
 def ground_reaction():
-    # The allowable stresses (2.2) stand before it unless the frame is
+    # The allowable stresses (2.3) stand before it unless the frame is
     # designed by limit states: the writer numbers it.
     return [("heading", "2.#小節#　#枠1#"),
             "(#項#) 地盤反力係数　K#soeji_1#",
@@ -95,7 +101,9 @@ def bearing_check(separate):
 
 
 def beam_loads(vertical, horizontal, by_area):
-    p = [("heading", "#節#.1　#枠1#に作用する荷重"),
+    # The chapter's title, then its first section (the section stood alone).
+    p = [("heading", "#節_1#.　荷重と断面力"),
+         ("heading", "#節_2#.1　#枠1#に作用する荷重"),
          "#枠2#に作用する荷重は、アンカー力 #Td名_1# ＝ #Td# kN より求める。"]
     if vertical:
         p += ["縦梁　l1 ＝ #l1# m　l1a ＝ #l1a# m　l1b ＝ #l1b# m　スパン数 #l1n1#",
@@ -145,7 +153,8 @@ def governing_forces():
 
 def punching(area, circular):
     plate = "円形支圧板" if circular else "角形支圧板"
-    return [("heading", "#節_1#.1　押抜きせん断に対する検討"),
+    return [("heading", "#節_1#.　支圧応力度の照査"),
+            ("heading", "#節_2#.1　押抜きせん断に対する検討"),
             "#Wakuzai#　#Kigou#ck ＝ #σck# N/mm^{2}",
             f"{plate}　u ＝ #u_1# mm　D ＝ #D_1# mm",
             "b ＝ #b_1#　b1 ＝ #b1_1#　b2 ＝ #b2_1#",
@@ -157,9 +166,9 @@ def bearing_stress():
     return [("heading", "#節_1#.2　支圧応力度の検討"),
             "#Kigou#ck ＝ #σck_1# N/mm^{2}",
             "A ＝ #A_1# mm^{2}　Aa ＝ #Aa_1# mm^{2}",
-            "σba1 ＝ #σba1#　σba2 ＝ #σba2#　σba ＝ #σba_1# N/mm^{2}",
+            "σba1 ＝ #σba1# N/mm^{2}　σba2 ＝ #σba2# N/mm^{2}　σba ＝ #σba_1# N/mm^{2}",
             "σb ＝ #Td名_1#／Aa ＝ #Td_1#×10^{3}／#Aa_2# ＝ #σb_1# N/mm^{2}",
-            "σb ＝ #σb_2# #比較1# σba ＝ #σba_2# ･･･ #判定1#",
+            "σb ＝ #σb_2# N/mm^{2} #比較1# σba ＝ #σba_2# N/mm^{2} ･･･ #判定1#",
             "#Zu#"]
 
 
@@ -292,7 +301,8 @@ def elastic_shears(with_x):
 
 
 def single_rebar():
-    return [("heading", "#節_1#.1　鉄筋応力度の照査#枠1#"),
+    return [("heading", "#節_1#.　断面の照査（単鉄筋）"),
+            ("heading", "#節_2#.1　鉄筋応力度の照査#枠1#"),
             "(1) 断面",
             "b ＝ #b_1#　d ＝ #d_1#　h ＝ #h_1#",
             "引張鉄筋　#引張鉄筋径_1#×#引張本数_1#本　As ＝ #As_1# mm^{2}　(1本 as ＝ #引張as_1# mm^{2})",
@@ -311,7 +321,8 @@ def single_rebar_stresses():
 
 
 def double_rebar():
-    return [("heading", "#節_1#.1　鉄筋応力度の照査#枠1#"),
+    return [("heading", "#節_1#.　断面の照査（複鉄筋）"),
+            ("heading", "#節_2#.1　鉄筋応力度の照査#枠1#"),
             "(1) 断面",
             "b ＝ #b_1#　d ＝ #d_1#　h ＝ #h_1#　d' ＝ #ddash_1#",
             "圧縮鉄筋　#圧縮鉄筋径_1#×#圧縮本数_1#本　As' ＝ #Asdash_1# mm^{2}　(1本 as' ＝ #圧縮as_1# mm^{2})",

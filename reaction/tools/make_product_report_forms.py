@@ -77,7 +77,7 @@ def selection_page(name, corrected):
         ["地盤反力度　q ＝", N("q")] + TF_M2,
         heading("３．許容アンカー力の照査"),
         ["Td' ＝" if corrected else "Td ＝", N("Tddash" if corrected else "Td"), T("比較1"), "Ta ＝", N("Ta"),
-         FO(U("（tf／本）", "(kN/本)")), "…", T("OK1")],
+         FO(U("（tf／本）", "(kN/本)")), word_unit("力単位"), "…", T("OK1")],
         [FO("q、qa の単位"), FO(U("（tf／m", "(kN/m")), FO(S("2")), FO(")")],
         [T("結果")],
         # Empty unless the product is a factory row of representative values.
@@ -158,7 +158,13 @@ def carry_pictures(data, sources):
     installed under BMP/Report when the tool runs."""
     for code, pages in PRODUCTS:
         images = []
-        for pictures in pages:
+        for number, pictures in enumerate(pages):
+            # A further catalogue page is headed as on the printed sheet, and
+            # the heading goes with its pictures (else a sheet of pictures
+            # alone, which reads as empty).
+            if number > 0:
+                images.append(f'  <p font="gothic" bold="1" size="12" before="6" keep="1">'
+                              f'受圧板製品の仕様（{escape(code)}）つづき</p>')
             for file, _ in pictures:
                 if code == "KTB" and file.startswith("KTB2"):
                     continue

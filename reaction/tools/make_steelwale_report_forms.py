@@ -67,6 +67,7 @@ H = forms.heading
 
 ELL = FO(T("エル", 2))
 KGF = U("（kgf／cm", "(N/mm")
+ST = [KGF, S("2"), ")"]
 
 
 # ---------------------------------------------------------------------------
@@ -121,10 +122,13 @@ def summary(name, report):
             ["H ×B ×t1 ×t2 ＝", F("H", width=5), "×", F("B", width=5), "×", F("t1", width=6), "×", F("t2", width=6),
              "mm　質量 W ＝", F("W", width=8), "kg/m"],
             ["断面係数　Zx ＝", F("Zx"), "Zy ＝", F("Zy"), U("（cm", "(mm"), S("3"), ")"],
-            ["単位", U("（kgf／cm", "(N/mm"), S("2"), ")"],
-            ["上部腹起こし材　σx ＝", A("上部σx"), "τx ＝", A("上部τx")],
-            ["下部腹起こし材　σ ＝", A("下部σ"), "τx ＝", A("下部τｘ"), "τy ＝", A("下部τｙ")],
-            ["（合成）曲げ応力度 σ ＝", A("曲げσ"), "せん断 τx ＝", A("せん断τx"), "τy ＝", A("せん断τｙ")],
+            # Each stress with its unit (a unit line above them is easily
+            # missed).
+            ["上部腹起こし材　σx ＝", A("上部σx"), *ST, "　τx ＝", A("上部τx"), *ST],
+            ["下部腹起こし材　σ ＝", A("下部σ"), *ST, "　τx ＝", A("下部τｘ"), *ST],
+            ["　　　　　　　　τy ＝", A("下部τｙ"), *ST],
+            ["（合成）曲げ応力度 σ ＝", A("曲げσ"), *ST, "　せん断 τx ＝", A("せん断τx"), *ST],
+            ["　　　　　　　　τy ＝", A("せん断τｙ"), *ST],
             ["σ：", U("kgf／cm", "N/mm"), S("2"), "　Mx：", U("tf・m", "kN･m")],
             ["荷重：", U("tf／m", "kN/m")],
         ]
@@ -200,8 +204,7 @@ def section_page(name, kind):
          A("（", text=True, width=4), SF("2", k="all", text=True), A("）", text=True, width=2)],
         ["フランジの断面積　Af ＝", F("Aframm"), "mm", S("2"), A("＝", text=True, width=2), F("Afracm"),
          A("（", text=True, width=4), SF("2", k="all", text=True), A("）", text=True, width=2)],
-        ["許容応力度", U("（kgf／cm", "(N/mm"), S("2"), ")"],
-        ["許容曲げ応力度　σsa ＝", A("σsa"), "許容せん断応力度　τsa ＝", A("τsa")],
+        ["許容曲げ応力度　σsa ＝", A("σsa"), *ST, "　許容せん断応力度　τsa ＝", A("τsa"), *ST],
     ]
     if corr:
         lines.insert(1, ["腐食しろを考慮して断面性能を求める。"])
@@ -308,27 +311,25 @@ def vertical(name, uniform):
 O141 = Page("O141", "", [
     H("６．応力度の照査"),
     H("6.1　上部腹起こし材"),
-    ["単位", KGF, S("2"), ")"],
     ["曲げ応力度　σ ＝ Mxmax × 10", SF("Mxmaxべき乗", text=True), "／Zx ＝", A("Mxmax"), "／", F("Zx")],
-    ["　＝", A("σ"), T("比較_1", 2), "σsa ＝", A("σsa"), T("OK_1", 4)],
+    ["　＝", A("σ"), *ST, T("比較_1", 2), "σsa ＝", A("σsa"), *ST, T("OK_1", 4)],
     ["せん断応力度　τ ＝ Sxmax × 10", SF("Sxmaxべき乗", text=True), "／Aw ＝", A("Sxmax"), "／", F("Aweb")],
-    ["　＝", A("τ"), T("比較_2", 2), "τsa ＝", A("τsa"), T("OK_2", 4)],
+    ["　＝", A("τ"), *ST, T("比較_2", 2), "τsa ＝", A("τsa"), *ST, T("OK_2", 4)],
 ])
 
 O142 = Page("O142_1", "", [
     H("6.2　下部腹起こし材"),
     [T("TEXT_1", 104, size=90)],
-    ["単位", KGF, S("2"), ")"],
     ["曲げ応力度　σ ＝ Mxmax × 10", SF("Mmaxべき乗", k="all", text=True), "／Zx ＋ Mymax × 10",
      SF("Mmaxべき乗", k="all", text=True), "／Zy"],
     ["　＝", A("Mxmax"), "／", F("Zx"), "＋", A("Mymax"), "／", F("Zy")],
-    ["　＝", A("σ"), T("比較_1", 2), "σsa ＝", A("σsa"), T("OK_1", 4)],
+    ["　＝", A("σ"), *ST, T("比較_1", 2), "σsa ＝", A("σsa"), *ST, T("OK_1", 4)],
     ["せん断応力度　τx ＝ Sxmax × 10", SF("Smaxべき乗", k="all", text=True), "／Aw ＝", A("Sxmax"), "／",
      F("Aweb")],
-    ["　＝", A("τx"), T("比較_2", 2), "τsa ＝", A("τsa"), T("OK_2", 4)],
+    ["　＝", A("τx"), *ST, T("比較_2", 2), "τsa ＝", A("τsa"), *ST, T("OK_2", 4)],
     ["せん断応力度　τy ＝ Symax × 10", SF("Smaxべき乗", k="all", text=True), "／Af ＝", A("Symax"), "／",
      F("Afra")],
-    ["　＝", A("τy"), T("比較_3", 2), "τsa ＝", A("τsa"), T("OK_3", 4)],
+    ["　＝", A("τy"), *ST, T("比較_3", 2), "τsa ＝", A("τsa"), *ST, T("OK_3", 4)],
     H("７．まとめ"),
     ["以上より、", T("型", 2), "－", F("H", width=4), "×", F("B", width=4), "×", F("t1", width=5), "×",
      F("t2", width=5), "　", F("本数", width=3), "本1組"],
@@ -398,8 +399,8 @@ B162PL = Page("B162PL", "", [
     ["M ＝ N1・DB1 ＋ N2・DB2"],
     ["　＝", F("N1"), "×", F("DB1"), "＋", F("N2"), "×", F("DB2"), "＝", F("M"), "kN･mm"],
     ["S ＝ N1 ＋ N2 ＝", F("S"), "kN　Z ＝", F("Z"), "mm", S("3"), "A ＝", F("A"), "mm", S("2")],
-    ["σ ＝ M／Z ＝", F("σ"), T("σFugou", 2), "σsa ＝", F("σsa"), "N/mm", S("2"), T("σOK", 4)],
-    ["τ ＝ S／A ＝", F("τ"), T("τFugou", 2), "τsa ＝", F("τsa"), "N/mm", S("2"), T("τOK", 4)],
+    ["σ ＝ M／Z ＝", F("σ"), "N/mm", S("2"), T("σFugou", 2), "σsa ＝", F("σsa"), "N/mm", S("2"), T("σOK", 4)],
+    ["τ ＝ S／A ＝", F("τ"), "N/mm", S("2"), T("τFugou", 2), "τsa ＝", F("τsa"), "N/mm", S("2"), T("τOK", 4)],
 ], start=9000)
 
 B162RA = Page("B162RA", "", [
@@ -413,7 +414,7 @@ B163COM = Page("B163Com", "", [
     [T("節", 4), ".3　上弦材の照査"],
     ["部材", F("L1", width=5), "×", F("L2", width=5), "×", F("L3", width=5), "　断面積 As ＝", F("As"), "mm", S("2")],
     ["NAB ＝", F("NAB"), "kN　AB ＝", F("AB"), "mm　θ ＝", F("θ"), "°"],
-    ["σt ＝ NAB／As ＝", F("σ"), T("Fugou", 2), "σsa ＝", F("σsa"), "N/mm", S("2"), T("OK", 4)],
+    ["σt ＝ NAB／As ＝", F("σ"), "N/mm", S("2"), T("Fugou", 2), "σsa ＝", F("σsa"), "N/mm", S("2"), T("OK", 4)],
     ["斜材の長さ", FO(T("エル", 2)), "＝", F("l"), "mm　断面二次半径 ix ＝", F("ix"), "mm"],
     ["細長比　λ ＝ l／ix ＝", F("Hosonagahi")],
 ])
@@ -427,7 +428,8 @@ def bracket_diagonal(name, straight):
         ["許容軸方向圧縮応力度　σca ＝", F("Baseσsa"), "N/mm", S("2")],
         [T("Tanki", 24), T("Tanki_Sigma", 2), T("Tanki_sa", 2), T("Tanki_Equal", 2), F("Tankiσsa"),
          T("Tanki_Tani", 8), SF("Tanki_Jijyou", text=True), WO(T("Tanki_TaniEnd", 2))],
-        ["σc ＝ NAC／As ＝", F("NAC"), "／", F("As"), "＝", F("σ"), T("Fugou", 2), "σca ＝", F("σsa"), T("OK", 4)],
+        ["σc ＝ NAC／As ＝", F("NAC"), "／", F("As"), "＝", F("σ"), "N/mm", S("2"), T("Fugou", 2), "σca ＝", F("σsa"),
+         "N/mm", S("2"), T("OK", 4)],
         ["（", FO(T("エル", 2)), "：斜材の長さ）"],
     ]
     return Page(name, "", lines, start=10000)
@@ -466,7 +468,7 @@ KD_1 = Page("KD_1", "", [
     [A("節", text=True, width=4), "．鋼製台座の設計"],
     H("設計条件"),
     ["設計アンカー力　Td ＝", F("Td"), "kN　水平分力　Tdx ＝", F("Tdx"), "kN　α ＝", F("α"), "°"],
-    ["許容応力度", T("期間", 8), "σsa ＝", F("σsa"), "τsa ＝", F("τsa"), "N/mm", S("2")],
+    ["許容応力度", T("期間", 8), "σsa ＝", F("σsa"), "N/mm", S("2"), "τsa ＝", F("τsa"), "N/mm", S("2")],
     ["台座部材の厚さ　t1 ＝", F("t1"), "mm　a ＝", F("a"), "mm　b ＝", F("b"), "mm　l ＝", F("l"), "mm"],
     Img("DaizaZu", "DaizaZu", 12000),
 ])
@@ -476,7 +478,7 @@ KD_2 = Page("KD_2", "", [
     ["P ＝ Tdx ＝", A("tdx"), "kN　a ＝", A("a"), "mm　b ＝", A("b"), "mm　l ＝", A("l"), "mm"],
     ["Mmax ＝ P・a・b／l ＝", A("Mmax"), "N･mm"],
     ["SA ＝ P・b／l ＝", A("SA"), "N　SB ＝ P・a／l ＝", A("SB"), "N"],
-    ["t1 ＝", A("t1"), "mm　σsa ＝", A("σsa"), "τsa ＝", A("τsa"), "N/mm", S("2")],
+    ["t1 ＝", A("t1"), "mm　σsa ＝", A("σsa"), "N/mm", S("2"), "τsa ＝", A("τsa"), "N/mm", S("2")],
     ["必要高さ　h1 ≧", F("ans1"), "mm　（h1 ＝", F("h1"), "mm）"],
     ["必要高さ　h2 ≧", F("ans2"), "mm　（h2 ＝", F("h2"), "mm）"],
     ["必要高さ　h3 ≧", F("ans3"), "mm　（h3 ＝", F("h3"), "mm）"],
@@ -487,8 +489,8 @@ KD_2 = Page("KD_2", "", [
 def plate_third(name, uniform):
     lines = [
         [T("節", 4), "．支圧板の設計（", "等分布荷重モデル" if uniform else "集中荷重モデル", "）"],
-        ["設計アンカー力　Td ＝", F("Td"), "kN　許容応力度", T("期間", 8), "σsa ＝", F("σsa"), "τsa ＝", F("τsa"),
-         "N/mm", S("2")],
+        ["設計アンカー力　Td ＝", F("Td"), "kN　許容応力度", T("期間", 8), "σsa ＝", F("σsa"), "N/mm", S("2"),
+         "τsa ＝", F("τsa"), "N/mm", S("2")],
         ["支圧板　辺長 u ＝", F("u"), "mm　厚さ t2 ＝", F("t2"), "mm　台座の間隔 G ＝", F("G"), "mm"],
     ]
     if uniform:
@@ -513,8 +515,10 @@ def plate_fourth(name, uniform):
     lines += [
         ["G ＝", F("G"), "mm　M ＝", F("M"), "N･mm　S ＝", F("S"), "N"],
         ["u ＝", F("u"), "mm　t2 ＝", F("t2"), "mm　A ＝", F("A"), "mm", S("2"), "Z ＝", F("Z"), "mm", S("3")],
-        ["σ ＝ M／Z ＝", F("Sigmas"), T("Fugouσ", 2), "σsa ＝", F("σsa"), "N/mm", S("2"), T("Hanteiσ", 4)],
-        ["τ ＝ S／A ＝", F("Taus"), T("Fugouτ", 2), "τsa ＝", F("τsa"), "N/mm", S("2"), T("Hanteiτ", 4)],
+        ["σ ＝ M／Z ＝", F("Sigmas"), "N/mm", S("2"), T("Fugouσ", 2), "σsa ＝", F("σsa"), "N/mm", S("2"),
+         T("Hanteiσ", 4)],
+        ["τ ＝ S／A ＝", F("Taus"), "N/mm", S("2"), T("Fugouτ", 2), "τsa ＝", F("τsa"), "N/mm", S("2"),
+         T("Hanteiτ", 4)],
     ]
     return Page(name, "", lines)
 

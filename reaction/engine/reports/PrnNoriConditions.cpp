@@ -454,8 +454,8 @@ void Write141(NoriChapterContext& c)
     }
     Start(c, "N" + name);
     Chapter(c);
-    c.Rtn.SetTextField("枠2", c.State.BodyName);
-    c.Rtn.SetTextField("枠1", "　" + c.State.BodyName);
+    // One field for the whole sentence, so that it prints as it reads.
+    c.Rtn.SetTextField("枠1", "　" + c.State.BodyName + "に作用する荷重（" + c.State.BodyName + "）");
     if (v.Buntan == 0 || v.Buntan == 1) {
         c.Rtn.SetNumField("l1", v.L[1], "0.00");
         c.Rtn.SetNumField("l1a", v.La[1], "0.00");
@@ -497,7 +497,7 @@ void WriteNS141(NoriChapterContext& c)
         return;
     Start(c, "NS141_" + std::to_string(v.KajuuBuntan + 2));
     Chapter(c);
-    c.Rtn.SetTextField("枠1", c.State.PlateName);
+    c.Rtn.SetTextField("枠1", c.State.PlateName + "に作用する荷重");
     SetTdLabel(c);
     c.Rtn.SetUnitNumField("Td", TdPrinted(v), "##0.00", "###0.0");
     if (v.KajuuBuntan == 0) {

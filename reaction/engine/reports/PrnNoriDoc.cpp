@@ -233,9 +233,10 @@ void CribFrameDoc::WriteGroundReaction()
     out_.SetWordFieldAll("soeji", rd_.rdShareCode == 2 ? "1" : rd_.rdShareCode == 3 ? "2" : "");
     const bool limitCrib = CribFrame() && settings_.LimitState;
     out_.SetWordField("項", limitCrib ? "3" : "4");
-    // Its section follows the allowable stresses (2.2), which a frame
-    // designed by limit states does not print.
-    out_.SetWordField("小節", limitCrib ? "2" : "3");
+    // Its section follows the frame's anchor force and shape (2.1, 2.2) and
+    // the allowable stresses (2.3), which a frame designed by limit states
+    // does not print.
+    out_.SetWordField("小節", limitCrib ? "3" : "4");
     out_.SetWordField("フィールド", grav ? "" : "×10");
     out_.SetWordField("乗", grav ? "" : "4");
     out_.SetWordFieldAll("30", grav ? "30" : "0.3");
@@ -313,8 +314,9 @@ void CribFrameDoc::WriteBeamLoads()
     else
         base = lw == 0 ? "141_317.doc" : "141_327.doc";
     out_.InsertWordTemplate("N" + base);
-    // The loads chapter follows the bearing check when there is one.
-    out_.SetWordField("節", Chapter());
+    // The loads chapter follows the bearing check when there is one; its
+    // number stands in its title and in its first section.
+    out_.SetWordFieldAll("節", Chapter());
     out_.SetWordField("枠2", state_.BodyName);
     out_.SetWordField("枠1", "　" + state_.BodyName);
     if (share != 2) {

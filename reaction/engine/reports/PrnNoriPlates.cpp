@@ -135,6 +135,7 @@ void StirrupPage(PrnRtn& out, const ReportState& state, const CribCheckValues& v
     out.SetUnitLabelField("（kgf）");
     out.SetUnitLabelField("cm");
     out.SetUnitLabelField("（cm");
+    out.SetUnitLabelField("（kgf／cm");
     out.EndPage(0);
     out.PageBreak();
 }
@@ -147,20 +148,22 @@ void Assoc(PrnRtn& out, const ReportState& state, const CribCheckValues& v, cons
     const std::string figure = std::string(seee ? "SEEE" : "アンカー協会") + (v.Hosei == 0 ? "" : "'") + ".emf";
     out.SetImageField("IMAGE", v.DataPath + "BMP/Report/" + figure);
     out.SetUnitNumField("σsa", v.P_Ssa, "###0", "##0.0");
+    // Each size in mm; the gravitational check works it in cm, which stands
+    // beside it there (in SI the same mm again would only repeat it).
+    const auto cmBeside = [&](std::string_view name, double mm) {
+        out.SetTextField(name, state.Gravitational() ? "（" + vb::Format(mm / 10.0, "##0.0") + " cm）" : "");
+    };
     out.SetNumField("u_1", v.u, "###0");
-    LengthCmOrMm(out, state, "u_2", v.u);
+    cmBeside("u_2", v.u);
     for (const char* name : {"u_3", "u_4", "u_5"})
         out.SetUnitNumField(name, v.u, "##0.0", "###0");
     out.SetNumField("D1_1", v.D, "###0");
-    if (state.Gravitational())
-        out.SetNumField("D1_2", v.D / 10.0, "##0.0");
-    else
-        out.SetNumField("D1_2", v.D, "###0 ");
+    cmBeside("D1_2", v.D);
     if (seee) {
         out.SetNumField("D2_1", v.PNut, "###0");
         out.SetNumField("c_1", v.PAna, "###0");
-        LengthCmOrMm(out, state, "D2_2", v.PNut);
-        LengthCmOrMm(out, state, "c_2", v.PAna);
+        cmBeside("D2_2", v.PNut);
+        cmBeside("c_2", v.PAna);
     }
     out.SetUnitNumField("Td", v.HoseiAnchor, "##0.00", "###0.0");
     out.SetTextField("べき乗", "3");
@@ -174,7 +177,7 @@ void Assoc(PrnRtn& out, const ReportState& state, const CribCheckValues& v, cons
         out.SetTextField("tdash", "(D1－D2) ≦ 0 より、曲げモーメントは発生しない。");
     out.SetUnitNumField("t", v.PAtsusa, "##0.0", "###0");
     TdLabel(out, v);
-    for (const char* label : {"（kgf／cm", "（kgf）", "cm", "（cm）", "（kgf・cm）"})
+    for (const char* label : {"（kgf／cm", "（kgf）", "（kgf・cm）"})
         out.SetUnitLabelField(label);
     out.EndPage(0);
     out.PageBreak();
@@ -189,6 +192,8 @@ void KtbCommon(PrnRtn& out, const CribCheckValues& v)
     out.SetNumField("c", v.PAna, "##0");
     out.SetNumField("D1", v.D, "###0");
     out.SetNumField("D2", v.PNut, "###0");
+    out.SetUnitLabelField("（tf）");
+    out.SetUnitLabelField("（kgf／cm");
 }
 
 void Ktb(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
@@ -241,6 +246,7 @@ void Ssl(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     out.SetNumField("bPer2", radiusB, "###0");
     out.SetNumField("辺長", v.PHaba, "###0");
     out.SetNumField("鋼材の許容曲げ応力度", v.P_Ssa, "###0");
+    out.SetUnitLabelField("（kgf／cm");
     out.SetImageField("プレート図", v.DataPath + "Form/SSL.emf");
     out.EndPage(0);
     out.PageBreak();
@@ -248,7 +254,7 @@ void Ssl(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     // The moment formulas take the radii of the plate and of its hole.
     NewSheet(out, state, "N191_SSLAncPlate3");
     out.SetTextField("節", chapter);
-    out.SetField("節_2", chapter);
+    out.SetTextField("節_2", chapter);
     const std::string lead = "  最大曲げモーメントの発生位置(プレート抜き穴中心からの距離) r は、";
     out.SetTextField("HankeiHoukou",
                      lead + vb::Format(v.P_MaxMrR, "0") + " mm であり、その時(Mr)maxは次式の通りである。");
@@ -262,6 +268,8 @@ void Ssl(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     NumberedNum(out, "MtR", 6, v.P_MaxMtR, "##0");
     out.SetNumField("Mrmax", v.P_MaxMr, "##0");
     out.SetNumField("Mtmax", v.P_MaxMt, "##0");
+    out.SetUnitLabelField("（kgf・cm");
+    out.SetUnitLabelField("cm");
     out.EndPage(0);
     out.PageBreak();
 
@@ -616,6 +624,7 @@ void WriteTugite(PrnRtn& out, const ReportState& state, const CribCheckValues& v
         out.SetNumField("σsa", v.SigmaSa, "###0.0");
         out.SetNumField("τoa", v.TauOa, "#0.00");
         out.SetNumField("ld", r.Ld, "###0");
+        out.SetUnitLabelField("（kgf／cm");
     } else {
         pd::JointLimitState(out, state, v);
     }

@@ -216,7 +216,7 @@ ReportPage GroundBearing(const GraspReportValues& v)
     f.push_back(Number("ARC", v.Area, "##0.00"));
     f.push_back(Number("q", v.Q, "##0", "###0"));
     Verdict(f, 1, v.Q, v.Qa);
-    page.UnitLabels = {"（tf／m"};
+    page.UnitLabels = {"（tf／m", "（tf／本）"};
     return page;
 }
 
@@ -232,7 +232,7 @@ ReportPage RcPlateForces(const GraspReportValues& v, int chapter)
     f.push_back(Number("n", v.A1, "#0.000"));
     f.push_back(Number("MmaxRC", v.M1, "##0.000", "###0.00"));
     f.push_back(Number("SmaxRC", v.S1, "##0.000", "###0.00"));
-    page.UnitLabels = {"（tf／m）", "（tf・m）", "（tf）"};
+    page.UnitLabels = {"（tf／m）", "（tf・m）", "（tf）", "（tf／本）"};
     return page;
 }
 
@@ -319,8 +319,11 @@ std::vector<ReportStep> GraspReportSteps(const GraspReportValues& values, const 
     section.What = ReportStep::Kind::SectionCheck;
     section.ChapterBefore = static_cast<std::int16_t>(forces + 1);
     steps.push_back(std::move(section));
-    steps.push_back(PageStep(SteelPlateLoad(values, forces + 1)));
-    steps.push_back(PageStep(SteelPlateStresses(values, state, forces + 2), forces + 2));
+    // The steel plate's chapters follow the section check's (it took
+    // forces + 1: the plate's bearing printed as a second chapter of that
+    // number).
+    steps.push_back(PageStep(SteelPlateLoad(values, forces + 2)));
+    steps.push_back(PageStep(SteelPlateStresses(values, state, forces + 3), forces + 3));
     return steps;
 }
 

@@ -1,41 +1,19 @@
-// The result windows' report buttons end to end in the program's wiring:
-// BodyReports on the engine's drivers (ReactionReportEntries), the shipped
-// page forms and templates of the factory data. The preview shows the
-// report's first page, the print button prints to a PDF through the print
-// dialog's printer (read back with pdftotext -layout), the Word button
-// saves a .docx through the save dialog (read back paragraph by paragraph).
-//
-// ReportButtonRun::Press runs one window's button and gives what came out;
-// each body's case sets its window up as its own window test does.
+// The result windows' report buttons end to end in the program's wiring
+// (BodyReportRuns.h): the preview shows the report's first page, the print
+// button prints to a PDF, the Word button saves a .docx, each read back and
+// held against the case's figures worked by hand.
 
 #include "common/MessageSink.h"
-#include "platform/reports/forms/ReportPreviewWindow.h"
-#include "platform/widgets/SpreadGrid.h"
-#include "reaction/engine/clsHanryoku.h"
 #include "reaction/engine/reports/PrnNoriDoc.h"
-#include "reaction/forms/HanryokuForms.h"
 #include "reaction/forms/designtables/TableEditor.h"
 #include "reaction/forms/designtables/frmGRRes3.h"
-#include "reaction/forms/reports/BodyReports.h"
-#include "reaction/forms/results/ResultOutputs.h"
-#include "reaction/forms/results/frmRes1.h"
 #include "reaction/forms/results/frmResSec.h"
-#include "reaction/forms/results/frmResSeinou.h"
-#include "reaction/forms/steelwale/frmKHRes1.h"
-#include "reaction/tests/AllowableStressBodies.h"
-#include "reaction/tests/HandCheckedCribReport.h"
-#include "reaction/tests/HanryokuStateAccess.h"
-#include "reaction/tests/RecordingReportDrivers.h"
-#include "testsupport/DocxReadBack.h"
-#include "testsupport/ScratchDir.h"
+#include "reaction/tests/forms/BodyReportRuns.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -45,127 +23,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace tarvek::reaction::forms::body_reports_end_to_end_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-QString PdfText(const fs::path& pdf)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), "-"});
-    if (!tool.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(tool.readAllStandardOutput());
-}
-
-// What the preview showed when it came up.
-struct PreviewSeen {
-    bool shown = false;
-    QString pageLabel;
-    int currentPage = 0;
-    std::vector<std::string> firstPageTexts;
-};
-
-bool Contains(const std::vector<std::string>& texts, const std::string& text)
-{
-    for (const std::string& t : texts)
-        if (t.find(text) != std::string::npos)
-            return true;
-    return false;
-}
-
-// The program's reports behind the result windows, with the screen, the
-// printer and the desktop replaced: one button press at a time.
-class ReportButtonRun {
-public:
-    ReportButtonRun(clsHanryoku& lib, const fs::path& folder) : folder_(folder)
-    {
-        BodyReports::Hooks hooks;
-        hooks.shown = [this](reports::ReportPreviewWindow& w) {
-            if (onShown)
-                onShown(w);
-        };
-        hooks.chooser = [this](QPrinter& printer) { return onPrinter ? onPrinter(printer) : false; };
-        hooks.desktop.chooseFile = [this](QWidget*, const QString&) { return saveAs; };
-        hooks.desktop.openFile = [](const QString&) { return true; };
-        reports_ = std::make_unique<BodyReports>(lib, ReactionReportEntries(), hooks);
-        SetResultReports(reports_.get());
-    }
-    ~ReportButtonRun() { SetResultReports(nullptr); }
-
-    // A preview button: what the preview showed.
-    PreviewSeen Preview(QAbstractButton& button)
-    {
-        PreviewSeen seen;
-        onShown = [&seen](reports::ReportPreviewWindow& w) {
-            seen.shown = true;
-            seen.pageLabel = w.PageLabelText();
-            seen.currentPage = w.CurrentPage();
-            if (const reports::ReportDocument* doc = w.Document(); doc != nullptr && doc->PageCount() > 0)
-                for (const reports::SheetItem& item : doc->Page(1).items)
-                    if (const auto* t = std::get_if<reports::TextItem>(&item); t != nullptr && !t->text.empty())
-                        seen.firstPageTexts.push_back(t->text);
-        };
-        button.click();
-        onShown = nullptr;
-        return seen;
-    }
-
-    // A print button: the pages printed to a PDF, as text; empty when
-    // nothing was printed.
-    QString Print(QAbstractButton& button, const std::string& name)
-    {
-        const fs::path pdf = folder_ / (name + ".pdf");
-        onPrinter = [&pdf](QPrinter& printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(QString::fromStdString(pdf.string()));
-            return true;
-        };
-        button.click();
-        onPrinter = nullptr;
-        return fs::exists(pdf) ? PdfText(pdf) : QString();
-    }
-
-    // A Word button: the saved document's paragraphs, a line each; empty
-    // when nothing was saved.
-    std::string Word(QAbstractButton& button, const std::string& name)
-    {
-        const fs::path docx = folder_ / (name + ".docx");
-        saveAs = QString::fromStdString(docx.string());
-        button.click();
-        if (!fs::exists(docx))
-            return {};
-        QFile file(saveAs);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray bytes = file.readAll();
-        std::string text;
-        for (const std::string& p : test_support::ReadBack(bytes.toStdString()).Paragraphs())
-            text += p + "\n";
-        return text;
-    }
-
-private:
-    fs::path folder_;
-    std::unique_ptr<BodyReports> reports_;
-    std::function<void(reports::ReportPreviewWindow&)> onShown;
-    std::function<bool(QPrinter&)> onPrinter;
-    QString saveAs;
-};
-
-QAbstractButton& Button(QWidget& window, const char* name)
-{
-    auto* b = window.findChild<QAbstractButton*>(QString::fromLatin1(name));
-    if (b == nullptr)
-        throw std::runtime_error(std::string("no button ") + name);
-    return *b;
-}
+using namespace bodyreportruns;
 
 // The lines of `text` in order: each expected line (its words separated by
 // any blanks) must be found after the one before it.
@@ -237,80 +102,6 @@ void ExpectNoHeadingAlone(const QStringList& pages)
     }
 }
 
-class BodyReportsEndToEnd : public ::testing::Test {
-protected:
-    BodyReportsEndToEnd()
-    {
-        lib.DataPath(fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData" / "");
-        lib.SIunit(true);
-        lib.SetWindows(&windows);
-    }
-
-    void ExpectNoMessages()
-    {
-        for (const Message& m : sink.messages)
-            ADD_FAILURE() << "message: " << m.text;
-        sink.messages.clear();
-    }
-
-    test_support::ScratchDir scratch;
-    RecordingMessageSink sink;
-    clsHanryoku lib{sink};
-    HanryokuForms windows;
-    ReportButtonRun run{lib, scratch.path()};
-};
-
-// ---- GRASP: the result window's hand-checked check (see frmGRRes3_test):
-// RC-1530 / BP4016 over a 200 mm lower plate, eight D16 bars, SI. B 1.5,
-// d 0.234, a1 0.55, b 0.4, a2 0.1 (m); q 134 ≦ qa 200, M1 30.25, S1 110;
-// As 1588.8, σs 90.7 > σsa 90, σc 2.67, τ 0.314, τ0 1.309; qt 1500 ≦ qu
-// 1500, M2 3, S2 60, σs1 175.8 ≦ σsa1 175.8, τs1 9.38.
-class GraspReportEndToEnd : public BodyReportsEndToEnd {
-protected:
-    GraspReportEndToEnd()
-    {
-        HanryokuState& st = MutableState(lib);
-        st.Tables.GraspTable.resize(14);
-        st.Tables.RebarTable.resize(3);
-        RebarRow& d16 = st.Tables.RebarTable[2];
-        d16.Yobikei = "D16";
-        d16.Phai = 15.9;
-        d16.As = 1.986;
-        d16.Perimeter = 5.0;
-        st.Han2Inf.Grasp_c = 50;
-        st.Han2Inf.Grasp_dType = 0;
-
-        typHanInf rec{};
-        rec.Type_Han = 5;
-        rec.Chikumei = "北地区";
-        rec.Sokusenmei = "No.3";
-        rec.SekkeiAnchor = 300;
-        rec.HoseiAnchor = 300;
-        rec.G_TL_X = 80;
-        rec.G_TL = 240;
-        rec.Siji = 200;
-        rec.IsSiji = -1;
-        rec.G_Jiban = 1500;
-        rec.Shiatsu[1] = 24;
-        rec.Kyoyou[6] = 90;
-        rec.Kyoyou[2] = 8;
-        rec.Kyoyou[3] = 0.39f;
-        rec.Kyoyou[5] = 1.4f;
-        rec.G_Ouryokudo[1] = 175.8f;
-        rec.G_Ouryokudo[2] = 80;
-        st.HanInf = rec;
-
-        GraspRow& work = st.Tables.GraspTable.front();
-        work.RC_B = 1500;
-        work.RC_t = 300;
-        work.BP_B = 400;
-        work.BP_t = 16;
-        work.ShikiitaName = "敷板A";
-        work.ShikiitaHen = 200;
-        work.TekkinNum = 8;
-    }
-};
-
 TEST_F(GraspReportEndToEnd, ThePreviewShowsTheSummaryPageFirst)
 {
     frmGRRes3 window(lib);
@@ -333,7 +124,8 @@ TEST_F(GraspReportEndToEnd, ThePrintedReportHoldsTheChecksAndTheirVerdicts)
     ASSERT_FALSE(text.isEmpty());
     // q = Td / A = 300 / 2.25 = 133.3, rounded up to 134; w = Td / B = 200,
     // M1 = w·a1²/2 = 200 · 0.55² / 2 = 30.25, S1 = w·a1 = 110; the bearing
-    // check makes the RC plate chapter 3 and the section check 4;
+    // check makes the RC plate chapter 3 and the section check 4, the steel
+    // plate's bearing 5 and the steel plate 6;
     // qt = Tt / A2 = 240 / 0.16 = 1500; w2 = qt·b = 600, M2 = w2·a2²/2 = 3.00,
     // S2 = w2·a2 = 60; σs1 = M2·10⁶ / (400 · 16² / 6) = 175.8,
     // τs1 = S2·10³ / (400 · 16) = 9.38.
@@ -348,9 +140,10 @@ TEST_F(GraspReportEndToEnd, ThePrintedReportHoldsTheChecksAndTheirVerdicts)
                                  QStringLiteral("主鉄筋D16 × 8本 As ＝ 1588.8"),
                                  QStringLiteral("有効高 d ＝ h － c- 0.016 = 0.234 m"),
                                  QStringLiteral("２．地盤の支持力の照査"),
+                                 QStringLiteral("Td ＝ 300.0 (kN/本)"), // the anchor force with its unit
                                  QStringLiteral("地盤反力度 q ＝Td ／A ＝ 300.0 ／ 2.25 ＝ 134"),
                                  QStringLiteral("q ＝ 134 ≦ qa ＝ 200 OK"),
-                                 QStringLiteral("３ ．RC受圧板の断面力"),
+                                 QStringLiteral("３．RC受圧板の断面力"),
                                  QStringLiteral("w ＝Td ／B ＝ 300.0 ／ 1.500 ＝ 200.00 (kN/m)"),
                                  QStringLiteral("Mmax ＝ w・a1 ／2 ＝ 30.25 (kN·m)"),
                                  QStringLiteral("Smax ＝ w・a1 ＝ 110.00 (kN)"),
@@ -358,19 +151,19 @@ TEST_F(GraspReportEndToEnd, ThePrintedReportHoldsTheChecksAndTheirVerdicts)
                                  QStringLiteral("部材幅 b ＝ 1500 mm 部材高 h ＝ 300 mm 有効高 d ＝ 234 mm"),
                                  QStringLiteral("引張鉄筋D16 × 8本 As ＝ 1588.8"),
                                  QStringLiteral("鉄筋比 p ＝ 0.0045 k ＝ 0.306 j ＝ 0.898 m ＝ 34.00"),
-                                 QStringLiteral("σs ＝ 90.7 ＞ σsa ＝ 90.0 OUT"),
-                                 QStringLiteral("σc ＝ 2.67 ≦ σca ＝ 8.0 OK"),
-                                 QStringLiteral("τc ＝ 0.314 ≦ τca ＝ 0.390 OK"),
-                                 QStringLiteral("τo ＝ 1.309 ≦ τoa ＝ 1.40 OK"),
-                                 QStringLiteral("４ ．ベースプレートの支持力の照査"),
+                                 QStringLiteral("σs ＝ 90.7 (N/mm )＞ σsa ＝ 90.0 (N/mm )OUT"),
+                                 QStringLiteral("σc ＝ 2.67 (N/mm )≦ σca ＝ 8.0 (N/mm )OK"),
+                                 QStringLiteral("τc ＝ 0.314 (N/mm )≦ τca ＝ 0.390 (N/mm )OK"),
+                                 QStringLiteral("τo ＝ 1.309 (N/mm )≦ τoa ＝ 1.40 (N/mm )OK"),
+                                 QStringLiteral("５．ベースプレートの支持力の照査"),
                                  QStringLiteral("初期緊張力 Tt ＝Td × 80 ％ ＝ 300.0 × 0.80 ＝ 240.0 (kN/本)"),
                                  QStringLiteral("qt ＝ 1500 ≦ qu ＝ 1500 OK"),
-                                 QStringLiteral("５ ．ベースプレートの照査"),
+                                 QStringLiteral("６．ベースプレートの照査"),
                                  QStringLiteral("wt ＝ qt × b ＝ 600.00 (kN/m)"),
                                  QStringLiteral("Mmax ＝ wt・a2 ／2 ＝ 600.00 × 0.100 ／2 ＝ 3.00 (kN·m)"),
                                  QStringLiteral("Smax ＝ wt・a2 ＝ 60.00 (kN)"),
-                                 QStringLiteral("σs1 ＝ 175.8 ≦ σsa1 ＝ 175.8 OK"),
-                                 QStringLiteral("τs1 ＝ 9.38 ≦ τsa1 ＝ 80.0 OK"),
+                                 QStringLiteral("σs1 ＝ 175.8 (N/mm )≦ σsa1 ＝ 175.8 (N/mm )OK"),
+                                 QStringLiteral("τs1 ＝ 9.38 (N/mm )≦ τsa1 ＝ 80.0 (N/mm )OK"),
                              });
     // Without "受圧板選定書" ticked the selection sheets are not printed.
     EXPECT_FALSE(text.contains(QStringLiteral("選定書")));
@@ -392,8 +185,8 @@ TEST_F(GraspReportEndToEnd, TheWordReportIsSaved)
                            QStringLiteral("τc ＝ Smax／(b・d) ＝ 0.314 N/mm2 ≦ τca ＝ 0.390 N/mm2 ･･･ OK"),
                            QStringLiteral("τo ＝ Smax／(n・U・j・d) ＝ 1.309 N/mm2 ≦ τoa ＝ 1.40 N/mm2 ･･･ OK"),
                            QStringLiteral("qt ＝ 1500 ≦ qu ＝ 1500 OK"),
-                           QStringLiteral("σs1 ＝ 175.8 ≦ σsa1 ＝ 175.8 OK"),
-                           QStringLiteral("τs1 ＝ 9.38 ≦ τsa1 ＝ 80.0 OK"),
+                           QStringLiteral("σs1 ＝ 175.8 (N/mm2) ≦ σsa1 ＝ 175.8 (N/mm2) OK"),
+                           QStringLiteral("τs1 ＝ 9.38 (N/mm2) ≦ τsa1 ＝ 80.0 (N/mm2) OK"),
                        });
 }
 
@@ -433,52 +226,6 @@ TEST_F(GraspReportEndToEnd, RepresentativeMembersAreSaidSoUnderTheMembers)
     }
 }
 
-// ---- The steel wale: the result window's hand case (see frmKHRes1_test
-// and SteelWaleEndToEnd_test): SI, uniform load on 2 spans l = 2.00 m with
-// overhangs 0.50 m, LB = 2.00 m, α = 30°, Td = 300 kN, n = m = 300 mm;
-// Tdx = 259.81, Tdy = 150.00 kN; w = 77.94 kN/m; Mx 38.97, Sx 97.43,
-// My 75.00, Sy 75.00. Three H-sections, H-400×400×13×21 chosen.
-class SteelWaleReportEndToEnd : public BodyReportsEndToEnd {
-protected:
-    SteelWaleReportEndToEnd()
-    {
-        HanryokuState& st = MutableState(lib);
-        st.Tables.SteelAllowableSS400 = {SteelAllowableRow{1400, 2100, 140, 210},
-                                         SteelAllowableRow{800, 1200, 80, 120}};
-        const auto row = [](double h, double b, double t1, double t2, double zx, double zy, double w) {
-            HSectionRow r;
-            r.IsSelect = true;
-            r.Values = {h, b, h, b, t1, t2, 13, 0, w, 0, 0, zx, zy};
-            return r;
-        };
-        st.Tables.HSectionTable[0] = row(200, 200, 8, 12, 472, 160, 49.9);
-        st.Tables.HSectionTable[1] = row(300, 300, 10, 15, 1360, 450, 94.0);
-        st.Tables.HSectionTable[2] = row(400, 400, 13, 21, 3330, 1120, 172.0);
-        st.Tables.SteelSectionCount = {3, 0};
-        typHanInf& r = st.HanInf;
-        r.Chikumei = "腹起こし地区";
-        r.KH_Td = 300.0f;
-        r.KH_ln = 2;
-        r.KH_l = 2.0f;
-        r.KH_ll = 0.5f;
-        r.KH_lr = 0.5f;
-        r.KH_LB = 2.0f;
-        r.KH_alfa = 30.0f;
-        r.KH_nmCalcType = 1;
-        r.KH_n = 300.0f;
-        r.KH_m = 300.0f;
-        r.KH_d3 = 100.0f;
-    }
-
-    // The window with H-400 chosen.
-    void Choose(frmKHRes1& w)
-    {
-        auto* grid = w.findChild<widgets::SpreadGrid*>(QStringLiteral("grdKHRes1"));
-        grid->setChecked(1, 3, true);
-        w.SelectMember(3, true);
-    }
-};
-
 TEST_F(SteelWaleReportEndToEnd, ThePreviewShowsTheFirstPage)
 {
     frmKHRes1 window(lib, windows);
@@ -512,8 +259,9 @@ TEST_F(SteelWaleReportEndToEnd, ThePrintedReportAndList)
                            QStringLiteral("下部腹起こし材 Mxmax ＝ 38.97 kN·m Sxmax ＝ 97.43 kN"),
                            QStringLiteral("Mymax ＝ 75.00 kN·m Symax ＝ 75.00 kN"),
                            QStringLiteral("H ×B ×t1 ×t2 ＝ 400 × 400 × 13.0 × 21.0 mm 質量 W ＝ 172.00 kg/m"),
-                           QStringLiteral("上部腹起こし材 σx ＝ 11.8 τx ＝ 20.94"),
-                           QStringLiteral("下部腹起こし材 σ ＝ 78.7 τx ＝ 20.94 τy ＝ 4.47"),
+                           QStringLiteral("上部腹起こし材 σx ＝ 11.8 (N/mm ) τx ＝ 20.94 (N/mm )"),
+                           QStringLiteral("下部腹起こし材 σ ＝ 78.7 (N/mm ) τx ＝ 20.94 (N/mm )"),
+                           QStringLiteral("τy ＝ 4.47 (N/mm )"),
                            QStringLiteral("ウェブの断面積 Aw ＝ 4654 mm"),
                            QStringLiteral("フランジの断面積 Af ＝ 16800 mm"),
                            QStringLiteral("水平分力 Tdx ＝ Td・cosα ＝ 259.81 鉛直分力 Tdy ＝ Td・sinα ＝ 150.00"),
@@ -526,10 +274,11 @@ TEST_F(SteelWaleReportEndToEnd, ThePrintedReportAndList)
                            QStringLiteral("下部の分担荷重 w ＝ Tdx・n／(n＋m)／l ＝ 77.94 (kN/m)"),
                            QStringLiteral("最大曲げモーメント Mymax ＝ 75.00 (kN·m)"),
                            QStringLiteral("最大せん断力 Symax ＝ 75.00 (kN)"),
-                           QStringLiteral("＝ 11.8 ＜ σsa ＝ 140.0 OK"),
-                           QStringLiteral("＝ 20.94 ＜ τsa ＝ 80.0 OK"),
-                           QStringLiteral("＝ 78.7 ＜ σsa ＝ 140.0 OK"),
-                           QStringLiteral("＝ 4.47 ＜ τsa ＝ 80.0 OK"),
+                           // Each stress with its unit.
+                           QStringLiteral("＝ 11.8 (N/mm )＜ σsa ＝ 140.0 (N/mm )OK"),
+                           QStringLiteral("＝ 20.94 (N/mm )＜ τsa ＝ 80.0 (N/mm )OK"),
+                           QStringLiteral("＝ 78.7 (N/mm )＜ σsa ＝ 140.0 (N/mm )OK"),
+                           QStringLiteral("＝ 4.47 (N/mm )＜ τsa ＝ 80.0 (N/mm )OK"),
                            QStringLiteral("７．まとめ"),
                            QStringLiteral("以上より、H － 400 × 400 × 13.0 × 21.0 2 本1組"),
                        });
@@ -570,52 +319,13 @@ TEST_F(SteelWaleReportEndToEnd, TheWordReportIsSaved)
                            QStringLiteral("水平分力　Tdx ＝ Td・cosα ＝ 259.81 鉛直分力　Tdy ＝ Td・sinα ＝ 150.00"),
                            QStringLiteral("w ＝ Tdx・m／(n＋m)／l ＝ 77.94 (kN/m)"),
                            QStringLiteral("張出し部のせん断力　S1 ＝ 38.97 支点のせん断力　S2 ＝ 97.43"),
-                           QStringLiteral("＝ 11.8 < σsa ＝ 140.0 OK"),
-                           QStringLiteral("＝ 78.7 < σsa ＝ 140.0 OK"),
-                           QStringLiteral("＝ 4.47 < τsa ＝ 80.0 OK"),
+                           QStringLiteral("＝ 11.8 (N/mm2) < σsa ＝ 140.0 (N/mm2) OK"),
+                           QStringLiteral("＝ 78.7 (N/mm2) < σsa ＝ 140.0 (N/mm2) OK"),
+                           QStringLiteral("＝ 4.47 (N/mm2) < τsa ＝ 80.0 (N/mm2) OK"),
                            QStringLiteral("以上より、 H － 400 × 400 × 13.0 × 21.0"),
                        });
     EXPECT_FALSE(lib.State().IsSteelWaleReport);
 }
-
-// ---- The crib frame by allowable stress: the hand-checked frame of
-// HandCheckedCribReport.h in SI (continuous beams, both directions, one
-// 300 × 300 section, double reinforcement, bearing check), calculated as the
-// calculation dialog runs it. In the result window the D16 row is ticked and
-// changed to 4 tension and 4 compression bars through "鉄筋の変更"; the
-// figures are those worked by hand for CribReportEndToEnd_test: q = 181,
-// w = 50.00, Mmax 25.00, Smax 55.00; k 0.396, j 0.868, x 87.1; σc 7.45,
-// σs 170.5, σs' 47.62; bearing σb 6.08 ≦ σba 9.28.
-class CribFrameReportEndToEnd : public BodyReportsEndToEnd {
-protected:
-    CribFrameReportEndToEnd() { handcheckedcrib::RunAllowableStress(lib, true); }
-
-    // The D16 row of the double-reinforcement grid, ticked and set to 4 + 4.
-    void ChooseD16FourAndFour(frmRes1& w)
-    {
-        constexpr int kGrid = 2; // double reinforcement, the one section
-        constexpr int kD16 = 3;
-        auto* grid = w.findChild<widgets::SpreadGrid*>(QStringLiteral("grdRes1_%1").arg(kGrid));
-        ASSERT_NE(grid, nullptr);
-        grid->setChecked(1, kD16, true);
-        w.TickRow(kGrid, kD16, true);
-        QTimer::singleShot(0, [] {
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (top->objectName() != QStringLiteral("frmRes7") || !top->isVisible())
-                    continue;
-                auto& spd = *top->findChild<widgets::SpreadGrid*>(QStringLiteral("spd1"));
-                for (int side = 1; side <= 2; ++side) {
-                    spd.setNumber(side, 2, 4);
-                    QMetaObject::invokeMethod(&spd, "changed", Q_ARG(int, side), Q_ARG(int, 2));
-                }
-                top->findChild<QPushButton*>(QStringLiteral("cmdButton_0"))->click();
-            }
-        });
-        Button(w, "cmdRES1_13").click();
-        ASSERT_EQ(ReportDataOf(lib).PrnHaikin[0].Chosen.TensionName, "D16");
-        ASSERT_EQ(ReportDataOf(lib).PrnHaikin[0].Chosen.TensionCount, 4);
-    }
-};
 
 TEST_F(CribFrameReportEndToEnd, ThePreviewShowsTheTitlePage)
 {
@@ -650,13 +360,28 @@ TEST_F(CribFrameReportEndToEnd, ThePrintedReportAndList)
                                    QStringLiteral("断面の照査（複鉄筋）"),
                                    QStringLiteral("As ＝ 794.4"),
                                    QStringLiteral("x ＝ 87.1 (mm)"),
-                                   QStringLiteral("σc ＝ 7.45 ≦ σca ＝ 8.0 OK"),
-                                   QStringLiteral("σs ＝ 170.5 ≦ σsa ＝ 180.0 OK"),
-                                   QStringLiteral("τo ＝ 0.720 ≦ τoa ＝ 1.40 OK"),
+                                   QStringLiteral("σc ＝ 7.45 (N/mm )≦ σca ＝ 8.0 (N/mm )OK"),
+                                   QStringLiteral("σs ＝ 170.5 (N/mm )≦ σsa ＝ 180.0 (N/mm )OK"),
+                                   QStringLiteral("τo ＝ 0.720 (N/mm )≦ τoa ＝ 1.40 (N/mm )OK"),
                                    QStringLiteral("As ≧ asbar OK"),
                                    QStringLiteral("支圧応力度の照査"),
-                                   QStringLiteral("σb ＝ 6.08 ≦ σba ＝ 9.28 OK"),
+                                   QStringLiteral("σb ＝ 6.08 (N/mm )≦ σba ＝ 9.28 (N/mm )OK"),
                                    QStringLiteral("鉄筋の継手"),
+                               });
+    // The summary gives every stress its unit (its superscript 2 reads
+    // beside or above it): the materials, σs, σc, τc, τo and σs'.
+    ExpectLinesInOrder(report, {
+                                   QStringLiteral("σck ＝ 24.0 (N/mm"),
+                                   QStringLiteral("σca ＝ 8.0 (N/mm"),
+                                   QStringLiteral("τca ＝ 0.390 (N/mm"),
+                                   QStringLiteral("τoa ＝ 1.40 (N/mm"),
+                                   QStringLiteral("σsa ＝ 180.0 (N/mm"),
+                                   QStringLiteral("σs ＝ 170.5 (N/mm"),
+                                   QStringLiteral("σc ＝ 7.45 (N/mm"),
+                                   QStringLiteral("τc ＝ 0.834 (N/mm"),
+                                   QStringLiteral("τo ＝ 0.720 (N/mm"),
+                                   QStringLiteral("σs' ＝ 47.62 (N/mm"),
+                                   QStringLiteral("２．のり枠の形状寸法"),
                                });
 
     const QString list = run.Print(Button(window, "cmdReportList_0"), "crib-list");
@@ -720,7 +445,10 @@ TEST_F(CribFrameReportEndToEnd, ThePrintedHeadingsAreNumberedByTheirChapters)
     // The loads and the ground name the anchor force once: its label
     // ("Td", or "Td'" when corrected) is the field before "＝".
     EXPECT_FALSE(report.contains(QRegularExpression(QStringLiteral("Td'?\\s+Td\\s*＝")))) << report.toStdString();
-    ExpectLinesInOrder(report, {QStringLiteral("４．１ 荷重"), QStringLiteral("Td ＝ 200.0 (kN)")});
+    // The body's name stands close to the words around it (its field fits
+    // its text): "のり枠" and "に作用する荷重" with no blank between.
+    ExpectLinesInOrder(report, {QStringLiteral("４．１ 荷重"), QStringLiteral("のり枠に作用する荷重（のり枠）"),
+                                QStringLiteral("Td ＝ 200.0 (kN)")});
 }
 
 // The 2 × 2-span frame on A4: each chapter begins a sheet, and a page that
@@ -762,39 +490,27 @@ TEST_F(CribFrameReportEndToEnd, TheWordReportIsSaved)
                            QStringLiteral("検算地区"),
                            QStringLiteral("Mmax ＝ 25.00 (kN･m)　Smax ＝ 55.00 (kN)"),
                            QStringLiteral("引張鉄筋 D16 × 4 本 ＝ 794.4 (mm2)"),
-                           QStringLiteral("1.1　のり枠工の設計計算"),
-                           QStringLiteral("2.1　のり枠の形状寸法"),
+                           QStringLiteral("1.　のり枠工の設計計算"),
+                           QStringLiteral("1.1　設計方針"),
+                           QStringLiteral("2.　のり枠の形状寸法"),
+                           QStringLiteral("2.1　設計アンカー力"),
                            QStringLiteral("3.　地盤の支持力の検討"),
                            QStringLiteral("q ＝ 181 ≦ qa ＝ 300 ･･･ OK"),
+                           QStringLiteral("4.　荷重と断面力"),
                            QStringLiteral("w1 ＝ Td／lh ＝ 200.0／2.00 ＝ 50.00 kN/m"),
                            QStringLiteral("支間部　Mc ＝ 1／8・w1・l12 ＝ 25.00 kN･m"),
                            QStringLiteral("支間部　Sc ＝ 5／8・w1・l1 ＝ 55.00 kN"),
+                           QStringLiteral("5.　断面の照査（複鉄筋）"),
                            QStringLiteral("5.1　鉄筋応力度の照査"),
                            QStringLiteral("σc ＝ 7.45 N/mm2 ≦ σca ＝ 8.0 N/mm2 ･･･ OK"),
                            QStringLiteral("σs ＝ 170.5 N/mm2 ≦ σsa ＝ 180.0 N/mm2 ･･･ OK"),
                            QStringLiteral("τc ＝ Smax／(b・d) ＝ 0.834 N/mm2 ＞ τca ＝ 0.390 N/mm2 ･･･ OUT"),
-                           QStringLiteral("σb ＝ 6.08 ≦ σba ＝ 9.28 ･･･ OK"),
+                           QStringLiteral("6.　支圧応力度の照査"),
+                           QStringLiteral("σb ＝ 6.08 N/mm2 ≦ σba ＝ 9.28 N/mm2 ･･･ OK"), // with its units
                            QStringLiteral("7.　鉄筋の継手"),
                        });
     EXPECT_FALSE(text.find('#') != std::string::npos) << text;
 }
-
-// ---- The crib frame by limit state: the worked section of the limit-state
-// result window (HandCheckedCribReport.h, SI), the D13 row ticked: Md 7.00,
-// p 0.00367 ≦ 0.75pb 0.01372, Mud 17.28 (0.41), Vyd 56.25 (0.72), crack
-// width 0.299 (0.94), σb 4.56 ≦ σba 6.96, ld 445 mm.
-class LimitStateCribReportEndToEnd : public BodyReportsEndToEnd {
-protected:
-    LimitStateCribReportEndToEnd() { handcheckedcrib::RunLimitState(lib, true); }
-
-    void TickD13(frmResSeinou& w)
-    {
-        auto* grid = w.findChild<widgets::SpreadGrid*>(QStringLiteral("SprdRes"));
-        ASSERT_NE(grid, nullptr);
-        grid->setChecked(1, 1, true);
-        w.TickRow(1, true);
-    }
-};
 
 TEST_F(LimitStateCribReportEndToEnd, ThePrintedReportAndList)
 {
@@ -808,6 +524,7 @@ TEST_F(LimitStateCribReportEndToEnd, ThePrintedReportAndList)
                                    QStringLiteral("限界状態地区"),
                                    QStringLiteral("D13 2 D10 300 0.00367 0.41 56.25 0.72 0.94 1.00 OK"),
                                    QStringLiteral("設計条件"),
+                                   QStringLiteral("のり枠に作用する荷重"),
                                    QStringLiteral("Md ＝ 7.00 kN·m Vd ＝ 40.00 kN"),
                                    QStringLiteral("p ＝ 0.00367 ≦ 0.75pb ＝ 0.01372"),
                                    QStringLiteral("Mu ＝ 19.01 kN·m Mud ＝ Mu／γb ＝ 17.28 kN·m"),
@@ -817,7 +534,7 @@ TEST_F(LimitStateCribReportEndToEnd, ThePrintedReportAndList)
                                    QStringLiteral("＝ 0.299 mm"),
                                    QStringLiteral("＝ 0.94 ≦ 1.0 OK"),
                                    QStringLiteral("支圧応力度の照査"),
-                                   QStringLiteral("σb ＝ 4.56 ≦ σba ＝ 6.96 OK"),
+                                   QStringLiteral("σb ＝ 4.56 (N/mm )≦ σba ＝ 6.96 (N/mm )OK"),
                                    QStringLiteral("鉄筋の継手"),
                                    QStringLiteral("fbod ＝ 1.479"),
                                });
@@ -850,7 +567,7 @@ TEST_F(LimitStateCribReportEndToEnd, TheWordReportIsSaved)
                            QStringLiteral("Vyd ＝ 56.25 ≦ Vwcd"),
                            QStringLiteral("γi･Vd／Vyd ＝ 1.00 × 40.00 ／ 56.25 ＝ 0.72 ≦ 1.0　 OK"),
                            QStringLiteral("＝ 0.299 mm"),
-                           QStringLiteral("σb ＝ 4.56 ≦ σba ＝ 6.96 ･･･ OK"),
+                           QStringLiteral("σb ＝ 4.56 N/mm2 ≦ σba ＝ 6.96 N/mm2 ･･･ OK"),
                            QStringLiteral("6.　鉄筋の継手"),
                            QStringLiteral("重ね継手長　ld ＝ α・fyd／(4fbod)・φ ＝ 445 mm"),
                        });
@@ -907,9 +624,14 @@ TEST_F(ProductReportEndToEnd, TheSelectionReportWithItsCataloguePages)
     const std::string word = run.Word(Button(window, "cmdnijibutton_2"), "ktb");
     ExpectNoMessages();
     ASSERT_FALSE(word.empty());
+    // The catalogue's second page is headed as the printed one; the check
+    // of the force gives its unit: T = 300 ≦ Ta = 350 kN/本.
     ExpectLinesInOrder(QString::fromStdString(word),
                        {
+                           QStringLiteral("受圧板製品の仕様（KTB）"),
+                           QStringLiteral("受圧板製品の仕様（KTB）つづき"),
                            QStringLiteral("KTB-SS-20"),
+                           QStringLiteral("Td ＝ 300.0 ≦ Ta ＝ 350.0 kN/本 … OK"),
                            QStringLiteral("したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。"),
                        });
     EXPECT_FALSE(word.find('#') != std::string::npos) << word;
@@ -1067,61 +789,6 @@ TEST_F(ProductVerdictsInBothUnits, EveryProductHasTheSameVerdictInSiAndInGravita
         EXPECT_EQ(grav.reportForceOk, expectedReport) << "gravitational";
     }
 }
-
-// ---- The shipped catalogue's rows are representative values: the fit frame
-// "FIT25N-480" (N型, catalogue row 1: 240 × 240 × 40 cm, A = 2.06 m2,
-// Ta = 480 kN) chosen in the result window over a user's data folder, SI,
-// Td = Td' = 400 kN, no ground bearing: 400 ≦ 480 OK, adopted. The factory
-// row is said so on the page; once the user has changed the row in the
-// catalogue editor (Ta 480 -> 500: still adopted) it is his and the line
-// goes.
-class RepresentativeProductEndToEnd : public BodyReportsEndToEnd {
-protected:
-    RepresentativeProductEndToEnd()
-    {
-        const fs::path factory = fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData";
-        fs::create_directories(data);
-        for (const auto& entry : fs::directory_iterator(factory))
-            fs::copy(entry.path(), data / entry.path().filename(), fs::copy_options::recursive);
-        lib.DataPath(data / "");
-        lib.FactoryDataPath(factory);
-        HanryokuState& st = MutableState(lib);
-        loadAllTables(data, sink, st.Tables);
-        typHanInf& h = st.HanInf;
-        h.Type_Han = 8;
-        h.Type_FIT = 0;
-        h.Han_Title = "フィットフレーム";
-        h.Chikumei = "北地区";
-        h.IsSiji = 0;
-        h.SekkeiAnchor = 400.0f;
-        h.HoseiAnchor = 400.0f;
-        st.SelectTekkin = "FIT25N-480";
-    }
-
-    // Ta of catalogue row 1 typed into the editor opened from the menu, and
-    // saved.
-    void editTaOfTheFirstRow(const QString& ta)
-    {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            auto* editor = qobject_cast<TableEditor*>(QApplication::activeModalWidget());
-            ASSERT_NE(editor, nullptr);
-            ran = true;
-            editor->grid(0)->setText(7, 1, ta);
-            sink.answerWith = MessageAnswer::Yes;
-            editor->okButton()->click();
-            EXPECT_TRUE(editor->result().saved);
-        });
-        lib.mnuSetNiji(8, true);
-        EXPECT_TRUE(ran);
-        sink.messages.clear();
-    }
-
-    const fs::path data = scratch / "user" / "HanData";
-    static constexpr const char* kVerdict = "したがって、フィットフレーム N型 FIT25N-480 を採用する。";
-    static constexpr const char* kNote =
-        "※ 選定した製品の諸元は代表値です。メーカーの最新のカタログで確認してください。";
-};
 
 TEST_F(RepresentativeProductEndToEnd, TheFactoryRowIsSaidSoInTheWindowAndOnThePage)
 {

@@ -25,6 +25,7 @@
 #include "reaction/forms/steelwale/frmCalc5.h"
 #include "reaction/forms/steelwale/frmKHRes1.h"
 #include "reaction/tests/HanryokuStateAccess.h"
+#include "reaction/tests/forms/BodyReportRuns.h"
 #include "testsupport/TestPaths.h"
 
 #include <QAbstractButton>
@@ -40,6 +41,10 @@
 
 namespace tarvek::reaction::forms::steelwale_end_to_end_test {
 namespace {
+
+using bodyreportruns::Click;
+using bodyreportruns::WhenModal;
+using bodyreportruns::WhenOpen;
 
 // Reports that record what they were asked for, with the request the
 // library held at that moment.
@@ -62,40 +67,6 @@ public:
     int loads = 0;
     int words = 0;
 };
-
-template <class W> void WhenOpen(const std::function<void(W&)>& act)
-{
-    QTimer::singleShot(0, [act] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<W*>(w); d != nullptr && d->isVisible()) {
-                act(*d);
-                return;
-            }
-        ADD_FAILURE() << "the window did not open";
-    });
-}
-
-// Runs act on the modal window named `name` once it shows.
-void WhenModal(const QString& name, const std::function<void(QWidget&)>& act)
-{
-    QTimer::singleShot(0, [name, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal->objectName() != name) {
-            ADD_FAILURE() << name.toStdString() << " did not open";
-            if (modal != nullptr)
-                modal->close();
-            return;
-        }
-        act(*modal);
-    });
-}
-
-void Click(QWidget& d, const char* name)
-{
-    auto* b = d.findChild<QAbstractButton*>(QString::fromLatin1(name));
-    ASSERT_NE(b, nullptr) << name;
-    b->click();
-}
 
 QString LabelText(QWidget& d, const char* name)
 {
@@ -139,30 +110,7 @@ protected:
         rec.KH_Sabishiro = 1.0f;
         rec.AlfaLimit1 = 0.0f;
         rec.AlfaLimit2 = 45.0f;
-        // Angle brackets, the lower one welded on one side.
-        rec.BR_KouzaiType = 0;
-        rec.BR_DB1Type = 1;
-        rec.BR_Futanritu[1] = 0;
-        rec.BR_Futanritu[2] = 100;
-        rec.BR_W[1] = rec.BR_W[2] = 50;
-        rec.BR_AB[1] = rec.BR_AB[2] = 500; // AB ≧ DB2 = H + w = 450
-        rec.BR_BC[1] = rec.BR_BC[2] = 150;
-        rec.BR_NB1 = 2;
-        rec.BR_NB2 = 2;
-        rec.BR_Kyokutyou = 6;
-        rec.BR_TdKeiSuu = 1.0f;
-        rec.BR_InputYousetsu = 150;
-        rec.BR_typYousetsu = 0;
-        // The pedestal and its plate, model 0.
-        rec.KD_t1 = 12;
-        rec.KD_a = 300;
-        rec.KD_h1 = rec.KD_h2 = rec.KD_h3 = 300;
-        rec.KD_Dr = 100;
-        rec.KD_G = 200;
-        rec.KD_D = 50;
-        rec.KD_u = 300;
-        rec.KD_t2 = 50;
-        rec.KD_CalcType = 0;
+        bodyreportruns::SetBracketAndPedestal(rec);
     }
     ~SteelWaleEndToEnd() override { SetResultReports(nullptr); }
 

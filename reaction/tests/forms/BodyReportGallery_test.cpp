@@ -1,0 +1,450 @@
+// The report gallery of the reaction bodies: each family's reference case
+// (BodyReportRuns.h) printed to PDF and saved as .docx through its result
+// window's buttons, into <build>/report-gallery/<family>/ where they stay
+// for anyone to open; every page of the printed PDF, and of the .docx as
+// LibreOffice lays it out, is read as a checker reads it (no template
+// field, no empty page, headings in sequence, every Td and stress with its
+// unit). The Word tests skip where LibreOffice is not installed.
+
+#include "reaction/engine/ProductResult.h"
+#include "reaction/engine/SteelWaleCalc.h"
+#include "reaction/forms/designtables/frmGRRes3.h"
+#include "reaction/forms/results/frmResSec.h"
+#include "reaction/forms/steelwale/frmBR2.h"
+#include "reaction/forms/steelwale/frmBR3.h"
+#include "reaction/tests/forms/BodyReportRuns.h"
+#include "testsupport/OfficePdf.h"
+#include "testsupport/ReportGallery.h"
+
+#include <QCheckBox>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tarvek::reaction::forms::body_report_gallery_test {
+namespace {
+
+namespace fs = std::filesystem;
+namespace gallery = test_support::gallery;
+using namespace bodyreportruns;
+
+// A fault as the list of faults left names it: its file and what it is,
+// blanks run together (the page is left out: LibreOffice may lay a page
+// out a little differently elsewhere).
+std::string FaultKey(const std::string& file, const std::string& what)
+{
+    std::string key = file + "\t";
+    bool blank = false;
+    for (const char c : what) {
+        if (c == ' ' || c == '\t') {
+            blank = true;
+            continue;
+        }
+        if (blank && key.back() != '\t')
+            key += ' ';
+        blank = false;
+        key += c;
+    }
+    return key;
+}
+
+// The faults the pages still show (gallery-faults-left.txt beside this
+// test, one "<family folder>/<file><tab><fault>" a line): what is left to
+// mend.
+const std::multiset<std::string>& FaultsLeft()
+{
+    static const std::multiset<std::string> left = [] {
+        std::multiset<std::string> keys;
+        std::ifstream in(fs::path(TARVEK_SOURCE_DIR) / "reaction" / "tests" / "forms" / "gallery-faults-left.txt");
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.empty() || line.front() == '#')
+                continue;
+            const std::size_t tab = line.find('\t');
+            if (tab != std::string::npos)
+                keys.insert(FaultKey(line.substr(0, tab), line.substr(tab + 1)));
+        }
+        return keys;
+    }();
+    return left;
+}
+
+// Every page of `pdf` passes the checks, but for the faults still listed as
+// left; a listed fault the pages no longer show fails too, so that its
+// mend takes its line off the list. The faults found are written beside
+// the file ("<name>.faults.txt") for anyone looking at the gallery.
+void ExpectEveryPageReads(const fs::path& pdf)
+{
+    ASSERT_TRUE(fs::exists(pdf)) << pdf;
+    const std::vector<std::string> pages = gallery::PageTexts(pdf);
+    ASSERT_FALSE(pages.empty()) << pdf;
+    const std::vector<gallery::Fault> faults = gallery::CheckPages(pdf, pages);
+    // Named as the checks name it: "<family folder>/<file>".
+    const std::string file = pdf.parent_path().filename().string() + "/" + pdf.filename().string();
+    {
+        std::ofstream found(fs::path(pdf).replace_extension(".faults.txt"));
+        found << gallery::Describe(faults);
+    }
+    std::multiset<std::string> expected;
+    for (const std::string& key : FaultsLeft())
+        if (key.compare(0, file.size() + 1, file + "\t") == 0)
+            expected.insert(key);
+    std::vector<gallery::Fault> fresh;
+    for (const gallery::Fault& f : faults) {
+        const auto known = expected.find(FaultKey(file, f.what));
+        if (known == expected.end())
+            fresh.push_back(f);
+        else
+            expected.erase(known);
+    }
+    EXPECT_TRUE(fresh.empty()) << gallery::Describe(fresh);
+    for (const std::string& gone : expected)
+        ADD_FAILURE() << "no longer on the pages (take it off gallery-faults-left.txt): " << gone;
+}
+
+// The .docx files of `folder` named in `names`, converted by LibreOffice
+// next to them ("<name>.docx" becomes "<name>.pdf"), each page checked.
+void ExpectEveryWordPageReads(const fs::path& folder, const std::vector<std::string>& names, const fs::path& profile)
+{
+    std::vector<fs::path> documents;
+    for (const std::string& name : names) {
+        const fs::path docx = folder / (name + ".docx");
+        ASSERT_TRUE(fs::exists(docx)) << docx;
+        documents.push_back(docx);
+    }
+    for (const fs::path& pdf : test_support::ConvertToPdf(documents, folder, profile)) {
+        SCOPED_TRACE(pdf.string());
+        ExpectEveryPageReads(pdf);
+    }
+}
+
+#define SKIP_WITHOUT_OFFICE()                                                                                          \
+    if (!test_support::HasOffice())                                                                                    \
+    GTEST_SKIP() << "LibreOffice (soffice) is not installed: the .docx pages cannot be laid out"
+
+// ---- The crib frame by allowable stress, in SI and gravitational units.
+class CribFrameGallery : public CribFrameReportEndToEnd {
+protected:
+    explicit CribFrameGallery(bool si = true) : CribFrameReportEndToEnd(si) {}
+};
+class GravitationalCribFrameGallery : public CribFrameGallery {
+protected:
+    GravitationalCribFrameGallery() : CribFrameGallery(false) {}
+};
+
+TEST_F(CribFrameGallery, PrintedPagesRead)
+{
+    frmRes1 window(lib, 1);
+    ChooseD16FourAndFour(window);
+    run.Folder(gallery::Folder("crib-frame"));
+    run.Print(Button(window, "cmdReport_0"), "crib-frame-si");
+    run.Print(Button(window, "cmdReportList_0"), "crib-frame-si-list");
+    ExpectNoMessages();
+    ExpectEveryPageReads(gallery::Folder("crib-frame") / "crib-frame-si.pdf");
+    ExpectEveryPageReads(gallery::Folder("crib-frame") / "crib-frame-si-list.pdf");
+}
+
+TEST_F(GravitationalCribFrameGallery, PrintedPagesRead)
+{
+    frmRes1 window(lib, 1);
+    ChooseD16FourAndFour(window);
+    run.Folder(gallery::Folder("crib-frame"));
+    run.Print(Button(window, "cmdReport_0"), "crib-frame-grav");
+    run.Print(Button(window, "cmdReportList_0"), "crib-frame-grav-list");
+    ExpectNoMessages();
+    ExpectEveryPageReads(gallery::Folder("crib-frame") / "crib-frame-grav.pdf");
+    ExpectEveryPageReads(gallery::Folder("crib-frame") / "crib-frame-grav-list.pdf");
+}
+
+TEST_F(CribFrameGallery, WordPagesRead)
+{
+    SKIP_WITHOUT_OFFICE();
+    frmRes1 window(lib, 1);
+    ChooseD16FourAndFour(window);
+    run.Folder(gallery::Folder("crib-frame"));
+    run.Word(Button(window, "cmdReport_2"), "crib-frame-si-word");
+    ExpectNoMessages();
+    ExpectEveryWordPageReads(gallery::Folder("crib-frame"), {"crib-frame-si-word"}, scratch / "office");
+}
+
+TEST_F(GravitationalCribFrameGallery, WordPagesRead)
+{
+    SKIP_WITHOUT_OFFICE();
+    frmRes1 window(lib, 1);
+    ChooseD16FourAndFour(window);
+    run.Folder(gallery::Folder("crib-frame"));
+    run.Word(Button(window, "cmdReport_2"), "crib-frame-grav-word");
+    ExpectNoMessages();
+    ExpectEveryWordPageReads(gallery::Folder("crib-frame"), {"crib-frame-grav-word"}, scratch / "office");
+}
+
+// Each anchor plate's chapter under the frame, in both unit systems: the
+// association and SEEE steel plates, KTB and SSL (D2 = 60, c = 40, t = 25
+// mm; the SSL plate loaded over 150 mm with a 40 mm hole, ν 0.3), SS400
+// long-term.
+TEST_F(CribFrameGallery, EachAnchorPlatePrintedAndWordPagesRead)
+{
+    const fs::path folder = gallery::Folder("crib-frame-anchor-plates");
+    run.Folder(folder);
+    std::vector<std::string> words;
+    for (const bool si : {true, false}) {
+        for (const std::int16_t plate : {0, 1, 2, 3}) {
+            const std::string name = "crib-plate" + std::to_string(plate) + (si ? "-si" : "-grav");
+            SCOPED_TRACE(name);
+            lib.SIunit(si);
+            MutableState(lib).Tables.SteelAllowableSS400 = {SteelAllowableRow{1400, 2100, 140, 210},
+                                                            SteelAllowableRow{800, 1200, 80, 120}};
+            handcheckedcrib::RunAllowableStress(lib, si, [plate](typHanInf& rec) {
+                rec.PPlate = plate;
+                rec.PIsCalc = -1;
+                rec.PKyoyou = 0;
+                rec.PNut = 60;
+                rec.PAna = 40;
+                rec.PAtsusa = 25;
+                if (plate == 3) {
+                    rec.PSayou = 150;
+                    rec.PAncplateAna = 40;
+                    rec.PPoason = 0.3f;
+                }
+            });
+            frmRes1 window(lib, 1);
+            ChooseD16FourAndFour(window);
+            run.Print(Button(window, "cmdReport_0"), name);
+            run.Word(Button(window, "cmdReport_2"), name + "-word");
+            ExpectNoMessages();
+            ExpectEveryPageReads(folder / (name + ".pdf"));
+            words.push_back(name + "-word");
+        }
+    }
+    SKIP_WITHOUT_OFFICE();
+    ExpectEveryWordPageReads(folder, words, scratch / "office");
+}
+
+// ---- The crib frame by limit state, in SI and gravitational units.
+class LimitStateCribGallery : public LimitStateCribReportEndToEnd {
+protected:
+    explicit LimitStateCribGallery(bool si = true) : LimitStateCribReportEndToEnd(si) {}
+};
+class GravitationalLimitStateCribGallery : public LimitStateCribGallery {
+protected:
+    GravitationalLimitStateCribGallery() : LimitStateCribGallery(false) {}
+};
+
+TEST_F(LimitStateCribGallery, PrintedAndWordPagesRead)
+{
+    frmResSeinou window(lib, 1);
+    TickD13(window);
+    const fs::path folder = gallery::Folder("crib-frame-limit-state");
+    run.Folder(folder);
+    run.Print(Button(window, "cmdReport_0"), "limit-state-si");
+    run.Print(Button(window, "cmdReportList_0"), "limit-state-si-list");
+    run.Word(Button(window, "cmdReport_2"), "limit-state-si-word");
+    ExpectNoMessages();
+    ExpectEveryPageReads(folder / "limit-state-si.pdf");
+    ExpectEveryPageReads(folder / "limit-state-si-list.pdf");
+    SKIP_WITHOUT_OFFICE();
+    ExpectEveryWordPageReads(folder, {"limit-state-si-word"}, scratch / "office");
+}
+
+TEST_F(GravitationalLimitStateCribGallery, PrintedAndWordPagesRead)
+{
+    frmResSeinou window(lib, 1);
+    TickD13(window);
+    const fs::path folder = gallery::Folder("crib-frame-limit-state");
+    run.Folder(folder);
+    run.Print(Button(window, "cmdReport_0"), "limit-state-grav");
+    run.Print(Button(window, "cmdReportList_0"), "limit-state-grav-list");
+    run.Word(Button(window, "cmdReport_2"), "limit-state-grav-word");
+    ExpectNoMessages();
+    ExpectEveryPageReads(folder / "limit-state-grav.pdf");
+    ExpectEveryPageReads(folder / "limit-state-grav-list.pdf");
+    SKIP_WITHOUT_OFFICE();
+    ExpectEveryWordPageReads(folder, {"limit-state-grav-word"}, scratch / "office");
+}
+
+// ---- GRASP.
+class GraspGallery : public GraspReportEndToEnd {};
+
+TEST_F(GraspGallery, PrintedAndWordPagesRead)
+{
+    frmGRRes3 window(lib);
+    const fs::path folder = gallery::Folder("grasp");
+    run.Folder(folder);
+    run.Print(Button(window, "cmdGRRES1_14_0"), "grasp");
+    run.Word(Button(window, "cmdGRRES1_14_2"), "grasp-word");
+    ExpectNoMessages();
+    ExpectEveryPageReads(folder / "grasp.pdf");
+    SKIP_WITHOUT_OFFICE();
+    ExpectEveryWordPageReads(folder, {"grasp-word"}, scratch / "office");
+}
+
+// ---- Each precast family over the shipped catalogues, SI: Td = Td' = 300
+// kN, the ground bearing checked against qa = 300 kN/m2, the first product
+// of the first sub-type ticked in the result window, the report with its
+// catalogue pages.
+class PrecastGallery : public ShippedCatalogueReports {
+protected:
+    // The family's case and its result window's reports, as
+    // "<code>.pdf" and "<code>-word.docx" in the family's folder.
+    void Write(std::int16_t typeHan, const fs::path& folder, const std::string& code)
+    {
+        const productresult::ProductFamilyLayout* family = productresult::FindFamilyLayout(typeHan);
+        ASSERT_NE(family, nullptr) << typeHan;
+        HanryokuState& st = MutableState(lib);
+        typHanInf h{};
+        h.Type_Han = typeHan;
+        h.Han_Title = std::string(family->Family);
+        h.Chikumei = "ギャラリー地区";
+        h.Sokusenmei = "No.1";
+        h.SekkeiAnchor = 300.0f;
+        h.HoseiAnchor = 300.0f;
+        h.IsSiji = -1;
+        h.Siji = 300.0f;
+        st.HanInf = h;
+        st.SelectTekkin.clear();
+        frmResSec window(lib);
+        auto* grid = window.findChild<widgets::SpreadGrid*>();
+        ASSERT_NE(grid, nullptr);
+        ASSERT_GE(window.ProductRowCount(), 1);
+        const int col = family->Shape == productresult::GridShape::SizeMatrix ? 2 : 1;
+        grid->setChecked(col, 1, true);
+        window.SelectProductCell(col, 1, true);
+        window.findChild<QCheckBox*>(QStringLiteral("CheckHanReport"))->setChecked(true);
+        run.Folder(folder);
+        run.Print(Button(window, "cmdnijibutton_0"), code);
+        run.Word(Button(window, "cmdnijibutton_2"), code + "-word");
+        ExpectNoMessages();
+    }
+};
+
+struct PrecastFamily {
+    std::int16_t typeHan;
+    const char* code; // the gallery's folder and file names
+};
+const PrecastFamily kPrecastFamilies[] = {
+    {6, "pc-frame"},   {7, "puc-plate"},     {8, "fit-frame"}, {11, "ffu-plate"},      {12, "super-metal-frame"},
+    {14, "acr-frame"}, {15, "get-plate"},    {16, "koala"},    {17, "rc-cross-block"}, {18, "kit-plate"},
+    {19, "ds-plate"},  {20, "anchor-panel"}, {21, "as-plate"}, {22, "asrc-plate"},     {23, "escon-plate"},
+};
+
+TEST_F(PrecastGallery, EveryFamilysPrintedAndWordPagesRead)
+{
+    std::vector<std::string> words;
+    for (const PrecastFamily& f : kPrecastFamilies) {
+        SCOPED_TRACE(f.code);
+        const fs::path folder = gallery::Folder(std::string("precast-") + f.code);
+        Write(f.typeHan, folder, f.code);
+        ExpectEveryPageReads(folder / (std::string(f.code) + ".pdf"));
+    }
+    SKIP_WITHOUT_OFFICE();
+    for (const PrecastFamily& f : kPrecastFamilies) {
+        SCOPED_TRACE(f.code);
+        ExpectEveryWordPageReads(gallery::Folder(std::string("precast-") + f.code), {std::string(f.code) + "-word"},
+                                 scratch / "office");
+    }
+}
+
+// ---- The steel wale with its brackets (wale and bracket chapters, from
+// the bracket window) and with its pedestal (wale, bracket and pedestal,
+// from the pedestal window): the wale case of SteelWaleReportEndToEnd with
+// H-400 chosen, the largest angle for both brackets.
+class SteelWaleGallery : public SteelWaleReportEndToEnd {
+protected:
+    SteelWaleGallery()
+    {
+        // The shipped angles, plates and bolts, under the case's own wale
+        // sections and allowables.
+        HanryokuState& st = MutableState(lib);
+        HanTables shipped = loadAllTables(fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData", sink);
+        shipped.HSectionTable = st.Tables.HSectionTable;
+        shipped.SteelSectionCount = st.Tables.SteelSectionCount;
+        shipped.SteelAllowableSS400 = st.Tables.SteelAllowableSS400;
+        st.Tables = shipped;
+        SetBracketAndPedestal(st.HanInf);
+    }
+
+    // The bracket window over the chosen wale, its angles chosen; act runs
+    // in it before it closes.
+    void InBracketWindow(const std::function<void(frmBR2&)>& act)
+    {
+        frmKHRes1 window(lib, windows);
+        Choose(window);
+        const BracketWaleMember member = steelwale::BracketMemberOf(lib.State().KHKekkaSel);
+        lib.SetBracketConditions(lib.State().HanInf, member);
+        lib.SetBracketAllowables();
+        bool opened = false;
+        WhenOpen<frmBR2>([&](frmBR2& brackets) {
+            opened = true;
+            auto* angles = brackets.findChild<widgets::SpreadGrid*>(QStringLiteral("grdBRRes1"));
+            if (angles != nullptr && angles->maxRows() >= 1) {
+                for (int col : {8, 12}) {
+                    angles->setChecked(col, angles->maxRows(), true);
+                    brackets.targetClicked(col, angles->maxRows());
+                }
+                act(brackets);
+            } else {
+                ADD_FAILURE() << "no angle to choose";
+            }
+            Click(brackets, "cmdClose");
+        });
+        frmBR2::ShowForm(&window, lib, member);
+        EXPECT_TRUE(opened);
+    }
+
+    // The output choice `option` of the choice window `choice` taken.
+    static void Choose(const char* choice, const char* option, const char* go)
+    {
+        WhenModal(QString::fromLatin1(choice), [option, go](QWidget& d) {
+            Click(d, option);
+            Click(d, go);
+        });
+    }
+    using SteelWaleReportEndToEnd::Choose;
+};
+
+TEST_F(SteelWaleGallery, WithBracketPrintedAndWordPagesRead)
+{
+    const fs::path folder = gallery::Folder("steel-wale-bracket");
+    run.Folder(folder);
+    InBracketWindow([&](frmBR2& brackets) {
+        Choose("frmBR4", "optBR40", "cmdBR4_40");
+        run.Print(Button(brackets, "cmdPrintout0"), "wale-bracket");
+        Choose("frmBR4", "optBR40", "cmdBR4_40");
+        run.Word(Button(brackets, "cmdPrintout2"), "wale-bracket-word");
+    });
+    ExpectNoMessages();
+    ExpectEveryPageReads(folder / "wale-bracket.pdf");
+    SKIP_WITHOUT_OFFICE();
+    ExpectEveryWordPageReads(folder, {"wale-bracket-word"}, scratch / "office");
+}
+
+TEST_F(SteelWaleGallery, WithPedestalPrintedAndWordPagesRead)
+{
+    const fs::path folder = gallery::Folder("steel-wale-pedestal");
+    run.Folder(folder);
+    InBracketWindow([&](frmBR2& brackets) {
+        bool opened = false;
+        WhenOpen<frmBR3>([&](frmBR3& pedestal) {
+            opened = true;
+            Choose("frmBR5", "optBR50", "cmdBR5_43");
+            run.Print(Button(pedestal, "cmdBR3_36_0"), "wale-pedestal");
+            Choose("frmBR5", "optBR50", "cmdBR5_43");
+            run.Word(Button(pedestal, "cmdBR3_36_2"), "wale-pedestal-word");
+            Click(pedestal, "cmdBR3_37");
+        });
+        Click(brackets, "cmdCalcDaiza");
+        EXPECT_TRUE(opened);
+    });
+    ExpectNoMessages();
+    ExpectEveryPageReads(folder / "wale-pedestal.pdf");
+    SKIP_WITHOUT_OFFICE();
+    ExpectEveryWordPageReads(folder, {"wale-pedestal-word"}, scratch / "office");
+}
+
+} // namespace
+} // namespace tarvek::reaction::forms::body_report_gallery_test

@@ -1,0 +1,481 @@
+#pragma once
+// The result windows' report buttons in the program's wiring, and the cases
+// behind them, shared by the end-to-end report tests and the report
+// gallery: BodyReports on the engine's drivers (ReactionReportEntries), the
+// shipped page forms and templates of the factory data. The print button
+// prints to a PDF through the print dialog's printer (read back with
+// pdftotext -layout), the Word button saves a .docx through the save dialog
+// (read back paragraph by paragraph); each body's case sets its window up
+// as its own window test does.
+
+#include "common/MessageSink.h"
+#include "platform/reports/forms/ReportPreviewWindow.h"
+#include "platform/widgets/SpreadGrid.h"
+#include "reaction/engine/clsHanryoku.h"
+#include "reaction/forms/HanryokuForms.h"
+#include "reaction/forms/designtables/TableEditor.h"
+#include "reaction/forms/reports/BodyReports.h"
+#include "reaction/forms/results/ResultOutputs.h"
+#include "reaction/forms/results/frmRes1.h"
+#include "reaction/forms/results/frmResSeinou.h"
+#include "reaction/forms/steelwale/frmKHRes1.h"
+#include "reaction/tests/AllowableStressBodies.h"
+#include "reaction/tests/HandCheckedCribReport.h"
+#include "reaction/tests/HanryokuStateAccess.h"
+#include "reaction/tests/RecordingReportDrivers.h"
+#include "testsupport/DocxReadBack.h"
+#include "testsupport/ScratchDir.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tarvek::reaction::forms::bodyreportruns {
+
+namespace fs = std::filesystem;
+
+inline QString PdfText(const fs::path& pdf)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), "-"});
+    if (!tool.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// What the preview showed when it came up.
+struct PreviewSeen {
+    bool shown = false;
+    QString pageLabel;
+    int currentPage = 0;
+    std::vector<std::string> firstPageTexts;
+};
+
+inline bool Contains(const std::vector<std::string>& texts, const std::string& text)
+{
+    for (const std::string& t : texts)
+        if (t.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The program's reports behind the result windows, with the screen, the
+// printer and the desktop replaced: one button press at a time.
+class ReportButtonRun {
+public:
+    ReportButtonRun(clsHanryoku& lib, const fs::path& folder) : folder_(folder)
+    {
+        BodyReports::Hooks hooks;
+        hooks.shown = [this](reports::ReportPreviewWindow& w) {
+            if (onShown)
+                onShown(w);
+        };
+        hooks.chooser = [this](QPrinter& printer) { return onPrinter ? onPrinter(printer) : false; };
+        hooks.desktop.chooseFile = [this](QWidget*, const QString&) { return saveAs; };
+        hooks.desktop.openFile = [](const QString&) { return true; };
+        reports_ = std::make_unique<BodyReports>(lib, ReactionReportEntries(), hooks);
+        SetResultReports(reports_.get());
+    }
+    ~ReportButtonRun() { SetResultReports(nullptr); }
+
+    // Where the next files are written.
+    void Folder(const fs::path& folder) { folder_ = folder; }
+
+    // A preview button: what the preview showed.
+    PreviewSeen Preview(QAbstractButton& button)
+    {
+        PreviewSeen seen;
+        onShown = [&seen](reports::ReportPreviewWindow& w) {
+            seen.shown = true;
+            seen.pageLabel = w.PageLabelText();
+            seen.currentPage = w.CurrentPage();
+            if (const reports::ReportDocument* doc = w.Document(); doc != nullptr && doc->PageCount() > 0)
+                for (const reports::SheetItem& item : doc->Page(1).items)
+                    if (const auto* t = std::get_if<reports::TextItem>(&item); t != nullptr && !t->text.empty())
+                        seen.firstPageTexts.push_back(t->text);
+        };
+        button.click();
+        onShown = nullptr;
+        return seen;
+    }
+
+    // A print button: the pages printed to a PDF, as text; empty when
+    // nothing was printed.
+    QString Print(QAbstractButton& button, const std::string& name)
+    {
+        const fs::path pdf = folder_ / (name + ".pdf");
+        onPrinter = [&pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(pdf.string()));
+            return true;
+        };
+        button.click();
+        onPrinter = nullptr;
+        return fs::exists(pdf) ? PdfText(pdf) : QString();
+    }
+
+    // A Word button: the saved document's paragraphs, a line each; empty
+    // when nothing was saved.
+    std::string Word(QAbstractButton& button, const std::string& name)
+    {
+        const fs::path docx = folder_ / (name + ".docx");
+        saveAs = QString::fromStdString(docx.string());
+        button.click();
+        if (!fs::exists(docx))
+            return {};
+        QFile file(saveAs);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray bytes = file.readAll();
+        std::string text;
+        for (const std::string& p : test_support::ReadBack(bytes.toStdString()).Paragraphs())
+            text += p + "\n";
+        return text;
+    }
+
+private:
+    fs::path folder_;
+    std::unique_ptr<BodyReports> reports_;
+    std::function<void(reports::ReportPreviewWindow&)> onShown;
+    std::function<bool(QPrinter&)> onPrinter;
+    QString saveAs;
+};
+
+inline QAbstractButton& Button(QWidget& window, const char* name)
+{
+    auto* b = window.findChild<QAbstractButton*>(QString::fromLatin1(name));
+    if (b == nullptr)
+        throw std::runtime_error(std::string("no button ") + name);
+    return *b;
+}
+
+// Runs act on the window of class W once it shows (it is modal: set this up
+// before the call that opens it).
+template <class W> void WhenOpen(const std::function<void(W&)>& act)
+{
+    QTimer::singleShot(0, [act] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<W*>(w); d != nullptr && d->isVisible()) {
+                act(*d);
+                return;
+            }
+        ADD_FAILURE() << "the window did not open";
+    });
+}
+
+// Runs act on the modal window named `name` once it shows.
+inline void WhenModal(const QString& name, const std::function<void(QWidget&)>& act)
+{
+    QTimer::singleShot(0, [name, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal->objectName() != name) {
+            ADD_FAILURE() << name.toStdString() << " did not open";
+            if (modal != nullptr)
+                modal->close();
+            return;
+        }
+        act(*modal);
+    });
+}
+
+inline void Click(QWidget& d, const char* name)
+{
+    auto* b = d.findChild<QAbstractButton*>(QString::fromLatin1(name));
+    ASSERT_NE(b, nullptr) << name;
+    b->click();
+}
+
+// The steel wale's brackets and pedestal (the case of SteelWaleEndToEnd_test
+// and of the gallery): angle brackets over the H-400 wale, the lower one
+// welded on one side, and the pedestal's plate by model 0.
+inline void SetBracketAndPedestal(typHanInf& rec)
+{
+    rec.BR_KouzaiType = 0;
+    rec.BR_DB1Type = 1;
+    rec.BR_Futanritu[1] = 0;
+    rec.BR_Futanritu[2] = 100;
+    rec.BR_W[1] = rec.BR_W[2] = 50;
+    rec.BR_AB[1] = rec.BR_AB[2] = 500; // AB ≧ DB2 = H + w = 450
+    rec.BR_BC[1] = rec.BR_BC[2] = 150;
+    rec.BR_NB1 = 2;
+    rec.BR_NB2 = 2;
+    rec.BR_Kyokutyou = 6;
+    rec.BR_TdKeiSuu = 1.0f;
+    rec.BR_InputYousetsu = 150;
+    rec.BR_typYousetsu = 0;
+    // The pedestal and its plate, model 0.
+    rec.KD_t1 = 12;
+    rec.KD_a = 300;
+    rec.KD_h1 = rec.KD_h2 = rec.KD_h3 = 300;
+    rec.KD_Dr = 100;
+    rec.KD_G = 200;
+    rec.KD_D = 50;
+    rec.KD_u = 300;
+    rec.KD_t2 = 50;
+    rec.KD_CalcType = 0;
+}
+
+class BodyReportsEndToEnd : public ::testing::Test {
+protected:
+    BodyReportsEndToEnd()
+    {
+        lib.DataPath(fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData" / "");
+        lib.SIunit(true);
+        lib.SetWindows(&windows);
+    }
+
+    void ExpectNoMessages()
+    {
+        for (const Message& m : sink.messages)
+            ADD_FAILURE() << "message: " << m.text;
+        sink.messages.clear();
+    }
+
+    test_support::ScratchDir scratch;
+    RecordingMessageSink sink;
+    clsHanryoku lib{sink};
+    HanryokuForms windows;
+    ReportButtonRun run{lib, scratch.path()};
+};
+
+// ---- GRASP: the result window's hand-checked check (see frmGRRes3_test):
+// RC-1530 / BP4016 over a 200 mm lower plate, eight D16 bars, SI. B 1.5,
+// d 0.234, a1 0.55, b 0.4, a2 0.1 (m); q 134 ≦ qa 200, M1 30.25, S1 110;
+// As 1588.8, σs 90.7 > σsa 90, σc 2.67, τ 0.314, τ0 1.309; qt 1500 ≦ qu
+// 1500, M2 3, S2 60, σs1 175.8 ≦ σsa1 175.8, τs1 9.38.
+class GraspReportEndToEnd : public BodyReportsEndToEnd {
+protected:
+    GraspReportEndToEnd()
+    {
+        HanryokuState& st = MutableState(lib);
+        st.Tables.GraspTable.resize(14);
+        st.Tables.RebarTable.resize(3);
+        RebarRow& d16 = st.Tables.RebarTable[2];
+        d16.Yobikei = "D16";
+        d16.Phai = 15.9;
+        d16.As = 1.986;
+        d16.Perimeter = 5.0;
+        st.Han2Inf.Grasp_c = 50;
+        st.Han2Inf.Grasp_dType = 0;
+
+        typHanInf rec{};
+        rec.Type_Han = 5;
+        rec.Chikumei = "北地区";
+        rec.Sokusenmei = "No.3";
+        rec.SekkeiAnchor = 300;
+        rec.HoseiAnchor = 300;
+        rec.G_TL_X = 80;
+        rec.G_TL = 240;
+        rec.Siji = 200;
+        rec.IsSiji = -1;
+        rec.G_Jiban = 1500;
+        rec.Shiatsu[1] = 24;
+        rec.Kyoyou[6] = 90;
+        rec.Kyoyou[2] = 8;
+        rec.Kyoyou[3] = 0.39f;
+        rec.Kyoyou[5] = 1.4f;
+        rec.G_Ouryokudo[1] = 175.8f;
+        rec.G_Ouryokudo[2] = 80;
+        st.HanInf = rec;
+
+        GraspRow& work = st.Tables.GraspTable.front();
+        work.RC_B = 1500;
+        work.RC_t = 300;
+        work.BP_B = 400;
+        work.BP_t = 16;
+        work.ShikiitaName = "敷板A";
+        work.ShikiitaHen = 200;
+        work.TekkinNum = 8;
+    }
+};
+
+// ---- The steel wale: the result window's hand case (see frmKHRes1_test
+// and SteelWaleEndToEnd_test): SI, uniform load on 2 spans l = 2.00 m with
+// overhangs 0.50 m, LB = 2.00 m, α = 30°, Td = 300 kN, n = m = 300 mm;
+// Tdx = 259.81, Tdy = 150.00 kN; w = 77.94 kN/m; Mx 38.97, Sx 97.43,
+// My 75.00, Sy 75.00. Three H-sections, H-400×400×13×21 chosen.
+class SteelWaleReportEndToEnd : public BodyReportsEndToEnd {
+protected:
+    SteelWaleReportEndToEnd()
+    {
+        HanryokuState& st = MutableState(lib);
+        st.Tables.SteelAllowableSS400 = {SteelAllowableRow{1400, 2100, 140, 210},
+                                         SteelAllowableRow{800, 1200, 80, 120}};
+        const auto row = [](double h, double b, double t1, double t2, double zx, double zy, double w) {
+            HSectionRow r;
+            r.IsSelect = true;
+            r.Values = {h, b, h, b, t1, t2, 13, 0, w, 0, 0, zx, zy};
+            return r;
+        };
+        st.Tables.HSectionTable[0] = row(200, 200, 8, 12, 472, 160, 49.9);
+        st.Tables.HSectionTable[1] = row(300, 300, 10, 15, 1360, 450, 94.0);
+        st.Tables.HSectionTable[2] = row(400, 400, 13, 21, 3330, 1120, 172.0);
+        st.Tables.SteelSectionCount = {3, 0};
+        typHanInf& r = st.HanInf;
+        r.Chikumei = "腹起こし地区";
+        r.KH_Td = 300.0f;
+        r.KH_ln = 2;
+        r.KH_l = 2.0f;
+        r.KH_ll = 0.5f;
+        r.KH_lr = 0.5f;
+        r.KH_LB = 2.0f;
+        r.KH_alfa = 30.0f;
+        r.KH_nmCalcType = 1;
+        r.KH_n = 300.0f;
+        r.KH_m = 300.0f;
+        r.KH_d3 = 100.0f;
+    }
+
+    // The window with H-400 chosen.
+    void Choose(frmKHRes1& w)
+    {
+        auto* grid = w.findChild<widgets::SpreadGrid*>(QStringLiteral("grdKHRes1"));
+        grid->setChecked(1, 3, true);
+        w.SelectMember(3, true);
+    }
+};
+
+// ---- The crib frame by allowable stress: the hand-checked frame of
+// HandCheckedCribReport.h in SI (continuous beams, both directions, one
+// 300 × 300 section, double reinforcement, bearing check), calculated as the
+// calculation dialog runs it. In the result window the D16 row is ticked and
+// changed to 4 tension and 4 compression bars through "鉄筋の変更"; the
+// figures are those worked by hand for CribReportEndToEnd_test: q = 181,
+// w = 50.00, Mmax 25.00, Smax 55.00; k 0.396, j 0.868, x 87.1; σc 7.45,
+// σs 170.5, σs' 47.62; bearing σb 6.08 ≦ σba 9.28.
+class CribFrameReportEndToEnd : public BodyReportsEndToEnd {
+protected:
+    explicit CribFrameReportEndToEnd(bool si = true)
+    {
+        lib.SIunit(si);
+        handcheckedcrib::RunAllowableStress(lib, si);
+    }
+
+    // The D16 row of the double-reinforcement grid, ticked and set to 4 + 4.
+    void ChooseD16FourAndFour(frmRes1& w)
+    {
+        constexpr int kGrid = 2; // double reinforcement, the one section
+        constexpr int kD16 = 3;
+        auto* grid = w.findChild<widgets::SpreadGrid*>(QStringLiteral("grdRes1_%1").arg(kGrid));
+        ASSERT_NE(grid, nullptr);
+        grid->setChecked(1, kD16, true);
+        w.TickRow(kGrid, kD16, true);
+        QTimer::singleShot(0, [] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() != QStringLiteral("frmRes7") || !top->isVisible())
+                    continue;
+                auto& spd = *top->findChild<widgets::SpreadGrid*>(QStringLiteral("spd1"));
+                for (int side = 1; side <= 2; ++side) {
+                    spd.setNumber(side, 2, 4);
+                    QMetaObject::invokeMethod(&spd, "changed", Q_ARG(int, side), Q_ARG(int, 2));
+                }
+                top->findChild<QPushButton*>(QStringLiteral("cmdButton_0"))->click();
+            }
+        });
+        Button(w, "cmdRES1_13").click();
+        ASSERT_EQ(ReportDataOf(lib).PrnHaikin[0].Chosen.TensionName, "D16");
+        ASSERT_EQ(ReportDataOf(lib).PrnHaikin[0].Chosen.TensionCount, 4);
+    }
+};
+
+// ---- The crib frame by limit state: the worked section of the limit-state
+// result window (HandCheckedCribReport.h, SI), the D13 row ticked: Md 7.00,
+// p 0.00367 ≦ 0.75pb 0.01372, Mud 17.28 (0.41), Vyd 56.25 (0.72), crack
+// width 0.299 (0.94), σb 4.56 ≦ σba 6.96, ld 445 mm.
+class LimitStateCribReportEndToEnd : public BodyReportsEndToEnd {
+protected:
+    explicit LimitStateCribReportEndToEnd(bool si = true)
+    {
+        lib.SIunit(si);
+        handcheckedcrib::RunLimitState(lib, si);
+    }
+
+    void TickD13(frmResSeinou& w)
+    {
+        auto* grid = w.findChild<widgets::SpreadGrid*>(QStringLiteral("SprdRes"));
+        ASSERT_NE(grid, nullptr);
+        grid->setChecked(1, 1, true);
+        w.TickRow(1, true);
+    }
+};
+
+// The reports over a user's data folder that is a copy of the shipped one,
+// its catalogues loaded as the program starts.
+class ShippedCatalogueReports : public BodyReportsEndToEnd {
+protected:
+    ShippedCatalogueReports()
+    {
+        const fs::path factory = fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData";
+        fs::create_directories(data);
+        for (const auto& entry : fs::directory_iterator(factory))
+            fs::copy(entry.path(), data / entry.path().filename(), fs::copy_options::recursive);
+        lib.DataPath(data / "");
+        lib.FactoryDataPath(factory);
+        loadAllTables(data, sink, MutableState(lib).Tables);
+    }
+
+    const fs::path data = scratch / "user" / "HanData";
+};
+
+// ---- The shipped catalogue's rows are representative values: the fit frame
+// "FIT25N-480" (N型, catalogue row 1: 240 × 240 × 40 cm, A = 2.06 m2,
+// Ta = 480 kN) chosen in the result window over a user's data folder, SI,
+// Td = Td' = 400 kN, no ground bearing: 400 ≦ 480 OK, adopted. The factory
+// row is said so on the page; once the user has changed the row in the
+// catalogue editor (Ta 480 -> 500: still adopted) it is his and the line
+// goes.
+class RepresentativeProductEndToEnd : public ShippedCatalogueReports {
+protected:
+    RepresentativeProductEndToEnd()
+    {
+        HanryokuState& st = MutableState(lib);
+        typHanInf& h = st.HanInf;
+        h.Type_Han = 8;
+        h.Type_FIT = 0;
+        h.Han_Title = "フィットフレーム";
+        h.Chikumei = "北地区";
+        h.IsSiji = 0;
+        h.SekkeiAnchor = 400.0f;
+        h.HoseiAnchor = 400.0f;
+        st.SelectTekkin = "FIT25N-480";
+    }
+
+    // Ta of catalogue row 1 typed into the editor opened from the menu, and
+    // saved.
+    void editTaOfTheFirstRow(const QString& ta)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* editor = qobject_cast<TableEditor*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            ran = true;
+            editor->grid(0)->setText(7, 1, ta);
+            sink.answerWith = MessageAnswer::Yes;
+            editor->okButton()->click();
+            EXPECT_TRUE(editor->result().saved);
+        });
+        lib.mnuSetNiji(8, true);
+        EXPECT_TRUE(ran);
+        sink.messages.clear();
+    }
+
+    static constexpr const char* kVerdict = "したがって、フィットフレーム N型 FIT25N-480 を採用する。";
+    static constexpr const char* kNote =
+        "※ 選定した製品の諸元は代表値です。メーカーの最新のカタログで確認してください。";
+};
+
+} // namespace tarvek::reaction::forms::bodyreportruns
