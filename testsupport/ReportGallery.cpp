@@ -358,6 +358,15 @@ std::string UnitFault(std::string_view line)
             std::size_t j = i;
             while (j < end && (IsDigit(s[j]) || (s[j] == U'.' && j + 1 < end && IsDigit(s[j + 1]))))
                 ++j;
+            // A raised square or cube that pdftotext set apart from its unit
+            // ("N/mm 2") belongs to the unit, not to the values.
+            std::size_t before = i;
+            while (before > from && s[before - 1] == U' ')
+                --before;
+            if (j == i + 1 && (s[i] == U'2' || s[i] == U'3') && before < i && before > from && IsLatin(s[before - 1])) {
+                i = j - 1;
+                continue;
+            }
             lastEnd = j;
             i = j - 1;
         }
@@ -476,6 +485,59 @@ std::string Describe(const std::vector<Fault>& faults)
         out += "\n";
     }
     return out;
+}
+
+std::string FaultKey(const std::string& file, const std::string& what)
+{
+    std::string key = file + "\t";
+    bool blank = false;
+    for (const char c : what) {
+        if (c == ' ' || c == '\t') {
+            blank = true;
+            continue;
+        }
+        if (blank && key.back() != '\t')
+            key += ' ';
+        blank = false;
+        key += c;
+    }
+    return key;
+}
+
+std::multiset<std::string> ReadFaultsLeft(const std::filesystem::path& list)
+{
+    std::multiset<std::string> keys;
+    std::ifstream in(list);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line.front() == '#')
+            continue;
+        if (const std::size_t tab = line.find('\t'); tab != std::string::npos)
+            keys.insert(FaultKey(line.substr(0, tab), line.substr(tab + 1)));
+    }
+    return keys;
+}
+
+FaultsLeftCheck CheckAgainstFaultsLeft(const std::filesystem::path& pdf, const std::multiset<std::string>& left,
+                                       const CheckOptions& options)
+{
+    const std::string file = pdf.parent_path().filename().string() + "/" + pdf.filename().string();
+    std::multiset<std::string> expected;
+    for (const std::string& key : left)
+        if (key.compare(0, file.size() + 1, file + "\t") == 0)
+            expected.insert(key);
+    FaultsLeftCheck check;
+    std::ofstream found(std::filesystem::path(pdf).replace_extension(".faults.txt"));
+    for (const Fault& f : CheckPdf(pdf, options)) {
+        const std::string key = FaultKey(file, f.what);
+        found << key << "\n";
+        if (const auto known = expected.find(key); known != expected.end())
+            expected.erase(known);
+        else
+            check.fresh.push_back(f);
+    }
+    check.gone.assign(expected.begin(), expected.end());
+    return check;
 }
 
 } // namespace tarvek::test_support::gallery

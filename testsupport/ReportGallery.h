@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,5 +74,25 @@ std::vector<Fault> CheckPdf(const std::filesystem::path& pdf, const CheckOptions
 
 // The faults, one a line, for a test's failure message.
 std::string Describe(const std::vector<Fault>& faults);
+
+// The faults a family's pages still show while their mends are pending: a
+// list file beside the gallery test, one "<family>/<file><tab><fault>" a
+// line ('#' lines are remarks). The page is left out of a fault's key and
+// blanks are run together, as LibreOffice may lay a page out a little
+// differently elsewhere.
+std::string FaultKey(const std::string& file, const std::string& what);
+std::multiset<std::string> ReadFaultsLeft(const std::filesystem::path& list);
+
+// The pages of `pdf` against the faults `left` lists for it: the faults not
+// listed, and the listed ones the pages no longer show (a mend takes its line
+// off the list). The faults found are written beside the file, in the list's
+// form ("<name>.faults.txt"), so that a list can be put together again from
+// the gallery after a mend.
+struct FaultsLeftCheck {
+    std::vector<Fault> fresh;
+    std::vector<std::string> gone;
+};
+FaultsLeftCheck CheckAgainstFaultsLeft(const std::filesystem::path& pdf, const std::multiset<std::string>& left,
+                                       const CheckOptions& options = {});
 
 } // namespace tarvek::test_support::gallery

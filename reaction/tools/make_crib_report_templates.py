@@ -62,7 +62,9 @@ def frame_shape(beam, corrected, double, separate):
 
 
 def allowable_stresses():
-    return [("heading", "2.3　許容応力度"),
+    # A crib frame prints its shape and its section before it (2.1, 2.2), a
+    # cross block its shape alone (2.1): the writer numbers it.
+    return [("heading", "2.#小節#　許容応力度"),
             "#Wakuzai#",
             "設計基準強度　σck ＝ #σck# N/mm^{2}",
             "許容曲げ圧縮応力度　σca ＝ #σca# N/mm^{2}",

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,10 @@ TEST(ReportGallery, EveryTdAndStressHasItsUnit)
         {"τ = τR × (地盤の周面摩擦抵抗) = 1.5 × 0.80 = 1.20", true},
         {"τ = τR × (地盤の周面摩擦抵抗)", false}, // in symbols only
         {"σck ＝ 24.0 N/mm2", false},
+        // pdftotext sets a raised square apart from its unit
+        {"τca ＝        0.390 (N/mm 2)", false},
+        {"σ ＝ 6.08 kgf/cm 2", false},
+        {"σ ＝ 6.08 × 2", true},               // a factor, not a raised square
         {"σ = 6.08 N/mm² ＜ σa = 10.0", true}, // the second value
         {"τ = 8.00 kgf/cm²", false},
         {"σ = 52.6 MPa", false},
@@ -126,6 +132,27 @@ TEST(ReportGallery, EachFaultNamesItsFilePageAndLine)
                    "report.pdf page 3 line 2: template field #ds#\n    | 孔径 #ds# mm\n"
                    "report.pdf page 3 line 3: heading 2.2 does not follow 2\n    | ２．２ 断面力\n"
                    "report.pdf page 3 line 4: Td ＝ 200.0 has no unit\n    | Td ＝ 200.0\n");
+}
+
+// A list of faults left keys a fault by its file and what it is, blanks run
+// together (LibreOffice elsewhere may set a value a column apart); its
+// remarks and lines without a tab are no faults.
+TEST(ReportGallery, TheListOfFaultsLeftKeysEachFaultByFileAndWhatBlanksRunTogether)
+{
+    EXPECT_EQ(FaultKey("crib-frame/a.pdf", "τca ＝        0.390 has no unit"),
+              "crib-frame/a.pdf\tτca ＝ 0.390 has no unit");
+    ScratchDir dir;
+    const auto list = dir.file("left.txt");
+    {
+        std::ofstream out(list);
+        out << "# a remark\n\n"
+            << "crib-frame/a.pdf\tτca ＝   0.390 has no unit\n"
+            << "crib-frame/a.pdf\tτca ＝ 0.390 has no unit\n" // twice on the pages
+            << "no tab here\n";
+    }
+    const std::multiset<std::string> left = ReadFaultsLeft(list);
+    EXPECT_EQ(left.size(), 2u);
+    EXPECT_EQ(left.count("crib-frame/a.pdf\tτca ＝ 0.390 has no unit"), 2u);
 }
 
 // The folder of a family is under TARVEK_REPORT_GALLERY when it is set (else

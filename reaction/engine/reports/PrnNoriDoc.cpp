@@ -214,6 +214,9 @@ void CribFrameDoc::WriteFrameShape()
 void CribFrameDoc::WriteAllowableStresses()
 {
     out_.InsertWordTemplate("N123.doc");
+    // It follows the crib frame's shape and section (2.1, 2.2), or the cross
+    // block's shape (2.1).
+    out_.SetWordField("小節", CribFrame() ? "3" : "2");
     out_.SetWordField("Wakuzai", rd_.rdFrameMaterial);
     out_.SetWordNum("σck", rd_.rdSigmaCk, "#0.0");
     out_.SetWordNum("σca", rd_.rdSigmaCa, "#0.0");

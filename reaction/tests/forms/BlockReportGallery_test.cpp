@@ -66,74 +66,18 @@ fs::path WriteCase(const GalleryCase& c, const fs::path& folder)
     return gallery::Write(folder / (c.name + "-word.docx"), delivery.bytes);
 }
 
-// A fault as the list of faults left names it: its file ("<family>/<file>")
-// and what it is, blanks run together; the page is left out, as LibreOffice
-// may lay a page out a little differently elsewhere.
-std::string FaultKey(const std::string& file, const std::string& what)
-{
-    std::string key = file + "\t";
-    bool blank = false;
-    for (const char c : what) {
-        if (c == ' ' || c == '\t') {
-            blank = true;
-            continue;
-        }
-        if (blank && key.back() != '\t')
-            key += ' ';
-        blank = false;
-        key += c;
-    }
-    return key;
-}
-
-// The faults the block reports' pages still show, one "<family>/<file><tab>
-// <fault>" a line of block-gallery-faults-left.txt beside this test: the
-// faults of the pages the blocks share with the crib frame and the other
-// bodies (the summary's materials, the crib frame's chapters in Word), left
-// to the mends of those pages.
-const std::multiset<std::string>& FaultsLeft()
-{
-    static const std::multiset<std::string> left = [] {
-        std::multiset<std::string> keys;
-        std::ifstream in(fs::path(TARVEK_SOURCE_DIR) / "reaction" / "tests" / "forms" /
-                         "block-gallery-faults-left.txt");
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.empty() || line.front() == '#')
-                continue;
-            if (const std::size_t tab = line.find('\t'); tab != std::string::npos)
-                keys.insert(FaultKey(line.substr(0, tab), line.substr(tab + 1)));
-        }
-        return keys;
-    }();
-    return left;
-}
-
-// Every page of `pdf` passes the checks but for the faults listed as left; a
-// listed fault the pages no longer show fails too, so that its mend takes
-// its line off the list. The faults found stand beside the file
-// ("<name>.faults.txt", in the list's form) for anyone looking at the
-// gallery.
+// The faults the block reports' pages still show (block-gallery-faults-left.txt
+// beside this test): the faults of the pages the blocks share with the crib
+// frame and the other bodies (the summary's materials, the crib frame's
+// chapters in Word), left to the mends of those pages.
 void ExpectOnlyTheFaultsLeft(const fs::path& pdf)
 {
     ASSERT_GT(test_support::PdfPages(pdf), 0) << pdf << " is no PDF";
-    const std::string file = pdf.parent_path().filename().string() + "/" + pdf.filename().string();
-    std::multiset<std::string> expected;
-    for (const std::string& key : FaultsLeft())
-        if (key.compare(0, file.size() + 1, file + "\t") == 0)
-            expected.insert(key);
-    std::vector<gallery::Fault> fresh;
-    std::ofstream found(fs::path(pdf).replace_extension(".faults.txt"));
-    for (const gallery::Fault& f : gallery::CheckPdf(pdf)) {
-        const std::string key = FaultKey(file, f.what);
-        found << key << "\n";
-        if (const auto known = expected.find(key); known != expected.end())
-            expected.erase(known);
-        else
-            fresh.push_back(f);
-    }
-    EXPECT_TRUE(fresh.empty()) << gallery::Describe(fresh);
-    for (const std::string& gone : expected)
+    static const std::multiset<std::string> left = gallery::ReadFaultsLeft(
+        fs::path(TARVEK_SOURCE_DIR) / "reaction" / "tests" / "forms" / "block-gallery-faults-left.txt");
+    const gallery::FaultsLeftCheck check = gallery::CheckAgainstFaultsLeft(pdf, left);
+    EXPECT_TRUE(check.fresh.empty()) << gallery::Describe(check.fresh);
+    for (const std::string& gone : check.gone)
         ADD_FAILURE() << "no longer on the pages (take it off block-gallery-faults-left.txt): " << gone;
 }
 

@@ -33,77 +33,17 @@ namespace fs = std::filesystem;
 namespace gallery = test_support::gallery;
 using namespace bodyreportruns;
 
-// A fault as the list of faults left names it: its file and what it is,
-// blanks run together (the page is left out: LibreOffice may lay a page
-// out a little differently elsewhere).
-std::string FaultKey(const std::string& file, const std::string& what)
-{
-    std::string key = file + "\t";
-    bool blank = false;
-    for (const char c : what) {
-        if (c == ' ' || c == '\t') {
-            blank = true;
-            continue;
-        }
-        if (blank && key.back() != '\t')
-            key += ' ';
-        blank = false;
-        key += c;
-    }
-    return key;
-}
-
-// The faults the pages still show (gallery-faults-left.txt beside this
-// test, one "<family folder>/<file><tab><fault>" a line): what is left to
-// mend.
-const std::multiset<std::string>& FaultsLeft()
-{
-    static const std::multiset<std::string> left = [] {
-        std::multiset<std::string> keys;
-        std::ifstream in(fs::path(TARVEK_SOURCE_DIR) / "reaction" / "tests" / "forms" / "gallery-faults-left.txt");
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.empty() || line.front() == '#')
-                continue;
-            const std::size_t tab = line.find('\t');
-            if (tab != std::string::npos)
-                keys.insert(FaultKey(line.substr(0, tab), line.substr(tab + 1)));
-        }
-        return keys;
-    }();
-    return left;
-}
-
 // Every page of `pdf` passes the checks, but for the faults still listed as
-// left; a listed fault the pages no longer show fails too, so that its
-// mend takes its line off the list. The faults found are written beside
-// the file ("<name>.faults.txt") for anyone looking at the gallery.
+// left (gallery-faults-left.txt beside this test): what is left to mend.
 void ExpectEveryPageReads(const fs::path& pdf)
 {
     ASSERT_TRUE(fs::exists(pdf)) << pdf;
-    const std::vector<std::string> pages = gallery::PageTexts(pdf);
-    ASSERT_FALSE(pages.empty()) << pdf;
-    const std::vector<gallery::Fault> faults = gallery::CheckPages(pdf, pages);
-    // Named as the checks name it: "<family folder>/<file>".
-    const std::string file = pdf.parent_path().filename().string() + "/" + pdf.filename().string();
-    {
-        std::ofstream found(fs::path(pdf).replace_extension(".faults.txt"));
-        found << gallery::Describe(faults);
-    }
-    std::multiset<std::string> expected;
-    for (const std::string& key : FaultsLeft())
-        if (key.compare(0, file.size() + 1, file + "\t") == 0)
-            expected.insert(key);
-    std::vector<gallery::Fault> fresh;
-    for (const gallery::Fault& f : faults) {
-        const auto known = expected.find(FaultKey(file, f.what));
-        if (known == expected.end())
-            fresh.push_back(f);
-        else
-            expected.erase(known);
-    }
-    EXPECT_TRUE(fresh.empty()) << gallery::Describe(fresh);
-    for (const std::string& gone : expected)
+    ASSERT_FALSE(gallery::PageTexts(pdf).empty()) << pdf;
+    static const std::multiset<std::string> left = gallery::ReadFaultsLeft(
+        fs::path(TARVEK_SOURCE_DIR) / "reaction" / "tests" / "forms" / "gallery-faults-left.txt");
+    const gallery::FaultsLeftCheck check = gallery::CheckAgainstFaultsLeft(pdf, left);
+    EXPECT_TRUE(check.fresh.empty()) << gallery::Describe(check.fresh);
+    for (const std::string& gone : check.gone)
         ADD_FAILURE() << "no longer on the pages (take it off gallery-faults-left.txt): " << gone;
 }
 

@@ -96,9 +96,10 @@ void ExpectNoHeadingAlone(const QStringList& pages)
             if (!line.trimmed().isEmpty())
                 lines << line.simplified();
         EXPECT_GE(lines.size(), 3) << "page " << i + 1 << ":\n" << pages[i].toStdString();
-        if (!lines.isEmpty())
+        if (!lines.isEmpty()) {
             EXPECT_TRUE(Headings(lines.last()).empty())
                 << "page " << i + 1 << " ends with " << lines.last().toStdString();
+        }
     }
 }
 
