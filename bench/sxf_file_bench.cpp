@@ -1,7 +1,8 @@
 // The SXF files' speed goal: a drawing of 100,000 mixed features (lines,
-// polylines, arcs, texts, linear dimensions) written as .sfc and read back,
-// and its twin with circles for the dimensions written as .p21 and read
-// back, each within 1 s on one core.
+// polylines, arcs, texts, linear dimensions) written as .sfc and as .p21 and
+// read back, each within 1 s on one core. The .p21 read is also measured on
+// the drawing with circles for its dimensions, the form it was first
+// measured on, so that figures compare across versions.
 #include "platform/sxf/P21File.h"
 #include "platform/sxf/SfcFile.h"
 #include "platform/sxf/StepFile.h"
@@ -87,8 +88,8 @@ void BM_SfcRead100k(benchmark::State& state)
 }
 BENCHMARK(BM_SfcRead100k)->Unit(benchmark::kMillisecond);
 
-// The AP202 file carries no dimensions yet: a circle stands in for each.
-SxfDocument P21BenchDrawing()
+// The drawing with a circle for each dimension.
+SxfDocument P21CirclesDrawing()
 {
     SxfDocument doc = SxfBenchDrawing();
     doc.header.fileName = "bench.p21";
@@ -97,6 +98,13 @@ SxfDocument P21BenchDrawing()
             f = Circle{d->attr, d->x1, d->y1, 2.5};
         }
     }
+    return doc;
+}
+
+SxfDocument P21BenchDrawing()
+{
+    SxfDocument doc = SxfBenchDrawing();
+    doc.header.fileName = "bench.p21";
     return doc;
 }
 
@@ -122,6 +130,16 @@ void BM_P21Read100k(benchmark::State& state)
     }
 }
 BENCHMARK(BM_P21Read100k)->Unit(benchmark::kMillisecond);
+
+void BM_P21ReadCircles100k(benchmark::State& state)
+{
+    const std::string file = writeP21(P21CirclesDrawing());
+    for (auto _ : state) {
+        const SxfDocument doc = readP21(file, "bench.p21");
+        benchmark::DoNotOptimize(doc.sheet.members.data());
+    }
+}
+BENCHMARK(BM_P21ReadCircles100k)->Unit(benchmark::kMillisecond);
 
 // The share of the exchange structure's parse in the read.
 void BM_P21Structure100k(benchmark::State& state)

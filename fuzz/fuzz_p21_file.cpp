@@ -20,9 +20,9 @@ namespace {
 void checkReferences(const sxf::StepFile& file, const sxf::StepValue& v)
 {
     if (v.kind == sxf::StepValue::Kind::Reference) {
-        FUZZ_CHECK(file.byId.contains(v.integer));
+        FUZZ_CHECK(file.contains(v.integer));
     }
-    for (const sxf::StepValue& item : v.items) {
+    for (const sxf::StepValue& item : file.items(v)) {
         checkReferences(file, item);
     }
 }
@@ -34,11 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     fuzz::expectingVbErrors([&] {
         const sxf::StepFile file = sxf::readStepFile(bytes, "fuzz.p21");
-        FUZZ_CHECK(file.byId.size() == file.instances.size());
         for (const sxf::StepInstance& inst : file.instances) {
-            FUZZ_CHECK(!inst.entities.empty());
-            for (const sxf::StepEntity& e : inst.entities) {
-                for (const sxf::StepValue& v : e.params) {
+            FUZZ_CHECK(inst.entityCount > 0);
+            FUZZ_CHECK(&file.at(inst.id) == &inst);
+            for (const sxf::StepEntity& e : file.entities(inst)) {
+                for (const sxf::StepValue& v : file.params(e)) {
                     checkReferences(file, v);
                 }
             }

@@ -6,12 +6,16 @@
 // text fonts, the layers as presentation-layer assignments of those
 // occurrences, the sheet as a drawing-sheet revision listing them.
 //
-// Carried so far: the tables, the layers (hidden ones by INVISIBILITY), the
-// sheet without a title block, and its lines, polylines, circles, arcs,
-// ellipses, elliptic arcs, splines and texts. A document holding anything
-// else (assemblies, dimensions, leaders, hatches, markers, placements, the
-// title block) is refused by the writer naming the feature, and a file
-// holding a chain of another kind is refused by the reader naming it.
+// Every Level-2 feature is carried: the tables, the layers (hidden ones by
+// INVISIBILITY, placements on no layer on the library's dummy layer),
+// composite curves and composite figures with their placements, the sheet
+// and its title block, curves, texts, point markers, external symbols,
+// dimensions, leaders, balloons and the four kinds of hatch. The chains do
+// not carry what a feature-comment file holds but does not use: the points
+// of an absent extension line, an arrow drawn neither way, the text of a
+// dimension or leader whose text flag is 0, a symbol's colour without its
+// colour flag. The title block is written with the sheet (its title is the
+// sheet's name) and read back as the sheet's last member.
 
 #include "platform/sxf/SxfDocument.h"
 
@@ -29,5 +33,12 @@ std::string writeP21(const SxfDocument& doc);
 // VbError (321) naming the file, the line and the instance where a chain
 // does not match.
 SxfDocument readP21(std::string_view bytes, std::string_view fileName);
+
+// Writes the file in one step (AtomicFile); the header's file name is the
+// path's, its time stamp now when the document has none.
+void saveP21(const std::filesystem::path& path, const SxfDocument& doc);
+
+// Reads the file; a missing or unreadable file is the VbError of readFileBytes.
+SxfDocument loadP21(const std::filesystem::path& path);
 
 } // namespace tarvek::sxf

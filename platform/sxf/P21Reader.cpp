@@ -1,12 +1,17 @@
 #include "platform/sxf/P21File.h"
+#include "platform/sxf/P21Names.h"
 #include "platform/sxf/StepFile.h"
 #include "platform/sxf/SxfNumbers.h"
 #include "platform/sxf/SxfRules.h"
 
+#include "common/FileError.h"
 #include "common/VbError.h"
 
 #include <cmath>
 #include <numbers>
+#include <span>
+#include <stdexcept>
+#include <tuple>
 #include <unordered_map>
 
 namespace tarvek::sxf {
@@ -68,10 +73,38 @@ double directionDegrees(double cosine, double sine)
                    [&](double r) { return formatAngle(std::cos(r)) == c && formatAngle(std::sin(r)) == s; });
 }
 
+using Values = std::span<const StepValue>;
+
+// An axis placement: its location and its direction as written (+X where
+// it has none).
+struct Axis {
+    SxfPoint at;
+    double dx = 1, dy = 0;
+    bool directed = false;
+    double degrees() const { return directed ? directionDegrees(dx, dy) : 0.0; }
+};
+
+// The text a dimension or leader carries when its flag is 0: no font, no
+// string, as the standards body's library writes it.
+DimText noText()
+{
+    DimText t;
+    t.text.font = -1;
+    return t;
+}
+
+// The tables an entry's code belongs to, kept apart in one vector by
+// thousands.
+enum class Table { Colour = 0, LineType = 1000, Width = 2000, Font = 3000 };
+
 class P21Reader {
 public:
     P21Reader(std::string_view bytes, std::string_view fileName) : file_(readStepFile(bytes, fileName)), name_(fileName)
     {
+        const std::size_t n = file_.instances.size();
+        codeOf_.assign(n, 0);
+        layerOf_.assign(n, -1);
+        curveCode_.assign(n, 0);
     }
 
     SxfDocument run()
@@ -80,7 +113,7 @@ public:
         tables();
         const StepInstance* sheet = nullptr;
         for (const StepInstance& inst : file_.instances) {
-            if (has(inst, "DRAWING_SHEET_REVISION")) {
+            if (!inst.complex && head(inst) == "DRAWING_SHEET_REVISION") {
                 if (sheet != nullptr) {
                     fail(inst, "a second DRAWING_SHEET_REVISION (a drawing has one sheet)");
                 }
@@ -90,8 +123,10 @@ public:
         if (sheet == nullptr) {
             fail(file_.instances.empty() ? nullptr : &file_.instances.back(), "no DRAWING_SHEET_REVISION");
         }
-        layers(*sheet);
+        layers();
+        assemblies();
         readSheet(*sheet);
+        titleBlock(*sheet);
         if (const std::optional<SxfBreach> breach = checkDocument(doc_)) {
             fail(sheet, breach->what);
         }
@@ -109,48 +144,55 @@ private:
     }
     [[noreturn]] void fail(const StepInstance& inst, const std::string& what) const { fail(&inst, what); }
 
-    static bool has(const StepInstance& inst, std::string_view entity)
+    std::size_t at(const StepInstance& inst) const { return file_.indexOf(inst); }
+
+    // The name of an instance's first (for a simple one, only) entity.
+    std::string_view head(const StepInstance& inst) const { return file_.name(file_.entities(inst)[0]); }
+
+    bool has(const StepInstance& inst, std::string_view entity) const
     {
-        for (const StepEntity& e : inst.entities) {
-            if (e.name == entity) {
+        for (const StepEntity& e : file_.entities(inst)) {
+            if (file_.name(e) == entity) {
                 return true;
             }
         }
         return false;
     }
 
-    // The one simple entity of an instance, of this name and parameter count.
-    const StepEntity& simple(const StepInstance& inst, std::string_view entity, std::size_t params) const
+    // The parameters of an instance's one simple entity, of this name and count.
+    Values simple(const StepInstance& inst, std::string_view entity, std::size_t params) const
     {
-        if (inst.complex || inst.entities[0].name != entity) {
+        if (inst.complex || head(inst) != entity) {
             fail(inst, "a " + std::string(entity) + " expected, not " + describe(inst));
         }
-        if (inst.entities[0].params.size() != params) {
-            fail(inst, std::string(entity) + " with " + std::to_string(inst.entities[0].params.size()) +
-                           " parameters, where it has " + std::to_string(params));
+        const Values p = file_.params(file_.entities(inst)[0]);
+        if (p.size() != params) {
+            fail(inst, std::string(entity) + " with " + std::to_string(p.size()) + " parameters, where it has " +
+                           std::to_string(params));
         }
-        return inst.entities[0];
+        return p;
     }
 
-    const StepEntity& partial(const StepInstance& inst, std::string_view entity, std::size_t params) const
+    Values partial(const StepInstance& inst, std::string_view entity, std::size_t params) const
     {
-        for (const StepEntity& e : inst.entities) {
-            if (e.name == entity) {
-                if (e.params.size() != params) {
-                    fail(inst, std::string(entity) + " with " + std::to_string(e.params.size()) +
+        for (const StepEntity& e : file_.entities(inst)) {
+            if (file_.name(e) == entity) {
+                const Values p = file_.params(e);
+                if (p.size() != params) {
+                    fail(inst, std::string(entity) + " with " + std::to_string(p.size()) +
                                    " parameters, where it has " + std::to_string(params));
                 }
-                return e;
+                return p;
             }
         }
         fail(inst, "a " + std::string(entity) + " expected, not " + describe(inst));
     }
 
-    static std::string describe(const StepInstance& inst)
+    std::string describe(const StepInstance& inst) const
     {
         std::string s;
-        for (const StepEntity& e : inst.entities) {
-            s += (s.empty() ? "" : " ") + e.name;
+        for (const StepEntity& e : file_.entities(inst)) {
+            s += (s.empty() ? "" : " ") + std::string(file_.name(e));
         }
         return inst.complex ? "(" + s + ")" : s;
     }
@@ -163,72 +205,115 @@ private:
         return file_.at(v.integer);
     }
 
+    // Beyond kMaxMagnitude no coordinate, length or scale is a drawing's.
     double real(const StepInstance& inst, const StepValue& v) const
     {
+        double r = 0;
         if (v.kind == Kind::Real) {
-            return v.real;
+            r = v.real;
+        } else if (v.kind == Kind::Integer) {
+            r = static_cast<double>(v.integer);
+        } else {
+            fail(inst, "a number expected");
         }
-        if (v.kind == Kind::Integer) {
-            return static_cast<double>(v.integer);
+        if (!(std::fabs(r) < kMaxMagnitude)) {
+            fail(inst, "a number beyond any drawing");
         }
-        fail(inst, "a number expected");
+        return r;
     }
 
-    const std::string& text(const StepInstance& inst, const StepValue& v) const
+    // Degrees from radians of one turn at most either way.
+    double angleOf(const StepInstance& inst, double radians) const
+    {
+        if (!(std::fabs(radians) <= 2 * std::numbers::pi + 1e-9)) {
+            fail(inst, "an angle of more than one turn");
+        }
+        return degrees(radians);
+    }
+
+    int integer(const StepInstance& inst, const StepValue& v) const
+    {
+        if (v.kind != Kind::Integer || v.integer < -1000000 || v.integer > 1000000) {
+            fail(inst, "a whole number expected");
+        }
+        return static_cast<int>(v.integer);
+    }
+
+    std::string_view text(const StepInstance& inst, const StepValue& v) const
     {
         if (v.kind != Kind::String) {
             fail(inst, "a string expected");
         }
-        return v.text;
+        return file_.text(v);
     }
 
-    const std::vector<StepValue>& list(const StepInstance& inst, const StepValue& v, std::size_t min) const
+    Values list(const StepInstance& inst, const StepValue& v, std::size_t min) const
     {
-        if (v.kind != Kind::List || v.items.size() < min) {
+        const Values items = file_.items(v);
+        if (v.kind != Kind::List || items.size() < min) {
             fail(inst, "a list of at least " + std::to_string(min) + " values expected");
         }
-        return v.items;
+        return items;
     }
 
     // The value of a typed parameter such as POSITIVE_LENGTH_MEASURE(0.25).
     double typed(const StepInstance& inst, const StepValue& v, std::string_view type) const
     {
-        if (v.kind != Kind::Typed || v.text != type || v.items.size() != 1) {
+        if (v.kind != Kind::Typed || file_.text(v) != type) {
             fail(inst, "a " + std::string(type) + " expected");
         }
-        return real(inst, v.items[0]);
+        return real(inst, file_.items(v)[0]);
+    }
+
+    std::string_view identifier(const StepInstance& inst, const StepValue& v) const
+    {
+        if (v.kind != Kind::Typed || file_.text(v) != "IDENTIFIER") {
+            fail(inst, "an IDENTIFIER expected");
+        }
+        return text(inst, file_.items(v)[0]);
     }
 
     bool logical(const StepInstance& inst, const StepValue& v) const
     {
-        if (v.kind != Kind::Enumeration || (v.text != "T" && v.text != "F")) {
+        const std::string_view t = file_.text(v);
+        if (v.kind != Kind::Enumeration || (t != "T" && t != "F")) {
             fail(inst, ".T. or .F. expected");
         }
-        return v.text == "T";
+        return t == "T";
+    }
+
+    // A table may not grow beyond its limit; checked before the entry is kept.
+    template <class T>
+    void room(const StepInstance& inst, const std::vector<T>& table, std::size_t limit, std::string_view what) const
+    {
+        if (table.size() >= limit) {
+            fail(inst, "more than " + std::to_string(limit) + " " + std::string(what));
+        }
     }
 
     void tables()
     {
-        std::vector<std::int64_t> widthIds;
+        std::vector<std::size_t> widthAt;
         for (const StepInstance& inst : file_.instances) {
             if (inst.complex) {
                 continue;
             }
-            const std::string& e = inst.entities[0].name;
+            const std::string_view e = head(inst);
             if (e == "DRAUGHTING_PRE_DEFINED_COLOUR") {
-                const std::string& name = text(inst, simple(inst, e, 1).params[0]);
+                const std::string name(text(inst, simple(inst, e, 1)[0]));
                 const int code = preColourCode(name);
                 if (code == 0 || code > 8) {
                     fail(inst, "\"" + name + "\" is not a pre-defined colour of this form");
                 }
+                room(inst, doc_.preColours, 16, "pre-defined colours");
                 doc_.preColours.push_back(name);
-                colours_[inst.id] = code;
+                codeOf_[at(inst)] = static_cast<int>(Table::Colour) + code;
             } else if (e == "COLOUR_RGB") {
-                const StepEntity& c = simple(inst, e, 4);
-                const std::string& name = text(inst, c.params[0]);
+                const Values c = simple(inst, e, 4);
+                const std::string name(text(inst, c[0]));
                 int rgb[3];
-                for (int k = 0; k < 3; ++k) {
-                    const double v = real(inst, c.params[static_cast<std::size_t>(k) + 1]);
+                for (std::size_t k = 0; k < 3; ++k) {
+                    const double v = real(inst, c[k + 1]);
                     if (!(v >= 0 && v <= 1)) {
                         fail(inst, "a colour component outside 0 to 1");
                     }
@@ -240,89 +325,174 @@ private:
                     if (code <= 8) {
                         fail(inst, "\"" + name + "\" is not a pre-defined colour of this form");
                     }
+                    room(inst, doc_.preColours, 16, "pre-defined colours");
                     doc_.preColours.push_back(pre);
-                    colours_[inst.id] = code;
+                    codeOf_[at(inst)] = static_cast<int>(Table::Colour) + code;
                 } else if (name.empty()) {
+                    room(inst, doc_.userColours, kMaxUserColours, "user colours");
                     doc_.userColours.push_back({rgb[0], rgb[1], rgb[2]});
-                    colours_[inst.id] = 16 + static_cast<int>(doc_.userColours.size());
+                    codeOf_[at(inst)] =
+                        static_cast<int>(Table::Colour) + 16 + static_cast<int>(doc_.userColours.size());
                 } else {
                     fail(inst, "a colour named \"" + name + "\"");
                 }
             } else if (e == "DRAUGHTING_PRE_DEFINED_CURVE_FONT") {
-                const std::string& name = text(inst, simple(inst, e, 1).params[0]);
+                const std::string name(text(inst, simple(inst, e, 1)[0]));
                 const int code = preLineTypeCode(name);
                 if (code == 0) {
                     fail(inst, "\"" + name + "\" is not a pre-defined line type");
                 }
+                room(inst, doc_.preLineTypes, 15, "pre-defined line types");
                 doc_.preLineTypes.push_back(name);
-                types_[inst.id] = code;
+                codeOf_[at(inst)] = static_cast<int>(Table::LineType) + code;
             } else if (e == "CURVE_STYLE_FONT") {
-                const StepEntity& f = simple(inst, e, 2);
-                SxfUserLineType t{text(inst, f.params[0]), {}};
-                for (const StepValue& p : list(inst, f.params[1], 1)) {
+                const Values f = simple(inst, e, 2);
+                room(inst, doc_.userLineTypes, kMaxUserLineTypes, "user line types");
+                const Values patterns = list(inst, f[1], 1);
+                if (patterns.size() > 4) {
+                    fail(inst, "a line type of more than 4 dash-gap pairs");
+                }
+                SxfUserLineType t{std::string(text(inst, f[0])), {}};
+                for (const StepValue& p : patterns) {
                     const StepInstance& pattern = deref(inst, p);
-                    const StepEntity& pe = simple(pattern, "CURVE_STYLE_FONT_PATTERN", 2);
-                    t.pitches.push_back(real(pattern, pe.params[0]));
-                    t.pitches.push_back(real(pattern, pe.params[1]));
+                    const Values pe = simple(pattern, "CURVE_STYLE_FONT_PATTERN", 2);
+                    t.pitches.push_back(real(pattern, pe[0]));
+                    t.pitches.push_back(real(pattern, pe[1]));
                 }
                 doc_.userLineTypes.push_back(std::move(t));
-                types_[inst.id] = 16 + static_cast<int>(doc_.userLineTypes.size());
+                codeOf_[at(inst)] =
+                    static_cast<int>(Table::LineType) + 16 + static_cast<int>(doc_.userLineTypes.size());
             } else if (e == "LENGTH_MEASURE_WITH_UNIT") {
-                const StepEntity& w = simple(inst, e, 2);
-                doc_.widths.push_back(typed(inst, w.params[0], "POSITIVE_LENGTH_MEASURE"));
-                widthIds.push_back(inst.id);
+                const Values w = simple(inst, e, 2);
+                room(inst, doc_.widths, 16, "line widths");
+                doc_.widths.push_back(typed(inst, w[0], "POSITIVE_LENGTH_MEASURE"));
+                widthAt.push_back(at(inst));
             } else if (e == "EXTERNALLY_DEFINED_TEXT_FONT") {
-                const StepEntity& f = simple(inst, e, 2);
-                const StepValue& id = f.params[0];
-                if (id.kind != Kind::Typed || id.text != "IDENTIFIER" || id.items.size() != 1) {
-                    fail(inst, "an IDENTIFIER expected");
-                }
-                doc_.fonts.push_back(text(inst, id.items[0]));
-                fonts_[inst.id] = static_cast<int>(doc_.fonts.size());
+                const Values f = simple(inst, e, 2);
+                room(inst, doc_.fonts, kMaxFonts, "text fonts");
+                doc_.fonts.emplace_back(identifier(inst, f[0]));
+                codeOf_[at(inst)] = static_cast<int>(Table::Font) + static_cast<int>(doc_.fonts.size());
             }
         }
         const SxfCodes codes(doc_);
-        for (std::size_t i = 0; i < widthIds.size(); ++i) {
-            widths_[widthIds[i]] = codes.widthCode(i);
+        for (std::size_t i = 0; i < widthAt.size(); ++i) {
+            codeOf_[widthAt[i]] = static_cast<int>(Table::Width) + codes.widthCode(i);
         }
     }
 
-    void layers(const StepInstance& sheet)
+    // Layers in their order, the placements' dummy layer aside (layer 0);
+    // hidden layers and hidden composite curves from INVISIBILITY.
+    void layers()
     {
-        std::unordered_map<std::int64_t, bool> hidden;
+        std::vector<bool> hidden(file_.instances.size(), false);
         for (const StepInstance& inst : file_.instances) {
-            if (!inst.complex && inst.entities[0].name == "INVISIBILITY") {
-                for (const StepValue& v : list(inst, simple(inst, "INVISIBILITY", 1).params[0], 1)) {
-                    hidden[deref(inst, v).id] = true;
+            if (!inst.complex && head(inst) == "INVISIBILITY") {
+                for (const StepValue& v : list(inst, simple(inst, "INVISIBILITY", 1)[0], 1)) {
+                    hidden[at(deref(inst, v))] = true;
                 }
             }
         }
+        hidden_ = hidden;
         for (const StepInstance& inst : file_.instances) {
-            if (inst.complex || inst.entities[0].name != "PRESENTATION_LAYER_ASSIGNMENT") {
+            if (inst.complex || head(inst) != "PRESENTATION_LAYER_ASSIGNMENT") {
                 continue;
             }
-            const StepEntity& a = simple(inst, "PRESENTATION_LAYER_ASSIGNMENT", 3);
-            doc_.layers.push_back({text(inst, a.params[0]), !hidden.contains(inst.id)});
-            const int code = static_cast<int>(doc_.layers.size());
-            for (const StepValue& v : list(inst, a.params[2], 0)) {
-                if (!layerOf_.emplace(deref(inst, v).id, code).second) {
+            const Values a = simple(inst, "PRESENTATION_LAYER_ASSIGNMENT", 3);
+            const std::string_view name = text(inst, a[0]);
+            int code = 0;
+            if (name != kDummyLayer) {
+                room(inst, doc_.layers, kMaxLayers, "layers");
+                doc_.layers.push_back({std::string(name), !hidden[at(inst)]});
+                code = static_cast<int>(doc_.layers.size());
+            }
+            for (const StepValue& v : list(inst, a[2], 0)) {
+                int& layer = layerOf_[at(deref(inst, v))];
+                if (layer != -1) {
                     fail(inst, "#" + std::to_string(v.integer) + " is on two layers");
                 }
+                layer = code;
             }
         }
-        (void)sheet;
+    }
+
+    // Composite curves and composite-figure definitions in file order: the
+    // order of their assembly codes.
+    void assemblies()
+    {
+        for (const StepInstance& inst : file_.instances) {
+            if (inst.complex && has(inst, "ANNOTATION_CURVE_OCCURRENCE") && has(inst, "STYLED_ITEM")) {
+                const StepInstance& item = deref(inst, partial(inst, "STYLED_ITEM", 2)[1]);
+                if (!item.complex && head(item) == "COMPOSITE_CURVE") {
+                    compositeCurve(inst, item);
+                }
+            } else if (!inst.complex && head(inst) == "DRAUGHTING_SUBFIGURE_REPRESENTATION") {
+                figure(inst);
+            }
+        }
+    }
+
+    void compositeCurve(const StepInstance& occ, const StepInstance& item)
+    {
+        if (layerOf_[at(occ)] != -1) {
+            fail(occ, "a composite curve on a layer (its members carry none)");
+        }
+        const CurveAttr attr = styleOf(occ, partial(occ, "STYLED_ITEM", 2));
+        SxfAssembly a;
+        a.kind = SxfAssembly::Kind::CompositeCurve;
+        a.color = attr.color;
+        a.type = attr.type;
+        a.width = attr.width;
+        a.flag = hidden_[at(occ)] ? 0 : 1;
+        const Values c = simple(item, "COMPOSITE_CURVE", 3);
+        const Values segments = list(item, c[1], 1);
+        a.members.reserve(segments.size());
+        for (const StepValue& v : segments) {
+            const StepInstance& seg = deref(item, v);
+            const Values s = simple(seg, "COMPOSITE_CURVE_SEGMENT", 3);
+            a.members.push_back(curve(deref(seg, s[2]), CurveAttr{}));
+        }
+        doc_.assemblies.push_back(std::move(a));
+        curveCode_[at(item)] = static_cast<int>(doc_.assemblies.size());
+    }
+
+    void figure(const StepInstance& dsr)
+    {
+        const Values d = simple(dsr, "DRAUGHTING_SUBFIGURE_REPRESENTATION", 3);
+        const std::string_view full = text(dsr, d[0]);
+        SxfAssembly a;
+        a.kind = SxfAssembly::Kind::Figure;
+        for (std::size_t k = 0; k < kFigurePrefixes.size(); ++k) {
+            if (full.starts_with(kFigurePrefixes[k])) {
+                a.figureKind = static_cast<int>(k) + 1;
+                a.name = std::string(full.substr(kFigurePrefixes[k].size()));
+            }
+        }
+        if (a.name.empty()) {
+            fail(dsr, "\"" + std::string(full) + "\" is not the name of a composite figure");
+        }
+        const Values items = list(dsr, d[1], 2);
+        (void)simple(deref(dsr, items.back()), "AXIS2_PLACEMENT_2D", 3);
+        a.members.reserve(items.size() - 1);
+        for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+            const StepInstance& item = deref(dsr, items[i]);
+            if (!valueCallout(item)) {
+                a.members.push_back(member(item));
+            }
+        }
+        figureAt_[at(dsr)] = a.name;
+        doc_.assemblies.push_back(std::move(a));
     }
 
     void readSheet(const StepInstance& sheet)
     {
-        const StepEntity& rev = simple(sheet, "DRAWING_SHEET_REVISION", 4);
-        const std::string& size = text(sheet, rev.params[0]);
-        const std::vector<StepValue>& items = list(sheet, rev.params[1], 1);
+        const Values rev = simple(sheet, "DRAWING_SHEET_REVISION", 4);
+        const std::string size(text(sheet, rev[0]));
+        const Values items = list(sheet, rev[1], 1);
         const StepInstance& boxInst = deref(sheet, items.back());
-        const StepEntity& box = simple(boxInst, "PLANAR_BOX", 4);
+        const Values box = simple(boxInst, "PLANAR_BOX", 4);
         SxfSheet& s = doc_.sheet;
-        const double w = real(boxInst, box.params[1]);
-        const double h = real(boxInst, box.params[2]);
+        const double w = real(boxInst, box[1]);
+        const double h = real(boxInst, box[2]);
         if (!(w >= 1 && w <= 1e6 && h >= 1 && h <= 1e6) || w != std::floor(w) || h != std::floor(h)) {
             fail(boxInst, "a sheet size that is not whole millimetres");
         }
@@ -338,88 +508,196 @@ private:
         } else {
             fail(sheet, "\"" + size + "\" is not a sheet size");
         }
-        bool titled = false;
-        for (const StepInstance& inst : file_.instances) {
-            if (!inst.complex && inst.entities[0].name == "DRAUGHTING_TITLE") {
-                if (titled) {
-                    fail(inst, "a second DRAUGHTING_TITLE");
-                }
-                s.name = text(inst, simple(inst, "DRAUGHTING_TITLE", 3).params[2]);
-                titled = true;
+        s.members.reserve(items.size());
+        for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+            const StepInstance& item = deref(sheet, items[i]);
+            if (!valueCallout(item)) {
+                s.members.push_back(member(item));
             }
         }
-        s.members.reserve(items.size() - 1);
-        for (std::size_t i = 0; i + 1 < items.size(); ++i) {
-            s.members.push_back(occurrence(deref(sheet, items[i])));
-        }
     }
 
-    int layerOf(const StepInstance& inst) const
+    // The drawing's title; with a contract, the title block (図面表題欄),
+    // which the library writes with the sheet: its title is the sheet's name.
+    void titleBlock(const StepInstance& sheet)
     {
-        const auto it = layerOf_.find(inst.id);
-        if (it == layerOf_.end()) {
-            fail(inst, "an occurrence on no layer");
+        const StepInstance* title = nullptr;
+        const StepInstance* contract = nullptr;
+        const StepInstance* date = nullptr;
+        std::vector<const StepInstance*> organizations;
+        for (const StepInstance& inst : file_.instances) {
+            if (inst.complex) {
+                continue;
+            }
+            const std::string_view e = head(inst);
+            if (e == "DRAUGHTING_TITLE") {
+                if (title != nullptr) {
+                    fail(inst, "a second DRAUGHTING_TITLE");
+                }
+                title = &inst;
+            } else if (e == "CONTRACT") {
+                contract = contract == nullptr ? &inst : (fail(inst, "a second CONTRACT"), nullptr);
+            } else if (e == "CALENDAR_DATE") {
+                date = date == nullptr ? &inst : (fail(inst, "a second CALENDAR_DATE"), nullptr);
+            } else if (e == "DRAUGHTING_ORGANIZATION_ASSIGNMENT") {
+                organizations.push_back(&inst);
+            }
         }
-        return it->second;
+        if (title == nullptr) {
+            fail(sheet, "no DRAUGHTING_TITLE");
+        }
+        const Values t = simple(*title, "DRAUGHTING_TITLE", 3);
+        doc_.sheet.name = std::string(text(*title, t[2]));
+        if (contract == nullptr) {
+            return;
+        }
+        DrawingAttribute a;
+        a.title = doc_.sheet.name;
+        const Values items = list(*title, t[0], 1);
+        const StepInstance& revision = deref(*title, items[0]);
+        const Values r = simple(revision, "DRAUGHTING_DRAWING_REVISION", 3);
+        a.scale = std::string(text(revision, r[2]));
+        const StepInstance& definition = deref(revision, r[1]);
+        const Values d = simple(definition, "DRAWING_DEFINITION", 2);
+        a.number = std::string(text(definition, d[0]));
+        a.kind = std::string(text(definition, d[1]));
+        const Values c = simple(*contract, "CONTRACT", 3);
+        a.contractName = std::string(text(*contract, c[0]));
+        a.projectName = std::string(text(*contract, c[1]));
+        const StepInstance& type = deref(*contract, c[2]);
+        a.contractType = std::string(text(type, simple(type, "CONTRACT_TYPE", 1)[0]));
+        if (date == nullptr) {
+            fail(*contract, "a title block without its CALENDAR_DATE");
+        }
+        const Values cd = simple(*date, "CALENDAR_DATE", 3);
+        a.year = integer(*date, cd[0]);
+        a.day = integer(*date, cd[1]);
+        a.month = integer(*date, cd[2]);
+        for (const StepInstance* o : organizations) {
+            const Values oa = simple(*o, "DRAUGHTING_ORGANIZATION_ASSIGNMENT", 3);
+            const StepInstance& org = deref(*o, oa[0]);
+            const StepInstance& role = deref(*o, oa[1]);
+            const std::string_view roleName = text(role, simple(role, "ORGANIZATION_ROLE", 1)[0]);
+            const std::string name(text(org, simple(org, "ORGANIZATION", 3)[1]));
+            if (roleName == "creator") {
+                a.contractor = name;
+            } else if (roleName == "owner") {
+                a.owner = name;
+            } else {
+                fail(role, "an organization role other than creator or owner");
+            }
+        }
+        doc_.sheet.members.push_back(std::move(a));
     }
 
-    static int code(const std::unordered_map<std::int64_t, int>& map, std::int64_t id)
+    int layerOf(const StepInstance& inst, bool zeroAllowed = false) const
     {
-        const auto it = map.find(id);
-        return it == map.end() ? 0 : it->second;
+        const int layer = layerOf_[at(inst)];
+        if (layer == -1 || (layer == 0 && !zeroAllowed)) {
+            fail(inst, layer == -1 ? "an occurrence on no layer" : "an occurrence on the placements' dummy layer");
+        }
+        return layer;
     }
 
     // The code of a table entry a style names.
-    int declared(const StepInstance& from, const std::unordered_map<std::int64_t, int>& map, const StepValue& v,
-                 std::string_view what) const
+    int declared(const StepInstance& from, Table table, const StepValue& v, std::string_view what) const
     {
-        const int c = code(map, deref(from, v).id);
+        const int stored = codeOf_[at(deref(from, v))];
+        const int c = stored > static_cast<int>(table) && stored < static_cast<int>(table) + 1000
+                          ? stored - static_cast<int>(table)
+                          : 0;
         if (c == 0) {
             fail(from, "#" + std::to_string(v.integer) + " is not a " + std::string(what) + " of the tables");
         }
         return c;
     }
 
-    // The one style of a styled item: PRESENTATION_STYLE_ASSIGNMENT((#style)).
-    const StepInstance& style(const StepInstance& occ, const StepEntity& styled) const
+    // The one style a styled item's PRESENTATION_STYLE_ASSIGNMENT holds: a
+    // reference, or NULL_STYLE(.NULL.).
+    const StepValue& styleValue(const StepInstance& occ, Values styled) const
     {
-        const std::vector<StepValue>& styles = list(occ, styled.params[0], 1);
+        const Values styles = list(occ, styled[0], 1);
         if (styles.size() != 1) {
             fail(occ, "a styled item with more than one style");
         }
         const StepInstance& psa = deref(occ, styles[0]);
-        const StepEntity& p = simple(psa, "PRESENTATION_STYLE_ASSIGNMENT", 1);
-        const std::vector<StepValue>& in = list(psa, p.params[0], 1);
+        const Values in = list(psa, simple(psa, "PRESENTATION_STYLE_ASSIGNMENT", 1)[0], 1);
         if (in.size() != 1) {
             fail(psa, "a style assignment with more than one style");
         }
-        return deref(psa, in[0]);
+        return in[0];
     }
 
-    SxfFeature occurrence(const StepInstance& occ)
+    const StepInstance& style(const StepInstance& occ, Values styled) const
+    {
+        return deref(occ, styleValue(occ, styled));
+    }
+
+    CurveAttr curveStyle(const StepInstance& cs) const
+    {
+        const Values c = simple(cs, "CURVE_STYLE", 4);
+        return {0, declared(cs, Table::Colour, c[3], "colour"), declared(cs, Table::LineType, c[1], "line type"),
+                declared(cs, Table::Width, c[2], "width")};
+    }
+
+    CurveAttr styleOf(const StepInstance& occ, Values styled) const { return curveStyle(style(occ, styled)); }
+
+    // A dimension's value callout stands in the item lists beside the
+    // dimension's own callout, which holds the value too.
+    bool valueCallout(const StepInstance& inst) const
+    {
+        return inst.complex && has(inst, "STRUCTURED_DIMENSION_CALLOUT");
+    }
+
+    // A member of the sheet or of a composite figure, by the partials of its
+    // occurrence or callout.
+    SxfFeature member(const StepInstance& occ)
     {
         if (!occ.complex) {
             fail(occ, "an annotation occurrence expected, not " + describe(occ));
         }
-        const StepEntity& styled = partial(occ, "STYLED_ITEM", 2);
-        const StepInstance& item = deref(occ, styled.params[1]);
-        if (occ.entities.size() == 6 && has(occ, "ANNOTATION_CURVE_OCCURRENCE")) {
-            const StepInstance& cs = style(occ, styled);
-            const StepEntity& c = simple(cs, "CURVE_STYLE", 4);
-            CurveAttr attr{layerOf(occ), declared(cs, colours_, c.params[3], "colour"),
-                           declared(cs, types_, c.params[1], "line type"), declared(cs, widths_, c.params[2], "width")};
+        if (has(occ, "DRAUGHTING_CALLOUT")) {
+            if (has(occ, "LEADER_DIRECTED_CALLOUT")) {
+                return leader(occ);
+            }
+            if (has(occ, "DIMENSION_CURVE_DIRECTED_CALLOUT")) {
+                return dimension(occ);
+            }
+            fail(occ, "the callout " + describe(occ) + " is not one of a dimension or a leader");
+        }
+        const std::size_t partials = occ.entityCount;
+        const Values styled = partial(occ, "STYLED_ITEM", 2);
+        const StepInstance& item = deref(occ, styled[1]);
+        if (partials == 6 && has(occ, "ANNOTATION_CURVE_OCCURRENCE")) {
+            CurveAttr attr = styleOf(occ, styled);
+            attr.layer = layerOf(occ);
+            if (!item.complex && head(item) == "COMPOSITE_CURVE") {
+                fail(occ, "a composite curve among the members of a figure or the sheet");
+            }
             return curve(item, attr);
         }
-        if (occ.entities.size() == 6 && has(occ, "ANNOTATION_TEXT_OCCURRENCE")) {
-            return textOccurrence(occ, styled, item);
+        if (partials == 6 && has(occ, "ANNOTATION_TEXT_OCCURRENCE")) {
+            int layer = 0;
+            int color = 0;
+            TextBlock b = textOf(occ, layer, color);
+            return TextString{layer, color, std::move(b)};
         }
-        fail(occ, "the chain " + describe(occ) + " is not one this reader takes yet");
+        if (partials == 6 && has(occ, "ANNOTATION_FILL_AREA_OCCURRENCE")) {
+            return hatch(occ, styled, item);
+        }
+        if (partials == 7 && has(occ, "ANNOTATION_SUBFIGURE_OCCURRENCE")) {
+            return placement(occ, item);
+        }
+        if (partials == 6 && has(occ, "ANNOTATION_SYMBOL_OCCURRENCE")) {
+            return symbol(occ, styled, item);
+        }
+        fail(occ, "the chain " + describe(occ) + " is not one of an SXF feature");
     }
 
     SxfPoint point(const StepInstance& from, const StepValue& v) const
     {
         const StepInstance& p = deref(from, v);
-        const std::vector<StepValue>& xy = list(p, simple(p, "CARTESIAN_POINT", 2).params[1], 2);
+        const Values xy = list(p, simple(p, "CARTESIAN_POINT", 2)[1], 2);
         if (xy.size() != 2) {
             fail(p, "a point of " + std::to_string(xy.size()) + " coordinates in a 2D drawing");
         }
@@ -428,162 +706,549 @@ private:
 
     std::vector<SxfPoint> points(const StepInstance& from, const StepValue& v, std::size_t min) const
     {
+        const Values l = list(from, v, min);
         std::vector<SxfPoint> out;
-        for (const StepValue& p : list(from, v, min)) {
+        out.reserve(l.size());
+        for (const StepValue& p : l) {
             out.push_back(point(from, p));
         }
         return out;
     }
 
-    // AXIS2_PLACEMENT_2D: its location and the angle of its direction
-    // (0 where it has none).
-    std::pair<SxfPoint, double> placement(const StepInstance& from, const StepValue& v) const
+    std::pair<double, double> vector2(const StepInstance& d) const
     {
-        const StepInstance& a = deref(from, v);
-        const StepEntity& e = simple(a, "AXIS2_PLACEMENT_2D", 3);
-        double angle = 0;
-        if (e.params[2].kind != Kind::Unset) {
-            const StepInstance& d = deref(a, e.params[2]);
-            const std::vector<StepValue>& r = list(d, simple(d, "DIRECTION", 2).params[1], 2);
-            angle = directionDegrees(real(d, r.at(0)), real(d, r.at(1)));
+        const Values r = list(d, simple(d, "DIRECTION", 2)[1], 2);
+        if (r.size() != 2) {
+            fail(d, "a direction of other than two values in a 2D drawing");
         }
-        return {point(a, e.params[1]), angle};
+        return {real(d, r[0]), real(d, r[1])};
     }
 
-    double radiusOf(const StepInstance& inst, const StepValue& v) const { return real(inst, v); }
+    Axis axisOf(const StepInstance& from, const StepValue& v) const
+    {
+        const StepInstance& a = deref(from, v);
+        const Values e = simple(a, "AXIS2_PLACEMENT_2D", 3);
+        Axis axis;
+        axis.at = point(a, e[1]);
+        if (e[2].kind != Kind::Unset) {
+            std::tie(axis.dx, axis.dy) = vector2(deref(a, e[2]));
+            axis.directed = true;
+        }
+        return axis;
+    }
 
     double parameter(const StepInstance& inst, const StepValue& trim) const
     {
-        const std::vector<StepValue>& t = list(inst, trim, 1);
+        const Values t = list(inst, trim, 1);
         if (t.size() != 1) {
             fail(inst, "a trim of more than one value");
         }
-        return degrees(typed(inst, t[0], "PARAMETER_VALUE"));
+        return typed(inst, t[0], "PARAMETER_VALUE");
     }
 
     SxfFeature curve(const StepInstance& item, const CurveAttr& attr) const
     {
-        const std::string& e = item.entities[0].name;
+        const std::string_view e = head(item);
         if (!item.complex && e == "POLYLINE") {
-            return Polyline{attr, points(item, simple(item, e, 2).params[1], 2)};
+            return Polyline{attr, points(item, simple(item, e, 2)[1], 2)};
         }
         if (!item.complex && e == "BEZIER_CURVE") {
-            const StepEntity& b = simple(item, e, 6);
-            if (b.params[1].kind != Kind::Integer || b.params[1].integer != 3) {
+            const Values b = simple(item, e, 6);
+            if (b[1].kind != Kind::Integer || b[1].integer != 3) {
                 fail(item, "a BEZIER_CURVE not of degree 3");
             }
-            return Spline{attr, logical(item, b.params[4]) ? 0 : 1, points(item, b.params[2], 4)};
+            return Spline{attr, logical(item, b[4]) ? 0 : 1, points(item, b[2], 4)};
         }
         if (!item.complex && e == "CIRCLE") {
-            const StepEntity& c = simple(item, e, 3);
-            const auto [centre, angle] = placement(item, c.params[1]);
-            return Circle{attr, centre.x, centre.y, radiusOf(item, c.params[2])};
+            const Values c = simple(item, e, 3);
+            const Axis axis = axisOf(item, c[1]);
+            return Circle{attr, axis.at.x, axis.at.y, real(item, c[2])};
         }
         if (!item.complex && e == "ELLIPSE") {
-            const StepEntity& c = simple(item, e, 4);
-            const auto [centre, angle] = placement(item, c.params[1]);
-            return Ellipse{attr, centre.x, centre.y, radiusOf(item, c.params[2]), radiusOf(item, c.params[3]), angle};
+            const Values c = simple(item, e, 4);
+            const Axis axis = axisOf(item, c[1]);
+            return Ellipse{attr, axis.at.x, axis.at.y, real(item, c[2]), real(item, c[3]), axis.degrees()};
         }
-        const StepEntity& t = simple(item, "TRIMMED_CURVE", 6);
-        const StepInstance& basis = deref(item, t.params[1]);
-        const StepValue& how = t.params[5];
-        if (how.kind == Kind::Enumeration && how.text == "CARTESIAN") {
-            const StepEntity& line = simple(basis, "LINE", 3);
-            const std::vector<StepValue>& from = list(item, t.params[2], 1);
-            const std::vector<StepValue>& to = list(item, t.params[3], 1);
-            if (from.size() != 1 || to.size() != 1 || !logical(item, t.params[4]) || from[0].kind != Kind::Reference ||
-                line.params[1].kind != Kind::Reference || from[0].integer != line.params[1].integer) {
+        const Values t = simple(item, "TRIMMED_CURVE", 6);
+        const StepInstance& basis = deref(item, t[1]);
+        const StepValue& how = t[5];
+        if (how.kind == Kind::Enumeration && file_.text(how) == "CARTESIAN") {
+            const Values line = simple(basis, "LINE", 3);
+            const Values from = list(item, t[2], 1);
+            const Values to = list(item, t[3], 1);
+            if (from.size() != 1 || to.size() != 1 || !logical(item, t[4]) || from[0].kind != Kind::Reference ||
+                line[1].kind != Kind::Reference || from[0].integer != line[1].integer) {
                 fail(item, "a line trimmed other than from its own start point");
             }
             const SxfPoint s = point(item, from[0]);
             const SxfPoint end = point(item, to[0]);
             return Line{attr, s.x, s.y, end.x, end.y};
         }
-        if (how.kind != Kind::Enumeration || how.text != "PARAMETER") {
+        if (how.kind != Kind::Enumeration || file_.text(how) != "PARAMETER") {
             fail(item, "a TRIMMED_CURVE trimmed neither .CARTESIAN. nor .PARAMETER.");
         }
-        const int direction = logical(item, t.params[4]) ? 0 : 1;
-        const double start = parameter(item, t.params[2]);
-        const double end = parameter(item, t.params[3]);
-        if (!basis.complex && basis.entities[0].name == "CIRCLE") {
-            const StepEntity& c = simple(basis, "CIRCLE", 3);
-            const auto [centre, angle] = placement(basis, c.params[1]);
-            return Arc{attr, centre.x, centre.y, radiusOf(basis, c.params[2]), direction, start, end};
+        const bool sense = logical(item, t[4]);
+        if (!basis.complex && head(basis) == "CLOTHOID") {
+            const Values c = simple(basis, "CLOTHOID", 3);
+            const std::string_view direction = text(basis, c[0]);
+            if (direction != "0" && direction != "1") {
+                fail(basis, "a clothoid turning neither 0 nor 1");
+            }
+            const Axis axis = axisOf(basis, c[1]);
+            const double start = asLength(parameter(item, t[2]));
+            const double end = asLength(parameter(item, t[3]));
+            if (sense != (start < end)) {
+                fail(item, "a clothoid's sense that does not follow its lengths");
+            }
+            return Clothoid{attr,           axis.at.x, axis.at.y, real(basis, c[2]), direction == "1" ? 1 : 0,
+                            axis.degrees(), start,     end};
         }
-        const StepEntity& c = simple(basis, "ELLIPSE", 4);
-        const auto [centre, angle] = placement(basis, c.params[1]);
-        return EllipseArc{
-            attr,  centre.x, centre.y, radiusOf(basis, c.params[2]), radiusOf(basis, c.params[3]), direction,
-            angle, start,    end};
+        const int direction = sense ? 0 : 1;
+        const double start = angleOf(item, parameter(item, t[2]));
+        const double end = angleOf(item, parameter(item, t[3]));
+        if (!basis.complex && head(basis) == "CIRCLE") {
+            const Values c = simple(basis, "CIRCLE", 3);
+            const Axis axis = axisOf(basis, c[1]);
+            return Arc{attr, axis.at.x, axis.at.y, real(basis, c[2]), direction, start, end};
+        }
+        const Values c = simple(basis, "ELLIPSE", 4);
+        const Axis axis = axisOf(basis, c[1]);
+        return EllipseArc{attr,           axis.at.x, axis.at.y, real(basis, c[2]), real(basis, c[3]), direction,
+                          axis.degrees(), start,     end};
     }
 
-    SxfFeature textOccurrence(const StepInstance& occ, const StepEntity& styled, const StepInstance& item) const
+    // A text occurrence: its block, layer and colour.
+    TextBlock textOf(const StepInstance& occ, int& layer, int& color) const
     {
-        const StepEntity& lit = simple(item, "TEXT_LITERAL_WITH_EXTENT", 7);
-        const std::string& rowColumn = text(item, lit.params[0]);
-        static const char* const rows[] = {"baseline", "middleline", "topline"};
-        static const char* const columns[] = {"left", "centre", "right"};
+        const Values styled = partial(occ, "STYLED_ITEM", 2);
+        const StepInstance& item = deref(occ, styled[1]);
+        const Values lit = simple(item, "TEXT_LITERAL_WITH_EXTENT", 7);
+        const std::string_view rowColumn = text(item, lit[0]);
         int basePoint = 0;
         for (int r = 0; r < 3; ++r) {
             for (int c = 0; c < 3; ++c) {
-                if (rowColumn == "$$SXF_" + std::string(rows[r]) + " " + columns[c]) {
+                const std::string_view row = kTextRows[static_cast<std::size_t>(r)];
+                const std::string_view column = kTextColumns[static_cast<std::size_t>(c)];
+                if (rowColumn.size() == 6 + row.size() + 1 + column.size() && rowColumn.starts_with("$$SXF_") &&
+                    rowColumn.substr(6, row.size()) == row && rowColumn[6 + row.size()] == ' ' &&
+                    rowColumn.ends_with(column)) {
                     basePoint = r * 3 + c + 1;
                 }
             }
         }
         if (basePoint == 0) {
-            fail(item, "\"" + rowColumn + "\" is not a text base point");
+            fail(item, "\"" + std::string(rowColumn) + "\" is not a text base point");
         }
-        TextString t;
-        t.layer = layerOf(occ);
-        TextBlock& b = t.text;
-        b.str = text(item, lit.params[1]);
+        layer = layerOf(occ);
+        TextBlock b;
+        b.str = std::string(text(item, lit[1]));
         b.basePoint = basePoint;
-        const StepValue& path = lit.params[4];
-        if (path.kind != Kind::Enumeration || (path.text != "RIGHT" && path.text != "DOWN")) {
+        const StepValue& path = lit[4];
+        const std::string_view p = file_.text(path);
+        if (path.kind != Kind::Enumeration || (p != "RIGHT" && p != "DOWN")) {
             fail(item, "a text path other than .RIGHT. or .DOWN.");
         }
-        b.direction = path.text == "DOWN" ? 2 : 1;
-        b.font = declared(item, fonts_, lit.params[5], "text font");
-        const StepInstance& extent = deref(item, lit.params[6]);
-        const StepEntity& ex = simple(extent, "PLANAR_EXTENT", 3);
-        b.width = real(extent, ex.params[1]);
-        b.height = real(extent, ex.params[2]);
-        const auto [base, angle] = placement(item, lit.params[2]);
-        b.angle = angle;
+        b.direction = p == "DOWN" ? 2 : 1;
+        b.font = declared(item, Table::Font, lit[5], "text font");
+        const StepInstance& extent = deref(item, lit[6]);
+        const Values ex = simple(extent, "PLANAR_EXTENT", 3);
+        b.width = real(extent, ex[1]);
+        b.height = real(extent, ex[2]);
+        const Axis axis = axisOf(item, lit[2]);
+        b.angle = axis.degrees();
         // Back from the point the file moved the text to (see the writer).
         const int row = (basePoint - 1) / 3;
         const double shift = row == 0 ? b.height / 2 : row == 1 ? -b.height / 2 : -b.height;
-        const double a = angle * std::numbers::pi / 180.0;
-        b.x = asLength(base.x + std::sin(a) * shift);
-        b.y = asLength(base.y - std::cos(a) * shift);
+        const double a = b.angle * std::numbers::pi / 180.0;
+        b.x = asLength(axis.at.x + std::sin(a) * shift);
+        b.y = asLength(axis.at.y - std::cos(a) * shift);
         const StepInstance& ts = style(occ, styled);
-        const StepEntity& tsf = partial(ts, "TEXT_STYLE", 2);
-        const StepInstance& forFont = deref(ts, tsf.params[1]);
-        t.color = declared(forFont, colours_, simple(forFont, "TEXT_STYLE_FOR_DEFINED_FONT", 1).params[0], "colour");
-        const std::vector<StepValue>& box =
-            list(ts, partial(ts, "TEXT_STYLE_WITH_BOX_CHARACTERISTICS", 1).params[0], 4);
+        const Values tsf = partial(ts, "TEXT_STYLE", 2);
+        const StepInstance& forFont = deref(ts, tsf[1]);
+        color = declared(forFont, Table::Colour, simple(forFont, "TEXT_STYLE_FOR_DEFINED_FONT", 1)[0], "colour");
+        const Values box = list(ts, partial(ts, "TEXT_STYLE_WITH_BOX_CHARACTERISTICS", 1)[0], 4);
         if (box.size() != 4) {
             fail(ts, "a text box of other than four characteristics");
         }
         // A slant leans either way, −85° to 85°.
-        b.slant = degrees(typed(ts, box[2], "BOX_SLANT_ANGLE"));
+        b.slant = angleOf(ts, typed(ts, box[2], "BOX_SLANT_ANGLE"));
         b.slant = b.slant > 180 ? asAngle(b.slant - 360) : b.slant;
-        b.spacing = typed(ts, partial(ts, "TEXT_STYLE_WITH_SPACING", 1).params[0], "LENGTH_MEASURE");
+        b.spacing = typed(ts, partial(ts, "TEXT_STYLE_WITH_SPACING", 1)[0], "LENGTH_MEASURE");
+        return b;
+    }
+
+    DimText dimText(const StepInstance& occ, int color) const
+    {
+        int layer = 0;
+        int textColor = 0;
+        DimText t{1, textOf(occ, layer, textColor)};
+        (void)layer;
+        if (textColor != color) {
+            fail(occ, "a dimension's or leader's text of another colour than its lines");
+        }
         return t;
+    }
+
+    // DEFINED_SYMBOL(' ', symbol, SYMBOL_TARGET(' ', axis, scale x, scale y)).
+    struct Placed {
+        const StepInstance* symbol;
+        Axis axis;
+        double scaleX, scaleY;
+    };
+
+    Placed defined(const StepInstance& item) const
+    {
+        const Values d = simple(item, "DEFINED_SYMBOL", 3);
+        const StepInstance& target = deref(item, d[2]);
+        const Values t = simple(target, "SYMBOL_TARGET", 4);
+        return {&deref(item, d[1]), axisOf(target, t[1]), asAngle(real(target, t[2])), asAngle(real(target, t[3]))};
+    }
+
+    int symbolColour(const StepInstance& ss) const
+    {
+        const StepInstance& sc = deref(ss, simple(ss, "SYMBOL_STYLE", 2)[1]);
+        return declared(sc, Table::Colour, simple(sc, "SYMBOL_COLOUR", 1)[0], "colour");
+    }
+
+    SxfFeature symbol(const StepInstance& occ, Values styled, const StepInstance& item) const
+    {
+        const Placed p = defined(item);
+        const StepInstance& sym = *p.symbol;
+        if (!sym.complex && head(sym) == "PRE_DEFINED_POINT_MARKER_SYMBOL") {
+            const std::string_view name = text(sym, simple(sym, "PRE_DEFINED_POINT_MARKER_SYMBOL", 1)[0]);
+            const int marker = codeOfName(kMarkerNames, name);
+            if (marker == 0) {
+                fail(sym, "\"" + std::string(name) + "\" is not a point marker");
+            }
+            return PointMarker{
+                layerOf(occ), symbolColour(style(occ, styled)), p.axis.at.x, p.axis.at.y, marker, p.axis.degrees(),
+                p.scaleX};
+        }
+        const Values e = simple(sym, "EXTERNALLY_DEFINED_SYMBOL", 2);
+        ExternalSymbol s;
+        s.layer = layerOf(occ);
+        s.name = std::string(identifier(sym, e[0]));
+        const StepValue& sv = styleValue(occ, styled);
+        if (sv.kind == Kind::Reference) {
+            s.colorFlag = 1;
+            s.color = symbolColour(deref(occ, sv));
+        }
+        s.x = p.axis.at.x;
+        s.y = p.axis.at.y;
+        s.angle = p.axis.degrees();
+        s.scale = p.scaleX;
+        return s;
+    }
+
+    SxfFeature placement(const StepInstance& occ, const StepInstance& item) const
+    {
+        const Values m = partial(item, "MAPPED_ITEM", 2);
+        const StepInstance& map = deref(item, m[0]);
+        const StepInstance& dsr = deref(map, simple(map, "SYMBOL_REPRESENTATION_MAP", 2)[1]);
+        const auto it = figureAt_.find(at(dsr));
+        if (it == figureAt_.end()) {
+            fail(occ, "a placement of a composite figure not defined before it");
+        }
+        const StepInstance& target = deref(item, m[1]);
+        const Values t = simple(target, "SYMBOL_TARGET", 4);
+        const Axis axis = axisOf(target, t[1]);
+        return SfigLocate{
+            layerOf(occ, true),         it->second, axis.at.x, axis.at.y, axis.degrees(), asAngle(real(target, t[2])),
+            asAngle(real(target, t[3]))};
+    }
+
+    HatchBoundary boundary(const StepInstance& area) const
+    {
+        const Values curves = list(area, simple(area, "ANNOTATION_FILL_AREA", 2)[1], 1);
+        HatchBoundary b;
+        for (std::size_t i = 0; i < curves.size(); ++i) {
+            const StepInstance& c = deref(area, curves[i]);
+            const int code = curveCode_[at(c)];
+            if (code == 0) {
+                fail(area, "#" + std::to_string(c.id) + " is no composite curve defined before the hatch");
+            }
+            if (i == 0) {
+                b.outline = code;
+            } else {
+                b.holes.push_back(code);
+            }
+        }
+        return b;
+    }
+
+    SxfFeature hatch(const StepInstance& occ, Values styled, const StepInstance& item) const
+    {
+        const int layer = layerOf(occ);
+        HatchBoundary b = boundary(item);
+        const StepInstance& fas = style(occ, styled);
+        const Values styles = list(fas, simple(fas, "FILL_AREA_STYLE", 2)[1], 1);
+        const StepInstance& first = deref(fas, styles[0]);
+        const std::string_view kind = first.complex ? std::string_view() : head(first);
+        if (kind == "FILL_AREA_STYLE_HATCHING") {
+            if (styles.size() > kMaxHatchPatterns) {
+                fail(fas, "more than 4 hatch patterns");
+            }
+            FillHatching h{layer, {}, std::move(b)};
+            h.patterns.reserve(styles.size());
+            for (std::size_t i = styles.size(); i-- > 0;) {
+                const StepInstance& s = deref(fas, styles[i]);
+                const Values p = simple(s, "FILL_AREA_STYLE_HATCHING", 6);
+                const CurveAttr attr = curveStyle(deref(s, p[1]));
+                const StepInstance& repeat = deref(s, p[2]);
+                const StepInstance& vector = deref(repeat, simple(repeat, "ONE_DIRECTION_REPEAT_FACTOR", 2)[1]);
+                const SxfPoint start = point(s, p[3]);
+                h.patterns.push_back({attr.color, attr.type, attr.width, start.x, start.y,
+                                      real(vector, simple(vector, "VECTOR", 3)[2]), angleOf(s, real(s, p[5]))});
+            }
+            return h;
+        }
+        if (styles.size() != 1) {
+            fail(fas, "a fill of more than one style that is no user hatching");
+        }
+        if (kind == "FILL_AREA_STYLE_COLOUR") {
+            return FillColour{layer, declared(first, Table::Colour, simple(first, kind, 2)[1], "colour"), std::move(b)};
+        }
+        if (kind == "EXTERNALLY_DEFINED_HATCH_STYLE") {
+            return ExternalHatch{layer, std::string(identifier(first, simple(first, kind, 3)[0])), std::move(b)};
+        }
+        if (kind != "FILL_AREA_STYLE_TILES") {
+            fail(first, "a fill style " + describe(first) + " that is no SXF hatch");
+        }
+        const Values t = simple(first, kind, 4);
+        const Values tiles = list(first, t[2], 1);
+        if (tiles.size() != 1) {
+            fail(first, "tiles of more than one symbol");
+        }
+        const StepInstance& tile = deref(first, tiles[0]);
+        const StepInstance& symOcc = deref(tile, simple(tile, "FILL_AREA_STYLE_TILE_SYMBOL_WITH_STYLE", 2)[1]);
+        const Values symStyled = partial(symOcc, "STYLED_ITEM", 2);
+        const Placed p = defined(deref(symOcc, symStyled[1]));
+        FillTiles f;
+        f.layer = layer;
+        f.name = std::string(identifier(*p.symbol, simple(*p.symbol, "EXTERNALLY_DEFINED_SYMBOL", 2)[0]));
+        f.color = symbolColour(style(symOcc, symStyled));
+        f.patternX = p.axis.at.x;
+        f.patternY = p.axis.at.y;
+        f.patternAngle = p.axis.degrees();
+        f.scaleX = p.scaleX;
+        f.scaleY = p.scaleY;
+        const StepInstance& repeat = deref(first, t[1]);
+        const Values r = simple(repeat, "TWO_DIRECTION_REPEAT_FACTOR", 3);
+        auto vec = [&](const StepValue& v, double& length, double& angle) {
+            const StepInstance& vi = deref(repeat, v);
+            const Values e = simple(vi, "VECTOR", 3);
+            const auto [dx, dy] = vector2(deref(vi, e[1]));
+            angle = directionDegrees(dx, dy);
+            length = real(vi, e[2]);
+        };
+        vec(r[1], f.vector1, f.vector1Angle);
+        vec(r[2], f.vector2, f.vector2Angle);
+        f.boundary = std::move(b);
+        return f;
+    }
+
+    // The parts of a callout: its items by their partials.
+    struct CalloutParts {
+        const StepInstance* curve = nullptr; // the dimension's or leader's curve
+        const StepInstance* circle = nullptr;
+        const StepInstance* text = nullptr;
+        const StepInstance* ext[2] = {nullptr, nullptr};
+        const StepInstance* arrow[2] = {nullptr, nullptr}; // origin, target (a leader's in [0])
+    };
+
+    CalloutParts parts(const StepInstance& callout) const
+    {
+        CalloutParts p;
+        const Values items = list(callout, partial(callout, "DRAUGHTING_CALLOUT", 1)[0], 1);
+        auto once = [&](const StepInstance*& slot, const StepInstance& inst) {
+            if (slot != nullptr) {
+                fail(callout, "a callout holding two items of one kind (#" + std::to_string(inst.id) + ")");
+            }
+            slot = &inst;
+        };
+        for (const StepValue& v : items) {
+            const StepInstance& inst = deref(callout, v);
+            if (!inst.complex) {
+                fail(inst, "an annotation occurrence expected, not " + describe(inst));
+            }
+            if (has(inst, "DIMENSION_CURVE") || has(inst, "LEADER_CURVE")) {
+                once(p.curve, inst);
+            } else if (has(inst, "PROJECTION_CURVE")) {
+                const std::string_view name = text(inst, partial(inst, "REPRESENTATION_ITEM", 1)[0]);
+                once(p.ext[name == "$$SXF_prj_2" ? 1 : 0], inst);
+            } else if (has(inst, "ANNOTATION_TEXT_OCCURRENCE")) {
+                once(p.text, inst);
+            } else if (has(inst, "DIMENSION_CURVE_TERMINATOR")) {
+                const StepValue& role = partial(inst, "DIMENSION_CURVE_TERMINATOR", 1)[0];
+                once(p.arrow[file_.text(role) == "TARGET" ? 1 : 0], inst);
+            } else if (has(inst, "LEADER_TERMINATOR")) {
+                once(p.arrow[0], inst);
+            } else if (has(inst, "ANNOTATION_CURVE_OCCURRENCE")) {
+                once(p.circle, inst);
+            } else {
+                fail(inst, "the chain " + describe(inst) + " is not one of a dimension or a leader");
+            }
+        }
+        if (p.curve == nullptr) {
+            fail(callout, "a callout without its dimension or leader curve");
+        }
+        return p;
+    }
+
+    // An arrow: code, scale and place from its symbol; in/out from whether
+    // it points along `u` (outward) or against it.
+    Arrow arrow(const StepInstance* occ, std::pair<double, double> u) const
+    {
+        if (occ == nullptr) {
+            return {};
+        }
+        const StepInstance& item = deref(*occ, partial(*occ, "STYLED_ITEM", 2)[1]);
+        const Placed p = defined(item);
+        const std::string_view name = text(*p.symbol, simple(*p.symbol, "PRE_DEFINED_TERMINATOR_SYMBOL", 1)[0]);
+        const int code = codeOfName(kTerminatorNames, name);
+        if (code == 0) {
+            fail(*p.symbol, "\"" + std::string(name) + "\" is not an arrow");
+        }
+        const int inOut = p.axis.dx * u.first + p.axis.dy * u.second >= 0 ? 1 : 2;
+        return {code, inOut, p.axis.at.x, p.axis.at.y, p.scaleX};
+    }
+
+    ExtensionLine extension(const StepInstance* occ) const
+    {
+        if (occ == nullptr) {
+            return {};
+        }
+        const StepInstance& item = deref(*occ, partial(*occ, "STYLED_ITEM", 2)[1]);
+        const Values t = simple(item, "TRIMMED_CURVE", 6);
+        const StepInstance& line = deref(item, t[1]);
+        const SxfPoint base = point(line, simple(line, "LINE", 3)[1]);
+        const Values from = list(item, t[2], 1);
+        const Values to = list(item, t[3], 1);
+        const SxfPoint s = point(item, from[0]);
+        const SxfPoint e = point(item, to[0]);
+        return {1, base.x, base.y, s.x, s.y, e.x, e.y};
+    }
+
+    // The dimension's curve and its style and layer.
+    SxfFeature dimensionCurve(const CalloutParts& p, CurveAttr& attr) const
+    {
+        const Values styled = partial(*p.curve, "STYLED_ITEM", 2);
+        attr = styleOf(*p.curve, styled);
+        attr.layer = layerOf(*p.curve);
+        return curve(deref(*p.curve, styled[1]), attr);
+    }
+
+    SxfFeature dimension(const StepInstance& callout) const
+    {
+        const CalloutParts p = parts(callout);
+        CurveAttr attr;
+        const SxfFeature c = dimensionCurve(p, attr);
+        const DimText text = p.text != nullptr ? dimText(*p.text, attr.color) : noText();
+        const auto* line = std::get_if<Line>(&c);
+        const auto* arc = std::get_if<Arc>(&c);
+        auto need = [&](bool ok, const char* what) {
+            if (!ok) {
+                fail(callout, what);
+            }
+        };
+        if (has(callout, "LINEAR_DIMENSION") || has(callout, "DIAMETER_DIMENSION")) {
+            need(line != nullptr, "a linear or diameter dimension whose curve is no line");
+            const auto u = unitVector(line->sx - line->ex, line->sy - line->ey);
+            const Arrow a1 = arrow(p.arrow[0], u);
+            const Arrow a2 = arrow(p.arrow[1], {-u.first, -u.second});
+            if (has(callout, "DIAMETER_DIMENSION")) {
+                return DiameterDim{attr, line->sx, line->sy, line->ex, line->ey, a1, a2, text};
+            }
+            return LinearDim{attr, line->sx, line->sy, line->ex, line->ey, extension(p.ext[0]), extension(p.ext[1]),
+                             a1,   a2,       text};
+        }
+        if (has(callout, "RADIUS_DIMENSION")) {
+            need(line != nullptr, "a radius dimension whose curve is no line");
+            need(p.arrow[0] == nullptr, "a radius dimension with two arrows");
+            const auto u = unitVector(line->ex - line->sx, line->ey - line->sy);
+            return RadiusDim{attr, line->sx, line->sy, line->ex, line->ey, arrow(p.arrow[1], u), text};
+        }
+        const bool angular = has(callout, "ANGULAR_DIMENSION");
+        need(angular || has(callout, "CURVE_DIMENSION"), "a dimension of no kind SXF has");
+        need(arc != nullptr && arc->direction == 0, "an angular or arc-length dimension whose curve is no arc");
+        const double a0 = arc->startAngle * std::numbers::pi / 180.0;
+        const double a1 = arc->endAngle * std::numbers::pi / 180.0;
+        DimArcBody b{attr,
+                     arc->cx,
+                     arc->cy,
+                     arc->radius,
+                     arc->startAngle,
+                     arc->endAngle,
+                     extension(p.ext[0]),
+                     extension(p.ext[1]),
+                     arrow(p.arrow[0], {std::sin(a0), -std::cos(a0)}),
+                     arrow(p.arrow[1], {-std::sin(a1), std::cos(a1)}),
+                     text};
+        if (angular) {
+            AngularDim d;
+            static_cast<DimArcBody&>(d) = std::move(b);
+            return d;
+        }
+        CurveDim d;
+        static_cast<DimArcBody&>(d) = std::move(b);
+        return d;
+    }
+
+    SxfFeature leader(const StepInstance& callout) const
+    {
+        const CalloutParts p = parts(callout);
+        if (p.arrow[0] == nullptr || p.arrow[1] != nullptr || p.ext[0] != nullptr || p.ext[1] != nullptr) {
+            fail(callout, "a leader without its one arrow");
+        }
+        CurveAttr attr;
+        const SxfFeature c = dimensionCurve(p, attr);
+        const auto* line = std::get_if<Polyline>(&c);
+        if (line == nullptr) {
+            fail(callout, "a leader whose curve is no polyline");
+        }
+        const DimText text = p.text != nullptr ? dimText(*p.text, attr.color) : noText();
+        const Arrow a = arrow(p.arrow[0], {1, 0});
+        if (p.circle == nullptr) {
+            return Label{attr, line->points, a.code, a.scale, text};
+        }
+        const Values styled = partial(*p.circle, "STYLED_ITEM", 2);
+        const SxfFeature round = curve(deref(*p.circle, styled[1]), attr);
+        const auto* circle = std::get_if<Circle>(&round);
+        if (circle == nullptr) {
+            fail(*p.circle, "a balloon whose circle is no circle");
+        }
+        return Balloon{attr, line->points, circle->cx, circle->cy, circle->radius, a.code, a.scale, text};
     }
 
     StepFile file_;
     std::string_view name_;
     SxfDocument doc_;
-    std::unordered_map<std::int64_t, int> colours_, types_, widths_, fonts_, layerOf_;
+    // By place in the file's instances: the codes of the tables' entries
+    // (each table's kind its own thousands, see Table), the
+    // layer of each occurrence (-1 none, 0 the placements' dummy layer), the
+    // assembly code of each composite curve.
+    std::vector<int> codeOf_, layerOf_, curveCode_;
+    std::vector<bool> hidden_;
+    std::unordered_map<std::size_t, std::string> figureAt_;
 };
 
 } // namespace
 
 SxfDocument readP21(std::string_view bytes, std::string_view fileName)
 {
-    return P21Reader(bytes, fileName).run();
+    try {
+        return P21Reader(bytes, fileName).run();
+    } catch (const std::invalid_argument& e) {
+        // A value the reader's checks let through but no drawing holds (a
+        // text's base point moved beyond the number forms).
+        throw VbError(VbError::kInvalidFileFormat, "STEP file " + std::string(fileName) + ": " + e.what());
+    }
+}
+
+SxfDocument loadP21(const std::filesystem::path& path)
+{
+    const std::string bytes = readFileBytes(path);
+    return readP21(bytes, path.string());
 }
 
 } // namespace tarvek::sxf

@@ -139,44 +139,6 @@ private:
     bool first_ = true;
 };
 
-std::string describe(const SxfPlace& p, const SxfDocument& doc)
-{
-    using Area = SxfPlace::Area;
-    const std::string n = std::to_string(p.index + 1);
-    switch (p.area) {
-    case Area::Layer:
-        return "layer " + n;
-    case Area::PreColour:
-        return "pre-defined colour " + n;
-    case Area::UserColour:
-        return "user colour " + n;
-    case Area::PreLineType:
-        return "pre-defined line type " + n;
-    case Area::UserLineType:
-        return "user line type " + n;
-    case Area::Width:
-        return "line width " + n;
-    case Area::Font:
-        return "text font " + n;
-    case Area::Assembly: {
-        const SxfAssembly& a = doc.assemblies.at(static_cast<std::size_t>(p.index));
-        std::string s = (a.kind == SxfAssembly::Kind::CompositeCurve ? "composite curve " : "composite figure ") + n;
-        if (p.member >= 0) {
-            s += ", member " + std::to_string(p.member + 1) + " (" +
-                 std::string(featureName(a.members.at(static_cast<std::size_t>(p.member)))) + ")";
-        }
-        return s;
-    }
-    case Area::Sheet:
-        if (p.member >= 0) {
-            return "the sheet, member " + std::to_string(p.member + 1) + " (" +
-                   std::string(featureName(doc.sheet.members.at(static_cast<std::size_t>(p.member)))) + ")";
-        }
-        return "the sheet";
-    }
-    return "the drawing";
-}
-
 class Writer {
 public:
     explicit Writer(const SxfDocument& doc) : doc_(doc) {}
@@ -185,7 +147,7 @@ public:
     {
         if (const auto breach = checkDocument(doc_)) {
             throw VbError(VbError::kInvalidArgument, "The drawing cannot be written as SXF: " +
-                                                         describe(breach->place, doc_) + ": " + breach->what);
+                                                         describePlace(breach->place, doc_) + ": " + breach->what);
         }
         try {
             out_ = writeHeader(doc_.header, kEol, "        ");
@@ -267,7 +229,7 @@ private:
             T::fields(record, fields);
         } catch (const std::invalid_argument& e) {
             throw VbError(VbError::kInvalidArgument,
-                          "The drawing cannot be written as SXF: " + describe(place, doc_) + ": " + e.what());
+                          "The drawing cannot be written as SXF: " + describePlace(place, doc_) + ": " + e.what());
         }
         out_ += ')';
         out_ += kEol;
@@ -297,25 +259,7 @@ std::string writeSfc(const SxfDocument& doc)
 void saveSfc(const std::filesystem::path& path, const SxfDocument& doc)
 {
     SxfDocument copy = doc;
-    // Other readers split the header at commas, parentheses and quotes; the
-    // name there is only informative.
-    std::string name = path.filename().string();
-    for (char& c : name) {
-        if (c == ',' || c == '(' || c == ')' || c == '\'') {
-            c = '_';
-        }
-    }
-    copy.header.fileName = name;
-    copy.header.mode = "feature_mode";
-    if (copy.header.timeStamp.empty()) {
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        char buffer[96];
-        std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                      local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-        copy.header.timeStamp = buffer;
-    }
+    copy.header = headerForSave(doc.header, path, "feature_mode");
     AtomicFile::write(path, writeSfc(copy));
 }
 

@@ -5,7 +5,11 @@
 
 #include "common/VbError.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <tuple>
+#include <unordered_map>
 
 namespace tarvek::sxf {
 
@@ -14,6 +18,8 @@ namespace {
 constexpr std::size_t kMaxStepFileBytes = std::size_t{1} << 31;
 // Deeper lists are no drawing's; the limit keeps the parser's stack small.
 constexpr int kMaxDepth = 32;
+constexpr std::uint32_t kNone = StepFile::kNoInstance;
+static_assert(sizeof(StepValue) == 16, "a value in sixteen bytes");
 
 bool upperOrDigit(char c)
 {
@@ -65,7 +71,10 @@ public:
             ++lines;
         }
         file_.instances.reserve(lines);
-        file_.byId.reserve(lines);
+        file_.entityStore.reserve(lines * 2);
+        // Some twelve bytes and six or seven values an instance in the files
+        // SXF writers make; a file of few instances reserves little.
+        file_.values.reserve(std::min(s_.size() / 11, lines * 8 + 16));
         while (true) {
             skipBlank();
             if (i_ >= s_.size()) {
@@ -113,6 +122,10 @@ private:
 
     void skipBlank()
     {
+        // Most values follow their comma or parenthesis at once.
+        if (i_ < s_.size() && s_[i_] > ' ' && s_[i_] != '/') {
+            return;
+        }
         while (i_ < s_.size()) {
             const char c = s_[i_];
             if (c == '\n') {
@@ -147,6 +160,9 @@ private:
     char peek()
     {
         skipBlank();
+        if (i_ >= s_.size() && current_ != 0) {
+            fail("the file ends inside instance #" + std::to_string(current_));
+        }
         return i_ < s_.size() ? s_[i_] : '\0';
     }
 
@@ -158,7 +174,7 @@ private:
         ++i_;
     }
 
-    std::string keyword()
+    std::string_view keyword()
     {
         skipBlank();
         const std::size_t from = i_;
@@ -168,7 +184,7 @@ private:
         if (i_ == from || !(s_[from] >= 'A' && s_[from] <= 'Z')) {
             fail("an entity name expected");
         }
-        return std::string(s_.substr(from, i_ - from));
+        return s_.substr(from, i_ - from);
     }
 
     std::int64_t instanceNumber()
@@ -200,103 +216,169 @@ private:
         }
         ++i_;
         inst.id = instanceNumber();
+        current_ = inst.id;
         expect('=', "after the instance number");
+        inst.firstEntity = static_cast<std::uint32_t>(file_.entityStore.size());
         if (peek() == '(') {
             ++i_;
             inst.complex = true;
             while (peek() != ')') {
-                inst.entities.push_back(entity());
+                entity();
             }
             ++i_;
-            if (inst.entities.empty()) {
+            inst.entityCount = static_cast<std::uint32_t>(file_.entityStore.size()) - inst.firstEntity;
+            if (inst.entityCount == 0) {
                 fail("#" + std::to_string(inst.id) + ": a complex instance without entities");
             }
-            for (std::size_t k = 1; k < inst.entities.size(); ++k) {
-                if (!(inst.entities[k - 1].name < inst.entities[k].name)) {
+            for (std::uint32_t k = inst.firstEntity + 1; k < inst.firstEntity + inst.entityCount; ++k) {
+                if (!(file_.names[file_.entityStore[k - 1].name] < file_.names[file_.entityStore[k].name])) {
                     fail("#" + std::to_string(inst.id) +
                          ": the entities of a complex instance out of alphabetical order");
                 }
             }
         } else {
-            inst.entities.push_back(entity());
+            entity();
+            inst.entityCount = 1;
         }
-        expect(';', "at the end of instance #" + std::to_string(inst.id));
-        if (!file_.byId.emplace(inst.id, file_.instances.size()).second) {
-            fail("#" + std::to_string(inst.id) + " is defined twice");
+        if (peek() != ';') {
+            fail("';' expected at the end of instance #" + std::to_string(inst.id));
         }
-        file_.instances.push_back(std::move(inst));
+        ++i_;
+        current_ = 0;
+        file_.instances.push_back(inst);
     }
 
-    StepEntity entity()
+    // A file holds a few dozen names a million times over: a small table by
+    // length and end letters answers most of them before the hash does.
+    std::uint32_t intern(std::string_view name)
+    {
+        const std::size_t slot = (name.size() * 31 + static_cast<unsigned char>(name.front()) * 7 +
+                                  static_cast<unsigned char>(name.back())) &
+                                 (kRecent - 1);
+        const std::uint32_t seen = recent_[slot];
+        if (seen != kNone && file_.names[seen] == name) {
+            return seen;
+        }
+        const std::uint32_t code = internSlow(name);
+        recent_[slot] = code;
+        return code;
+    }
+
+    std::uint32_t internSlow(std::string_view name)
+    {
+        const auto it = nameCodes_.find(name);
+        if (it != nameCodes_.end()) {
+            return it->second;
+        }
+        const auto code = static_cast<std::uint32_t>(file_.names.size());
+        file_.names.emplace_back(name);
+        nameCodes_.emplace(std::string(name), code);
+        return code;
+    }
+
+    // Moves the values parsed since `mark` to the store as one run.
+    std::pair<std::uint32_t, std::uint32_t> settle(std::size_t mark)
+    {
+        const auto first = static_cast<std::uint32_t>(file_.values.size());
+        if (scratch_.size() - mark > kMaxStepCount) {
+            fail("a list of more than " + std::to_string(kMaxStepCount) + " values");
+        }
+        const auto count = static_cast<std::uint32_t>(scratch_.size() - mark);
+        file_.values.insert(file_.values.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(mark), scratch_.end());
+        scratch_.resize(mark);
+        return {first, count};
+    }
+
+    void entity()
     {
         StepEntity e;
-        e.name = keyword();
-        expect('(', "after " + e.name);
+        const std::string_view name = keyword();
+        e.name = intern(name);
+        if (peek() != '(') {
+            fail("'(' expected after " + std::string(name));
+        }
+        ++i_;
+        const std::size_t mark = scratch_.size();
         if (peek() == ')') {
             ++i_;
-            return e;
-        }
-        while (true) {
-            e.params.push_back(value(0));
-            const char c = peek();
-            if (c == ',') {
-                ++i_;
-                continue;
+        } else {
+            while (true) {
+                value(0);
+                const char c = peek();
+                if (c == ',') {
+                    ++i_;
+                    continue;
+                }
+                if (c == ')') {
+                    ++i_;
+                    break;
+                }
+                fail("',' or ')' expected in " + std::string(name));
             }
-            if (c == ')') {
-                ++i_;
-                return e;
-            }
-            fail("',' or ')' expected in " + e.name);
         }
+        std::tie(e.firstParam, e.paramCount) = settle(mark);
+        file_.entityStore.push_back(e);
     }
 
-    StepValue value(int depth)
+    // Parses one value onto the scratch stack.
+    void value(int depth)
     {
         if (depth > kMaxDepth) {
             fail("values nested deeper than 32");
         }
-        StepValue v;
+        StepValue& v = scratch_.emplace_back();
         const char c = peek();
         if (c == '$') {
             ++i_;
-            return v;
+            return;
         }
         if (c == '*') {
             ++i_;
             v.kind = StepValue::Kind::Derived;
-            return v;
+            return;
         }
         if (c == '#') {
             ++i_;
             v.kind = StepValue::Kind::Reference;
             v.integer = instanceNumber();
-            references_.push_back({v.integer, line_});
-            return v;
+            return;
         }
         if (c == '\'') {
             std::size_t k = i_ + 1;
+            bool plain = true;
             while (true) {
                 if (k >= s_.size() || s_[k] == '\n') {
                     fail("a string that is not closed on its line");
                 }
                 if (s_[k] == '\'') {
                     if (k + 1 < s_.size() && s_[k + 1] == '\'') {
+                        plain = false;
                         k += 2;
                         continue;
                     }
                     break;
                 }
+                plain = plain && s_[k] != '\\' && static_cast<unsigned char>(s_[k]) < 0x80;
                 ++k;
             }
             v.kind = StepValue::Kind::String;
-            try {
-                v.text = decodeStepString(s_.substr(i_ + 1, k - i_ - 1));
-            } catch (const std::invalid_argument& e) {
-                fail(e.what());
+            v.first = static_cast<std::uint32_t>(file_.chars.size());
+            const std::string_view raw = s_.substr(i_ + 1, k - i_ - 1);
+            if (plain) {
+                file_.chars += raw;
+            } else {
+                try {
+                    file_.chars += decodeStepString(raw);
+                } catch (const std::invalid_argument& e) {
+                    fail(e.what());
+                }
             }
+            if (file_.chars.size() - v.first > kMaxStepCount) {
+                fail("a string of more than " + std::to_string(kMaxStepCount) + " bytes");
+            }
+            v.count = static_cast<std::uint32_t>(file_.chars.size() - v.first) & kMaxStepCount;
             i_ = k + 1;
-            return v;
+            return;
         }
         if (c == '.') {
             ++i_;
@@ -308,38 +390,58 @@ private:
                 fail("an enumeration that is not .NAME.");
             }
             v.kind = StepValue::Kind::Enumeration;
-            v.text = std::string(s_.substr(from, i_ - from));
+            v.first = intern(s_.substr(from, i_ - from));
             ++i_;
-            return v;
+            return;
         }
         if (c == '(') {
             ++i_;
             v.kind = StepValue::Kind::List;
+            const std::size_t at = scratch_.size() - 1;
+            const std::size_t mark = scratch_.size();
             if (peek() == ')') {
                 ++i_;
-                return v;
-            }
-            while (true) {
-                v.items.push_back(value(depth + 1));
-                const char d = peek();
-                if (d == ',') {
-                    ++i_;
-                    continue;
+            } else {
+                while (true) {
+                    value(depth + 1);
+                    const char d = peek();
+                    if (d == ',') {
+                        ++i_;
+                        continue;
+                    }
+                    if (d == ')') {
+                        ++i_;
+                        break;
+                    }
+                    fail("',' or ')' expected in a list");
                 }
-                if (d == ')') {
-                    ++i_;
-                    return v;
-                }
-                fail("',' or ')' expected in a list");
             }
+            const auto [first, count] = settle(mark);
+            scratch_[at].first = first;
+            scratch_[at].count = count & kMaxStepCount;
+            return;
         }
         if (c >= 'A' && c <= 'Z') {
-            v.kind = StepValue::Kind::Typed;
-            v.text = keyword();
-            expect('(', "after " + v.text);
-            v.items.push_back(value(depth + 1));
-            expect(')', "after the value of " + v.text);
-            return v;
+            const std::size_t at = scratch_.size() - 1;
+            const std::string_view type = keyword();
+            const std::uint32_t code = intern(type);
+            if (peek() != '(') {
+                fail("'(' expected after " + std::string(type));
+            }
+            ++i_;
+            const std::size_t mark = scratch_.size();
+            value(depth + 1);
+            if (peek() != ')') {
+                fail("')' expected after the value of " + std::string(type));
+            }
+            ++i_;
+            const auto run = settle(mark);
+            StepValue& t = scratch_[at];
+            t.kind = StepValue::Kind::Typed;
+            t.first = run.first; // the one parameter
+            t.count = 1;
+            t.integer = code; // the type's name, kept apart from the parameter's place
+            return;
         }
         if (c == '-' || c == '+' || (c >= '0' && c <= '9')) {
             const std::size_t from = i_;
@@ -365,37 +467,106 @@ private:
                 v.kind = StepValue::Kind::Real;
                 v.real = *r;
             }
-            return v;
+            return;
         }
         fail(std::string("a parameter cannot begin with '") + c + "'");
     }
 
+    // Numbers to places, each number once; then every reference resolved.
     void resolve()
     {
-        for (const auto& [id, line] : references_) {
-            if (!file_.byId.contains(id)) {
-                line_ = line;
-                fail("#" + std::to_string(id) + " is referred to but not defined");
+        const std::vector<StepInstance>& list = file_.instances;
+        std::int64_t maxId = 0;
+        for (const StepInstance& inst : list) {
+            maxId = std::max(maxId, inst.id);
+        }
+        auto twice = [&](const StepInstance& inst) {
+            line_ = inst.line;
+            fail("#" + std::to_string(inst.id) + " is defined twice");
+        };
+        if (maxId <= static_cast<std::int64_t>(list.size()) * 16 + 1024) {
+            file_.dense.assign(static_cast<std::size_t>(maxId) + 1, kNone);
+            for (std::size_t k = 0; k < list.size(); ++k) {
+                std::uint32_t& slot = file_.dense[static_cast<std::size_t>(list[k].id)];
+                if (slot != kNone) {
+                    twice(list[k]);
+                }
+                slot = static_cast<std::uint32_t>(k);
+            }
+        } else {
+            file_.sparse.reserve(list.size());
+            for (std::size_t k = 0; k < list.size(); ++k) {
+                file_.sparse.emplace_back(list[k].id, static_cast<std::uint32_t>(k));
+            }
+            std::sort(file_.sparse.begin(), file_.sparse.end());
+            for (std::size_t k = 1; k < file_.sparse.size(); ++k) {
+                if (file_.sparse[k].first == file_.sparse[k - 1].first) {
+                    twice(list[file_.sparse[k].second]);
+                }
+            }
+        }
+        for (const StepInstance& inst : list) {
+            for (const StepEntity& e : file_.entities(inst)) {
+                for (const StepValue& v : file_.params(e)) {
+                    check(inst, v);
+                }
             }
         }
     }
+
+    void check(const StepInstance& inst, const StepValue& v)
+    {
+        if (v.kind == StepValue::Kind::Reference && !file_.contains(v.integer)) {
+            line_ = inst.line;
+            fail("#" + std::to_string(inst.id) + ": #" + std::to_string(v.integer) + " is referred to but not defined");
+        }
+        for (const StepValue& item : file_.items(v)) {
+            check(inst, item);
+        }
+    }
+
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
 
     std::string_view s_;
     std::string name_;
     std::size_t i_ = 0;
     int line_ = 1;
     StepFile file_;
-    std::vector<std::pair<std::int64_t, int>> references_;
+    std::vector<StepValue> scratch_;
+    std::int64_t current_ = 0; // the instance being read
+    static constexpr std::size_t kRecent = 256;
+    std::array<std::uint32_t, kRecent> recent_ = filledRecent();
+    static std::array<std::uint32_t, kRecent> filledRecent()
+    {
+        std::array<std::uint32_t, kRecent> a{};
+        a.fill(kNone);
+        return a;
+    }
+    std::unordered_map<std::string, std::uint32_t, NameHash, std::equal_to<>> nameCodes_;
 };
 
 } // namespace
+
+const StepInstance* StepFile::findSparse(std::int64_t id) const
+{
+    const auto it = std::lower_bound(sparse.begin(), sparse.end(), std::pair<std::int64_t, std::uint32_t>{id, 0});
+    return it == sparse.end() || it->first != id ? nullptr : &instances[it->second];
+}
+
+void StepFile::missing(std::int64_t id)
+{
+    throw std::out_of_range("#" + std::to_string(id) + " is not in the file");
+}
 
 std::size_t StepFile::count(std::string_view entity) const
 {
     std::size_t n = 0;
     for (const StepInstance& inst : instances) {
-        for (const StepEntity& e : inst.entities) {
-            if (e.name == entity) {
+        for (const StepEntity& e : entities(inst)) {
+            if (name(e) == entity) {
                 ++n;
                 break;
             }

@@ -5,48 +5,127 @@
 // (.p21) reader and the check that a written .p21 is a valid exchange
 // structure: every instance well formed, every number once, every reference
 // naming an instance the file holds.
+//
+// The store is flat, for a file of a hundred thousand features holds some
+// two million instances: every value of the file sits in one vector, a
+// list's items and an entity's parameters as a run of it, entity and
+// enumeration names once each in a table, strings in one buffer. Nothing is
+// allocated per value.
 
 #include "platform/sxf/SxfDocument.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tarvek::sxf {
 
+inline constexpr std::uint32_t kMaxStepCount = (1U << 24) - 1; // values of a list, bytes of a string
+
 struct StepValue {
-    enum class Kind { Unset, Derived, Integer, Real, String, Enumeration, Reference, List, Typed };
-    Kind kind = Kind::Unset;
-    std::int64_t integer = 0; // an integer, or the instance a reference names
-    double real = 0;
-    std::string text;             // a string (UTF-8), an enumeration's name, a typed value's type
-    std::vector<StepValue> items; // a list's values, a typed value's one parameter
+    enum class Kind : std::uint8_t { Unset, Derived, Integer, Real, String, Enumeration, Reference, List, Typed };
+    // A list's items or a typed value's one parameter: `count` values of
+    // StepFile::values from `first` (a typed value's name is
+    // StepFile::names[integer]). A string: `count` bytes of StepFile::chars
+    // from `first`. An enumeration's name: StepFile::names[first]. Sixteen
+    // bytes a value: the count shares a word with the kind.
+    std::uint32_t first = 0;
+    Kind kind : 8 = Kind::Unset;
+    std::uint32_t count : 24 = 0;
+    union {
+        std::int64_t integer = 0; // an integer, or the instance a reference names
+        double real;
+    };
 };
 
 // One entity of an instance: its name and parameters.
 struct StepEntity {
-    std::string name;
-    std::vector<StepValue> params;
+    std::uint32_t name = 0; // StepFile::names[name]
+    std::uint32_t firstParam = 0;
+    std::uint32_t paramCount = 0;
 };
 
 struct StepInstance {
     std::int64_t id = 0;
     int line = 0;
-    bool complex = false;             // written #n=(A(…)B(…)…);
-    std::vector<StepEntity> entities; // one for a simple instance
+    bool complex = false; // written #n=(A(…)B(…)…);
+    std::uint32_t firstEntity = 0;
+    std::uint32_t entityCount = 0; // one for a simple instance
 };
 
 struct StepFile {
     SxfHeader header;
     std::vector<StepInstance> instances; // in file order
-    std::unordered_map<std::int64_t, std::size_t> byId;
+    std::vector<StepEntity> entityStore;
+    std::vector<StepValue> values;
+    std::vector<std::string> names; // entity, enumeration and type names, once each
+    std::string chars;              // the strings' UTF-8 bytes
 
-    // The instance a reference names (it always exists in a file read).
-    const StepInstance& at(std::int64_t id) const { return instances.at(byId.at(id)); }
+    std::span<const StepEntity> entities(const StepInstance& inst) const
+    {
+        return {entityStore.data() + inst.firstEntity, inst.entityCount};
+    }
+    std::span<const StepValue> params(const StepEntity& e) const
+    {
+        return {values.data() + e.firstParam, e.paramCount};
+    }
+    std::string_view name(const StepEntity& e) const { return names[e.name]; }
+    // A list's items, a typed value's one parameter; nothing for others.
+    std::span<const StepValue> items(const StepValue& v) const
+    {
+        return v.kind == StepValue::Kind::List || v.kind == StepValue::Kind::Typed
+                   ? std::span<const StepValue>(values.data() + v.first, v.count)
+                   : std::span<const StepValue>();
+    }
+    // A string's text, an enumeration's or a typed value's name.
+    std::string_view text(const StepValue& v) const
+    {
+        if (v.kind == StepValue::Kind::String) {
+            return std::string_view(chars).substr(v.first, v.count);
+        }
+        if (v.kind == StepValue::Kind::Enumeration) {
+            return names[v.first];
+        }
+        if (v.kind == StepValue::Kind::Typed) {
+            return names[static_cast<std::size_t>(v.integer)];
+        }
+        return {};
+    }
+
+    // Whether an instance of this number is in the file.
+    bool contains(std::int64_t id) const { return find(id) != nullptr; }
+    // The instance a reference names (it always exists in a file read);
+    // throws std::out_of_range for a number the file does not hold.
+    const StepInstance& at(std::int64_t id) const
+    {
+        const StepInstance* inst = find(id);
+        if (inst == nullptr) {
+            missing(id);
+        }
+        return *inst;
+    }
+    const StepInstance* find(std::int64_t id) const
+    {
+        if (!sparse.empty()) {
+            return findSparse(id);
+        }
+        const auto k = static_cast<std::uint64_t>(id);
+        return k < dense.size() && dense[k] != kNoInstance ? &instances[dense[k]] : nullptr;
+    }
+    // Its place in `instances`.
+    std::size_t indexOf(const StepInstance& inst) const { return static_cast<std::size_t>(&inst - instances.data()); }
     // How many instances hold an entity of this name, complex ones included.
     std::size_t count(std::string_view entity) const;
+
+    // Instance numbers to places: dense (a table by number) where the
+    // numbers are small, as every SXF writer's are, else sorted pairs.
+    static constexpr std::uint32_t kNoInstance = 0xFFFFFFFFU;
+    std::vector<std::uint32_t> dense;
+    std::vector<std::pair<std::int64_t, std::uint32_t>> sparse;
+    const StepInstance* findSparse(std::int64_t id) const;
+    [[noreturn]] static void missing(std::int64_t id);
 };
 
 // Throws VbError (321) naming the file, the line and what is wrong.

@@ -3,6 +3,7 @@
 #include "common/Utf8.h"
 
 #include <cstdio>
+#include <ctime>
 #include <stdexcept>
 #include <vector>
 
@@ -344,6 +345,29 @@ SxfHeader parseHeader(std::string_view text)
         throw std::invalid_argument("the header has no FILE_SCHEMA");
     }
     return h;
+}
+
+SxfHeader headerForSave(SxfHeader header, const std::filesystem::path& path, std::string_view mode)
+{
+    // The name there is only informative.
+    std::string name = path.filename().string();
+    for (char& c : name) {
+        if (c == ',' || c == '(' || c == ')' || c == '\'') {
+            c = '_';
+        }
+    }
+    header.fileName = name;
+    header.mode = std::string(mode);
+    if (header.timeStamp.empty()) {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        char buffer[96];
+        std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
+                      local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+        header.timeStamp = buffer;
+    }
+    return header;
 }
 
 } // namespace tarvek::sxf

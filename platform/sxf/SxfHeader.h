@@ -6,6 +6,7 @@
 
 #include "platform/sxf/SxfDocument.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,11 @@ namespace tarvek::sxf {
 // cannot be written: the header's fields are split at commas, parentheses
 // and quotes by other readers, so none may hold one.
 std::string writeHeader(const SxfHeader& header, std::string_view eol, std::string_view indent);
+
+// The header a save writes: the path's file name (its commas, parentheses
+// and quotes, which other readers split at, made '_'), the mode, and the
+// time now when the document has none.
+SxfHeader headerForSave(SxfHeader header, const std::filesystem::path& path, std::string_view mode);
 
 // The header's entities as one text (its lines trimmed and joined). Returns
 // the header, or throws std::invalid_argument with what is wrong.

@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 namespace tarvek::sxf {
@@ -18,11 +17,16 @@ void requireWritable(double v)
     }
 }
 
+// The exact decimal rounding printf's "%.*f" gives, without its locale and
+// format parsing: a hundred thousand features write millions of numbers.
 std::string fixed(double v, int decimals)
 {
     char buffer[64];
-    const int n = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
-    return std::string(buffer, static_cast<std::size_t>(n));
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals);
+    if (ec != std::errc()) {
+        throw std::invalid_argument("a number beyond any drawing");
+    }
+    return std::string(buffer, end);
 }
 
 } // namespace

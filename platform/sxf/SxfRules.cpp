@@ -615,4 +615,42 @@ std::optional<SxfBreach> checkDocument(const SxfDocument& doc)
     return Checker(doc).run();
 }
 
+std::string describePlace(const SxfPlace& p, const SxfDocument& doc)
+{
+    using Area = SxfPlace::Area;
+    const std::string n = std::to_string(p.index + 1);
+    switch (p.area) {
+    case Area::Layer:
+        return "layer " + n;
+    case Area::PreColour:
+        return "pre-defined colour " + n;
+    case Area::UserColour:
+        return "user colour " + n;
+    case Area::PreLineType:
+        return "pre-defined line type " + n;
+    case Area::UserLineType:
+        return "user line type " + n;
+    case Area::Width:
+        return "line width " + n;
+    case Area::Font:
+        return "text font " + n;
+    case Area::Assembly: {
+        const SxfAssembly& a = doc.assemblies.at(static_cast<std::size_t>(p.index));
+        std::string s = (a.kind == SxfAssembly::Kind::CompositeCurve ? "composite curve " : "composite figure ") + n;
+        if (p.member >= 0) {
+            s += ", member " + std::to_string(p.member + 1) + " (" +
+                 std::string(featureName(a.members.at(static_cast<std::size_t>(p.member)))) + ")";
+        }
+        return s;
+    }
+    case Area::Sheet:
+        if (p.member >= 0) {
+            return "the sheet, member " + std::to_string(p.member + 1) + " (" +
+                   std::string(featureName(doc.sheet.members.at(static_cast<std::size_t>(p.member)))) + ")";
+        }
+        return "the sheet";
+    }
+    return "the drawing";
+}
+
 } // namespace tarvek::sxf

@@ -95,4 +95,7 @@ private:
 // flags. Texts are checked in CP932 bytes by the codecs, not here.
 std::optional<SxfBreach> checkDocument(const SxfDocument& doc);
 
+// The place in words for a message: "the sheet, member 12 (line_feature)".
+std::string describePlace(const SxfPlace& place, const SxfDocument& doc);
+
 } // namespace tarvek::sxf

@@ -11,11 +11,104 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <regex>
+#include <sstream>
 #include <string>
 
 namespace tarvek::sxf {
 namespace {
+
+std::string changed(std::string bytes, const std::string& from, const std::string& to)
+{
+    const std::size_t at = bytes.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? bytes : bytes.replace(at, from.size(), to);
+}
+
+// The first rule of the AP202 file a written .p21 breaks, empty when none:
+// a valid exchange structure (the strict parser: header, DATA, entity
+// syntax, every reference resolving) whose lines end CRLF, whose first
+// instance is the millimetre unit #10 and the rest numbered from 20 in
+// steps of 10 in file order, every instance written after those it names,
+// the sheet after the occurrences it lists, the layers after the sheet,
+// INVISIBILITY last, points with six decimals and angles and scales with
+// fifteen digits.
+std::string breachOfWrittenP21(const std::string& bytes)
+{
+    StepFile step;
+    try {
+        step = readStepFile(bytes, "written.p21");
+    } catch (const VbError& e) {
+        return e.what();
+    }
+    for (std::size_t at = 0; (at = bytes.find('\n', at)) != std::string::npos; ++at) {
+        if (at == 0 || bytes[at - 1] != '\r') {
+            return "a line not ended by CRLF";
+        }
+    }
+    if (step.instances.empty() || step.instances[0].id != 10 || !step.instances[0].complex) {
+        return "the file does not begin with the unit #10";
+    }
+    std::size_t sheet = 0;
+    for (std::size_t i = 1; i < step.instances.size(); ++i) {
+        const StepInstance& inst = step.instances[i];
+        if (inst.id != static_cast<std::int64_t>(10 + 10 * i)) {
+            return "#" + std::to_string(inst.id) + " out of the order 20, 30, …";
+        }
+        std::string late;
+        std::function<void(const StepValue&)> earlier = [&](const StepValue& v) {
+            if (v.kind == StepValue::Kind::Reference && v.integer >= inst.id) {
+                late = "#" + std::to_string(inst.id) + " names #" + std::to_string(v.integer) + " written after it";
+            }
+            for (const StepValue& item : step.items(v)) {
+                earlier(item);
+            }
+        };
+        for (const StepEntity& e : step.entities(inst)) {
+            for (const StepValue& v : step.params(e)) {
+                earlier(v);
+            }
+        }
+        if (!late.empty()) {
+            return late;
+        }
+        const std::string_view head = step.name(step.entities(inst)[0]);
+        if (head == "DRAWING_SHEET_REVISION") {
+            sheet = i;
+        }
+        if (head == "PRESENTATION_LAYER_ASSIGNMENT" && sheet == 0) {
+            return "a layer before the sheet";
+        }
+        if (head == "INVISIBILITY" && i + 1 != step.instances.size()) {
+            return "INVISIBILITY not last";
+        }
+    }
+    if (sheet == 0) {
+        return "no sheet";
+    }
+    static const std::regex point("CARTESIAN_POINT\\(' ',\\((-?[0-9]+\\.[0-9]{6}),(-?[0-9]+\\.[0-9]{6})\\)\\)");
+    static const std::regex scaled("SYMBOL_TARGET\\(' ',#[0-9]+,(-?[0-9.]+),(-?[0-9.]+)\\)");
+    std::istringstream lines(bytes);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("CARTESIAN_POINT(") != std::string::npos && !std::regex_search(line, point)) {
+            return "a point not written with six decimals: " + line;
+        }
+        std::smatch m;
+        if (std::regex_search(line, m, scaled)) {
+            for (int k = 1; k <= 2; ++k) {
+                const std::string v = m[k].str();
+                const std::size_t digits = v.size() - 1 - (v[0] == '-' ? 1 : 0);
+                if (digits != 15) {
+                    return "a scale not written with fifteen digits: " + line;
+                }
+            }
+        }
+    }
+    return "";
+}
 
 SxfDocument smallDrawing()
 {
@@ -130,6 +223,237 @@ TEST(P21Features, WritesTheChainsTheFormatGives)
     EXPECT_EQ(bytes.find(";\r\n#", invisibility), std::string::npos);
 }
 
+TextBlock p21TextOf(std::string s)
+{
+    return TextBlock{1, std::move(s), 12.5, -3.25, 3.5, 10.5, 0.5, 30, -15, 5, 2};
+}
+
+// One of every feature, in composite curves (one hidden), composite figures
+// of each kind placed on the sheet, on a layer and inside another figure,
+// and a title block.
+SxfDocument everyKind()
+{
+    SxfDocument doc = smallDrawing();
+    doc.fonts = {"ＭＳ 明朝", "ＭＳ ゴシック"};
+    const CurveAttr a{1, 17, 17, 11};
+    const CurveAttr b{2, 2, 1, 3};
+    const CurveAttr none{0, 0, 0, 0};
+    SxfAssembly curve;
+    curve.kind = SxfAssembly::Kind::CompositeCurve;
+    curve.color = 2;
+    curve.type = 17;
+    curve.width = 3;
+    curve.flag = 1;
+    curve.members = {Polyline{none, {{0, 0}, {10, 0}, {10, 10}}}, Arc{none, 5, 10, 5, 0, 0, 180},
+                     EllipseArc{none, 0, 5, 2, 1, 1, 90, 10, 350}, Spline{none, 1, {{0, 0}, {1, 1}, {2, 0}, {3, 1}}},
+                     Clothoid{none, 0, 0, 60, 1, 45, 0, 30}};
+    SxfAssembly hole = curve;
+    hole.flag = 0;
+    hole.members = {Polyline{none, {{2, 2}, {4, 2}, {4, 4}, {2, 2}}}};
+    SxfAssembly part;
+    part.kind = SxfAssembly::Kind::Figure;
+    part.name = "部品ソ";
+    part.figureKind = 4;
+    part.members = {Line{a, 0, 0, 1, 1}, Circle{a, 0, 0, 2}, TextString{2, 10, p21TextOf("部")}};
+    SxfAssembly group;
+    group.kind = SxfAssembly::Kind::Figure;
+    group.name = "$$ATRU$$1$$背景色$$色$$0_0_0";
+    group.figureKind = 3;
+    group.members = {ExternalHatch{1, "Area_control", {1, {}}}};
+    SxfAssembly survey;
+    survey.kind = SxfAssembly::Kind::Figure;
+    survey.name = "測量図";
+    survey.figureKind = 2;
+    survey.members = {Polyline{b, {{0, 0}, {100, 0}}}};
+    SxfAssembly sub;
+    sub.kind = SxfAssembly::Kind::Figure;
+    sub.name = "部分図";
+    sub.figureKind = 1;
+    sub.members = {SfigLocate{2, "部品ソ", 1, 2, 90, 0.5, 0.25}, FillHatching{1, {{2, 1, 3, 0, 0, 2.5, 45}}, {1, {}}}};
+    doc.assemblies = {curve, hole, part, group, survey, sub};
+
+    const DimText dimText{1, p21TextOf("1,250")};
+    const ExtensionLine ext1{1, 0, 0, 0, 1, 0, 10};
+    const ExtensionLine ext2{1, 100, 0, 100, 1, 100, 10};
+    const Arrow out{6, 1, 0, 10, 1.5};
+    const Arrow in{9, 2, 100, 10, 0.26666666666666};
+    LinearDim linear{a, 0, 10, 100, 10, ext1, ext2, out, in, dimText};
+    LinearDim bare{b, 0, 0, 50, 50, {}, ext2, {}, out, DimText{0, TextBlock{-1, "", 0, 0, 0, 0, 0, 0, 0, 1, 1}}};
+    CurveDim curveDim;
+    static_cast<DimArcBody&>(curveDim) = DimArcBody{a, 0, 0, 50, 10, 80, ext1, ext2, out, in, dimText};
+    AngularDim angular;
+    static_cast<DimArcBody&>(angular) = DimArcBody{b, 0, 0, 40, 0, 45, ext1, {}, in, out, dimText};
+    const DimText noText{0, TextBlock{-1, "", 0, 0, 0, 0, 0, 0, 0, 1, 1}};
+    DrawingAttribute title{"事業", "工事", "契約", "図面名", "1$$3", "一般図", "1:100", 2026, 12, 29, "受注", "発注"};
+    doc.sheet.name = "図面名"; // the title block's title names the sheet
+    doc.sheet.paper = 9;
+    doc.sheet.orient = 1;
+    doc.sheet.width = 1000;
+    doc.sheet.height = 700;
+    doc.sheet.members.insert(
+        doc.sheet.members.end(),
+        {
+            PointMarker{1, 2, 5, 5, 3, 15, 2},
+            PointMarker{2, 17, -5, 5.5, 7, 0, 0.5},
+            Clothoid{a, 10, 10, 100, 0, 0.5, 10, 20},
+            SfigLocate{0, "部分図", 0, 0, 0, 1, 1},
+            SfigLocate{0, "測量図", 10, 20, 0, 0.1, 0.1},
+            SfigLocate{1, "部品ソ", 100, 100, 270, 2, 2},
+            SfigLocate{0, "$$ATRU$$1$$背景色$$色$$0_0_0", 0, 0, 0, 1, 1},
+            ExternalSymbol{1, 1, 2, "sxf_symbol", 3, 4, 60, 1.25},
+            ExternalSymbol{2, 0, 0, "北", 30, 40, 0, 1},
+            linear,
+            bare,
+            curveDim,
+            angular,
+            RadiusDim{a, 0, 0, 10, 0, out, dimText},
+            RadiusDim{b, 0, 0, 0, 10, in, noText},
+            DiameterDim{a, -10, 0, 10, 0, out, out, dimText},
+            Label{a, {{0, 0}, {10, 10}}, 9, 0.26666666666666, noText},
+            Label{b, {{5, 5}, {15, 5}, {15, 25}}, 6, 1, DimText{1, p21TextOf("D13")}},
+            Balloon{a, {{0, 0}, {10, 10}, {20, 10}}, 25, 10, 5, 7, 1, DimText{1, p21TextOf("A")}},
+            ExternalHatch{1, "sxf_hatch_style_1", {1, {2}}},
+            FillColour{2, 17, {1, {}}},
+            FillHatching{
+                1, {{2, 1, 3, 0, 0, 2.5, 45}, {10, 17, 11, 1, 1, 3, 135}, {2, 1, 3, 0.5, 0, 2.5, 0}}, {1, {2}}},
+            FillTiles{1, "sxf_hatch_style_7_symbol", 2, 1, 2, 5, 0, 5, 90, 1, 1.5, 30, {2, {}}},
+            title,
+        });
+    return doc;
+}
+
+TEST(P21Features, EveryKindWritesAndReadsBackEqual)
+{
+    const SxfDocument doc = everyKind();
+    const std::string bytes = writeP21(doc);
+    EXPECT_EQ(breachOfWrittenP21(bytes), "");
+    const SxfDocument back = readP21(bytes, "every.p21");
+    EXPECT_EQ(back.layers, doc.layers);
+    ASSERT_EQ(back.assemblies.size(), doc.assemblies.size());
+    for (std::size_t i = 0; i < doc.assemblies.size(); ++i) {
+        EXPECT_EQ(back.assemblies[i], doc.assemblies[i]) << "assembly " << i;
+    }
+    ASSERT_EQ(back.sheet.members.size(), doc.sheet.members.size());
+    for (std::size_t i = 0; i < doc.sheet.members.size(); ++i) {
+        EXPECT_EQ(back.sheet.members[i], doc.sheet.members[i])
+            << "member " << i << ": " << featureName(doc.sheet.members[i]);
+    }
+    EXPECT_EQ(back, doc);
+    EXPECT_EQ(writeP21(back), bytes);
+    // The feature-comment file of the same drawing reads into the same document.
+    SxfDocument asSfc = doc;
+    asSfc.header.mode = "feature_mode";
+    SxfDocument sfc = readSfc(writeSfc(asSfc), "every.sfc");
+    sfc.header.mode = "AP202_mode";
+    EXPECT_EQ(sfc, back);
+}
+
+TEST(P21Features, WritesTheChainsOfEveryKindAsTheFormatGivesThem)
+{
+    const std::string bytes = writeP21(everyKind());
+    const char* const expected[] = {
+        // the composite curve's pieces, their segments and the curve styled as one
+        "COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.T.,#",
+        // the clothoid of A = 60 turning 1 from length 0 to 30
+        "=CLOTHOID('1',#",
+        "=TRIMMED_CURVE('0.000000,30.000000',#",
+        "(PARAMETER_VALUE(0.000000)),(PARAMETER_VALUE(30.000000)),.T.,.PARAMETER.);",
+        // a drawing part and a sub-figure by their prefixes
+        "DRAUGHTING_SUBFIGURE_REPRESENTATION('$$SXF_P_\\X2\\90E854C130BD\\X0\\',(#",
+        "DRAUGHTING_SUBFIGURE_REPRESENTATION('$$SXF_FM_\\X2\\90E8520656F3\\X0\\',(#",
+        "DRAUGHTING_SUBFIGURE_REPRESENTATION('$$SXF_FG_",
+        "DRAUGHTING_SUBFIGURE_REPRESENTATION('$$SXF_G_$$ATRU$$1$$",
+        "MAPPED_ITEM(#",
+        "PRESENTATION_STYLE_ASSIGNMENT((NULL_STYLE(.NULL.)));",
+        "ANNOTATION_SUBFIGURE_OCCURRENCE()\r\nANNOTATION_SYMBOL_OCCURRENCE()\r\n",
+        // a placement at ratio 0.5 by 0.25
+        ",0.50000000000000,0.25000000000000);",
+        "PRESENTATION_LAYER_ASSIGNMENT('$$SXF_dummy_layer_for_subfigure',' ',(#",
+        // the marker, a dot, at 15°; the external symbol's name and source
+        "PRE_DEFINED_POINT_MARKER_SYMBOL('dot');",
+        "EXTERNALLY_DEFINED_SYMBOL(IDENTIFIER('sxf_symbol'),#",
+        "SYMBOL_COLOUR(#",
+        // the linear dimension: its curve, extension lines, value, arrows and callouts
+        "DIMENSION_CURVE()\r\n",
+        "PROJECTION_CURVE()\r\nREPRESENTATION_ITEM('$$SXF_prj_1')",
+        "REPRESENTATION_ITEM('dimension value')",
+        "PRE_DEFINED_TERMINATOR_SYMBOL('filled arrow');",
+        "PRE_DEFINED_TERMINATOR_SYMBOL('open arrow');",
+        "DIMENSION_CURVE_TERMINATOR(.ORIGIN.)",
+        "DIMENSION_CURVE_TERMINATOR(.TARGET.)",
+        "REPRESENTATION_ITEM('$$SXF_arw_2')",
+        "STRUCTURED_DIMENSION_CALLOUT()\r\n);",
+        "GEOMETRIC_REPRESENTATION_ITEM()\r\nLINEAR_DIMENSION()\r\nREPRESENTATION_ITEM(' ')",
+        "ANGULAR_DIMENSION()\r\nDIMENSION_CURVE_DIRECTED_CALLOUT()",
+        "CURVE_DIMENSION()\r\nDIMENSION_CURVE_DIRECTED_CALLOUT()",
+        "DIAMETER_DIMENSION()\r\nDIMENSION_CURVE_DIRECTED_CALLOUT()",
+        "RADIUS_DIMENSION()\r\nREPRESENTATION_ITEM(' ')",
+        "=DIMENSION_CALLOUT_RELATIONSHIP('primary',' ',#",
+        // the first arrow of the linear dimension from (0,10) to (100,10), outward: along −X
+        "DIRECTION(' ',(-1.00000000000000,0.00000000000000));",
+        // the leader and the balloon
+        "LEADER_CURVE()\r\n",
+        "LEADER_TERMINATOR()\r\n",
+        "LEADER_DIRECTED_CALLOUT()\r\n",
+        // the hatches: colour, external, user lines at 45° (π/4 = 0.785398163397448…) 2.5 apart
+        // across (−sin 45°, cos 45°), tiles
+        "FILL_AREA_STYLE_COLOUR(' ',#",
+        "EXTERNALLY_DEFINED_HATCH_STYLE(IDENTIFIER('sxf_hatch_style_1'),#",
+        "DIRECTION(' ',(-0.70710678118655,0.70710678118655));",
+        "ONE_DIRECTION_REPEAT_FACTOR(' ',#",
+        ",0.78539816339745);",
+        "FILL_AREA_STYLE_TILE_SYMBOL_WITH_STYLE(' ',#",
+        "TWO_DIRECTION_REPEAT_FACTOR(' ',#",
+        "ANNOTATION_FILL_AREA_OCCURRENCE(#",
+        // the colour fill names the mean of its outline's ten vertices: the polyline's three, the
+        // arc's and elliptic arc's centres (5,10) and (0,5), the spline's four and the clothoid's
+        // base point (0,0): x = (0+10+10 + 5 + 0 + 0+1+2+3 + 0)/10 = 3.1,
+        // y = (0+0+10 + 10 + 5 + 0+1+0+1 + 0)/10 = 2.7
+        "CARTESIAN_POINT(' ',(3.100000,2.700000));",
+        // the title block
+        "DRAWING_DEFINITION('1$$3','\\X2\\4E00822C56F3\\X0\\');",
+        "DRAUGHTING_TITLE((#",
+        "CONTRACT_TYPE('\\X2\\59517D04\\X0\\');",
+        "CALENDAR_DATE(2026,29,12);",
+        "ORGANIZATION_ROLE('creator');",
+        "ORGANIZATION_ROLE('owner');",
+        "PLANAR_BOX(' ',1000.000000,700.000000,#",
+        "DRAWING_SHEET_REVISION('FREE',(",
+    };
+    for (const char* e : expected) {
+        EXPECT_NE(bytes.find(e), std::string::npos) << e;
+    }
+}
+
+// The fuzz target's seed of every kind is this drawing as written today.
+TEST(P21Reader, ReadsTheFuzzSeedOfEveryKind)
+{
+    const std::string bytes =
+        readFileBytes(std::filesystem::path(TARVEK_SOURCE_DIR) / "fuzz/corpus/fuzz_p21_file/every.p21");
+    EXPECT_EQ(readP21(bytes, "every.p21"), everyKind());
+    EXPECT_EQ(writeP21(everyKind()), bytes);
+}
+
+TEST(P21Features, OurCheckerOfWrittenFilesSeesABrokenRule)
+{
+    const std::string bytes = writeP21(everyKind());
+    ASSERT_EQ(breachOfWrittenP21(bytes), "");
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* breach;
+    } cases[] = {
+        {"a reference forward", changed(bytes, "#10=(\r\n", "#5=CARTESIAN_POINT(' ',(0.0,0.0));\r\n#10=(\r\n"),
+         "the file does not begin with the unit #10"},
+        {"a point of five decimals", changed(bytes, "(3.100000,2.700000)", "(3.10000,2.700000)"), "six decimals"},
+        {"a line ended by LF", changed(bytes, ";\r\n#30=", ";\n#30="), "CRLF"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(breachOfWrittenP21(c.bytes).find(c.breach), std::string::npos)
+            << c.what << ": " << breachOfWrittenP21(c.bytes);
+    }
+}
+
 // The sample's tables, layers, sheet and every feature of a kind carried so
 // far (those of its sheet and of its composite figures, without the
 // figures and their placements, dimensions, leaders and hatches).
@@ -190,39 +514,250 @@ TEST(P21Sample, TheFeatureFilesDrawingWritesAndReadsBackEqual)
     EXPECT_EQ(back, expected);
 }
 
-TEST(P21Sample, TheTwinIsRefusedAtItsFirstChainNotCarriedYet)
+// Every feature of a document with its kind's name, layer, codes and text:
+// what the two files of one drawing must agree on.
+std::vector<std::string> signatures(const SxfDocument& doc)
 {
-    // Its first sheet-level item, #176590, is a composite figure's placement.
-    const std::string bytes =
-        readFileBytes(std::filesystem::path(TARVEK_SOURCE_DIR) / "platform/sxf/tests/data/D0LS004Z.P21");
-    try {
-        (void)readP21(bytes, "D0LS004Z.P21");
-        ADD_FAILURE() << "read";
-    } catch (const VbError& e) {
-        const std::string m = e.what();
-        EXPECT_TRUE(m.starts_with("STEP file D0LS004Z.P21, line ")) << m;
-        EXPECT_NE(m.find("not one this reader takes yet"), std::string::npos) << m;
+    std::vector<std::string> out;
+    auto codes = [](const CurveAttr& a) {
+        return std::to_string(a.layer) + "/" + std::to_string(a.color) + "/" + std::to_string(a.type) + "/" +
+               std::to_string(a.width);
+    };
+    auto add = [&](const std::vector<SxfFeature>& list) {
+        for (const SxfFeature& f : list) {
+            std::string sig(featureName(f));
+            std::visit(
+                [&](const auto& x) {
+                    using T = std::decay_t<decltype(x)>;
+                    if constexpr (requires { x.attr; }) {
+                        sig += " " + codes(x.attr);
+                    }
+                    if constexpr (std::is_same_v<T, TextString>) {
+                        sig += " " + std::to_string(x.layer) + "/" + std::to_string(x.color) + "/" +
+                               std::to_string(x.text.font) + " " + x.text.str;
+                    }
+                    if constexpr (requires { x.text.flag; }) {
+                        sig += x.text.flag == 1 ? " " + std::to_string(x.text.text.font) + " " + x.text.text.str : "";
+                    }
+                    if constexpr (std::is_same_v<T, SfigLocate>) {
+                        sig += " " + std::to_string(x.layer) + " " + x.name;
+                    }
+                    if constexpr (std::is_same_v<T, ExternalHatch> || std::is_same_v<T, FillHatching>) {
+                        sig += " " + std::to_string(x.layer);
+                    }
+                },
+                f);
+            out.push_back(sig);
+        }
+    };
+    for (const SxfAssembly& a : doc.assemblies) {
+        add(a.members);
+    }
+    add(doc.sheet.members);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+template <class T> int p21FeaturesOf(const SxfDocument& doc)
+{
+    int n = 0;
+    auto add = [&](const std::vector<SxfFeature>& list) {
+        for (const SxfFeature& f : list) {
+            n += std::holds_alternative<T>(f) ? 1 : 0;
+        }
+    };
+    add(doc.sheet.members);
+    for (const SxfAssembly& a : doc.assemblies) {
+        add(a.members);
+    }
+    return n;
+}
+
+TEST(P21Sample, TheTwinReadsWithTheFeatureFilesCountsLayersCodesAndTexts)
+{
+    const SxfDocument p21 = loadP21(std::filesystem::path(TARVEK_SOURCE_DIR) / "platform/sxf/tests/data/D0LS004Z.P21");
+    // Counted in D0LS004Z.SFC with grep -c on "= <feature>(": 581 lines, 114 polylines, 15 circles,
+    // 21 arcs, 313 texts, 126 linear dimensions, 31 labels, 3 placements, 1 externally defined hatch,
+    // 1 user hatching, 1 title block; 2 composite curves and 3 composite figures; 11 layers. In
+    // D0LS004Z.P21 by the same means: 36 CIRCLE (15 + 21), 126 LINEAR_DIMENSION, 31
+    // LEADER_DIRECTED_CALLOUT, 3 MAPPED_ITEM, 2 COMPOSITE_CURVE, 3 DRAUGHTING_SUBFIGURE_REPRESENTATION,
+    // 2 ANNOTATION_FILL_AREA_OCCURRENCE, 12 PRESENTATION_LAYER_ASSIGNMENT (11 and the placements').
+    EXPECT_EQ(p21FeaturesOf<Line>(p21), 581);
+    EXPECT_EQ(p21FeaturesOf<Polyline>(p21), 114);
+    EXPECT_EQ(p21FeaturesOf<Circle>(p21), 15);
+    EXPECT_EQ(p21FeaturesOf<Arc>(p21), 21);
+    EXPECT_EQ(p21FeaturesOf<TextString>(p21), 313);
+    EXPECT_EQ(p21FeaturesOf<LinearDim>(p21), 126);
+    EXPECT_EQ(p21FeaturesOf<Label>(p21), 31);
+    EXPECT_EQ(p21FeaturesOf<SfigLocate>(p21), 3);
+    EXPECT_EQ(p21FeaturesOf<ExternalHatch>(p21), 1);
+    EXPECT_EQ(p21FeaturesOf<FillHatching>(p21), 1);
+    EXPECT_EQ(p21FeaturesOf<DrawingAttribute>(p21), 1);
+    ASSERT_EQ(p21.assemblies.size(), 5U);
+    EXPECT_EQ(p21.assemblies[0].kind, SxfAssembly::Kind::CompositeCurve);
+    EXPECT_EQ(p21.assemblies[1].kind, SxfAssembly::Kind::CompositeCurve);
+    EXPECT_EQ(p21.assemblies[2].name, "$$ATRU$$1$$背景色$$色$$0_0_0");
+    EXPECT_EQ(p21.assemblies[2].figureKind, 3);
+    EXPECT_EQ(p21.assemblies[3].name, "部分図-1");
+    EXPECT_EQ(p21.assemblies[3].figureKind, 1);
+    // 1,233 features: 24 table records, 5 assembly records, 1 sheet record and these 1,203.
+    int features = static_cast<int>(p21.sheet.members.size());
+    for (const SxfAssembly& a : p21.assemblies) {
+        features += static_cast<int>(a.members.size());
+    }
+    EXPECT_EQ(features, 581 + 114 + 15 + 21 + 313 + 126 + 31 + 3 + 1 + 1 + 1);
+
+    const SxfDocument sfc = loadSfc(std::filesystem::path(TARVEK_SOURCE_DIR) / "platform/sxf/tests/data/D0LS004Z.SFC");
+    EXPECT_EQ(p21.layers, sfc.layers);
+    EXPECT_EQ(p21.preColours, sfc.preColours);
+    EXPECT_EQ(p21.userColours, sfc.userColours);
+    EXPECT_EQ(p21.preLineTypes, sfc.preLineTypes);
+    EXPECT_EQ(p21.widths, sfc.widths);
+    EXPECT_EQ(p21.fonts, sfc.fonts);
+    EXPECT_EQ(p21.sheet.paper, sfc.sheet.paper);
+    EXPECT_EQ(p21.sheet.orient, sfc.sheet.orient);
+    // Each feature's kind, layer, colour, line type, width and text agree, feature for feature.
+    EXPECT_EQ(signatures(p21), signatures(sfc));
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(p21.assemblies[i].color, sfc.assemblies[i].color);
+        EXPECT_EQ(p21.assemblies[i].width, sfc.assemblies[i].width);
+        EXPECT_EQ(p21.assemblies[i].flag, sfc.assemblies[i].flag);
+        EXPECT_EQ(p21.assemblies[i].members, sfc.assemblies[i].members);
     }
 }
 
-TEST(P21Writer, RefusesWhatItCannotCarryYetNamingIt)
+// What an AP202 file leaves out of a feature-comment drawing, worked from the
+// chains: the points of an extension line that is absent, an arrow that is
+// not drawn, a text whose flag is 0 (no font, no string), the colour of a
+// symbol without its colour flag; the title block stands with the sheet and
+// its title names the sheet.
+SxfDocument asP21Carries(SxfDocument doc)
 {
-    SxfDocument doc = smallDrawing();
-    doc.sheet.members.push_back(LinearDim{{1, 2, 1, 3}, 0, 0, 10, 0, {}, {}, {}, {}, {}});
-    try {
-        (void)writeP21(doc);
-        ADD_FAILURE() << "written";
-    } catch (const VbError& e) {
-        EXPECT_EQ(e.number(), VbError::kInvalidArgument);
-        EXPECT_NE(std::string(e.what()).find("linear_dim_feature"), std::string::npos) << e.what();
+    auto ext = [](ExtensionLine& e) {
+        if (e.flag == 0) {
+            e = {};
+        }
+    };
+    auto arrow = [](Arrow& a) {
+        if (a.inOut == 0) {
+            a = {};
+        }
+    };
+    auto text = [](DimText& t) {
+        if (t.flag == 0) {
+            t = DimText{0, TextBlock{-1, "", 0, 0, 0, 0, 0, 0, 0, 1, 1}};
+        }
+    };
+    std::vector<DrawingAttribute> titles;
+    auto each = [&](std::vector<SxfFeature>& list) {
+        std::vector<SxfFeature> kept;
+        for (SxfFeature& f : list) {
+            if (auto* t = std::get_if<DrawingAttribute>(&f)) {
+                titles.push_back(*t);
+                continue;
+            }
+            std::visit(
+                [&](auto& x) {
+                    if constexpr (requires { x.ext1; }) {
+                        ext(x.ext1);
+                        ext(x.ext2);
+                    }
+                    if constexpr (requires { x.arrow1; }) {
+                        arrow(x.arrow1);
+                        arrow(x.arrow2);
+                    }
+                    if constexpr (requires { x.arrow.inOut; }) {
+                        arrow(x.arrow);
+                    }
+                    if constexpr (requires { x.text.flag; }) {
+                        text(x.text);
+                    }
+                    if constexpr (requires { x.colorFlag; }) {
+                        x.color = x.colorFlag == 1 ? x.color : 0;
+                    }
+                },
+                f);
+            kept.push_back(std::move(f));
+        }
+        list = std::move(kept);
+    };
+    for (SxfAssembly& a : doc.assemblies) {
+        each(a.members);
     }
+    each(doc.sheet.members);
+    if (!titles.empty()) {
+        doc.sheet.name = titles.back().title;
+        doc.sheet.members.push_back(titles.back());
+    }
+    doc.header.mode = "AP202_mode";
+    return doc;
 }
 
-std::string changed(std::string bytes, const std::string& from, const std::string& to)
+// The file keeps angles in radians to fifteen digits, about 6e-13° for an
+// angle near 90°; the reader gives the degrees of fewest decimals that write
+// the same radians, so 90.0000000000002° comes back as 90° and the sample's
+// hatching at 44.9999999999995° as 45°. The angles of `want` that came back
+// within that are taken as they came; the count of them is returned.
+int acceptNearAngles(SxfDocument& want, const SxfDocument& got)
 {
-    const std::size_t at = bytes.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return at == std::string::npos ? bytes : bytes.replace(at, from.size(), to);
+    int near = 0;
+    auto close = [&](double& w, double g) {
+        if (w != g && std::abs(w - g) < 1e-11) {
+            w = g;
+            ++near;
+        }
+    };
+    auto lists = [&](std::vector<SxfFeature>& w, const std::vector<SxfFeature>& g) {
+        for (std::size_t i = 0; i < w.size() && i < g.size(); ++i) {
+            if (auto* a = std::get_if<Arc>(&w[i]); a != nullptr && std::holds_alternative<Arc>(g[i])) {
+                close(a->startAngle, std::get<Arc>(g[i]).startAngle);
+                close(a->endAngle, std::get<Arc>(g[i]).endAngle);
+            }
+            if (auto* h = std::get_if<FillHatching>(&w[i]);
+                h != nullptr && std::holds_alternative<FillHatching>(g[i])) {
+                const auto& gh = std::get<FillHatching>(g[i]);
+                for (std::size_t k = 0; k < h->patterns.size() && k < gh.patterns.size(); ++k) {
+                    close(h->patterns[k].angle, gh.patterns[k].angle);
+                }
+            }
+            if (auto* d = std::get_if<LinearDim>(&w[i]); d != nullptr && std::holds_alternative<LinearDim>(g[i])) {
+                close(d->text.text.angle, std::get<LinearDim>(g[i]).text.text.angle);
+            }
+        }
+    };
+    for (std::size_t i = 0; i < want.assemblies.size() && i < got.assemblies.size(); ++i) {
+        lists(want.assemblies[i].members, got.assemblies[i].members);
+    }
+    lists(want.sheet.members, got.sheet.members);
+    return near;
+}
+
+TEST(P21Sample, TheFeatureFileWrittenAsP21ReadsBackWhole)
+{
+    const SxfDocument sfc = loadSfc(std::filesystem::path(TARVEK_SOURCE_DIR) / "platform/sxf/tests/data/D0LS004Z.SFC");
+    const std::string bytes = writeP21(sfc);
+    EXPECT_EQ(breachOfWrittenP21(bytes), "");
+    const SxfDocument back = readP21(bytes, "D0LS004Z.P21");
+    SxfDocument expected = asP21Carries(sfc);
+    ASSERT_EQ(back.assemblies.size(), expected.assemblies.size());
+    const int near = acceptNearAngles(expected, back);
+    // ten arcs' ends at 90.0000000000002° and the user hatching's three lines at 44.9999999999995°
+    EXPECT_EQ(near, 10 + 3);
+    for (std::size_t i = 0; i < expected.assemblies.size(); ++i) {
+        ASSERT_EQ(back.assemblies[i].members.size(), expected.assemblies[i].members.size()) << i;
+        for (std::size_t m = 0; m < expected.assemblies[i].members.size(); ++m) {
+            EXPECT_EQ(back.assemblies[i].members[m], expected.assemblies[i].members[m])
+                << "assembly " << i << " member " << m << ": " << featureName(expected.assemblies[i].members[m]);
+        }
+    }
+    ASSERT_EQ(back.sheet.members.size(), expected.sheet.members.size());
+    for (std::size_t m = 0; m < expected.sheet.members.size(); ++m) {
+        EXPECT_EQ(back.sheet.members[m], expected.sheet.members[m])
+            << "member " << m << ": " << featureName(expected.sheet.members[m]);
+    }
+    EXPECT_EQ(back, expected);
+    // Written again, the same file.
+    EXPECT_EQ(writeP21(back), bytes);
 }
 
 TEST(P21Reader, RefusesChainsThatDoNotMatchNamingTheInstance)
@@ -254,8 +789,9 @@ TEST(P21Reader, RefusesChainsThatDoNotMatchNamingTheInstance)
          ", line 38, #200:", "an occurrence on no layer"},
         {"an occurrence on two layers", changed(s, "' ',(#270,#400,", "' ',(#200,#270,#400,"),
          ", line 218, #1060:", "#200 is on two layers"},
+        // read as a hatch, whose item is then no fill area
         {"a chain of another kind", changed(s, "ANNOTATION_CURVE_OCCURRENCE()", "ANNOTATION_FILL_AREA_OCCURRENCE()"),
-         ", #", "not one this reader takes yet"},
+         ", line 35, #170:", "a ANNOTATION_FILL_AREA expected, not TRIMMED_CURVE"},
         {"a second sheet", changed(s, "#10=(", "#5=DRAWING_SHEET_REVISION('FREE',(),$,'01');\r\n#10=("), ", #",
          "DRAWING_SHEET_REVISION"},
     };
@@ -271,6 +807,122 @@ TEST(P21Reader, RefusesChainsThatDoNotMatchNamingTheInstance)
             EXPECT_NE(m.find(c.reason), std::string::npos) << c.what << ": " << m;
         }
     }
+}
+
+TEST(P21Reader, RefusesDamagedChainsOfEveryKindNamingFileLineAndInstance)
+{
+    const std::string s = writeP21(everyKind());
+    // 257 layers, one beyond the limit: the drawing's 2 and 255 more before INVISIBILITY.
+    std::string layers;
+    for (int k = 0; k < 255; ++k) {
+        layers += "#" + std::to_string(900000 + k) + "=PRESENTATION_LAYER_ASSIGNMENT('L" + std::to_string(k) +
+                  "',' ',());\r\n";
+    }
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* place; // ", line N, #id" of the message: lines counted in the written file
+        const char* reason;
+    } cases[] = {
+        {"an arrow of no SXF name",
+         changed(s, "#3290=PRE_DEFINED_TERMINATOR_SYMBOL('filled arrow');",
+                 "#3290=PRE_DEFINED_TERMINATOR_SYMBOL('fat arrow');"),
+         ", line 672, #3290:", "\"fat arrow\" is not an arrow"},
+        {"a placement's target short of a parameter",
+         changed(s, "#1150=SYMBOL_TARGET(' ',#1140,0.50000000000000,0.25000000000000);",
+                 "#1150=SYMBOL_TARGET(' ',#1140,0.50000000000000);"),
+         ", line 222, #1150:", "SYMBOL_TARGET with 3 parameters, where it has 4"},
+        {"a clothoid short of its parameter",
+         changed(s, "#380=CLOTHOID('1',#370,60.000000);", "#380=CLOTHOID('1',#370);"),
+         ", line 56, #380:", "CLOTHOID with 2 parameters, where it has 3"},
+        {"a placement mapping a curve", changed(s, "MAPPED_ITEM(#850,#1150)", "MAPPED_ITEM(#410,#1150)"),
+         ", line 59, #410:", "a SYMBOL_REPRESENTATION_MAP expected, not COMPOSITE_CURVE"},
+        {"a hatch bounded by a segment",
+         changed(s, "#880=ANNOTATION_FILL_AREA(' ',(#410));", "#880=ANNOTATION_FILL_AREA(' ',(#400));"),
+         ", line 157, #880:", "#400 is no composite curve defined before the hatch"},
+        {"five hatch patterns",
+         changed(s, "#6620=FILL_AREA_STYLE(' ',(#6600,#6540,#6480));",
+                 "#6620=FILL_AREA_STYLE(' ',(#6600,#6540,#6480,#6540,#6600));"),
+         ", line 1419, #6620:", "more than 4 hatch patterns"},
+        {"a date of text", changed(s, "CALENDAR_DATE(2026,29,12)", "CALENDAR_DATE('2026',29,12)"),
+         ", line 1495, #7050:", "a whole number expected"},
+        {"a radius beyond any drawing",
+         changed(s, "#380=CLOTHOID('1',#370,60.000000);", "#380=CLOTHOID('1',#370,6.0E15);"),
+         ", line 56, #380:", "a number beyond any drawing"},
+        {"a hatch angle of many turns",
+         changed(s, ",#1190,#1190,0.78539816339745);", ",#1190,#1190,7.853981633974E14);"),
+         ", line 244, #1240:", "an angle of more than one turn"},
+        {"257 layers",
+         changed(s, "=INVISIBILITY((", "=INVISIBILITY((")
+             .insert(s.rfind("\r\n#", s.find("=INVISIBILITY((")) + 2, layers),
+         ", #", "more than 256 layers"},
+        // the structure below the drawing: the instance that names nothing, the file cut short
+        {"a dangling reference", changed(s, "MAPPED_ITEM(#850,#1150)", "MAPPED_ITEM(#855,#1150)"),
+         ", line 223: #1160: ", "#855 is referred to but not defined"},
+        {"cut inside an instance", s.substr(0, s.find("MAPPED_ITEM(#850")),
+         ", line 226: ", "the file ends inside instance #1160"},
+    };
+    for (const auto& c : cases) {
+        try {
+            (void)readP21(c.bytes, "bad.p21");
+            ADD_FAILURE() << c.what << ": read";
+        } catch (const VbError& e) {
+            const std::string m = e.what();
+            EXPECT_EQ(e.number(), VbError::kInvalidFileFormat) << c.what;
+            EXPECT_TRUE(m.starts_with("STEP file bad.p21, line ")) << c.what << ": " << m;
+            EXPECT_NE(m.find(c.place), std::string::npos) << c.what << ": " << m;
+            EXPECT_NE(m.find(c.reason), std::string::npos) << c.what << ": " << m;
+        }
+    }
+}
+
+TEST(P21Writer, RefusesWhatTheFileCannotCarryNamingIt)
+{
+    const DrawingAttribute title{"事業",  "工事", "契約", "図面名", "1",    "一般図",
+                                 "1:100", 2026,   12,     29,       "受注", "発注"};
+    SxfDocument undeclared = everyKind();
+    // colour 18 is declared nowhere: one user colour, code 17
+    undeclared.sheet.members.push_back(LinearDim{{1, 18, 1, 3}, 0, 0, 10, 0, {}, {}, {}, {}, {}});
+    SxfDocument twoTitles = everyKind();
+    twoTitles.assemblies[5].members.push_back(title); // the sub-figure's and the sheet's
+    SxfDocument onlyTitle = everyKind();
+    onlyTitle.assemblies[4].members = {title}; // the survey sub-figure, placed on the sheet
+    const struct {
+        const char* what;
+        SxfDocument doc;
+        const char* reason;
+    } cases[] = {
+        // the sheet's 10 + 24 members and this one, the 35th
+        {"an undeclared colour", undeclared, "the sheet, member 35 (linear_dim_feature): colour 18 is not declared"},
+        {"two title blocks", twoTitles, "a second title block"},
+        {"a figure of its title block alone", onlyTitle, "composite figure 5 holds nothing but the title block"},
+    };
+    for (const auto& c : cases) {
+        try {
+            (void)writeP21(c.doc);
+            ADD_FAILURE() << c.what << ": written";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), VbError::kInvalidArgument) << c.what;
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << c.what << ": " << e.what();
+        }
+    }
+}
+
+TEST(P21File, SavesInOneStepAndLoadsBack)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tarvek-p21-save";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path path = dir / "一般図(1).p21";
+    SxfDocument doc = everyKind();
+    doc.header.timeStamp.clear();
+    saveP21(path, doc);
+    const SxfDocument back = loadP21(path);
+    // the header names the file, its parentheses made '_', and the time of the save
+    EXPECT_EQ(back.header.fileName, "一般図_1_.p21");
+    EXPECT_EQ(back.header.mode, "AP202_mode");
+    EXPECT_FALSE(back.header.timeStamp.empty());
+    EXPECT_EQ(back.sheet, doc.sheet);
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
 #include <string>
 
 namespace tarvek::sxf {
@@ -93,17 +94,18 @@ TEST(StepFileSample, ReadsTheTwinAndItsCountsAgreeWithTheFeatureFile)
     EXPECT_EQ(p21.count("DRAWING_SHEET_REVISION"), 1U);
     // The font name came through its \X2\ escapes.
     for (const StepInstance& inst : p21.instances) {
-        if (inst.entities[0].name == "EXTERNALLY_DEFINED_TEXT_FONT") {
-            EXPECT_EQ(inst.entities[0].params[0].items.at(0).text, sfc.fonts[0]);
+        const StepEntity& e = p21.entities(inst)[0];
+        if (p21.name(e) == "EXTERNALLY_DEFINED_TEXT_FONT") {
+            EXPECT_EQ(p21.text(p21.items(p21.params(e)[0]).front()), sfc.fonts[0]);
         }
     }
     // Every reference resolves (the reader refuses otherwise), complex
     // instances read as their partial entities.
     const StepInstance& units = p21.at(10);
     EXPECT_TRUE(units.complex);
-    ASSERT_EQ(units.entities.size(), 3U);
-    EXPECT_EQ(units.entities[2].name, "SI_UNIT");
-    EXPECT_EQ(units.entities[2].params[0].text, "MILLI");
+    ASSERT_EQ(units.entityCount, 3U);
+    EXPECT_EQ(p21.name(p21.entities(units)[2]), "SI_UNIT");
+    EXPECT_EQ(p21.text(p21.params(p21.entities(units)[2])[0]), "MILLI");
 }
 
 TEST(StepFileReader, ReadsEveryKindOfParameter)
@@ -114,8 +116,8 @@ TEST(StepFileReader, ReadsEveryKindOfParameter)
     const StepFile file = readStepFile(
         readFileBytes(std::filesystem::path(TARVEK_SOURCE_DIR) / "fuzz/corpus/fuzz_p21_file/small.p21"), "small.p21");
     const StepInstance& last = file.at(140);
-    ASSERT_EQ(last.entities.size(), 2U);
-    const std::vector<StepValue>& p = last.entities[1].params;
+    ASSERT_EQ(last.entityCount, 2U);
+    const std::span<const StepValue> p = file.params(file.entities(last)[1]);
     ASSERT_EQ(p.size(), 7U);
     using Kind = StepValue::Kind;
     EXPECT_EQ(p[0].kind, Kind::Integer);
@@ -123,13 +125,14 @@ TEST(StepFileReader, ReadsEveryKindOfParameter)
     EXPECT_EQ(p[1].kind, Kind::Unset);
     EXPECT_EQ(p[2].kind, Kind::Derived);
     EXPECT_EQ(p[3].kind, Kind::Enumeration);
-    EXPECT_EQ(p[3].text, "T");
-    EXPECT_EQ(p[4].text, "設"); // U+8A2D
-    ASSERT_EQ(p[5].items.size(), 2U);
-    EXPECT_EQ(p[5].items[1].integer, 10);
+    EXPECT_EQ(file.text(p[3]), "T");
+    EXPECT_EQ(file.text(p[4]), "設"); // U+8A2D
+    ASSERT_EQ(file.items(p[5]).size(), 2U);
+    EXPECT_EQ(file.items(p[5])[1].integer, 10);
     EXPECT_EQ(p[6].kind, Kind::Typed);
-    EXPECT_EQ(p[6].text, "E");
-    EXPECT_DOUBLE_EQ(p[6].items.at(0).real, 0.0025);
+    EXPECT_EQ(file.text(p[6]), "E");
+    ASSERT_EQ(file.items(p[6]).size(), 1U);
+    EXPECT_DOUBLE_EQ(file.items(p[6])[0].real, 0.0025);
 }
 
 std::string withReplaced(std::string bytes, const std::string& from, const std::string& to)
@@ -182,6 +185,46 @@ TEST(StepFileReader, RefusesDamagedStructuresNamingTheLine)
             EXPECT_NE(message.find(c.reason), std::string::npos) << c.what << ": " << message;
         }
     }
+}
+
+TEST(StepFileReader, RefusesRunsBeyondItsStoreNamingTheLine)
+{
+    // A string or a list holds at most 16,777,215 (2^24 − 1) bytes or values: the store keeps
+    // their length in 24 bits.
+    const std::string head = "ISO-10303-21;\r\nHEADER;\r\nFILE_DESCRIPTION(('SCADEC level2 AP202_mode'),'2;1');\r\n"
+                             "FILE_NAME('a.p21','2026-12-29T12:00:00',(''),(''),'SCADEC_API_Ver3.30$$3.1','T','');\r\n"
+                             "FILE_SCHEMA(('ASSOCIATIVE_DRAUGHTING'));\r\nENDSEC;\r\nDATA;\r\n";
+    const std::string tail = "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+    std::string list = "#20=POLYLINE(' ',(";
+    list.reserve(list.size() + 2 * (kMaxStepCount + 1) + 8);
+    for (std::uint32_t k = 0; k <= kMaxStepCount; ++k) {
+        list += k == 0 ? "1" : ",1";
+    }
+    list += "));\r\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"a string of 2^24 bytes", head + "#20=A('" + std::string(kMaxStepCount + 1, 'x') + "');\r\n" + tail,
+         "a string of more than 16777215 bytes"},
+        {"a list of 2^24 values", head + list + tail, "a list of more than 16777215 values"},
+    };
+    for (const auto& c : cases) {
+        try {
+            (void)readStepFile(c.bytes, "a.p21");
+            ADD_FAILURE() << c.what << ": read";
+        } catch (const VbError& e) {
+            const std::string m = e.what();
+            // the instance stands on line 8, after the seven of the header
+            EXPECT_TRUE(m.starts_with("STEP file a.p21, line 8: ")) << c.what << ": " << m;
+            EXPECT_NE(m.find(c.reason), std::string::npos) << c.what << ": " << m;
+        }
+    }
+    // One value fewer is read.
+    EXPECT_EQ(
+        readStepFile(head + "#20=A('" + std::string(kMaxStepCount, 'x') + "');\r\n" + tail, "a.p21").instances.size(),
+        1U);
 }
 
 } // namespace
