@@ -199,6 +199,9 @@ public:
             }
         }
         MakeTables();
+        // One feature an entity mostly: the sheet grows once, not by
+        // moving 100,000 features at every doubling.
+        doc_.sheet.members.reserve(static_cast<std::size_t>(d_.Manage().GetStrokeList().GetCount()));
         for (const CStroke& s : d_.Manage().GetStrokeList()) {
             if (!CObjManage::IsErased(s)) {
                 Convert(s, origin_, doc_.sheet.members);
