@@ -15,6 +15,7 @@
 #include "platform/cadhost/engine/CadFileError.h"
 #include "platform/sxf/P21File.h"
 #include "platform/sxf/SfcFile.h"
+#include "platform/sxf/SxfHeader.h"
 #include "platform/sxf/SxfRules.h"
 
 #include "common/AtomicFile.h"
@@ -199,6 +200,9 @@ public:
             }
         }
         MakeTables();
+        // One feature an entity mostly: the sheet grows once, not by
+        // moving 100,000 features at every doubling.
+        doc_.sheet.members.reserve(static_cast<std::size_t>(d_.Manage().GetStrokeList().GetCount()));
         for (const CStroke& s : d_.Manage().GetStrokeList()) {
             if (!CObjManage::IsErased(s)) {
                 Convert(s, origin_, doc_.sheet.members);
@@ -1767,7 +1771,10 @@ void SaveDrawingSxf(const DrawingData& drawing, const std::string& path)
             doc.header.timeStamp = buffer;
             AtomicFile::write(path, sxf::writeP21(doc));
         } else {
-            sxf::saveSfc(path, doc);
+            // What saveSfc does, on this document of our own rather than on
+            // a copy of its 100,000 features.
+            doc.header = sxf::headerForSave(std::move(doc.header), path, "feature_mode");
+            AtomicFile::write(path, sxf::writeSfc(doc));
         }
         const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
         for (const CStroke& s : drawing.Manage().GetStrokeList()) {

@@ -1,0 +1,187 @@
+// The drawing control's SXF speed goal: its own 100,000-entity section
+// drawing (ControlBenchDrawing.h, the mix of ten kinds with hatches and pile
+// blocks) saved and loaded through SaveFile and LoadFile as .sfc and as
+// .p21, each within 1 s on one core. The stages of each are measured too,
+// so that a slow one shows: the drawing to its SXF document and back
+// (DrawingSxf.h), and the document to its file text and back (platform/sxf).
+#include "bench/ControlBenchDrawing.h"
+#include "cad/drawingcontrol/engine/ControlSurface.h"
+#include "cad/drawingcontrol/engine/Ct_dr5gen6Ctrl.h"
+#include "cad/drawingcontrol/engine/DrawingSxf.h"
+#include "platform/sxf/P21File.h"
+#include "platform/sxf/SfcFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using namespace tarvek::cad;
+using bench_support::ControlBenchFeed;
+
+constexpr int kSxfBenchKinds = 10;
+
+std::filesystem::path SxfBenchFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "tarvek-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a scratch folder");
+    return pattern;
+}
+
+void SxfBenchCheck(std::int16_t result, const Ct_dr5gen6Ctrl& c)
+{
+    if (result != 1)
+        throw std::runtime_error("the control failed: " + c.LastFailure());
+}
+
+std::int32_t SxfBenchCount(Ct_dr5gen6Ctrl& c)
+{
+    QueryRecord record;
+    const std::int32_t n = c.PreQueryShape(&record, 0, "");
+    c.EndQueryShape(&record);
+    return n;
+}
+
+void SxfBenchSave(benchmark::State& state, const char* name)
+{
+    QuietMessageSink quiet;
+    Ct_dr5gen6Ctrl control;
+    control.SetMessageSink(&quiet);
+    ControlBenchFeed(control, kSxfBenchKinds);
+    const std::filesystem::path folder = SxfBenchFolder();
+    const std::string path = (folder / name).string();
+    for (auto _ : state)
+        SxfBenchCheck(control.SaveFile(path), control);
+    state.counters["entities"] = SxfBenchCount(control);
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    std::filesystem::remove_all(folder);
+}
+
+void SxfBenchLoad(benchmark::State& state, const char* name)
+{
+    QuietMessageSink quiet;
+    const std::filesystem::path folder = SxfBenchFolder();
+    const std::string path = (folder / name).string();
+    {
+        Ct_dr5gen6Ctrl writer;
+        writer.SetMessageSink(&quiet);
+        ControlBenchFeed(writer, kSxfBenchKinds);
+        SxfBenchCheck(writer.SaveFile(path), writer);
+    }
+    Ct_dr5gen6Ctrl reader;
+    reader.SetMessageSink(&quiet);
+    reader.SetPropScale(100);
+    for (auto _ : state)
+        SxfBenchCheck(reader.LoadFile(path), reader);
+    state.counters["entities"] = SxfBenchCount(reader);
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    std::filesystem::remove_all(folder);
+}
+
+void BM_SfcSave(benchmark::State& state)
+{
+    SxfBenchSave(state, "bench.sfc");
+}
+BENCHMARK(BM_SfcSave)->Unit(benchmark::kMillisecond);
+
+void BM_SfcLoad(benchmark::State& state)
+{
+    SxfBenchLoad(state, "bench.sfc");
+}
+BENCHMARK(BM_SfcLoad)->Unit(benchmark::kMillisecond);
+
+void BM_P21Save(benchmark::State& state)
+{
+    SxfBenchSave(state, "bench.p21");
+}
+BENCHMARK(BM_P21Save)->Unit(benchmark::kMillisecond);
+
+void BM_P21Load(benchmark::State& state)
+{
+    SxfBenchLoad(state, "bench.p21");
+}
+BENCHMARK(BM_P21Load)->Unit(benchmark::kMillisecond);
+
+// ---- the stages --------------------------------------------------------------
+
+void BM_StageDrawingToSxf(benchmark::State& state)
+{
+    QuietMessageSink quiet;
+    Ct_dr5gen6Ctrl control;
+    control.SetMessageSink(&quiet);
+    ControlBenchFeed(control, kSxfBenchKinds);
+    for (auto _ : state) {
+        const tarvek::sxf::SxfDocument doc = DrawingToSxf(control.Document().Data());
+        benchmark::DoNotOptimize(doc.sheet.members.data());
+    }
+}
+BENCHMARK(BM_StageDrawingToSxf)->Unit(benchmark::kMillisecond);
+
+void BM_StageDrawingFromSxf(benchmark::State& state)
+{
+    QuietMessageSink quiet;
+    Ct_dr5gen6Ctrl control;
+    control.SetMessageSink(&quiet);
+    ControlBenchFeed(control, kSxfBenchKinds);
+    const tarvek::sxf::SxfDocument doc = DrawingToSxf(control.Document().Data());
+    const DrawingData fresh;
+    for (auto _ : state) {
+        const auto drawing = DrawingFromSxf(doc, fresh, 100);
+        benchmark::DoNotOptimize(drawing.get());
+    }
+}
+BENCHMARK(BM_StageDrawingFromSxf)->Unit(benchmark::kMillisecond);
+
+void SxfBenchText(benchmark::State& state, bool p21, bool read)
+{
+    QuietMessageSink quiet;
+    Ct_dr5gen6Ctrl control;
+    control.SetMessageSink(&quiet);
+    ControlBenchFeed(control, kSxfBenchKinds);
+    tarvek::sxf::SxfDocument doc = DrawingToSxf(control.Document().Data());
+    doc.header.fileName = p21 ? "bench.p21" : "bench.sfc";
+    const std::string file = p21 ? tarvek::sxf::writeP21(doc) : tarvek::sxf::writeSfc(doc);
+    for (auto _ : state) {
+        if (read) {
+            const tarvek::sxf::SxfDocument back =
+                p21 ? tarvek::sxf::readP21(file, "bench.p21") : tarvek::sxf::readSfc(file, "bench.sfc");
+            benchmark::DoNotOptimize(back.sheet.members.data());
+        } else {
+            const std::string text = p21 ? tarvek::sxf::writeP21(doc) : tarvek::sxf::writeSfc(doc);
+            benchmark::DoNotOptimize(text.data());
+        }
+    }
+    state.counters["features"] = static_cast<double>(doc.sheet.members.size());
+    state.counters["bytes"] = static_cast<double>(file.size());
+}
+
+void BM_StageSfcWrite(benchmark::State& state)
+{
+    SxfBenchText(state, false, false);
+}
+BENCHMARK(BM_StageSfcWrite)->Unit(benchmark::kMillisecond);
+
+void BM_StageSfcRead(benchmark::State& state)
+{
+    SxfBenchText(state, false, true);
+}
+BENCHMARK(BM_StageSfcRead)->Unit(benchmark::kMillisecond);
+
+void BM_StageP21Write(benchmark::State& state)
+{
+    SxfBenchText(state, true, false);
+}
+BENCHMARK(BM_StageP21Write)->Unit(benchmark::kMillisecond);
+
+void BM_StageP21Read(benchmark::State& state)
+{
+    SxfBenchText(state, true, true);
+}
+BENCHMARK(BM_StageP21Read)->Unit(benchmark::kMillisecond);
+
+} // namespace
