@@ -568,6 +568,20 @@ private:
         }
     }
 
+    // An extension line drawn from `f` to `t` (its start point is the foot).
+    static ExtensionLine ExtensionFromTo(const SxfPoint& f, const SxfPoint& t)
+    {
+        ExtensionLine e;
+        e.flag = 1;
+        e.x0 = f.x;
+        e.y0 = f.y;
+        e.x1 = f.x;
+        e.y1 = f.y;
+        e.x2 = t.x;
+        e.y2 = t.y;
+        return e;
+    }
+
     static Arrow ArrowAt(const CDPoint& p, const CDPoint& o, int kind, double size, int code = 9)
     {
         Arrow a;
@@ -659,17 +673,8 @@ private:
                 if (len == 0.0) {
                     return e;
                 }
-                const SxfPoint f = sp(foot);
-                const SxfPoint t =
-                    sp(CDPoint(end.x + (end.x - foot.x) * beyond / len, end.y + (end.y - foot.y) * beyond / len));
-                e.flag = 1;
-                e.x0 = f.x;
-                e.y0 = f.y;
-                e.x1 = f.x;
-                e.y1 = f.y;
-                e.x2 = t.x;
-                e.y2 = t.y;
-                return e;
+                return ExtensionFromTo(sp(foot), sp(CDPoint(end.x + (end.x - foot.x) * beyond / len,
+                                                            end.y + (end.y - foot.y) * beyond / len)));
             };
             d.ext1 = ext(p[0], p[2], line->GetExtension(0));
             d.ext2 = ext(p[1], p[3], line->GetExtension(1));
@@ -702,19 +707,10 @@ private:
             body.text = DimTextOf(z.GetText(), o);
             if (dynamic_cast<const CSizeAngle*>(&z) != nullptr && p.size() >= 5) {
                 auto leg = [&](const CDPoint& from, const CDPoint& to) {
-                    ExtensionLine e;
                     if (from.x == to.x && from.y == to.y) {
-                        return e;
+                        return ExtensionLine{};
                     }
-                    const SxfPoint f = sp(from), t = sp(to);
-                    e.flag = 1;
-                    e.x0 = f.x;
-                    e.y0 = f.y;
-                    e.x1 = f.x;
-                    e.y1 = f.y;
-                    e.x2 = t.x;
-                    e.y2 = t.y;
-                    return e;
+                    return ExtensionFromTo(sp(from), sp(to));
                 };
                 body.ext1 = leg(p[3], p[1]);
                 body.ext2 = leg(p[4], p[2]);
