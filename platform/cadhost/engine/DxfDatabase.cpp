@@ -141,8 +141,16 @@ public:
         if (out_.capacity() < at + size) {
             out_.reserve(std::max(at + size, 2 * out_.capacity()));
         }
-        out_.resize(at + size);
-        char* p = out_.data() + at;
+        // A short pair is put together on the stack and appended in one
+        // copy: growing the text first filled it with zeros to be
+        // overwritten, for each of the millions of pairs of a large file.
+        char pair[96];
+        char* p = size <= sizeof pair ? pair : nullptr;
+        if (p == nullptr) {
+            out_.resize(at + size);
+            p = out_.data() + at;
+        }
+        char* const first = p;
         std::memcpy(p, head, headSize);
         p += headSize;
         *p++ = '\r';
@@ -153,6 +161,9 @@ public:
         p += value.size();
         *p++ = '\r';
         *p = '\n';
+        if (first == pair) {
+            out_.append(pair, size);
+        }
     }
     void Num(int code, double v) { Pair(code, DxfNumber(v)); }
     // The integer and the handle are written from the stack: each entity
@@ -410,6 +421,92 @@ void DxfEntity::AddInt(int code, long long value)
     groups.push_back({code, std::to_string(value)});
 }
 
+namespace {
+
+// The shortest text of a value that is a decimal of at most four places
+// below 1e10 (most numbers of a drawing: 12.5, 0.35, 1200), as
+// std::to_chars writes it, fixed or scientific, whichever is shorter, fixed
+// on a tie ("1200", "1e+05", "0.001", "1e-04"); into buf, its end, or null
+// for any other value. Such a decimal has at most fourteen digits, fewer
+// than any two neighbouring doubles need to be told apart: it is the one
+// decimal of its length that reads back as the value, and found the first
+// time a scaling by ten lands on a whole number that divides back to the
+// value (both exact, the division correctly rounded). The general search
+// for the shortest digits was much of writing a large drawing.
+char* dxfDbShortDecimal(double value, char* buf)
+{
+    static constexpr double kTens[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+    const double a = std::fabs(value);
+    if (!(a < 1e10)) {
+        return nullptr;
+    }
+    int k = 0;
+    double whole = 0.0;
+    for (;; ++k) {
+        if (k > 4) {
+            return nullptr;
+        }
+        whole = std::nearbyint(a * kTens[k]);
+        if (whole != 0.0 && whole / kTens[k] == a) {
+            break;
+        }
+    }
+    auto m = static_cast<unsigned long long>(whole);
+    while (k > 0 && m % 10 == 0) {
+        m /= 10;
+        --k;
+    }
+    char digits[24];
+    const int d = static_cast<int>(std::to_chars(digits, digits + sizeof digits, m).ptr - digits);
+    // The decimal exponent of the first digit, and the significant digits
+    // without the zeros a whole number ends in.
+    const int x = d - 1 - k;
+    int n = d;
+    while (n > 1 && digits[n - 1] == '0') {
+        --n;
+    }
+    const int fixedSize = x >= 0 ? (x + 1) + (k > 0 ? k + 1 : 0) : 2 + k;
+    const int ax = x < 0 ? -x : x;
+    const int sciSize = n + (n > 1 ? 1 : 0) + 2 + (ax >= 100 ? 3 : 2);
+    char* p = buf;
+    if (value < 0.0) {
+        *p++ = '-';
+    }
+    if (fixedSize <= sciSize) {
+        if (x >= 0) {
+            std::memcpy(p, digits, static_cast<std::size_t>(d - k));
+            p += d - k;
+            if (k > 0) {
+                *p++ = '.';
+                std::memcpy(p, digits + (d - k), static_cast<std::size_t>(k));
+                p += k;
+            }
+        } else {
+            *p++ = '0';
+            *p++ = '.';
+            for (int z = 0; z < k - d; ++z) {
+                *p++ = '0';
+            }
+            std::memcpy(p, digits, static_cast<std::size_t>(d));
+            p += d;
+        }
+        return p;
+    }
+    *p++ = digits[0];
+    if (n > 1) {
+        *p++ = '.';
+        std::memcpy(p, digits + 1, static_cast<std::size_t>(n - 1));
+        p += n - 1;
+    }
+    *p++ = 'e';
+    *p++ = x < 0 ? '-' : '+';
+    *p++ = static_cast<char>('0' + ax / 10);
+    *p++ = static_cast<char>('0' + ax % 10);
+    return p;
+}
+
+} // namespace
+
 std::string DxfNumber(double value)
 {
     if (!std::isfinite(value)) {
@@ -417,6 +514,15 @@ std::string DxfNumber(double value)
     }
     if (value == 0.0) {
         return "0.0";
+    }
+    char shortBuf[40];
+    if (char* shortEnd = dxfDbShortDecimal(value, shortBuf)) {
+        // At most fourteen digits: the shortest text stands.
+        if (std::find_if(shortBuf, shortEnd, [](char c) { return c == '.' || c == 'e'; }) == shortEnd) {
+            *shortEnd++ = '.';
+            *shortEnd++ = '0';
+        }
+        return std::string(shortBuf, shortEnd);
     }
     // At most sixteen significant digits, as CAD programs write DXF: the
     // seventeenth that the exact text of some doubles needs is below what
