@@ -122,48 +122,49 @@ public:
     {
         // Every pair of a file of 100,000 entities comes through here: the
         // code right-aligned in three places as AutoCAD writes it, and a
-        // value of plain ASCII (numbers, handles, most names) as it is, with
-        // no formatting call or copy.
-        // The pair is put in place at once: appended piece by piece it was
-        // a tenth of a save.
-        char buf[16] = {' ', ' ', ' '};
-        const auto r = std::to_chars(buf + 3, buf + sizeof buf, code);
-        const std::size_t digits = static_cast<std::size_t>(r.ptr - (buf + 3));
-        const char* head = digits >= 3 ? buf + 3 : buf + digits;
-        const std::size_t headSize = digits >= 3 ? digits : 3;
-        std::string encoded;
-        if (!std::all_of(value.begin(), value.end(), [](char c) { return c >= 0x20 && c <= 0x7E && c != '^'; })) {
-            encoded = dxfDbEncode(value, cp932_);
-            value = encoded;
-        }
-        const std::size_t at = out_.size();
-        const std::size_t size = headSize + 2 + value.size() + 2;
-        if (out_.capacity() < at + size) {
-            out_.reserve(std::max(at + size, 2 * out_.capacity()));
-        }
-        // A short pair is put together on the stack and appended in one
-        // copy: growing the text first filled it with zeros to be
-        // overwritten, for each of the millions of pairs of a large file.
-        char pair[96];
-        char* p = size <= sizeof pair ? pair : nullptr;
-        if (p == nullptr) {
-            out_.resize(at + size);
-            p = out_.data() + at;
-        }
+        // value of plain ASCII (numbers, handles, most names) copied as it
+        // is checked, straight into the text, which is kept larger than
+        // what is written so that no pair grows it piece by piece.
+        char* p = Room(value.size() + 32);
         char* const first = p;
-        std::memcpy(p, head, headSize);
-        p += headSize;
+        if (code >= 0 && code < 1000) {
+            *p++ = code >= 100 ? static_cast<char>('0' + code / 100) : ' ';
+            *p++ = code >= 10 ? static_cast<char>('0' + code / 10 % 10) : ' ';
+            *p++ = static_cast<char>('0' + code % 10);
+        } else {
+            char digits[16];
+            const auto size =
+                static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, code).ptr - digits);
+            for (std::size_t pad = size; pad < 3; ++pad) {
+                *p++ = ' ';
+            }
+            std::memcpy(p, digits, size);
+            p += size;
+        }
         *p++ = '\r';
         *p++ = '\n';
-        if (!value.empty()) {
-            std::memcpy(p, value.data(), value.size());
+        std::size_t i = 0;
+        for (; i < value.size(); ++i) {
+            const char c = value[i];
+            if (static_cast<unsigned char>(c - 0x20) >= 0x5F || c == '^') {
+                break;
+            }
+            p[i] = c;
         }
-        p += value.size();
+        if (i < value.size()) {
+            // Control characters, carets and what lies beyond ASCII, in the
+            // file's code page.
+            const std::size_t head = static_cast<std::size_t>(p - first);
+            const std::string encoded = dxfDbEncode(value, cp932_);
+            p = Room(head + encoded.size() + 2) + head;
+            std::memcpy(p, encoded.data(), encoded.size());
+            p += encoded.size();
+        } else {
+            p += value.size();
+        }
         *p++ = '\r';
-        *p = '\n';
-        if (first == pair) {
-            out_.append(pair, size);
-        }
+        *p++ = '\n';
+        used_ = static_cast<std::size_t>(p - out_.data());
     }
     void Num(int code, double v) { Pair(code, DxfNumber(v)); }
     // The integer and the handle are written from the stack: each entity
@@ -193,11 +194,38 @@ public:
     }
     unsigned long long Next() { return next_++; }
     unsigned long long Seed() const { return next_; }
-    std::string& Text() { return out_; }
+    // Room for about n bytes at once (taken, not yet touched).
+    void Reserve(std::size_t n) { out_.reserve(n); }
+    // The text written so far; the output starts empty again.
+    std::string Take()
+    {
+        out_.resize(used_);
+        std::string text = std::move(out_);
+        out_ = std::string();
+        used_ = 0;
+        return text;
+    }
 
 private:
+    // At least n bytes writable after what is written: the text is made
+    // longer a step at a time within its capacity, which doubles when
+    // it runs out.
+    char* Room(std::size_t n)
+    {
+        if (out_.size() - used_ < n) {
+            const std::size_t want = used_ + n + 65536;
+            if (want > out_.capacity()) {
+                out_.reserve(std::max(want, 2 * out_.capacity()));
+            }
+            out_.resize(want);
+        }
+        return out_.data() + used_;
+    }
+
     bool cp932_;
+    // Written up to used_; the rest is room.
     std::string out_;
+    std::size_t used_ = 0;
     unsigned long long& next_;
 };
 
@@ -870,11 +898,11 @@ std::vector<std::string> dxfDbFormatInChunks(std::size_t n, bool cp932, unsigned
             for (std::size_t i = firsts[c]; i < firsts[c + 1]; ++i) {
                 size += room(i);
             }
-            out.Text().reserve(size);
+            out.Reserve(size);
             for (std::size_t i = firsts[c]; i < firsts[c + 1]; ++i) {
                 unit(i, out, made[c]);
             }
-            chunks[c] = std::move(out.Text());
+            chunks[c] = out.Take();
         } catch (...) {
             failures[c] = std::current_exception();
         }
@@ -882,7 +910,7 @@ std::vector<std::string> dxfDbFormatInChunks(std::size_t n, bool cp932, unsigned
     if (chunkCount == 1) {
         // One chunk: the counter is the caller's, as the units go.
         DxfDbOut out(cp932, counter);
-        out.Text().reserve(n == 0 ? 0 : [&] {
+        out.Reserve(n == 0 ? 0 : [&] {
             std::size_t size = 0;
             for (std::size_t i = 0; i < n; ++i) {
                 size += room(i);
@@ -892,7 +920,7 @@ std::vector<std::string> dxfDbFormatInChunks(std::size_t n, bool cp932, unsigned
         for (std::size_t i = 0; i < n; ++i) {
             unit(i, out, reactors);
         }
-        chunks[0] = std::move(out.Text());
+        chunks[0] = out.Take();
         return chunks;
     }
     {
@@ -1209,9 +1237,8 @@ std::vector<std::string> dxfDbFormatChunks(const DxfDatabase& db, DxfVersion ver
 
     o.Pair(0, "SECTION");
     o.Pair(2, "BLOCKS");
-    chunks.push_back(std::move(o.Text()));
-    o.Text().clear();
-    chunks.push_back(std::move(b.Text()));
+    chunks.push_back(o.Take());
+    chunks.push_back(b.Take());
     for (std::string& chunk : blockChunks) {
         chunks.push_back(std::move(chunk));
     }
@@ -1219,8 +1246,7 @@ std::vector<std::string> dxfDbFormatChunks(const DxfDatabase& db, DxfVersion ver
 
     o.Pair(0, "SECTION");
     o.Pair(2, "ENTITIES");
-    chunks.push_back(std::move(o.Text()));
-    o.Text().clear();
+    chunks.push_back(o.Take());
     for (std::string& chunk : entityChunks) {
         chunks.push_back(std::move(chunk));
     }
@@ -1317,7 +1343,7 @@ std::vector<std::string> dxfDbFormatChunks(const DxfDatabase& db, DxfVersion ver
     }
     o.Pair(0, "ENDSEC");
     o.Pair(0, "EOF");
-    chunks.push_back(std::move(o.Text()));
+    chunks.push_back(o.Take());
     return chunks;
 }
 
