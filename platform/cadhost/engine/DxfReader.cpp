@@ -28,7 +28,7 @@ struct DxfRdPair {
 
 enum class DxfRdKind { Text, Real, Integer, Handle, Unknown };
 
-DxfRdKind dxfRdKindOf(int code)
+constexpr DxfRdKind dxfRdKindOfCode(int code)
 {
     if (code < 0) {
         return DxfRdKind::Unknown;
@@ -111,8 +111,28 @@ DxfRdKind dxfRdKindOf(int code)
     return DxfRdKind::Unknown;
 }
 
-std::string_view dxfRdTrim(std::string_view s)
+// The kinds of the codes DXF has, looked up rather than worked out: two
+// look-ups for each of the millions of pairs of a large file.
+constexpr int kDxfRdLastCode = 1071;
+constexpr std::array<DxfRdKind, kDxfRdLastCode + 1> kDxfRdKinds = [] {
+    std::array<DxfRdKind, kDxfRdLastCode + 1> kinds{};
+    for (int code = 0; code <= kDxfRdLastCode; ++code) {
+        kinds[static_cast<std::size_t>(code)] = dxfRdKindOfCode(code);
+    }
+    return kinds;
+}();
+
+DxfRdKind dxfRdKindOf(int code)
 {
+    return code >= 0 && code <= kDxfRdLastCode ? kDxfRdKinds[static_cast<std::size_t>(code)] : DxfRdKind::Unknown;
+}
+
+inline std::string_view dxfRdTrim(std::string_view s)
+{
+    // Most lines have no space or tab at either end.
+    if (!s.empty() && s.front() != ' ' && s.front() != '\t' && s.back() != ' ' && s.back() != '\t') {
+        return s;
+    }
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
         s.remove_prefix(1);
     }
@@ -329,7 +349,14 @@ void dxfRdValue(DxfRdPair& pair, std::string_view raw, DxfRdEncoding enc, const 
         if (!DxfIntegerFits(code, n)) {
             fail.At(valueLine, said(v) + "が " + DxfIntegerRange(code) + "に収まりません");
         }
-        pair.value = std::to_string(n);
+        // Kept as written when that is already how the number is written
+        // (no sign '+', no leading zero), as nearly every integer is.
+        const std::size_t lead = v.front() == '-' ? 1 : 0;
+        if (v.front() != '+' && (v[lead] != '0' || v == "0")) {
+            pair.value.assign(v);
+        } else {
+            pair.value = std::to_string(n);
+        }
         return;
     }
     case DxfRdKind::Handle:

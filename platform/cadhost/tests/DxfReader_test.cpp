@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 
@@ -452,6 +453,34 @@ std::string RdGood(const std::string& entity)
     return "0\r\nSECTION\r\n2\r\nHEADER\r\n9\r\n$ACADVER\r\n1\r\nAC1015\r\n0\r\nENDSEC\r\n"
            "0\r\nSECTION\r\n2\r\nENTITIES\r\n" +
            entity + "0\r\nENDSEC\r\n0\r\nEOF\r\n";
+}
+
+// Numbers are kept as the number they are, whichever way another program
+// wrote them: an integer without its sign '+' or its leading zeros ("-0" is
+// 0), a real as written once its spaces are trimmed.
+TEST(DxfReaderTest, NumbersAsWrittenOrAsTheirNumber)
+{
+    struct Row {
+        const char* code;
+        const char* written;
+        const char* kept;
+    };
+    const Row rows[] = {
+        {"71", "7", "7"},   {"71", "+7", "7"},     {"71", "007", "7"},     {"71", "-0", "0"},
+        {"71", "0", "0"},   {"71", "  12 ", "12"}, {"71", "-5", "-5"},     {"71", "-012", "-12"},
+        {"71", "+0", "0"},  {"39", " 4.5", "4.5"}, {"39", "+2.5", "+2.5"}, {"39", "-.5", "-.5"},
+        {"39", "7.", "7."}, {"39", "1e3", "1e3"},  {"39", "-0.0", "-0.0"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.code) + " " + row.written);
+        const std::string line =
+            std::string("0\r\nLINE\r\n8\r\n0\r\n") + row.code + "\r\n" + row.written + "\r\n10\r\n1.0\r\n20\r\n2.0\r\n";
+        const auto db = ReadDxfText(RdGood(line), "numbers.dxf");
+        ASSERT_EQ(db->entities.size(), 1u);
+        const DxfGroup* g = db->entities.front().Find(std::atoi(row.code));
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->value, row.kept);
+    }
 }
 
 TEST(DxfReaderTest, DamagedFilesNameTheLine)
