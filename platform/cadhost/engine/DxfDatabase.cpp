@@ -468,18 +468,20 @@ char* dxfDbShortDecimal(double value, char* buf)
     if (!(a < 1e10)) {
         return nullptr;
     }
+    // Below 1e14 the half added is exact and the whole number it truncates
+    // to is the nearest (one instruction, where a rounding call of the
+    // library was most of the time).
     int k = 0;
-    double whole = 0.0;
+    unsigned long long m = 0;
     for (;; ++k) {
         if (k > 4) {
             return nullptr;
         }
-        whole = std::nearbyint(a * kTens[k]);
-        if (whole != 0.0 && whole / kTens[k] == a) {
+        m = static_cast<unsigned long long>(a * kTens[k] + 0.5);
+        if (m != 0 && static_cast<double>(m) / kTens[k] == a) {
             break;
         }
     }
-    auto m = static_cast<unsigned long long>(whole);
     while (k > 0 && m % 10 == 0) {
         m /= 10;
         --k;
