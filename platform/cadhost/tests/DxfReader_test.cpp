@@ -248,6 +248,41 @@ TEST(DxfReaderTest, HatchOfLineAndArcEdges)
     EXPECT_EQ(h->GetPatternName(), "ANSI31");
 }
 
+// A value is written as it is only when every byte is printable ASCII other
+// than the caret: a control character, a caret or a byte beyond ASCII is
+// written in the caret form or the code page wherever it stands in the
+// value (each of the first nine places and the last, which the writer looks
+// at eight bytes at a time), and reads back as it was.
+TEST(DxfReaderTest, EveryByteOfAValueWrittenAsItMustBe)
+{
+    struct Odd {
+        const char* utf8;
+        const char* written; // in CP932
+    };
+    // Tab as ^I, line feed ^J, the caret as "^ ", U+007F as it is, "あ" in
+    // CP932 (82 A0), the tilde (the last printable byte) as it is.
+    const Odd odds[] = {{"\t", "^I"}, {"\n", "^J"}, {"^", "^ "}, {"\x7F", "\x7F"}, {"あ", "\x82\xA0"}, {"~", "~"}};
+    for (const Odd& odd : odds) {
+        for (std::size_t at : {0u, 1u, 6u, 7u, 8u, 9u, 15u, 16u}) {
+            SCOPED_TRACE(std::string(odd.written) + " at " + std::to_string(at));
+            std::string value(16, 'x');
+            value.insert(at, odd.utf8);
+            std::string expected(16, 'x');
+            expected.insert(at, odd.written);
+            DxfDatabase db;
+            DxfEntity e;
+            e.type = "TEXT";
+            e.Add(1, value);
+            db.entities.push_back(e);
+            const std::string text = FormatDxf(db, DxfVersion::AC1015);
+            EXPECT_NE(text.find("\r\n" + expected + "\r\n"), std::string::npos);
+            const auto back = ReadDxfText(text, "odd.dxf");
+            ASSERT_EQ(back->entities.size(), 1u);
+            EXPECT_EQ(back->entities[0].GetString(1), value);
+        }
+    }
+}
+
 TEST(DxfReaderTest, JapaneseLayerNamesAndTextsInBothEncodings)
 {
     DxfDatabase db;
