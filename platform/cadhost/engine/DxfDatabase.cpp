@@ -583,6 +583,34 @@ std::optional<double> DxfParseNumber(std::string_view text)
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
     }
+    // A decimal of at most fifteen digits without exponent, as nearly every
+    // number of a file is: its digits as a whole number and a power of ten
+    // are both exact, so one correctly rounded division is the double
+    // nearest the decimal, the one the full parse gives.
+    {
+        static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        std::size_t i = !text.empty() && text.front() == '-' ? 1 : 0;
+        unsigned long long m = 0;
+        int digits = 0;
+        int places = -1;
+        for (; i < text.size() && digits <= 15; ++i) {
+            const char c = text[i];
+            if (c >= '0' && c <= '9') {
+                m = m * 10 + static_cast<unsigned>(c - '0');
+                ++digits;
+                places += places >= 0 ? 1 : 0;
+            } else if (c == '.' && places < 0) {
+                places = 0;
+            } else {
+                break;
+            }
+        }
+        if (i == text.size() && digits > 0 && digits <= 15) {
+            const double v = static_cast<double>(m) / kTens[places < 0 ? 0 : places];
+            return text.front() == '-' ? -v : v;
+        }
+    }
     double v = 0.0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
     if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v)) {

@@ -21,8 +21,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvek::cad {
@@ -195,6 +197,78 @@ TEST(DxfNumber, EveryValueAsTheRuleWritesIt)
     for (const double v : values) {
         if (DxfNumber(v) != rule(v) && ++wrong <= 10) {
             ADD_FAILURE() << std::to_string(v) << ": " << DxfNumber(v) << " != " << rule(v);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// A number read is the double std::from_chars gives for it, whichever way
+// it is found: short decimals of every length and sign (the short way) and
+// longer ones, exponents and what is no number (the general way).
+TEST(DxfNumber, EveryTextReadAsTheStandardLibraryReadsIt)
+{
+    auto standard = [](std::string_view t) -> std::optional<double> {
+        if (!t.empty() && t.front() == '+') {
+            t.remove_prefix(1);
+        }
+        double v = 0.0;
+        const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+        if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v)) {
+            return std::nullopt;
+        }
+        return v;
+    };
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "-0.0",
+                                      "+1.5",
+                                      "1.",
+                                      ".5",
+                                      "-.5",
+                                      ".",
+                                      "-",
+                                      "",
+                                      "+",
+                                      "++1",
+                                      "1..2",
+                                      "1.2.",
+                                      "1e3",
+                                      "-",
+                                      "1-",
+                                      "0x10",
+                                      "12345678901234.5",
+                                      "123456789012345",
+                                      "1234567890123456",
+                                      "9007199254740993",
+                                      "0.000000000000001",
+                                      "0.0000000000000001",
+                                      "999999999999999.",
+                                      "inf",
+                                      "nan"};
+    std::mt19937_64 random(108);
+    for (int i = 0; i < 200000; ++i) {
+        std::string t = i % 3 == 0 ? "-" : (i % 7 == 0 ? "+" : "");
+        const int whole = static_cast<int>(random() % 10);
+        const int places = static_cast<int>(random() % 12);
+        for (int d = 0; d < whole; ++d) {
+            t += static_cast<char>('0' + random() % 10);
+        }
+        if (places > 0 || random() % 2 == 0) {
+            t += '.';
+        }
+        for (int d = 0; d < places; ++d) {
+            t += static_cast<char>('0' + random() % 10);
+        }
+        texts.push_back(t);
+    }
+    int wrong = 0;
+    for (const std::string& t : texts) {
+        const std::optional<double> ours = DxfParseNumber(t);
+        const std::optional<double> theirs = standard(t);
+        const bool same =
+            ours.has_value() == theirs.has_value() && (!ours || (std::memcmp(&*ours, &*theirs, sizeof(double)) == 0));
+        if (!same && ++wrong <= 10) {
+            ADD_FAILURE() << "\"" << t << "\"";
         }
     }
     EXPECT_EQ(wrong, 0);
