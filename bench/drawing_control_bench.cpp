@@ -124,7 +124,8 @@ void BM_DxfSave(benchmark::State& state)
     state.counters["bytes_per_entity"] = static_cast<double>(std::filesystem::file_size(path)) / kControlBenchEntities;
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_DxfSave)->Unit(benchmark::kMillisecond);
+// The process's time: the save formats and frees on threads of its own.
+BENCHMARK(BM_DxfSave)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_DxfLoad(benchmark::State& state)
 {

@@ -122,37 +122,49 @@ public:
     {
         // Every pair of a file of 100,000 entities comes through here: the
         // code right-aligned in three places as AutoCAD writes it, and a
-        // value of plain ASCII (numbers, handles, most names) as it is, with
-        // no formatting call or copy.
-        // The pair is put in place at once: appended piece by piece it was
-        // a tenth of a save.
-        char buf[16] = {' ', ' ', ' '};
-        const auto r = std::to_chars(buf + 3, buf + sizeof buf, code);
-        const std::size_t digits = static_cast<std::size_t>(r.ptr - (buf + 3));
-        const char* head = digits >= 3 ? buf + 3 : buf + digits;
-        const std::size_t headSize = digits >= 3 ? digits : 3;
-        std::string encoded;
-        if (!std::all_of(value.begin(), value.end(), [](char c) { return c >= 0x20 && c <= 0x7E && c != '^'; })) {
-            encoded = dxfDbEncode(value, cp932_);
-            value = encoded;
+        // value of plain ASCII (numbers, handles, most names) copied as it
+        // is checked, straight into the text, which is kept larger than
+        // what is written so that no pair grows it piece by piece.
+        char* p = Room(value.size() + 32);
+        char* const first = p;
+        if (code >= 0 && code < 1000) {
+            *p++ = code >= 100 ? static_cast<char>('0' + code / 100) : ' ';
+            *p++ = code >= 10 ? static_cast<char>('0' + code / 10 % 10) : ' ';
+            *p++ = static_cast<char>('0' + code % 10);
+        } else {
+            char digits[16];
+            const auto size =
+                static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, code).ptr - digits);
+            for (std::size_t pad = size; pad < 3; ++pad) {
+                *p++ = ' ';
+            }
+            std::memcpy(p, digits, size);
+            p += size;
         }
-        const std::size_t at = out_.size();
-        const std::size_t size = headSize + 2 + value.size() + 2;
-        if (out_.capacity() < at + size) {
-            out_.reserve(std::max(at + size, 2 * out_.capacity()));
-        }
-        out_.resize(at + size);
-        char* p = out_.data() + at;
-        std::memcpy(p, head, headSize);
-        p += headSize;
         *p++ = '\r';
         *p++ = '\n';
-        if (!value.empty()) {
-            std::memcpy(p, value.data(), value.size());
+        std::size_t i = 0;
+        for (; i < value.size(); ++i) {
+            const char c = value[i];
+            if (static_cast<unsigned char>(c - 0x20) >= 0x5F || c == '^') {
+                break;
+            }
+            p[i] = c;
         }
-        p += value.size();
+        if (i < value.size()) {
+            // Control characters, carets and what lies beyond ASCII, in the
+            // file's code page.
+            const std::size_t head = static_cast<std::size_t>(p - first);
+            const std::string encoded = dxfDbEncode(value, cp932_);
+            p = Room(head + encoded.size() + 2) + head;
+            std::memcpy(p, encoded.data(), encoded.size());
+            p += encoded.size();
+        } else {
+            p += value.size();
+        }
         *p++ = '\r';
-        *p = '\n';
+        *p++ = '\n';
+        used_ = static_cast<std::size_t>(p - out_.data());
     }
     void Num(int code, double v) { Pair(code, DxfNumber(v)); }
     // The integer and the handle are written from the stack: each entity
@@ -182,11 +194,38 @@ public:
     }
     unsigned long long Next() { return next_++; }
     unsigned long long Seed() const { return next_; }
-    std::string& Text() { return out_; }
+    // Room for about n bytes at once (taken, not yet touched).
+    void Reserve(std::size_t n) { out_.reserve(n); }
+    // The text written so far; the output starts empty again.
+    std::string Take()
+    {
+        out_.resize(used_);
+        std::string text = std::move(out_);
+        out_ = std::string();
+        used_ = 0;
+        return text;
+    }
 
 private:
+    // At least n bytes writable after what is written: the text is made
+    // longer a step at a time within its capacity, which doubles when
+    // it runs out.
+    char* Room(std::size_t n)
+    {
+        if (out_.size() - used_ < n) {
+            const std::size_t want = used_ + n + 65536;
+            if (want > out_.capacity()) {
+                out_.reserve(std::max(want, 2 * out_.capacity()));
+            }
+            out_.resize(want);
+        }
+        return out_.data() + used_;
+    }
+
     bool cp932_;
+    // Written up to used_; the rest is room.
     std::string out_;
+    std::size_t used_ = 0;
     unsigned long long& next_;
 };
 
@@ -410,6 +449,94 @@ void DxfEntity::AddInt(int code, long long value)
     groups.push_back({code, std::to_string(value)});
 }
 
+namespace {
+
+// The shortest text of a value that is a decimal of at most four places
+// below 1e10 (most numbers of a drawing: 12.5, 0.35, 1200), as
+// std::to_chars writes it, fixed or scientific, whichever is shorter, fixed
+// on a tie ("1200", "1e+05", "0.001", "1e-04"); into buf, its end, or null
+// for any other value. Such a decimal has at most fourteen digits, fewer
+// than any two neighbouring doubles need to be told apart: it is the one
+// decimal of its length that reads back as the value, and found the first
+// time a scaling by ten lands on a whole number that divides back to the
+// value (both exact, the division correctly rounded). The general search
+// for the shortest digits was much of writing a large drawing.
+char* dxfDbShortDecimal(double value, char* buf)
+{
+    static constexpr double kTens[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+    const double a = std::fabs(value);
+    if (!(a < 1e10)) {
+        return nullptr;
+    }
+    // Below 1e14 the half added is exact and the whole number it truncates
+    // to is the nearest (one instruction, where a rounding call of the
+    // library was most of the time).
+    int k = 0;
+    unsigned long long m = 0;
+    for (;; ++k) {
+        if (k > 4) {
+            return nullptr;
+        }
+        m = static_cast<unsigned long long>(a * kTens[k] + 0.5);
+        if (m != 0 && static_cast<double>(m) / kTens[k] == a) {
+            break;
+        }
+    }
+    while (k > 0 && m % 10 == 0) {
+        m /= 10;
+        --k;
+    }
+    char digits[24];
+    const int d = static_cast<int>(std::to_chars(digits, digits + sizeof digits, m).ptr - digits);
+    // The decimal exponent of the first digit, and the significant digits
+    // without the zeros a whole number ends in.
+    const int x = d - 1 - k;
+    int n = d;
+    while (n > 1 && digits[n - 1] == '0') {
+        --n;
+    }
+    const int fixedSize = x >= 0 ? (x + 1) + (k > 0 ? k + 1 : 0) : 2 + k;
+    const int ax = x < 0 ? -x : x;
+    const int sciSize = n + (n > 1 ? 1 : 0) + 2 + (ax >= 100 ? 3 : 2);
+    char* p = buf;
+    if (value < 0.0) {
+        *p++ = '-';
+    }
+    if (fixedSize <= sciSize) {
+        if (x >= 0) {
+            std::memcpy(p, digits, static_cast<std::size_t>(d - k));
+            p += d - k;
+            if (k > 0) {
+                *p++ = '.';
+                std::memcpy(p, digits + (d - k), static_cast<std::size_t>(k));
+                p += k;
+            }
+        } else {
+            *p++ = '0';
+            *p++ = '.';
+            for (int z = 0; z < k - d; ++z) {
+                *p++ = '0';
+            }
+            std::memcpy(p, digits, static_cast<std::size_t>(d));
+            p += d;
+        }
+        return p;
+    }
+    *p++ = digits[0];
+    if (n > 1) {
+        *p++ = '.';
+        std::memcpy(p, digits + 1, static_cast<std::size_t>(n - 1));
+        p += n - 1;
+    }
+    *p++ = 'e';
+    *p++ = x < 0 ? '-' : '+';
+    *p++ = static_cast<char>('0' + ax / 10);
+    *p++ = static_cast<char>('0' + ax % 10);
+    return p;
+}
+
+} // namespace
+
 std::string DxfNumber(double value)
 {
     if (!std::isfinite(value)) {
@@ -417,6 +544,15 @@ std::string DxfNumber(double value)
     }
     if (value == 0.0) {
         return "0.0";
+    }
+    char shortBuf[40];
+    if (char* shortEnd = dxfDbShortDecimal(value, shortBuf)) {
+        // At most fourteen digits: the shortest text stands.
+        if (std::find_if(shortBuf, shortEnd, [](char c) { return c == '.' || c == 'e'; }) == shortEnd) {
+            *shortEnd++ = '.';
+            *shortEnd++ = '0';
+        }
+        return std::string(shortBuf, shortEnd);
     }
     // At most sixteen significant digits, as CAD programs write DXF: the
     // seventeenth that the exact text of some doubles needs is below what
@@ -446,6 +582,34 @@ std::optional<double> DxfParseNumber(std::string_view text)
 {
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
+    }
+    // A decimal of at most fifteen digits without exponent, as nearly every
+    // number of a file is: its digits as a whole number and a power of ten
+    // are both exact, so one correctly rounded division is the double
+    // nearest the decimal, the one the full parse gives.
+    {
+        static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        std::size_t i = !text.empty() && text.front() == '-' ? 1 : 0;
+        unsigned long long m = 0;
+        int digits = 0;
+        int places = -1;
+        for (; i < text.size() && digits <= 15; ++i) {
+            const char c = text[i];
+            if (c >= '0' && c <= '9') {
+                m = m * 10 + static_cast<unsigned>(c - '0');
+                ++digits;
+                places += places >= 0 ? 1 : 0;
+            } else if (c == '.' && places < 0) {
+                places = 0;
+            } else {
+                break;
+            }
+        }
+        if (i == text.size() && digits > 0 && digits <= 15) {
+            const double v = static_cast<double>(m) / kTens[places < 0 ? 0 : places];
+            return text.front() == '-' ? -v : v;
+        }
     }
     double v = 0.0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -764,11 +928,11 @@ std::vector<std::string> dxfDbFormatInChunks(std::size_t n, bool cp932, unsigned
             for (std::size_t i = firsts[c]; i < firsts[c + 1]; ++i) {
                 size += room(i);
             }
-            out.Text().reserve(size);
+            out.Reserve(size);
             for (std::size_t i = firsts[c]; i < firsts[c + 1]; ++i) {
                 unit(i, out, made[c]);
             }
-            chunks[c] = std::move(out.Text());
+            chunks[c] = out.Take();
         } catch (...) {
             failures[c] = std::current_exception();
         }
@@ -776,7 +940,7 @@ std::vector<std::string> dxfDbFormatInChunks(std::size_t n, bool cp932, unsigned
     if (chunkCount == 1) {
         // One chunk: the counter is the caller's, as the units go.
         DxfDbOut out(cp932, counter);
-        out.Text().reserve(n == 0 ? 0 : [&] {
+        out.Reserve(n == 0 ? 0 : [&] {
             std::size_t size = 0;
             for (std::size_t i = 0; i < n; ++i) {
                 size += room(i);
@@ -786,7 +950,7 @@ std::vector<std::string> dxfDbFormatInChunks(std::size_t n, bool cp932, unsigned
         for (std::size_t i = 0; i < n; ++i) {
             unit(i, out, reactors);
         }
-        chunks[0] = std::move(out.Text());
+        chunks[0] = out.Take();
         return chunks;
     }
     {
@@ -1103,9 +1267,8 @@ std::vector<std::string> dxfDbFormatChunks(const DxfDatabase& db, DxfVersion ver
 
     o.Pair(0, "SECTION");
     o.Pair(2, "BLOCKS");
-    chunks.push_back(std::move(o.Text()));
-    o.Text().clear();
-    chunks.push_back(std::move(b.Text()));
+    chunks.push_back(o.Take());
+    chunks.push_back(b.Take());
     for (std::string& chunk : blockChunks) {
         chunks.push_back(std::move(chunk));
     }
@@ -1113,8 +1276,7 @@ std::vector<std::string> dxfDbFormatChunks(const DxfDatabase& db, DxfVersion ver
 
     o.Pair(0, "SECTION");
     o.Pair(2, "ENTITIES");
-    chunks.push_back(std::move(o.Text()));
-    o.Text().clear();
+    chunks.push_back(o.Take());
     for (std::string& chunk : entityChunks) {
         chunks.push_back(std::move(chunk));
     }
@@ -1211,7 +1373,7 @@ std::vector<std::string> dxfDbFormatChunks(const DxfDatabase& db, DxfVersion ver
     }
     o.Pair(0, "ENDSEC");
     o.Pair(0, "EOF");
-    chunks.push_back(std::move(o.Text()));
+    chunks.push_back(o.Take());
     return chunks;
 }
 

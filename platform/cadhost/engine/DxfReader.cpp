@@ -28,7 +28,7 @@ struct DxfRdPair {
 
 enum class DxfRdKind { Text, Real, Integer, Handle, Unknown };
 
-DxfRdKind dxfRdKindOf(int code)
+constexpr DxfRdKind dxfRdKindOfCode(int code)
 {
     if (code < 0) {
         return DxfRdKind::Unknown;
@@ -111,8 +111,28 @@ DxfRdKind dxfRdKindOf(int code)
     return DxfRdKind::Unknown;
 }
 
-std::string_view dxfRdTrim(std::string_view s)
+// The kinds of the codes DXF has, looked up rather than worked out: two
+// look-ups for each of the millions of pairs of a large file.
+constexpr int kDxfRdLastCode = 1071;
+constexpr std::array<DxfRdKind, kDxfRdLastCode + 1> kDxfRdKinds = [] {
+    std::array<DxfRdKind, kDxfRdLastCode + 1> kinds{};
+    for (int code = 0; code <= kDxfRdLastCode; ++code) {
+        kinds[static_cast<std::size_t>(code)] = dxfRdKindOfCode(code);
+    }
+    return kinds;
+}();
+
+DxfRdKind dxfRdKindOf(int code)
 {
+    return code >= 0 && code <= kDxfRdLastCode ? kDxfRdKinds[static_cast<std::size_t>(code)] : DxfRdKind::Unknown;
+}
+
+inline std::string_view dxfRdTrim(std::string_view s)
+{
+    // Most lines have no space or tab at either end.
+    if (!s.empty() && s.front() != ' ' && s.front() != '\t' && s.back() != ' ' && s.back() != '\t') {
+        return s;
+    }
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
         s.remove_prefix(1);
     }
@@ -248,6 +268,31 @@ int dxfRdCode(std::string_view codeLine, std::size_t lineNo, const DxfRdFail& fa
     return code;
 }
 
+// A decimal without exponent ("-12.5", "3", ".5", "7."), short enough that
+// it is always a finite double: what a writer writes for nearly every real
+// group, known good without the full parse of DxfParseNumber, which the
+// readers of the entity's kind make anyway.
+bool dxfRdPlainDecimal(std::string_view v)
+{
+    if (v.size() > 300) {
+        return false;
+    }
+    std::size_t i = !v.empty() && (v.front() == '-' || v.front() == '+') ? 1 : 0;
+    bool digit = false;
+    bool point = false;
+    for (; i < v.size(); ++i) {
+        const char c = v[i];
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
 // The value of a pair from its value line, checked against its code's
 // kind, into pair (whose code and line are set).
 void dxfRdValue(DxfRdPair& pair, std::string_view raw, DxfRdEncoding enc, const DxfRdFail& fail)
@@ -260,11 +305,18 @@ void dxfRdValue(DxfRdPair& pair, std::string_view raw, DxfRdEncoding enc, const 
     switch (dxfRdKindOf(code)) {
     case DxfRdKind::Unknown:
     case DxfRdKind::Text:
+        // Plain ASCII without escapes, most texts of a file, is copied into
+        // the buffer the pair already has.
+        if (std::all_of(raw.begin(), raw.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '\\' && c != '^'; })) {
+            pair.value.assign(raw);
+            return;
+        }
         pair.value = dxfRdDecode(raw, enc, fail, valueLine);
         return;
     case DxfRdKind::Real: {
         const std::string_view v = dxfRdTrim(raw);
-        if (!DxfParseNumber(v)) {
+        if (!dxfRdPlainDecimal(v) && !DxfParseNumber(v)) {
             // Told apart for the user: digits beyond any double, a value
             // not finite, and text.
             const char* first = v.data() + (!v.empty() && v.front() == '+' ? 1 : 0);
@@ -297,7 +349,14 @@ void dxfRdValue(DxfRdPair& pair, std::string_view raw, DxfRdEncoding enc, const 
         if (!DxfIntegerFits(code, n)) {
             fail.At(valueLine, said(v) + "が " + DxfIntegerRange(code) + "に収まりません");
         }
-        pair.value = std::to_string(n);
+        // Kept as written when that is already how the number is written
+        // (no sign '+', no leading zero), as nearly every integer is.
+        const std::size_t lead = v.front() == '-' ? 1 : 0;
+        if (v.front() != '+' && (v[lead] != '0' || v == "0")) {
+            pair.value.assign(v);
+        } else {
+            pair.value = std::to_string(n);
+        }
         return;
     }
     case DxfRdKind::Handle:
@@ -1167,26 +1226,62 @@ private:
                 }
             }
             if (paper || !keep) {
+                Recycle(std::move(e));
                 continue;
             }
             if (!inBlock && Handing(e)) {
                 sink_->Take(e, db_);
                 handedOver_ = true;
+                Recycle(std::move(e));
             } else {
                 out.push_back(std::move(e));
             }
         }
     }
 
-    // The record's groups are moved out of the pairs as they are read, into
-    // a list of the entity's own that is made once, of its size.
+    // An entity that was handed over or dropped, kept with its buffers for
+    // the next one: the groups of 100,000 entities made and freed one by
+    // one, each with its own list and texts, were much of a load.
+    void Recycle(DxfEntity&& e)
+    {
+        spare_ = std::move(e);
+        spare_.children.clear();
+    }
+
+    // The group after the first n of the list, its text copied into the
+    // room a recycled group has.
+    void Put(std::vector<DxfGroup>& g, std::size_t& n, int code, const std::string& value)
+    {
+        if (n == g.size()) {
+            if (!surplus_.empty()) {
+                g.push_back(std::move(surplus_.back()));
+                surplus_.pop_back();
+            } else {
+                g.emplace_back();
+            }
+        }
+        g[n].code = code;
+        g[n].value.assign(value);
+        ++n;
+    }
+
+    // The record's groups are copied out of the pairs as they are read,
+    // into the list and texts of a recycled entity where there is one; the
+    // groups it had beyond this one's are kept for the next.
     DxfEntity Entity(bool& paper)
     {
-        DxfEntity e;
-        e.type = c_.Pair().value;
+        DxfEntity e = std::move(spare_);
+        spare_ = DxfEntity();
+        e.type.assign(c_.Pair().value);
+        e.layer.assign("0");
+        e.lineType.clear();
+        e.color = 256;
+        e.lineWeight = -1;
+        e.children.clear();
+        std::vector<DxfGroup>& groups = e.groups;
+        std::size_t n = 0;
         const std::size_t line = c_.Pair().line;
         DxfRdRecordCheck check(e.type, fail_);
-        groups_.clear();
         bool inReactors = false;
         bool inXdata = false;
         for (c_.Next(); !c_.End() && c_.Pair().code != 0; c_.Next()) {
@@ -1196,7 +1291,7 @@ private:
                 inXdata = true;
             }
             if (inXdata) {
-                groups_.push_back({x.code, std::move(x.value)});
+                Put(groups, n, x.code, x.value);
                 continue;
             }
             if (x.code == 102) {
@@ -1211,10 +1306,14 @@ private:
             case 330:
                 break;
             case 8:
-                e.layer = std::move(x.value);
+                e.layer.assign(x.value);
                 break;
             case 6:
-                e.lineType = DxfNameEqual(x.value, "BYLAYER") ? std::string() : std::move(x.value);
+                if (DxfNameEqual(x.value, "BYLAYER")) {
+                    e.lineType.clear();
+                } else {
+                    e.lineType.assign(x.value);
+                }
                 break;
             case 62:
                 e.color = static_cast<int>(Int(x));
@@ -1227,19 +1326,22 @@ private:
                 break;
             case 100:
                 if (x.value != "AcDbEntity") {
-                    groups_.push_back({x.code, std::move(x.value)});
+                    Put(groups, n, x.code, x.value);
                 }
                 break;
             default:
-                groups_.push_back({x.code, std::move(x.value)});
+                Put(groups, n, x.code, x.value);
                 break;
             }
+        }
+        while (groups.size() > n) {
+            surplus_.push_back(std::move(groups.back()));
+            groups.pop_back();
         }
         if (c_.End()) {
             EndsInside(e.type, line);
         }
         check.End();
-        e.groups.assign(std::make_move_iterator(groups_.begin()), std::make_move_iterator(groups_.end()));
         return e;
     }
 
@@ -1315,7 +1417,8 @@ private:
     bool handing_ = true;
     bool blocksLooked_ = false;
     bool handedOver_ = false;
-    std::vector<DxfGroup> groups_;
+    DxfEntity spare_;
+    std::vector<DxfGroup> surplus_;
     std::map<std::string, int> imageDefByHandle_;
 };
 

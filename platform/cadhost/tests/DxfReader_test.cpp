@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 
@@ -247,6 +248,41 @@ TEST(DxfReaderTest, HatchOfLineAndArcEdges)
     EXPECT_EQ(h->GetPatternName(), "ANSI31");
 }
 
+// A value is written as it is only when every byte is printable ASCII other
+// than the caret: a control character, a caret or a byte beyond ASCII is
+// written in the caret form or the code page wherever it stands in the
+// value (each of the first nine places and the last, which the writer looks
+// at eight bytes at a time), and reads back as it was.
+TEST(DxfReaderTest, EveryByteOfAValueWrittenAsItMustBe)
+{
+    struct Odd {
+        const char* utf8;
+        const char* written; // in CP932
+    };
+    // Tab as ^I, line feed ^J, the caret as "^ ", U+007F as it is, "あ" in
+    // CP932 (82 A0), the tilde (the last printable byte) as it is.
+    const Odd odds[] = {{"\t", "^I"}, {"\n", "^J"}, {"^", "^ "}, {"\x7F", "\x7F"}, {"あ", "\x82\xA0"}, {"~", "~"}};
+    for (const Odd& odd : odds) {
+        for (std::size_t at : {0u, 1u, 6u, 7u, 8u, 9u, 15u, 16u}) {
+            SCOPED_TRACE(std::string(odd.written) + " at " + std::to_string(at));
+            std::string value(16, 'x');
+            value.insert(at, odd.utf8);
+            std::string expected(16, 'x');
+            expected.insert(at, odd.written);
+            DxfDatabase db;
+            DxfEntity e;
+            e.type = "TEXT";
+            e.Add(1, value);
+            db.entities.push_back(e);
+            const std::string text = FormatDxf(db, DxfVersion::AC1015);
+            EXPECT_NE(text.find("\r\n" + expected + "\r\n"), std::string::npos);
+            const auto back = ReadDxfText(text, "odd.dxf");
+            ASSERT_EQ(back->entities.size(), 1u);
+            EXPECT_EQ(back->entities[0].GetString(1), value);
+        }
+    }
+}
+
 TEST(DxfReaderTest, JapaneseLayerNamesAndTextsInBothEncodings)
 {
     DxfDatabase db;
@@ -452,6 +488,34 @@ std::string RdGood(const std::string& entity)
     return "0\r\nSECTION\r\n2\r\nHEADER\r\n9\r\n$ACADVER\r\n1\r\nAC1015\r\n0\r\nENDSEC\r\n"
            "0\r\nSECTION\r\n2\r\nENTITIES\r\n" +
            entity + "0\r\nENDSEC\r\n0\r\nEOF\r\n";
+}
+
+// Numbers are kept as the number they are, whichever way another program
+// wrote them: an integer without its sign '+' or its leading zeros ("-0" is
+// 0), a real as written once its spaces are trimmed.
+TEST(DxfReaderTest, NumbersAsWrittenOrAsTheirNumber)
+{
+    struct Row {
+        const char* code;
+        const char* written;
+        const char* kept;
+    };
+    const Row rows[] = {
+        {"71", "7", "7"},   {"71", "+7", "7"},     {"71", "007", "7"},     {"71", "-0", "0"},
+        {"71", "0", "0"},   {"71", "  12 ", "12"}, {"71", "-5", "-5"},     {"71", "-012", "-12"},
+        {"71", "+0", "0"},  {"39", " 4.5", "4.5"}, {"39", "+2.5", "+2.5"}, {"39", "-.5", "-.5"},
+        {"39", "7.", "7."}, {"39", "1e3", "1e3"},  {"39", "-0.0", "-0.0"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.code) + " " + row.written);
+        const std::string line =
+            std::string("0\r\nLINE\r\n8\r\n0\r\n") + row.code + "\r\n" + row.written + "\r\n10\r\n1.0\r\n20\r\n2.0\r\n";
+        const auto db = ReadDxfText(RdGood(line), "numbers.dxf");
+        ASSERT_EQ(db->entities.size(), 1u);
+        const DxfGroup* g = db->entities.front().Find(std::atoi(row.code));
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->value, row.kept);
+    }
 }
 
 TEST(DxfReaderTest, DamagedFilesNameTheLine)

@@ -17,7 +17,15 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace tarvek::cad {
 namespace {
@@ -129,6 +137,141 @@ TEST(DxfNumber, AtMostSixteenSignificantDigits)
         SCOPED_TRACE(row.written);
         EXPECT_EQ(DxfNumber(row.value), row.written);
     }
+}
+
+// The text of a number is the rule's for every value, whichever way it is
+// found: the shortest exact text as std::to_chars gives it when it has at
+// most sixteen digits, else sixteen, with a point or an exponent always.
+// The rule is worked here from the standard library, on short decimals of
+// every size and sign (the short way), their neighbours one step away and
+// values of any digits (the general way).
+TEST(DxfNumber, EveryValueAsTheRuleWritesIt)
+{
+    auto rule = [](double v) {
+        char buf[40];
+        char* end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+        int digits = 0;
+        bool leading = true;
+        for (const char* c = buf; c != end && *c != 'e'; ++c) {
+            leading = leading && (*c < '1' || *c > '9');
+            digits += (*c >= '0' && *c <= '9' && !leading) ? 1 : 0;
+        }
+        if (digits > 16) {
+            end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 16).ptr;
+        }
+        std::string s(buf, end);
+        if (s.find_first_of(".e") == std::string::npos) {
+            s += ".0";
+        }
+        return v == 0.0 ? std::string("0.0") : s;
+    };
+    std::vector<double> values;
+    const double tens[] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0, 1e6};
+    for (long long m : {1LL, 5LL, 9LL, 10LL, 12LL, 99LL, 100LL, 105LL, 1200LL, 99999LL, 100000LL, 123456789LL,
+                        999999999LL, 1000000000LL, 99999999999999LL, 100000000000000LL, 12345678901234LL}) {
+        for (const double ten : tens) {
+            for (const double sign : {1.0, -1.0}) {
+                const double v = sign * static_cast<double>(m) / ten;
+                values.insert(values.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, 2.0 * v)});
+            }
+        }
+    }
+    for (int e = -8; e <= 16; ++e) {
+        const double p = std::pow(10.0, e);
+        values.insert(values.end(), {p, -p, std::nextafter(p, 0.0), std::nextafter(p, 2.0 * p), 9.5 * p, 0.5 * p});
+    }
+    std::mt19937_64 random(68);
+    for (int i = 0; i < 200000; ++i) {
+        // Decimals of up to six places and twelve digits, and doubles of
+        // every exponent.
+        const long long m = static_cast<long long>(random() % 1000000000000ULL);
+        values.push_back((i % 2 ? -1.0 : 1.0) * static_cast<double>(m) / tens[random() % 7]);
+        double any = 0.0;
+        const std::uint64_t bits = random();
+        std::memcpy(&any, &bits, sizeof any);
+        if (std::isfinite(any)) {
+            values.push_back(any);
+        }
+    }
+    int wrong = 0;
+    for (const double v : values) {
+        if (DxfNumber(v) != rule(v) && ++wrong <= 10) {
+            ADD_FAILURE() << std::to_string(v) << ": " << DxfNumber(v) << " != " << rule(v);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// A number read is the double std::from_chars gives for it, whichever way
+// it is found: short decimals of every length and sign (the short way) and
+// longer ones, exponents and what is no number (the general way).
+TEST(DxfNumber, EveryTextReadAsTheStandardLibraryReadsIt)
+{
+    auto standard = [](std::string_view t) -> std::optional<double> {
+        if (!t.empty() && t.front() == '+') {
+            t.remove_prefix(1);
+        }
+        double v = 0.0;
+        const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+        if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v)) {
+            return std::nullopt;
+        }
+        return v;
+    };
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "-0.0",
+                                      "+1.5",
+                                      "1.",
+                                      ".5",
+                                      "-.5",
+                                      ".",
+                                      "-",
+                                      "",
+                                      "+",
+                                      "++1",
+                                      "1..2",
+                                      "1.2.",
+                                      "1e3",
+                                      "-",
+                                      "1-",
+                                      "0x10",
+                                      "12345678901234.5",
+                                      "123456789012345",
+                                      "1234567890123456",
+                                      "9007199254740993",
+                                      "0.000000000000001",
+                                      "0.0000000000000001",
+                                      "999999999999999.",
+                                      "inf",
+                                      "nan"};
+    std::mt19937_64 random(108);
+    for (int i = 0; i < 200000; ++i) {
+        std::string t = i % 3 == 0 ? "-" : (i % 7 == 0 ? "+" : "");
+        const int whole = static_cast<int>(random() % 10);
+        const int places = static_cast<int>(random() % 12);
+        for (int d = 0; d < whole; ++d) {
+            t += static_cast<char>('0' + random() % 10);
+        }
+        if (places > 0 || random() % 2 == 0) {
+            t += '.';
+        }
+        for (int d = 0; d < places; ++d) {
+            t += static_cast<char>('0' + random() % 10);
+        }
+        texts.push_back(t);
+    }
+    int wrong = 0;
+    for (const std::string& t : texts) {
+        const std::optional<double> ours = DxfParseNumber(t);
+        const std::optional<double> theirs = standard(t);
+        const bool same =
+            ours.has_value() == theirs.has_value() && (!ours || (std::memcmp(&*ours, &*theirs, sizeof(double)) == 0));
+        if (!same && ++wrong <= 10) {
+            ADD_FAILURE() << "\"" << t << "\"";
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_P(DxfRoundTrip, PolylineOpenAndClosed)
