@@ -16,13 +16,33 @@
 #include "platform/cadcore/Line.h"
 #include "platform/cadcore/Stroke.h"
 
+#include <stdlib.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace tarvek::cad::bench_support {
 
 inline constexpr int kControlBenchEntities = 100000;
+
+// A private scratch folder for a bench's files.
+inline std::filesystem::path ControlBenchFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "tarvek-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a scratch folder");
+    return pattern;
+}
+
+// A save or load the control refused stops the bench with its reason.
+inline void ControlBenchCheck(std::int16_t result, const Ct_dr5gen6Ctrl& c)
+{
+    if (result != 1)
+        throw std::runtime_error("the control failed: " + c.LastFailure());
+}
 
 // A pile of 0.3 m by 1 m below its foot (x, y), as a block at the foot.
 inline void ControlBenchPile(Ct_dr5gen6Ctrl& c, double x, double y)

@@ -8,6 +8,7 @@
 // 100,000 entities as another program writes it (ezdxf: blocks and inserts,
 // lines, texts in a Japanese style, CENTER lines, hatches) loaded within
 // 0.5 s too.
+#include "bench/ControlBenchDrawing.h"
 #include "cad/drawingcontrol/engine/ControlSurface.h"
 #include "cad/drawingcontrol/engine/Ct_dr5gen6Ctrl.h"
 
@@ -30,68 +31,10 @@ namespace {
 
 using namespace tarvek::cad;
 
-constexpr int kControlBenchEntities = 100000;
-
-// A 40 x 30 m section tiled with the five kinds in turn, so that every
-// entity has its own place.
-void ControlBenchFeed(Dt_dr5gen6& c)
-{
-    c.SetDefaultLineType();
-    c.SetPaperInfo(1, 1, 10.0, 0.0, 0.0);
-    c.SetCoordSpacifyRealscale(1, 420.5, 297.0, 20.0, 15.0);
-    c.SetPropScale(100);
-    for (int layer = 0; layer < 11; ++layer) {
-        c.SetLayerName(static_cast<std::int16_t>(layer), "画層" + std::to_string(layer),
-                       "Layer" + std::to_string(layer));
-        c.SetDependLinetypeId(static_cast<std::int16_t>(layer), 1);
-    }
-    c.SetPropLineType(-1);
-    for (int i = 0; i < kControlBenchEntities; ++i) {
-        const double x = (i % 400) * 0.1;
-        const double y = ((i / 400) % 300) * 0.1;
-        if (i % 1000 == 0) {
-            c.SetPropLayer(static_cast<std::int16_t>((i / 1000) % 11));
-        }
-        switch (i % 5) {
-        case 0:
-            c.CreateLine();
-            c.AddPoint(x, y);
-            c.AddPoint(x + 0.05, y + 0.02);
-            c.AddPoint(x + 0.08, y + 0.07);
-            break;
-        case 1:
-            c.CreateArc(x, y, 0.04, 0.0, 2.0);
-            break;
-        case 2:
-            c.CreateText("第" + std::to_string(i % 10) + "段", x, y, 0.5, 0.5, 0.0, (i % 2) ? 1.57 : 0.0, 18);
-            break;
-        case 3:
-            c.CreateSizeLine2(x, y + 0.02, x + 0.08, y + 0.02, x, y, x + 0.08, y, 0, 0, 67, 1.0, 2.0, 3.1, 10.0, 0.3);
-            break;
-        default:
-            c.CreateArrow("アンカー", 0.3, 0.3, 0.0);
-            c.AddPoint(x, y);
-            c.AddPoint(x + 0.03, y + 0.05);
-            c.AddPoint(x + 0.06, y + 0.05);
-            break;
-        }
-        c.EntryShape();
-    }
-}
-
-std::filesystem::path ControlBenchFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarvek-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot make a scratch folder");
-    return pattern;
-}
-
-void ControlBenchCheck(std::int16_t result, const Ct_dr5gen6Ctrl& c)
-{
-    if (result != 1)
-        throw std::runtime_error("the control failed: " + c.LastFailure());
-}
+using bench_support::ControlBenchCheck;
+using bench_support::ControlBenchFeed;
+using bench_support::ControlBenchFolder;
+using bench_support::kControlBenchEntities;
 
 void BM_CreateMembers(benchmark::State& state)
 {

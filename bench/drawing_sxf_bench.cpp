@@ -21,23 +21,11 @@
 namespace {
 
 using namespace tarvek::cad;
+using bench_support::ControlBenchCheck;
 using bench_support::ControlBenchFeed;
+using bench_support::ControlBenchFolder;
 
 constexpr int kSxfBenchKinds = 10;
-
-std::filesystem::path SxfBenchFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarvek-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot make a scratch folder");
-    return pattern;
-}
-
-void SxfBenchCheck(std::int16_t result, const Ct_dr5gen6Ctrl& c)
-{
-    if (result != 1)
-        throw std::runtime_error("the control failed: " + c.LastFailure());
-}
 
 std::int32_t SxfBenchCount(Ct_dr5gen6Ctrl& c)
 {
@@ -53,10 +41,10 @@ void SxfBenchSave(benchmark::State& state, const char* name)
     Ct_dr5gen6Ctrl control;
     control.SetMessageSink(&quiet);
     ControlBenchFeed(control, kSxfBenchKinds);
-    const std::filesystem::path folder = SxfBenchFolder();
+    const std::filesystem::path folder = ControlBenchFolder();
     const std::string path = (folder / name).string();
     for (auto _ : state)
-        SxfBenchCheck(control.SaveFile(path), control);
+        ControlBenchCheck(control.SaveFile(path), control);
     state.counters["entities"] = SxfBenchCount(control);
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
     std::filesystem::remove_all(folder);
@@ -65,19 +53,19 @@ void SxfBenchSave(benchmark::State& state, const char* name)
 void SxfBenchLoad(benchmark::State& state, const char* name)
 {
     QuietMessageSink quiet;
-    const std::filesystem::path folder = SxfBenchFolder();
+    const std::filesystem::path folder = ControlBenchFolder();
     const std::string path = (folder / name).string();
     {
         Ct_dr5gen6Ctrl writer;
         writer.SetMessageSink(&quiet);
         ControlBenchFeed(writer, kSxfBenchKinds);
-        SxfBenchCheck(writer.SaveFile(path), writer);
+        ControlBenchCheck(writer.SaveFile(path), writer);
     }
     Ct_dr5gen6Ctrl reader;
     reader.SetMessageSink(&quiet);
     reader.SetPropScale(100);
     for (auto _ : state)
-        SxfBenchCheck(reader.LoadFile(path), reader);
+        ControlBenchCheck(reader.LoadFile(path), reader);
     state.counters["entities"] = SxfBenchCount(reader);
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
     std::filesystem::remove_all(folder);
