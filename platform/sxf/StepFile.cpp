@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 #include <unordered_map>
@@ -67,8 +68,8 @@ public:
         // their number: the tables are sized once, not grown a hundred
         // thousand times.
         std::size_t lines = 0;
-        for (std::size_t at = s_.find("\n#", i_); at != std::string_view::npos; at = s_.find("\n#", at + 2)) {
-            ++lines;
+        for (const char* at = s_.data() + i_; at < s_.data() + s_.size(); ++at) {
+            lines += (*at == '#' && at[-1] == '\n') ? 1 : 0;
         }
         file_.instances.reserve(lines);
         file_.entityStore.reserve(lines * 2);
@@ -158,6 +159,16 @@ private:
     }
 
     char peek()
+    {
+        // Most values follow their comma or parenthesis at once: the call
+        // for blanks and comments is kept off that path.
+        if (i_ < s_.size() && s_[i_] > ' ' && s_[i_] != '/') {
+            return s_[i_];
+        }
+        return peekSlow();
+    }
+
+    [[gnu::noinline]] char peekSlow()
     {
         skipBlank();
         if (i_ >= s_.size() && current_ != 0) {
@@ -320,6 +331,26 @@ private:
         file_.entityStore.push_back(e);
     }
 
+    // An integer of at most nine digits and an optional sign, the form
+    // nearly every integer of a drawing takes, read without the general
+    // parser; anything else goes the general way.
+    static std::optional<std::int64_t> plainInteger(std::string_view number)
+    {
+        std::size_t k = (number[0] == '-' || number[0] == '+') ? 1 : 0;
+        if (number.size() == k || number.size() - k > 9) {
+            return std::nullopt;
+        }
+        std::int64_t n = 0;
+        for (; k < number.size(); ++k) {
+            const char c = number[k];
+            if (c < '0' || c > '9') {
+                return std::nullopt;
+            }
+            n = n * 10 + (c - '0');
+        }
+        return number[0] == '-' ? -n : n;
+    }
+
     // Parses one value onto the scratch stack.
     void value(int depth)
     {
@@ -452,7 +483,10 @@ private:
                 ++i_;
             }
             const std::string_view number = s_.substr(from, i_ - from);
-            if (number.find('.') == std::string_view::npos) {
+            if (const std::optional<std::int64_t> small = plainInteger(number)) {
+                v.kind = StepValue::Kind::Integer;
+                v.integer = *small;
+            } else if (number.find('.') == std::string_view::npos) {
                 const auto n = parseInteger(number);
                 if (!n) {
                     fail("\"" + std::string(number) + "\" is not an integer");
