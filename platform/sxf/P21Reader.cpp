@@ -202,7 +202,7 @@ private:
         if (v.kind != Kind::Reference) {
             fail(from, "a reference expected");
         }
-        return file_.at(v.integer);
+        return file_.referenced(v);
     }
 
     // Beyond kMaxMagnitude no coordinate, length or scale is a drawing's.
