@@ -130,6 +130,9 @@ TEST(StepFileReader, ReadsEveryKindOfParameter)
     EXPECT_EQ(file.text(p[4]), "設"); // U+8A2D
     ASSERT_EQ(file.items(p[5]).size(), 2U);
     EXPECT_EQ(file.items(p[5])[1].integer, 10);
+    // A reference leads to the instance of its number.
+    EXPECT_EQ(file.referenced(file.items(p[5])[1]).id, 10);
+    EXPECT_EQ(&file.referenced(file.items(p[5])[0]), &file.at(file.items(p[5])[0].integer));
     EXPECT_EQ(p[6].kind, Kind::Typed);
     EXPECT_EQ(file.text(p[6]), "E");
     ASSERT_EQ(file.items(p[6]).size(), 1U);
