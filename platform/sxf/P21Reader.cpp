@@ -105,6 +105,7 @@ public:
         codeOf_.assign(n, 0);
         layerOf_.assign(n, -1);
         curveCode_.assign(n, 0);
+        notables();
     }
 
     SxfDocument run()
@@ -112,7 +113,8 @@ public:
         doc_.header = file_.header;
         tables();
         const StepInstance* sheet = nullptr;
-        for (const StepInstance& inst : file_.instances) {
+        for (const StepInstance* notable : notable_) {
+            const StepInstance& inst = *notable;
             if (!inst.complex && head(inst) == "DRAWING_SHEET_REVISION") {
                 if (sheet != nullptr) {
                     fail(inst, "a second DRAWING_SHEET_REVISION (a drawing has one sheet)");
@@ -145,6 +147,51 @@ private:
     [[noreturn]] void fail(const StepInstance& inst, const std::string& what) const { fail(&inst, what); }
 
     std::size_t at(const StepInstance& inst) const { return file_.indexOf(inst); }
+
+    // The instances the passes over the whole file look at, in file order:
+    // the simple ones of the entities they look for and the complex ones
+    // holding a curve occurrence. Of two million instances some hundred
+    // thousand; the passes then walk these alone and decide as before.
+    void notables()
+    {
+        static constexpr std::string_view kLookedFor[] = {"DRAWING_SHEET_REVISION",
+                                                          "DRAUGHTING_PRE_DEFINED_COLOUR",
+                                                          "COLOUR_RGB",
+                                                          "DRAUGHTING_PRE_DEFINED_CURVE_FONT",
+                                                          "CURVE_STYLE_FONT",
+                                                          "LENGTH_MEASURE_WITH_UNIT",
+                                                          "EXTERNALLY_DEFINED_TEXT_FONT",
+                                                          "INVISIBILITY",
+                                                          "PRESENTATION_LAYER_ASSIGNMENT",
+                                                          "DRAUGHTING_SUBFIGURE_REPRESENTATION",
+                                                          "DRAUGHTING_TITLE",
+                                                          "CONTRACT",
+                                                          "CALENDAR_DATE",
+                                                          "DRAUGHTING_ORGANIZATION_ASSIGNMENT"};
+        std::vector<char> wanted(file_.names.size(), 0);
+        std::uint32_t curveOccurrence = StepFile::kNoInstance;
+        for (std::size_t k = 0; k < file_.names.size(); ++k) {
+            for (const std::string_view name : kLookedFor) {
+                wanted[k] = wanted[k] != 0 || file_.names[k] == name ? 1 : 0;
+            }
+            if (file_.names[k] == "ANNOTATION_CURVE_OCCURRENCE") {
+                curveOccurrence = static_cast<std::uint32_t>(k);
+            }
+        }
+        for (const StepInstance& inst : file_.instances) {
+            bool keep = false;
+            if (!inst.complex) {
+                keep = wanted[file_.entities(inst)[0].name] != 0;
+            } else {
+                for (const StepEntity& e : file_.entities(inst)) {
+                    keep = keep || e.name == curveOccurrence;
+                }
+            }
+            if (keep) {
+                notable_.push_back(&inst);
+            }
+        }
+    }
 
     // The name of an instance's first (for a simple one, only) entity.
     std::string_view head(const StepInstance& inst) const { return file_.name(file_.entities(inst)[0]); }
@@ -202,7 +249,7 @@ private:
         if (v.kind != Kind::Reference) {
             fail(from, "a reference expected");
         }
-        return file_.at(v.integer);
+        return file_.referenced(v);
     }
 
     // Beyond kMaxMagnitude no coordinate, length or scale is a drawing's.
@@ -294,7 +341,8 @@ private:
     void tables()
     {
         std::vector<std::size_t> widthAt;
-        for (const StepInstance& inst : file_.instances) {
+        for (const StepInstance* notable : notable_) {
+            const StepInstance& inst = *notable;
             if (inst.complex) {
                 continue;
             }
@@ -385,7 +433,8 @@ private:
     void layers()
     {
         std::vector<bool> hidden(file_.instances.size(), false);
-        for (const StepInstance& inst : file_.instances) {
+        for (const StepInstance* notable : notable_) {
+            const StepInstance& inst = *notable;
             if (!inst.complex && head(inst) == "INVISIBILITY") {
                 for (const StepValue& v : list(inst, simple(inst, "INVISIBILITY", 1)[0], 1)) {
                     hidden[at(deref(inst, v))] = true;
@@ -393,7 +442,8 @@ private:
             }
         }
         hidden_ = hidden;
-        for (const StepInstance& inst : file_.instances) {
+        for (const StepInstance* notable : notable_) {
+            const StepInstance& inst = *notable;
             if (inst.complex || head(inst) != "PRESENTATION_LAYER_ASSIGNMENT") {
                 continue;
             }
@@ -419,7 +469,8 @@ private:
     // order of their assembly codes.
     void assemblies()
     {
-        for (const StepInstance& inst : file_.instances) {
+        for (const StepInstance* notable : notable_) {
+            const StepInstance& inst = *notable;
             if (inst.complex && has(inst, "ANNOTATION_CURVE_OCCURRENCE") && has(inst, "STYLED_ITEM")) {
                 const StepInstance& item = deref(inst, partial(inst, "STYLED_ITEM", 2)[1]);
                 if (!item.complex && head(item) == "COMPOSITE_CURVE") {
@@ -525,7 +576,8 @@ private:
         const StepInstance* contract = nullptr;
         const StepInstance* date = nullptr;
         std::vector<const StepInstance*> organizations;
-        for (const StepInstance& inst : file_.instances) {
+        for (const StepInstance* notable : notable_) {
+            const StepInstance& inst = *notable;
             if (inst.complex) {
                 continue;
             }
@@ -1229,6 +1281,7 @@ private:
     // assembly code of each composite curve.
     std::vector<int> codeOf_, layerOf_, curveCode_;
     std::vector<bool> hidden_;
+    std::vector<const StepInstance*> notable_;
     std::unordered_map<std::size_t, std::string> figureAt_;
 };
 

@@ -51,7 +51,9 @@ double rowShift(int basePoint, double height)
 
 class P21Writer {
 public:
-    explicit P21Writer(const SxfDocument& doc) : doc_(doc), codes_(doc) {}
+    // The header apart from the document's, so that a save gives the file
+    // its own name and time without copying the whole drawing.
+    P21Writer(const SxfDocument& doc, const SxfHeader& header) : doc_(doc), header_(header), codes_(doc) {}
 
     std::string run()
     {
@@ -59,7 +61,7 @@ public:
             throw VbError(VbError::kInvalidArgument, "The drawing cannot be written as SXF: " +
                                                          describePlace(breach->place, doc_) + ": " + breach->what);
         }
-        SxfHeader header = doc_.header;
+        SxfHeader header = header_;
         header.mode = "AP202_mode";
         try {
             out_ = writeHeader(header, kP21Eol, "\t\t");
@@ -941,6 +943,7 @@ private:
     }
 
     const SxfDocument& doc_;
+    const SxfHeader& header_;
     SxfCodes codes_;
     std::string out_;
     long next_ = 20;
@@ -963,14 +966,13 @@ private:
 
 std::string writeP21(const SxfDocument& doc)
 {
-    return P21Writer(doc).run();
+    return P21Writer(doc, doc.header).run();
 }
 
 void saveP21(const std::filesystem::path& path, const SxfDocument& doc)
 {
-    SxfDocument copy = doc;
-    copy.header = headerForSave(doc.header, path, "AP202_mode");
-    AtomicFile::write(path, writeP21(copy));
+    const SxfHeader header = headerForSave(doc.header, path, "AP202_mode");
+    AtomicFile::write(path, P21Writer(doc, header).run());
 }
 
 } // namespace tarvek::sxf

@@ -141,7 +141,9 @@ private:
 
 class Writer {
 public:
-    explicit Writer(const SxfDocument& doc) : doc_(doc) {}
+    // The header apart from the document's, so that a save gives the file
+    // its own name and time without copying the whole drawing.
+    Writer(const SxfDocument& doc, const SxfHeader& header) : doc_(doc), header_(header) {}
 
     std::string run()
     {
@@ -150,7 +152,7 @@ public:
                                                          describePlace(breach->place, doc_) + ": " + breach->what);
         }
         try {
-            out_ = writeHeader(doc_.header, kEol, "        ");
+            out_ = writeHeader(header_, kEol, "        ");
         } catch (const std::invalid_argument& e) {
             throw VbError(VbError::kInvalidArgument, std::string("The drawing cannot be written as SXF: ") + e.what());
         }
@@ -245,6 +247,7 @@ private:
     }
 
     const SxfDocument& doc_;
+    const SxfHeader& header_;
     std::string out_;
     long long nextId_ = 10;
 };
@@ -253,14 +256,13 @@ private:
 
 std::string writeSfc(const SxfDocument& doc)
 {
-    return Writer(doc).run();
+    return Writer(doc, doc.header).run();
 }
 
 void saveSfc(const std::filesystem::path& path, const SxfDocument& doc)
 {
-    SxfDocument copy = doc;
-    copy.header = headerForSave(doc.header, path, "feature_mode");
-    AtomicFile::write(path, writeSfc(copy));
+    const SxfHeader header = headerForSave(doc.header, path, "feature_mode");
+    AtomicFile::write(path, Writer(doc, header).run());
 }
 
 } // namespace tarvek::sxf

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 #include <unordered_map>
@@ -63,13 +64,11 @@ public:
         i_ = headerEnd;
         word("ENDSEC;", "");
         word("DATA;", "DATA; does not follow the header");
-        // Instances begin lines, so the lines that begin with '#' bound
-        // their number: the tables are sized once, not grown a hundred
-        // thousand times.
-        std::size_t lines = 0;
-        for (std::size_t at = s_.find("\n#", i_); at != std::string_view::npos; at = s_.find("\n#", at + 2)) {
-            ++lines;
-        }
+        // Instances begin lines, so the file's lines bound their number: the
+        // tables are sized once, not grown a hundred thousand times. (A
+        // count of one byte runs many bytes a step.)
+        const auto lines =
+            static_cast<std::size_t>(std::count(s_.begin() + static_cast<std::ptrdiff_t>(i_), s_.end(), '\n')) + 1;
         file_.instances.reserve(lines);
         file_.entityStore.reserve(lines * 2);
         // Some twelve bytes and six or seven values an instance in the files
@@ -158,6 +157,16 @@ private:
     }
 
     char peek()
+    {
+        // Most values follow their comma or parenthesis at once: the call
+        // for blanks and comments is kept off that path.
+        if (i_ < s_.size() && s_[i_] > ' ' && s_[i_] != '/') {
+            return s_[i_];
+        }
+        return peekSlow();
+    }
+
+    [[gnu::noinline]] char peekSlow()
     {
         skipBlank();
         if (i_ >= s_.size() && current_ != 0) {
@@ -320,6 +329,62 @@ private:
         file_.entityStore.push_back(e);
     }
 
+    // An integer of at most nine digits and an optional sign, the form
+    // nearly every integer of a drawing takes, read without the general
+    // parser; anything else goes the general way.
+    static std::optional<std::int64_t> plainInteger(std::string_view number)
+    {
+        std::size_t k = (number[0] == '-' || number[0] == '+') ? 1 : 0;
+        if (number.size() == k || number.size() - k > 9) {
+            return std::nullopt;
+        }
+        std::int64_t n = 0;
+        for (; k < number.size(); ++k) {
+            const char c = number[k];
+            if (c < '0' || c > '9') {
+                return std::nullopt;
+            }
+            n = n * 10 + (c - '0');
+        }
+        return number[0] == '-' ? -n : n;
+    }
+
+    // A decimal of at most fifteen digits and no exponent, the form every
+    // coordinate and angle of an SXF writer takes. Its digits as a whole
+    // number and its power of ten are both exact in a double, so the one
+    // division rounds to the nearest double as the general parser does;
+    // anything else goes the general way.
+    static std::optional<double> plainReal(std::string_view number)
+    {
+        static constexpr std::array<double, 16> kTens = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const bool negative = number[0] == '-';
+        std::size_t k = (negative || number[0] == '+') ? 1 : 0;
+        std::int64_t whole = 0;
+        int digits = 0;
+        int decimals = -1; // none before the point
+        for (; k < number.size(); ++k) {
+            const char c = number[k];
+            if (c == '.') {
+                if (decimals >= 0) {
+                    return std::nullopt;
+                }
+                decimals = 0;
+                continue;
+            }
+            if (c < '0' || c > '9' || ++digits > 15) {
+                return std::nullopt;
+            }
+            whole = whole * 10 + (c - '0');
+            decimals += decimals >= 0 ? 1 : 0;
+        }
+        if (decimals < 0 || digits == 0) {
+            return std::nullopt;
+        }
+        const double v = static_cast<double>(whole) / kTens[static_cast<std::size_t>(decimals)];
+        return negative ? -v : v;
+    }
+
     // Parses one value onto the scratch stack.
     void value(int depth)
     {
@@ -452,7 +517,13 @@ private:
                 ++i_;
             }
             const std::string_view number = s_.substr(from, i_ - from);
-            if (number.find('.') == std::string_view::npos) {
+            if (const std::optional<std::int64_t> small = plainInteger(number)) {
+                v.kind = StepValue::Kind::Integer;
+                v.integer = *small;
+            } else if (const std::optional<double> plain = plainReal(number)) {
+                v.kind = StepValue::Kind::Real;
+                v.real = *plain;
+            } else if (number.find('.') == std::string_view::npos) {
                 const auto n = parseInteger(number);
                 if (!n) {
                     fail("\"" + std::string(number) + "\" is not an integer");
@@ -507,21 +578,28 @@ private:
         }
         for (const StepInstance& inst : list) {
             for (const StepEntity& e : file_.entities(inst)) {
-                for (const StepValue& v : file_.params(e)) {
-                    check(inst, v);
-                }
+                check(inst, e.firstParam, e.paramCount);
             }
         }
     }
 
-    void check(const StepInstance& inst, const StepValue& v)
+    // Every reference among these values names an instance of the file; its
+    // place is kept with it, so that a reader follows it without the table.
+    void check(const StepInstance& inst, std::uint32_t first, std::uint32_t count)
     {
-        if (v.kind == StepValue::Kind::Reference && !file_.contains(v.integer)) {
-            line_ = inst.line;
-            fail("#" + std::to_string(inst.id) + ": #" + std::to_string(v.integer) + " is referred to but not defined");
-        }
-        for (const StepValue& item : file_.items(v)) {
-            check(inst, item);
+        for (std::uint32_t k = first; k < first + count; ++k) {
+            StepValue& v = file_.values[k];
+            if (v.kind == StepValue::Kind::Reference) {
+                const StepInstance* target = file_.find(v.integer);
+                if (target == nullptr) {
+                    line_ = inst.line;
+                    fail("#" + std::to_string(inst.id) + ": #" + std::to_string(v.integer) +
+                         " is referred to but not defined");
+                }
+                v.first = static_cast<std::uint32_t>(file_.indexOf(*target));
+            } else if (v.kind == StepValue::Kind::List || v.kind == StepValue::Kind::Typed) {
+                check(inst, v.first, v.count);
+            }
         }
     }
 

@@ -29,7 +29,8 @@ struct StepValue {
     // A list's items or a typed value's one parameter: `count` values of
     // StepFile::values from `first` (a typed value's name is
     // StepFile::names[integer]). A string: `count` bytes of StepFile::chars
-    // from `first`. An enumeration's name: StepFile::names[first]. Sixteen
+    // from `first`. An enumeration's name: StepFile::names[first]. A
+    // reference: the instance it names is StepFile::instances[first]. Sixteen
     // bytes a value: the count shares a word with the kind.
     std::uint32_t first = 0;
     Kind kind : 8 = Kind::Unset;
@@ -93,6 +94,9 @@ struct StepFile {
         }
         return {};
     }
+
+    // The instance a reference of a file read names.
+    const StepInstance& referenced(const StepValue& v) const { return instances[v.first]; }
 
     // Whether an instance of this number is in the file.
     bool contains(std::int64_t id) const { return find(id) != nullptr; }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -129,10 +130,77 @@ TEST(StepFileReader, ReadsEveryKindOfParameter)
     EXPECT_EQ(file.text(p[4]), "設"); // U+8A2D
     ASSERT_EQ(file.items(p[5]).size(), 2U);
     EXPECT_EQ(file.items(p[5])[1].integer, 10);
+    // A reference leads to the instance of its number.
+    EXPECT_EQ(file.referenced(file.items(p[5])[1]).id, 10);
+    EXPECT_EQ(&file.referenced(file.items(p[5])[0]), &file.at(file.items(p[5])[0].integer));
     EXPECT_EQ(p[6].kind, Kind::Typed);
     EXPECT_EQ(file.text(p[6]), "E");
     ASSERT_EQ(file.items(p[6]).size(), 1U);
     EXPECT_DOUBLE_EQ(file.items(p[6])[0].real, 0.0025);
+}
+
+// The sample's header with a DATA section of these instances.
+std::string withData(const std::string& instances)
+{
+    const std::string& s = p21Bytes();
+    const std::size_t data = s.find("DATA;");
+    return s.substr(0, data) + "DATA;\r\n" + instances + "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+}
+
+TEST(StepFileReader, ReadsNumbersOfEveryFormToTheNearestDouble)
+{
+    // The short forms SXF writers use and the long ones they do not must
+    // read alike: each expected value is the C++ literal of the same digits,
+    // which the compiler rounds to the nearest double (0.3 is 3 / 10, not
+    // 3 * 0.1 = 0.30000000000000004).
+    const StepFile file = readStepFile(withData("#1=NUMBERS(+5,-7,123456789,2147483647,-2147483647,0.1,-12.345678,"
+                                                "0.52359877559830,5.,-.5,1.5E3,1234567890.1234567,-0.0,+2.25,"
+                                                "999999999999999.,0.000001,1.2345678901234567,0.3);\r\n"),
+                                       "numbers.p21");
+    const std::span<const StepValue> p = file.params(file.entities(file.at(1))[0]);
+    ASSERT_EQ(p.size(), 18U);
+    using Kind = StepValue::Kind;
+    const std::int64_t integers[] = {5, -7, 123456789, 2147483647, -2147483647};
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(p[k].kind, Kind::Integer) << k;
+        EXPECT_EQ(p[k].integer, integers[k]) << k;
+    }
+    const double reals[] = {0.1,
+                            -12.345678,
+                            0.52359877559830,
+                            5.0,
+                            -0.5,
+                            1500.0,
+                            1234567890.1234567,
+                            -0.0,
+                            2.25,
+                            999999999999999.0,
+                            0.000001,
+                            1.2345678901234567,
+                            0.3};
+    for (std::size_t k = 0; k < std::size(reals); ++k) {
+        EXPECT_EQ(p[k + 5].kind, Kind::Real) << k;
+        EXPECT_EQ(p[k + 5].real, reals[k]) << k;
+        EXPECT_EQ(std::signbit(p[k + 5].real), std::signbit(reals[k])) << k;
+    }
+    // An integer beyond 2^31 - 1 = 2147483647, and one with an exponent,
+    // are no integers; a decimal of two points is no number.
+    const struct {
+        const char* value;
+        const char* reason;
+    } refused[] = {{"2147483648", "\"2147483648\" is not an integer"},
+                   {"-2147483648", "\"-2147483648\" is not an integer"},
+                   {"1E5", "\"1E5\" is not an integer"},
+                   {"1.2.3", "\"1.2.3\" is not a number"},
+                   {"-.", "\"-.\" is not a number"}};
+    for (const auto& c : refused) {
+        try {
+            (void)readStepFile(withData(std::string("#1=NUMBERS(") + c.value + ");\r\n"), "numbers.p21");
+            ADD_FAILURE() << c.value << ": read";
+        } catch (const VbError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+    }
 }
 
 std::string withReplaced(std::string bytes, const std::string& from, const std::string& to)
