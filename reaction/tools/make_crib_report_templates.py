@@ -257,7 +257,9 @@ def joints():
 
 
 def elastic_loads(sharing):
-    p = [("heading", "#節#.1　#枠1#に作用する荷重"),
+    # The chapter's title, then its first section, as on the beam model's.
+    p = [("heading", "#節_1#.　荷重と断面力"),
+         ("heading", "#節#.1　#枠1#に作用する荷重"),
          "アンカー力　#Td名_1# ＝ #Td_1# kN"]
     if sharing == 0:
         p += ["梁に作用する集中荷重を縦横の分担率で配分する。",
