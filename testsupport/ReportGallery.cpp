@@ -120,6 +120,21 @@ bool StartsATitle(char32_t c)
     return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xFF21 && c <= 0xFF5A);
 }
 
+// A title that opens with a product's or a material's Latin name: two
+// capitals or more, then (after a blank perhaps) a Japanese word: "RC受圧板",
+// "KTB プレートの検討"; a unit ("MN 以下", "N/mm2") is none.
+bool IsProductName(std::u32string_view title)
+{
+    std::size_t i = 0;
+    while (i < title.size() && title[i] >= U'A' && title[i] <= U'Z')
+        ++i;
+    if (i < 2 || title.substr(0, i) == U"MN" || title.substr(0, i) == U"KN" || title.substr(0, i) == U"GN")
+        return false;
+    if (i < title.size() && title[i] == U' ')
+        ++i;
+    return i < title.size() && StartsATitle(title[i]);
+}
+
 std::u32string Trimmed(std::u32string_view s)
 {
     std::size_t a = 0, b = s.size();
@@ -180,7 +195,13 @@ std::optional<Heading> ParseHeading(std::string_view line)
             if (!n)
                 break;
             h.number.push_back(*n);
-            dot = at < s.size() && s[at] == U'.';
+            // pdftotext may set the dot a box apart ("3 ．", "４   .1").
+            std::size_t past = at;
+            while (past < s.size() && s[past] == U' ')
+                ++past;
+            dot = past < s.size() && s[past] == U'.';
+            if (dot)
+                at = past;
             if (!dot)
                 break;
             ++at;
@@ -192,7 +213,7 @@ std::optional<Heading> ParseHeading(std::string_view line)
         if (!form.prefix.empty() && at < s.size() && (s[at] == U'章' || s[at] == U'節'))
             ++at;
         const std::u32string title = Trimmed(std::u32string_view(s).substr(at));
-        if (title.empty() ? !form.emptyTitle : !StartsATitle(title.front()))
+        if (title.empty() ? !form.emptyTitle : !StartsATitle(title.front()) && !IsProductName(title))
             continue;
         // The title as the page prints it (its full-width signs kept).
         std::size_t from = at;
@@ -293,7 +314,8 @@ std::vector<Statement> Statements(const std::u32string& s)
 
 bool IsUnitOf(const Symbol& symbol, std::u32string_view unit)
 {
-    if (unit.empty())
+    // "／Zx" divides by a symbol: the formula goes on, no unit.
+    if (unit.empty() || unit.front() == U'/' || unit.front() == U'／')
         return false;
     if (symbol.stress) {
         return unit.find(U'/') != std::u32string_view::npos || unit.find(U'／') != std::u32string_view::npos ||
@@ -321,7 +343,21 @@ std::string UnitFault(std::string_view line)
         // A gap between an operator and its operand ("=      1.94", "1.5    ×")
         // is the page's boxes, not a new column.
         const auto isOperator = [](char32_t c) {
-            return std::u32string_view(U"=×*/／+-－≦≧＜＞<>").find(c) != std::u32string_view::npos;
+            return std::u32string_view(U"=×*/／+＋-－≦≧＜＞<>").find(c) != std::u32string_view::npos;
+        };
+        // The next symbol of its own with its equals sign ("N/mm2 j ＝ 0.868",
+        // "kN α ＝ 30.0") begins the next statement; a unit before an
+        // equals sign ("200.0 kN ＝ 20.4 tf") does not.
+        const auto beginsAStatement = [&](std::size_t at) {
+            std::size_t w = at;
+            while (w < next && s[w] != U' ' && s[w] != U'=' && !isOperator(s[w]))
+                ++w;
+            const bool letter = IsLatin(s[at]) || (s[at] >= U'\u0370' && s[at] <= U'\u03FF');
+            if (w == at || !letter || IsUnitOf(*st.symbol, std::u32string_view(s).substr(at, w - at)))
+                return false;
+            while (w < next && s[w] == U' ')
+                ++w;
+            return w < next && s[w] == U'=';
         };
         std::size_t end = st.value;
         bool number = false;
@@ -333,6 +369,9 @@ std::string UnitFault(std::string_view line)
                 continue;
             }
             if (c == U'[' || c == U'［' || c == U'、' || c == U'，' || c == U'。' || c == U',')
+                break;
+            if (number && blanks >= 1 && !isOperator(lastNonBlank) && lastNonBlank != U'(' && lastNonBlank != U'（' &&
+                beginsAStatement(end))
                 break;
             if (number && blanks >= 3 && !isOperator(lastNonBlank) && lastNonBlank != U'(' && lastNonBlank != U'（' &&
                 !isOperator(c))
@@ -409,6 +448,19 @@ bool IsPageNumber(const std::u32string& line)
     return digit;
 }
 
+// A line of raised signs alone, which pdftotext sets apart from the line
+// they belong to ("2      2" above "(N/mm    )"): single digits and blanks.
+bool IsRaisedMarks(const std::u32string& line)
+{
+    if (line.empty())
+        return false;
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] != U' ' &&
+            !(IsDigit(line[i]) && (i == 0 || line[i - 1] == U' ') && (i + 1 == line.size() || line[i + 1] == U' ')))
+            return false;
+    return true;
+}
+
 // The first template field of `line` ("#ds#"), or empty.
 std::string TemplateField(std::string_view line)
 {
@@ -433,14 +485,21 @@ std::vector<Fault> CheckPages(const fs::path& file, const std::vector<std::strin
     if (pages.empty())
         faults.push_back({name, 0, 0, {}, "no pages"});
     std::optional<Heading> previous;
+    bool summaryDone = false;
     for (std::size_t p = 0; p < pages.size(); ++p) {
         const int page = static_cast<int>(p) + 1;
-        std::istringstream in(pages[p]);
-        std::string line;
-        int number = 0;
+        std::vector<std::string> lines;
+        {
+            std::istringstream in(pages[p]);
+            for (std::string line; std::getline(in, line);)
+                lines.push_back(line);
+        }
+        // The lines that go on a statement above, checked with it.
+        std::vector<bool> continued(lines.size(), false);
         bool content = false;
-        while (std::getline(in, line)) {
-            ++number;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const std::string& line = lines[k];
+            const int number = static_cast<int>(k) + 1;
             const std::u32string folded = Trimmed(Folded(line));
             if (folded.empty())
                 continue;
@@ -448,9 +507,28 @@ std::vector<Fault> CheckPages(const fs::path& file, const std::vector<std::strin
                 content = true;
             if (const std::string field = TemplateField(line); !field.empty())
                 faults.push_back({name, page, number, line, "template field " + field});
-            if (options.units)
-                if (const std::string why = UnitFault(line); !why.empty())
-                    faults.push_back({name, page, number, line, why});
+            if (options.units && !continued[k])
+                if (std::string why = UnitFault(line); !why.empty()) {
+                    // A formula whose result the page sets below, on lines
+                    // that open with the equals sign.
+                    std::string statement = line;
+                    bool goesOn = false;
+                    for (std::size_t j = k + 1; j < lines.size(); ++j) {
+                        std::size_t at = j;
+                        while (at < lines.size() && IsRaisedMarks(Trimmed(Folded(lines[at]))))
+                            ++at;
+                        if (at == lines.size() || !Trimmed(Folded(lines[at])).starts_with(U'='))
+                            break;
+                        statement += " " + lines[at];
+                        continued[at] = true;
+                        goesOn = true;
+                        j = at;
+                    }
+                    if (goesOn)
+                        why = UnitFault(statement);
+                    if (!why.empty())
+                        faults.push_back({name, page, number, goesOn ? statement : line, why});
+                }
             if (!options.headings)
                 continue;
             if (const auto h = ParseHeading(line)) {
@@ -463,6 +541,12 @@ std::vector<Fault> CheckPages(const fs::path& file, const std::vector<std::strin
         }
         if (!content)
             faults.push_back({name, page, 0, {}, "empty page"});
+        // The summary page ("設計概要") the reports open with is a document of
+        // its own: the report's numbering starts again after it, once.
+        if (!summaryDone && pages[p].find("設計概要") != std::string::npos) {
+            summaryDone = true;
+            previous.reset();
+        }
     }
     return faults;
 }

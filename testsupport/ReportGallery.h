@@ -65,7 +65,11 @@ struct CheckOptions {
     bool units = true;
 };
 
-// Every fault of the pages of `file` (the texts of PageTexts).
+// Every fault of the pages of `file` (the texts of PageTexts). The summary
+// page a report opens with ("設計概要") is a document of its own: the
+// numbering starts again on the page after it. A formula whose result stands
+// on the next lines, each opening with its equals sign, is read as one
+// statement with them.
 std::vector<Fault> CheckPages(const std::filesystem::path& file, const std::vector<std::string>& pages,
                               const CheckOptions& options = {});
 

@@ -175,7 +175,7 @@ def bearing_stress():
 
 
 def steel_plate(second):
-    p = [("heading", "#節_1#.1　支圧板の検討"),
+    p = [("heading", "#節_1#.　支圧板の検討"),
          "荷重　#Td名_1# ＝ #Td_1# kN　鋼材の許容曲げ応力度　σsa ＝ #σsa_1# N/mm^{2}",
          "u ＝ #u_1# mm ＝ #u_2#　u ＝ #u_3#　#u_4#　#u_5#",
          "D1 ＝ #D1_1# mm ＝ #D1_2#"]
@@ -189,7 +189,7 @@ def steel_plate(second):
 
 
 def ktb_plate():
-    return [("heading", "#節_1#.1　KTBプレートの検討"),
+    return [("heading", "#節_1#.　KTBプレートの検討"),
             "#Td名# ＝ #Td# kN　τsa ＝ #τsa# N/mm^{2}　σsa ＝ #σsa# N/mm^{2}",
             "u ＝ #u_1# mm　t ＝ #t# mm　c ＝ #c# mm　D1 ＝ #D1# mm　D2 ＝ #D2# mm",
             "U ＝ #U# mm　As ＝ #As# mm^{2}",
@@ -209,8 +209,8 @@ def ktb_no_bending():
 
 
 def ssl_plate2():
-    return [("heading", "#節#.1　SSLアンカープレートの検討"),
-            "#節_2#.1.1　設計条件",
+    return [("heading", "#節#.　SSLアンカープレートの検討"),
+            "#節_2#.1　設計条件",
             "作用範囲 ＝ #作用範囲# mm　等分布荷重 p ＝ #等分布荷重# N/mm^{2}",
             "ポアソン比 ν ＝ #ポアソン比#",
             "a ＝ #a# mm　b ＝ #b# mm　a/2 ＝ #aPer2# mm　b/2 ＝ #bPer2# mm",
@@ -230,7 +230,7 @@ def ssl_plate3():
             "Mr ＝ －(#nus_1#＋3)×#Ps_1#×(#MrR_1#^{2}－#b_1#^{2})×(#MrR_2#^{2}－#a_1#^{2})／(16×#MrR_3#^{2})",
             "－(#nus_2#＋1)×#Ps_2#×#b_2#^{2}／4×ln(#a_2#／#MrR_4#)－k×(#MrR_5#^{2}－#a_3#^{2})",
             "k ＝ (#nus_3#＋1)×#Ps_3#×#b_3#^{2}×ln(#a_4#／#b_4#)／{4×#MrR_6#^{2}×(#a_5#^{2}／#b_5#^{2}－1)}",
-            "#節_2#.2.2　円周方向",
+            "#節_3#.2.2　円周方向",
             "#EnsyuHoukou#",
             "Mt ＝ －p・{(3・ν＋1)・r^{4}－(ra^{2}・rb^{2}＋r^{2}・(ra^{2}＋rb^{2}))・(ν＋3)}／(16・r^{2})",
             "－(ν＋1)・p・rb^{2}／4・ln(ra／r)－(1－ν)・p・rb^{2}／4－k・(r^{2}＋ra^{2})",
@@ -257,7 +257,9 @@ def joints():
 
 
 def elastic_loads(sharing):
-    p = [("heading", "#節#.1　#枠1#に作用する荷重"),
+    # The chapter's title, then its first section, as on the beam model's.
+    p = [("heading", "#節_1#.　荷重と断面力"),
+         ("heading", "#節#.1　#枠1#に作用する荷重"),
          "アンカー力　#Td名_1# ＝ #Td_1# kN"]
     if sharing == 0:
         p += ["梁に作用する集中荷重を縦横の分担率で配分する。",

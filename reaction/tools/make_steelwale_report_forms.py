@@ -293,7 +293,7 @@ def lower_moments(name, uniform, spans):
 
 def vertical(name, uniform):
     lines = [
-        H("5.2　鉛直荷重（弱軸方向）"),
+        H("5.3　鉛直荷重（弱軸方向）"),
         ["鉛直分力　Py ＝ Tdy ＝", A("Py"), U("（tf／本）", "(kN/本)")],
         ["スパン長", FO(T("エル", 2)), "＝", A("l"), "m　ll ＝", A("ll"), "m　lr ＝", A("lr"), "m"],
     ]
@@ -350,7 +350,7 @@ def wale_pages():
         pages.append(upper_moments(r5, uniform, spans))
         pages.append(shears(r6, uniform, spans, "Wxn" if uniform else "Pxn", "4.2　せん断力", False))
         pages.append(lower_moments(r7, uniform, spans))
-        pages.append(shears(r8, uniform, spans, "Wxm" if uniform else "Pxm", "5.1.2　せん断力", True))
+        pages.append(shears(r8, uniform, spans, "Wxm" if uniform else "Pxm", "5.2　せん断力", True))
     pages += [vertical("O1332", True), vertical("OS1332", False), O141, O142]
     return pages
 

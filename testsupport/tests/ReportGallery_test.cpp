@@ -45,6 +45,18 @@ TEST(ReportGallery, ReadsTheHeadingsOfEveryNumberingAndNoValue)
         {"1.", {}, ""},                        // a number alone
         {"Td ＝ 200.0 kN", {}, ""},
         {"１．４ 荷重      Td ＝ 200.0 kN", {1, 4}, "荷重      Td ＝ 200.0 kN"},
+        // pdftotext sets the dot a box apart from its number
+        {"3 ．RC 受圧板の断面力", {3}, "RC 受圧板の断面力"},
+        {"6 .1 荷重", {6, 1}, "荷重"},
+        {"４   .1   設計条件", {4, 1}, "設計条件"},
+        {"5 ． 上部 ブラケットの設計", {5}, "上部 ブラケットの設計"},
+        // a title that opens with a product's Latin name
+        {"３．RC受圧板の断面力", {3}, "RC受圧板の断面力"},
+        {"7.1   KTB プレートの検討", {7, 1}, "KTB プレートの検討"},
+        {"2.5 MN 以下", {}, ""}, // a force, then words
+        {"2.5 N/mm2", {}, ""},   // a stress
+        {"3 ． 5", {}, ""},      // numbers apart
+        {"1 北山地区", {}, ""},  // a table's row number, no dot
     };
     for (const HeadingCase& c : cases) {
         SCOPED_TRACE(c.line);
@@ -113,6 +125,18 @@ TEST(ReportGallery, EveryTdAndStressHasItsUnit)
         {"σ = 52.6 MPa", false},
         {"Td：設計アンカー力 (kN)", false}, // a legend, no value
         {"Tdx ＝ 3", false},                // another value
+        // A statement ends where the line goes on with the next symbol and
+        // its equals sign: j and α are values of their own.
+        {"コンクリートの許容せん断応力度 τca ＝ 0.390 N/mm2 j ＝ 0.868", false},
+        {"τca ＝ 0.390 j ＝ 0.868", true}, // τca without its unit, j's value no unit of it
+        {"設計アンカー力 Td ＝ 300.0 kN α ＝ 30.0           °", false},
+        {"設計アンカー力 Td ＝ 300.0 α ＝ 30.0 °", true},
+        {"Td ＝ 200.0 kN ＝ 20.4 tf", false}, // the unit before an equals sign is no symbol
+        {"せん断応力度 τs1 ＝ Smax × 106／( 400 × 16 ) ＝ 9.38 (N/mm2)", false}, // a bracket is no symbol
+        // A division of symbols is no unit: "／Zy" ends a formula whose
+        // result this line does not hold.
+        {"σ ＝ Mxmax × 106／Zx ＋ Mymax × 106／Zy", true},
+        {"σ ＝ Mxmax × 10^6／Zx ＝ 12.60 ／ 0.0012", true},
     };
     for (const UnitCase& c : cases)
         EXPECT_EQ(!UnitFault(c.line).empty(), c.fault) << c.line << ": " << UnitFault(c.line);
@@ -132,6 +156,78 @@ TEST(ReportGallery, EachFaultNamesItsFilePageAndLine)
                    "report.pdf page 3 line 2: template field #ds#\n    | 孔径 #ds# mm\n"
                    "report.pdf page 3 line 3: heading 2.2 does not follow 2\n    | ２．２ 断面力\n"
                    "report.pdf page 3 line 4: Td ＝ 200.0 has no unit\n    | Td ＝ 200.0\n");
+}
+
+struct ContinuedCase {
+    const char* page;
+    const char* fault; // empty: none
+};
+
+// A formula whose result the page sets on the next line, that line opening
+// with its equals sign (perhaps below a line of raised squares that
+// pdftotext sets apart: "10⁶" as "10", "N/mm²" as "N/mm" with a "2" above),
+// is one statement: its unit is the result's. A result without a unit, or
+// no result at all, stays a fault.
+TEST(ReportGallery, AFormulaGoesOnOnTheNextLineThatOpensWithItsEqualsSign)
+{
+    const ContinuedCase cases[] = {
+        // 38.97 kN·m × 10⁶ ／ 3330000 mm³ = 11.70 N/mm², printed rounded up
+        {"曲げ応力度 σ ＝ Mxmax × 106／Zx ＝ 38.97 ／ 3330000\n"
+         " ＝ 11.8 (N/mm2) < σsa ＝ 140.0 (N/mm2) OK\n",
+         ""},
+        {"曲げ応力度 σ ＝ Mxmax × 10 ／Zx ＝                 38.97 ／          3330000\n"
+         "                           2                            2\n"
+         "      ＝       11.8 (N/mm       )＜ σsa ＝   140.0 (N/mm       )OK\n",
+         ""},
+        // the sum of the printed page, its wide gaps between the terms
+        {" 曲げ応力度 σ ＝ Mxmax × 10 ／Zx ＋ Mymax × 10 ／Zy\n"
+         "      ＝      38.97 ／       3330000 ＋      75.00 ／        1120000\n"
+         "                           2                              2\n"
+         "      ＝       78.7 (N/mm       )＜ σsa ＝    140.0 (N/mm        )OK\n",
+         ""},
+        // three lines: the sum, its values, its result
+        {" 曲げ応力度 σ ＝ Mxmax × 106／Zx ＋ Mymax × 106／Zy\n"
+         " ＝ 38.97 ／ 3330000 ＋ 75.00 ／ 1120000\n"
+         " ＝ 78.7 (N/mm2) < σsa ＝ 140.0 (N/mm2) OK\n",
+         ""},
+        {"σ ＝ Mxmax × 10^6／Zx ＝ 12.60 ／ 0.0012\n＝ 10.5\n",
+         "σ ＝ Mxmax × 10^6／Zx ＝ 12.60 ／ 0.0012 ＝ 10.5 has no unit"},
+        {"σ ＝ Mxmax × 10^6／Zx ＝ 12.60 ／ 0.0012\n許容応力度\n＝ 10.5 (N/mm2)\n",
+         "σ ＝ Mxmax × 10^6／Zx ＝ 12.60 ／ 0.0012 has no unit"},
+        // the allowable on the line below is checked there
+        {"σ ＝ 12.60 ／ 0.0012\n＝ 10.5 (N/mm2) < σsa ＝ 140.0\n", "σsa ＝ 140.0 has no unit"},
+    };
+    for (const ContinuedCase& c : cases) {
+        SCOPED_TRACE(c.page);
+        const std::vector<Fault> faults = CheckPages("report.pdf", {c.page}, {.headings = false});
+        if (*c.fault == '\0') {
+            EXPECT_TRUE(faults.empty()) << Describe(faults);
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u) << Describe(faults);
+        EXPECT_EQ(faults[0].what, c.fault);
+        EXPECT_EQ(faults[0].line, 1);
+    }
+}
+
+// A summary page ("…設計計算書（設計概要）", "１．設計概要") is a document of
+// its own: the report's numbering starts again on the page after it; within
+// it, and after it, the sequence rule holds.
+TEST(ReportGallery, TheNumberingStartsAgainAfterTheSummaryPage)
+{
+    const char* summary = "ＧＲＡＳＰ受圧板　設計計算書（設計概要）\n１．設計条件\n２．使用部材\n";
+    const std::vector<Fault> restart = CheckPages("report.pdf", {summary, "１．設計条件\n1.1 設計アンカー力\n"});
+    EXPECT_TRUE(restart.empty()) << Describe(restart);
+    const std::vector<Fault> crib =
+        CheckPages("report.pdf", {"１．設計概要\n設計条件\n", "1. 設計計算\n1.1 設計方針\n"});
+    EXPECT_TRUE(crib.empty()) << Describe(crib);
+    // a gap on the summary page, a repeat after it and on a page of the body
+    const std::vector<Fault> faults =
+        CheckPages("report.pdf", {"設計概要\n１．設計条件\n３．許容応力度\n", "１．設計条件\n１．設計条件\n",
+                                  "1.1 方針\n1.1 方針\n"});
+    EXPECT_EQ(Describe(faults), "report.pdf page 1 line 3: heading 3 does not follow 1\n    | ３．許容応力度\n"
+                                "report.pdf page 2 line 2: heading 1 repeats\n    | １．設計条件\n"
+                                "report.pdf page 3 line 2: heading 1.1 repeats\n    | 1.1 方針\n");
 }
 
 // A list of faults left keys a fault by its file and what it is, blanks run

@@ -619,7 +619,9 @@ void CribFrameDoc::WriteSslPlate()
 
     out_.InsertWordTemplate("N191_SSLAncPlate3.doc");
     out_.SetWordField("節", chapter);
+    // Both sections of the maximum moment (radial, tangential) carry it.
     out_.SetWordField("節_2", chapter);
+    out_.SetWordField("節_3", chapter);
     const std::string opening = "  最大曲げモーメントの発生位置(プレート抜き穴中心からの距離) r は、";
     out_.SetWordField("HankeiHoukou",
                       opening + vb::Format(rd_.rdPMaxMrR, "0") + " mm であり、その時(Mr)maxは次式の通りである。");

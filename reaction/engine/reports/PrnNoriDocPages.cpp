@@ -401,6 +401,7 @@ void CribFrameDoc::WriteElasticLoads()
     if (sharing < 0 || sharing > 2)
         return;
     out_.InsertWordTemplate("NS141_" + std::to_string(sharing + 2) + ".doc");
+    out_.SetWordField("節_1", Chapter());
     out_.SetWordField("節", Chapter());
     out_.SetWordField("枠1", state_.PlateName);
     SetTdSymbol();

@@ -569,6 +569,30 @@ TEST(BlockReportGallery, CrossBlockWordChaptersAreNumberedInOneSequence)
                           });
 }
 
+// The continuous plate on an elastic floor opens its Word load chapter with
+// the chapter's own heading, as the printed report does ("５．荷重と断面力"),
+// before its first section: the virtual beam width (4), the loads (5) and
+// the section check (6).
+TEST(BlockReportGallery, ElasticFloorWordLoadChapterHasItsHeading)
+{
+    if (!test_support::HasOffice())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/install-deps.sh installs it";
+    test_support::ScratchDir folder;
+    const GalleryCase c{"elastic-floor", true,
+                        [](clsHanryoku& lib, bool si) { blockreportcases::RunContinuousPlate(lib, si, true); }};
+    const fs::path docx = WriteCase(c, folder.path());
+    test_support::ScratchDir profile;
+    ExpectHeadingsInOrder(HeadingsOf(test_support::ConvertToPdf({docx}, folder.path(), profile.path()).front()),
+                          {
+                              "4 仮想梁幅",
+                              "5 荷重と断面力",
+                              "5.1 独立板に作用する荷重",
+                              "5.2 縦梁の最大曲げモーメント",
+                              "5.3 横梁の最大曲げモーメント",
+                              "6 断面の照査（複鉄筋）",
+                          });
+}
+
 TEST(BlockReportGallery, FlatPlateBlockWithEveryBeamWidthFormula)
 {
     WriteAndCheckFamily("flat-plate-block",

@@ -20,9 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,31 @@ void ExpectEveryPageReads(const fs::path& pdf)
     EXPECT_TRUE(check.fresh.empty()) << gallery::Describe(check.fresh);
     for (const std::string& gone : check.gone)
         ADD_FAILURE() << "no longer on the pages (take it off gallery-faults-left.txt): " << gone;
+}
+
+// The numbers of the headings of `pdf` from the last heading numbered
+// `from` on ("1" is where the body starts after its summary page), at most
+// `count` of them, each as "5.2.1".
+std::vector<std::string> HeadingsFrom(const fs::path& pdf, const std::string& from, std::size_t count = 99)
+{
+    std::vector<std::string> all;
+    for (const std::string& page : gallery::PageTexts(pdf)) {
+        std::istringstream in(page);
+        for (std::string line; std::getline(in, line);)
+            if (const auto h = gallery::ParseHeading(line)) {
+                std::string number;
+                for (const int n : h->number)
+                    number += (number.empty() ? "" : ".") + std::to_string(n);
+                all.push_back(number);
+            }
+    }
+    const auto start = std::find(all.rbegin(), all.rend(), from);
+    if (start == all.rend())
+        return all;
+    std::vector<std::string> tail(start.base() - 1, all.end());
+    if (tail.size() > count)
+        tail.resize(count);
+    return tail;
 }
 
 // The .docx files of `folder` named in `names`, converted by LibreOffice
@@ -163,6 +190,21 @@ TEST_F(CribFrameGallery, EachAnchorPlatePrintedAndWordPagesRead)
     }
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, words, scratch / "office");
+    // The plate's chapter follows the bearing stresses (6.2) as a chapter of
+    // its own and before the joints, in both targets; the SSL plate takes
+    // the bearing chapter's place after the section check (5.x), its
+    // sections numbered under it: 6.2.1 radial, 6.2.2 tangential.
+    const std::vector<std::string> steel = {"7", "8"};
+    const std::vector<std::string> ssl = {"6", "6.1", "6.2", "6.2.1", "6.2.2", "6.3", "7"};
+    for (const std::string units : {"-si", "-grav"}) {
+        for (const std::string target : {"", "-word"}) {
+            for (const char* plate : {"0", "1", "2"})
+                EXPECT_EQ(HeadingsFrom(folder / ("crib-plate" + std::string(plate) + units + target + ".pdf"), "7"),
+                          steel)
+                    << plate << units << target;
+            EXPECT_EQ(HeadingsFrom(folder / ("crib-plate3" + units + target + ".pdf"), "6"), ssl) << units << target;
+        }
+    }
 }
 
 // ---- The crib frame by limit state, in SI and gravitational units.
@@ -359,8 +401,15 @@ TEST_F(SteelWaleGallery, WithBracketPrintedAndWordPagesRead)
     });
     ExpectNoMessages();
     ExpectEveryPageReads(folder / "wale-bracket.pdf");
+    // The wale chapter after its summary page: the lower wale's horizontal
+    // load, its shear and its vertical load are 5.1, 5.2 and 5.3, as the
+    // upper wale's load and shear are 4.1 and 4.2.
+    const std::vector<std::string> wale = {"1",   "2",   "3",   "4", "4.1", "4.2", "5",
+                                           "5.1", "5.2", "5.3", "6", "6.1", "6.2", "7"};
+    EXPECT_EQ(HeadingsFrom(folder / "wale-bracket.pdf", "1", wale.size()), wale);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"wale-bracket-word"}, scratch / "office");
+    EXPECT_EQ(HeadingsFrom(folder / "wale-bracket-word.pdf", "1", wale.size()), wale);
 }
 
 TEST_F(SteelWaleGallery, WithPedestalPrintedAndWordPagesRead)
