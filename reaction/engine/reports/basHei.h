@@ -64,7 +64,22 @@ void PrintFlatPlateBlockReport(PrnRtnDoc& out, ReportState& state, const Hanryok
 // The units the block reports' Word templates name by their kind
 // ("#単位力本_1#"), written in the report's unit system: the values stand in
 // that system (the templates' own labels would be SI's alone).
-enum class WordUnit { ForcePerAnchor, Pressure, LineLoad, Moment, Force, BareForce, Stress, Length };
+// The "Bare…" kinds stand without brackets ("Td ＝ 20.0 tf", the crib
+// frame's chapters); a pressure or stress takes its exponent from the page.
+enum class WordUnit {
+    ForcePerAnchor,
+    Pressure,
+    LineLoad,
+    Moment,
+    Force,
+    BareForce,
+    Stress,
+    Length,
+    BarePressure,
+    BareLineLoad,
+    BareMoment,
+    BareStress
+};
 void SetWordUnits(PrnRtnDoc& out, const ReportState& state, std::initializer_list<WordUnit> units);
 
 void WriteSummaryForm(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd);

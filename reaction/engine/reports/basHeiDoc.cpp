@@ -99,6 +99,18 @@ void SetWordUnits(PrnRtnDoc& out, const ReportState& state, std::initializer_lis
         case WordUnit::Length:
             out.SetWordFieldAll("単位長", si ? "mm" : "cm");
             break;
+        case WordUnit::BarePressure:
+            out.SetWordFieldAll("単位面圧字", si ? "kN/m" : "tf/m");
+            break;
+        case WordUnit::BareLineLoad:
+            out.SetWordFieldAll("単位線荷重字", si ? "kN/m" : "tf/m");
+            break;
+        case WordUnit::BareMoment:
+            out.SetWordFieldAll("単位モーメント字", si ? "kN･m" : "tf･m");
+            break;
+        case WordUnit::BareStress:
+            out.SetWordFieldAll("単位応力字", si ? "N/mm" : "kgf/cm");
+            break;
         }
     }
 }
