@@ -1127,5 +1127,47 @@ TEST(CribWordReportCalculated, GravitationalChaptersStateTheUnitsOfTheirValues)
                         });
 }
 
+// The section check of the same frame in gravitational units works in kgf
+// and cm: D16 as = 1.986 cm2, 4 bars As = 7.944 -> 7.94 cm2 (it printed
+// "7.9 mm2"); M'max = 2.50 tf･m = 2.50×10⁵ kgf･cm (it printed "kN･m (×10⁶
+// N･mm)"); Smax = 5.50 tf = 5.50×10³ kgf; U = π·1.6 = 5.0 cm (it printed
+// "5 mm"); stirrups: Sv = 5500 − 1117 = 4383 kgf, asbar = 4383·10 /
+// (1800·0.868·22.0) = 1.275 -> 1.28 cm2, D10 as = 0.71 cm2, 2 legs 1.43 cm2.
+// With one layer of bars the stress page gave b = 300 mm and d = 220 mm beside
+// As = 7.94 under "mm2": now b = 30.0 cm, d = 22.0 cm, and
+// σs = 2.50×10⁵ / (7.944·0.851·22.0) = 1681.0 kgf/cm2.
+TEST(CribWordReportCalculated, GravitationalSectionCheckWorksInKgfAndCentimetres)
+{
+    struct Case {
+        int rebar; // the record's Type_Haikin: 0 one layer, 1 two
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {1,
+         {"圧縮鉄筋　D16×4本　As' ＝ 7.94 cm2　(1本 as' ＝ 1.99 cm2)",
+          "引張鉄筋　D16×4本　As ＝ 7.94 cm2　(1本 as ＝ 1.99 cm2)", "M'max ＝ 2.50 tf･m (×105 kgf･cm)",
+          "σc ＝ 74.50 kgf/cm2 ≦ σca ＝ 80.0 kgf/cm2 ･･･ OK", "圧縮鉄筋の応力度　σs' ＝ 476.20 kgf/cm2",
+          "σs ＝ 1704.5 kgf/cm2 ≦ σsa ＝ 1800.0 kgf/cm2 ･･･ OK",
+          "b ＝ 30.0　d ＝ 22.0　Smax ＝ 5.50 tf (×103 kgf)　j ＝ 0.868",
+          "τc ＝ Smax／(b・d) ＝ 8.340 kgf/cm2 ＞ τca ＝ 3.900 kgf/cm2 ･･･ OUT", "U ＝ 5.0 cm　n ＝ 4 本",
+          "τo ＝ Smax／(n・U・j・d) ＝ 7.210 kgf/cm2 ≦ τoa ＝ 14.00 kgf/cm2 ･･･ OK",
+          "b ＝ 30.0　d ＝ 22.0　τca ＝ 3.900 kgf/cm2　j ＝ 0.868", "Sc ＝ τca・b・j・d ＝ 1117 kgf",
+          "Smax ＝ 5.50 tf (×103 kgf)", "スターラップの負担するせん断力　Sv ＝ Smax － Sc ＝ 4383 kgf",
+          "間隔　Sp ＝ 10　σsa ＝ 1800.0 kgf/cm2", "必要断面積　asbar ＝ 1.28 cm2", "D10　as ＝ 0.71 cm2　2本",
+          "As ＝ 1.43 cm2 ≧ asbar ･･･ OK"}},
+        {0,
+         {"引張鉄筋　D16×4本　As ＝ 7.94 cm2　(1本 as ＝ 1.99 cm2)",
+          "b ＝ 30.0 cm　d ＝ 22.0 cm　As ＝ 7.94 cm2　j ＝ 0.851　m ＝ 18.58", "M'max ＝ 2.50 tf･m (×105 kgf･cm)",
+          "σs ＝ M'max／(As・j・d) ＝ 1681.0 kgf/cm2 ≦ σsa ＝ 1800.0 kgf/cm2 ･･･ OK",
+          "σc ＝ m・σs／d ＝ 90.50 kgf/cm2 ＞ σca ＝ 80.0 kgf/cm2 ･･･ OUT"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.rebar == 0 ? "one layer" : "two layers");
+        CalculatedCrib c;
+        handcheckedcrib::RunAllowableStress(c.lib, false, [&](typHanInf& rec) { rec.Type_Haikin = k.rebar; });
+        ExpectInOrder(c.Word(), k.lines);
+    }
+}
+
 } // namespace
 } // namespace tarvek::reaction::bodyreports::crib_word_report_test

@@ -415,19 +415,27 @@ def joints_limit6():
 BARE_UNITS = ((r" kN/m\^\{2\}", " #単位面圧字_1#^{2}"), (r" kN/m\b", " #単位線荷重字_1#"),
               (r" kN･m", " #単位モーメント字_1#"), (r" kN\b", " #単位力字_1#"),
               (r" N/mm\^\{2\}", " #単位応力字_1#^{2}"))
+# The section check works in N and mm (kgf and cm): its moment and shear
+# stand in both pictures, its sizes and areas in the second.
+SECTION_UNITS = ((r" kN･m \(×10\^\{#べき乗_1#\} N･mm\)", " #単位モーメント字_1# (×10^{#べき乗_1#} #単位断面モーメント字_1#)"),
+                 (r" kN \(×10\^\{#べき乗_1#\} N\)", " #単位力字_1# (×10^{#べき乗_1#} #単位断面力字_1#)"),
+                 (r"(#S[cv]_1#) N$", r"\1 #単位断面力字_1#"),
+                 (r" N/mm\^\{2\}", " #単位応力字_1#^{2}"),
+                 (r" mm\^\{2\}", " #単位長_1#^{2}"), (r" mm\b", " #単位長_1#"))
 
 
-def with_units(paragraphs):
+def with_units(paragraphs, units=BARE_UNITS):
     out = []
     for paragraph in paragraphs:
         if isinstance(paragraph, str):
-            for pattern, unit in BARE_UNITS:
+            for pattern, unit in units:
                 paragraph = re.sub(pattern, unit, paragraph)
         out.append(paragraph)
     return out
 
 
 UNIT_PAGES = ("N121", "NS121", "N123", "N131_", "N141_", "N142_")
+SECTION_PAGES = ("N152_", "N153_", "N15X_", "N15y_")
 
 
 def pages():
@@ -487,6 +495,8 @@ def pages():
     for name in out:
         if name.startswith(UNIT_PAGES):
             out[name] = with_units(out[name])
+        elif name.startswith(SECTION_PAGES):
+            out[name] = with_units(out[name], SECTION_UNITS)
     return out
 
 

@@ -78,7 +78,10 @@ enum class WordUnit {
     BarePressure,
     BareLineLoad,
     BareMoment,
-    BareStress
+    BareStress,
+    // The section check's working units ("×10⁶ N･mm", "×10³ N").
+    BareSectionMoment,
+    BareSectionForce
 };
 void SetWordUnits(PrnRtnDoc& out, const ReportState& state, std::initializer_list<WordUnit> units);
 

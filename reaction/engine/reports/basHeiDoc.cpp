@@ -111,6 +111,12 @@ void SetWordUnits(PrnRtnDoc& out, const ReportState& state, std::initializer_lis
         case WordUnit::BareStress:
             out.SetWordFieldAll("単位応力字", si ? "N/mm" : "kgf/cm");
             break;
+        case WordUnit::BareSectionMoment:
+            out.SetWordFieldAll("単位断面モーメント字", si ? "N･mm" : "kgf･cm");
+            break;
+        case WordUnit::BareSectionForce:
+            out.SetWordFieldAll("単位断面力字", si ? "N" : "kgf");
+            break;
         }
     }
 }
