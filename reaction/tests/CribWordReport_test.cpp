@@ -1097,7 +1097,7 @@ TEST(CribWordReportCalculated, HandSetFramesNumberTheirSectionsInSequence)
 //   w1 = w2 = 20.0 / 2.00 = 5.00 tf/m
 //   Mc = 1/8·5.00·2.00² = 2.50 tf·m; Ma = 5.00·0.50²/2 = 0.63 tf·m
 //   Sc = 5/8·5.00·2.00 − 5.00·0.150 = 5.50 tf; Sa = 5.00·(0.50 − 0.150) = 1.75 tf
-// The Word chapters printed these beside SI labels ("Td ＝ 20.0 kN",
+// The summary and the chapters printed these beside SI labels ("Td ＝ 20.0 kN",
 // "σca ＝ 80.0 N/mm2", "q ＝ … 18 kN/m2", "Mmax ＝ 2.50 kN･m").
 TEST(CribWordReportCalculated, GravitationalChaptersStateTheUnitsOfTheirValues)
 {
@@ -1105,7 +1105,8 @@ TEST(CribWordReportCalculated, GravitationalChaptersStateTheUnitsOfTheirValues)
     handcheckedcrib::RunAllowableStress(c.lib, false);
     const std::vector<std::string> word = c.Word();
     ExpectInOrder(word, {
-                            "設計アンカー力　Td ＝ 20.0 tf",
+                            "設計アンカー力　Td ＝ 20.0 tf", // the summary
+                            "設計アンカー力　Td ＝ 20.0 tf", // 2.1
                             "設計基準強度　σck ＝ 240.0 kgf/cm2",
                             "許容曲げ圧縮応力度　σca ＝ 80.0 kgf/cm2",
                             "許容せん断応力度　τca ＝ 3.900 kgf/cm2",

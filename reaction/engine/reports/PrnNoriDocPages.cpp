@@ -131,6 +131,7 @@ void CribFrameDoc::WriteF100_1()
     const bool doubleBars = rd_.rdRebarCode == 2;
     const bool continuous = !ElasticFloor();
     out_.InsertWordTemplate(FrameSummaryTemplate());
+    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareForce});
     out_.SetWordNum("Td", rd_.rdTd, "###0.0");
     if (continuous) {
         out_.SetWordNum("l1n", rd_.rdSpanCount1, "##0");
