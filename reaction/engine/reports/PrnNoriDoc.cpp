@@ -3,7 +3,7 @@
 #include "common/VbError.h"
 #include "common/vbformat.h"
 #include "reaction/engine/ProjectFormat.h"
-#include "reaction/engine/reports/basHei.h"
+#include "reaction/engine/reports/WordUnits.h"
 
 #include <algorithm>
 #include <array>

@@ -8,7 +8,7 @@
 #include "common/vb.h"
 #include "common/vbformat.h"
 #include "reaction/engine/ProjectFormat.h"
-#include "reaction/engine/reports/basHei.h"
+#include "reaction/engine/reports/WordUnits.h"
 
 #include <algorithm>
 #include <initializer_list>
