@@ -1125,6 +1125,10 @@ TEST(CribWordReportCalculated, GravitationalChaptersStateTheUnitsOfTheirValues)
                             "Mmax ＝ 2.50 tf･m",
                             "Smax ＝ 5.50 tf",
                             "M'max ＝ 2.50 tf･m",
+                            // The bearing check: σck and σba in kgf/cm2.
+                            "コンクリート　σck ＝ 240.0 kgf/cm2",
+                            "σck ＝ 240.0 kgf/cm2",
+                            "σba1 ＝ 92.81 kgf/cm2　σba2 ＝ 120.00 kgf/cm2　σba ＝ 92.81 kgf/cm2",
                         });
 }
 

@@ -434,7 +434,7 @@ def with_units(paragraphs, units=BARE_UNITS):
     return out
 
 
-UNIT_PAGES = ("N121", "NS121", "N123", "N131_", "N141_", "N142_")
+UNIT_PAGES = ("N121", "NS121", "N123", "N131_", "N141_", "N142_", "N171_", "N173")
 SECTION_PAGES = ("N152_", "N153_", "N15X_", "N15y_")
 
 

@@ -475,6 +475,7 @@ void CribFrameDoc::WritePunchingShear()
     const bool circular = !settings_.SquarePlate;
     const std::string area = rd_.rdAreaCode == 2 ? "2" : "1";
     out_.InsertWordTemplate("N171_" + area + "_" + (circular ? "2" : "1") + ".doc");
+    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareStress});
     out_.SetWordFieldAll("節", Chapter());
     const bool limitCrib = CribFrame() && settings_.LimitState;
     // The strength is named by its material in both designs: left empty,
@@ -497,6 +498,7 @@ void CribFrameDoc::WritePunchingShear()
     out_.SetWordNumAll("Aa", rd_.rdAa, "######0");
 
     out_.InsertWordTemplate("N173.doc");
+    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareStress});
     out_.SetWordFieldAll("節", Chapter());
     out_.SetWordField("Kigou", limitCrib ? "f'" : "σ");
     out_.SetWordNumAll("σck", rd_.rdSigmaCk, "#0.0");
