@@ -770,7 +770,10 @@ TEST(CribWordChapters, SectionCheckPagesByRebarLabelAndUnits)
         std::vector<std::string> present;
     };
     const Case cases[] = {
-        {"single bars, gravitational: cm with one decimal, the stresses page in mm",
+        // The stresses page gave b and d in mm and "×10⁶" beside tf･m and an
+        // area in cm2: it works in cm and kgf･cm as the section page
+        // (300 mm = 30.0 cm, 230 mm = 23.0 cm; 1 tf･m = 10⁵ kgf･cm).
+        {"single bars, gravitational: cm with one decimal on both pages",
          1,
          1,
          0,
@@ -778,8 +781,8 @@ TEST(CribWordChapters, SectionCheckPagesByRebarLabelAndUnits)
          "D10",
          {"N152_1.doc", "N152_3.doc", "N15X_1.doc", "N15y_1.doc"},
          {"wfield 枠1=", "wfieldall 節=7", "wnumall b=30 [##0.0]", "wnumall d=23 [##0.0]", "wnumall h=30 [##0.0]",
-          "wnumall b=300 [###0]", "wnumall d=230 [###0]", "wnumall p=0.0055 [0.0000]", "wnumall m=15.02 [#0.00]",
-          "wfieldall べき乗=6", "wfield Wakuzai=コンクリート", "wfieldall Mmax名=M'max",
+          "wfieldall 単位長=cm", "wfieldall 単位断面モーメント字=kgf･cm", "wnumall p=0.0055 [0.0000]",
+          "wnumall m=15.02 [#0.00]", "wfieldall べき乗=5", "wfield Wakuzai=コンクリート", "wfieldall Mmax名=M'max",
           "wnumall As=142.66 [####0.00]"}},
         {"double bars of the horizontal beams, SI, no stirrups",
          2,

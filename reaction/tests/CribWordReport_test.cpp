@@ -484,8 +484,8 @@ TEST(CribWordReport, AllowableStressReportInChapterOrderWithTheHandCheckedValues
 }
 
 // The same frame in gravitational units (1 tf = 10 kN): q = 20 / 1.11 =
-// 18.02 -> 18.1 tf/m2, w = 5.0 tf/m, Mmax = 2.5 tf·m, Smax = 5.5 tf. Word
-// prints the SI pictures; the section check prints the section in cm.
+// 18.02 -> 18.1 tf/m2, w = 5.0 tf/m, Mmax = 2.5 tf·m, Smax = 5.5 tf, each
+// with its gravitational unit; the section check prints the section in cm.
 TEST(CribWordReport, GravitationalReportPrintsTheHandCheckedValuesAndSectionsInCentimetres)
 {
     CribFrameCase c(false);
@@ -503,13 +503,13 @@ TEST(CribWordReport, GravitationalReportPrintsTheHandCheckedValuesAndSectionsInC
     rd.rdAs2 = {7.215, 7.215, 0};
     const Delivered doc = DeliveredReport(c, 1);
     ExpectInOrder(doc.paragraphs, {
-                                      "設計アンカー力　Td ＝ 20.0 kN",
-                                      "q ＝ Td／A ＝ 20.0／1.11 ＝ 18 kN/m2",
+                                      "設計アンカー力　Td ＝ 20.0 tf",
+                                      "q ＝ Td／A ＝ 20.0／1.11 ＝ 18 tf/m2",
                                       "q ＝ 18 ≦ qa ＝ 30 ･･･ OK",
-                                      "w1 ＝ Td／lh ＝ 20.0／2.00 ＝ 5.00 kN/m",
-                                      "支間部　Mc ＝ 1／8・w1・l12 ＝ 2.50 kN･m",
-                                      "張出し部　Ma ＝ 0.63 kN･m",
-                                      "支間部　Sc ＝ 5／8・w1・l1 ＝ 5.50 kN",
+                                      "w1 ＝ Td／lh ＝ 20.0／2.00 ＝ 5.00 tf/m",
+                                      "支間部　Mc ＝ 1／8・w1・l12 ＝ 2.50 tf･m",
+                                      "張出し部　Ma ＝ 0.63 tf･m",
+                                      "支間部　Sc ＝ 5／8・w1・l1 ＝ 5.50 tf",
                                       "5.1　鉄筋応力度の照査",
                                       "b ＝ 30.0　d ＝ 22.0　h ＝ 30.0　d' ＝ 5.0",
                                   });
@@ -1089,6 +1089,89 @@ TEST(CribWordReportCalculated, HandSetFramesNumberTheirSectionsInSequence)
             if (elasticFloor)
                 EXPECT_TRUE(HasLine(p, limitState ? "2.3　のり枠の設計条件" : "2.4　のり枠の設計条件"));
         }
+}
+
+// The hand-checked frame in gravitational units: Td = 20 tf, qa = 30 tf/m2,
+// σck 240, σca 80, τca 3.9, τoa 14, σsa 1800 kgf/cm2 (the record's values).
+//   A = 0.300·(2.00 + 2.00) − 0.300² = 1.11 m2; q = 20.0 / 1.11 = 18 tf/m2
+//   w1 = w2 = 20.0 / 2.00 = 5.00 tf/m
+//   Mc = 1/8·5.00·2.00² = 2.50 tf·m; Ma = 5.00·0.50²/2 = 0.63 tf·m
+//   Sc = 5/8·5.00·2.00 − 5.00·0.150 = 5.50 tf; Sa = 5.00·(0.50 − 0.150) = 1.75 tf
+// The summary and the chapters printed these beside SI labels ("Td ＝ 20.0 kN",
+// "σca ＝ 80.0 N/mm2", "q ＝ … 18 kN/m2", "Mmax ＝ 2.50 kN･m").
+TEST(CribWordReportCalculated, GravitationalChaptersStateTheUnitsOfTheirValues)
+{
+    CalculatedCrib c;
+    handcheckedcrib::RunAllowableStress(c.lib, false);
+    const std::vector<std::string> word = c.Word();
+    ExpectInOrder(word, {
+                            "設計アンカー力　Td ＝ 20.0 tf", // the summary
+                            "設計アンカー力　Td ＝ 20.0 tf", // 2.1
+                            "設計基準強度　σck ＝ 240.0 kgf/cm2",
+                            "許容曲げ圧縮応力度　σca ＝ 80.0 kgf/cm2",
+                            "許容せん断応力度　τca ＝ 3.900 kgf/cm2",
+                            "許容付着応力度　τoa ＝ 14.00 kgf/cm2",
+                            "鉄筋の許容引張応力度　σsa ＝ 1800.0 kgf/cm2",
+                            "許容支持力度　qa ＝ 30 tf/m2",
+                            "q ＝ Td／A ＝ 20.0／1.11 ＝ 18 tf/m2",
+                            "のり枠に作用する荷重は、アンカー力 Td ＝ 20.0 tf より求める。",
+                            "w1 ＝ Td／lh ＝ 20.0／2.00 ＝ 5.00 tf/m",
+                            "w2 ＝ Td／lw ＝ 20.0／2.00 ＝ 5.00 tf/m",
+                            "スパン長　l1 ＝ 2.00 m　w1 ＝ 5.00 tf/m",
+                            "支間部　Mc ＝ 1／8・w1・l12 ＝ 2.50 tf･m",
+                            "張出し部　Ma ＝ 0.63 tf･m",
+                            "支間部　Sc ＝ 5／8・w1・l1 ＝ 5.50 tf",
+                            "張出し部　Sa ＝ 1.75 tf",
+                            "Mmax ＝ 2.50 tf･m",
+                            "Smax ＝ 5.50 tf",
+                            "M'max ＝ 2.50 tf･m",
+                            // The bearing check: σck and σba in kgf/cm2.
+                            "コンクリート　σck ＝ 240.0 kgf/cm2",
+                            "σck ＝ 240.0 kgf/cm2",
+                            "σba1 ＝ 92.81 kgf/cm2　σba2 ＝ 120.00 kgf/cm2　σba ＝ 92.81 kgf/cm2",
+                        });
+}
+
+// The section check of the same frame in gravitational units works in kgf
+// and cm: D16 as = 1.986 cm2, 4 bars As = 7.944 -> 7.94 cm2 (it printed
+// "7.9 mm2"); M'max = 2.50 tf･m = 2.50×10⁵ kgf･cm (it printed "kN･m (×10⁶
+// N･mm)"); Smax = 5.50 tf = 5.50×10³ kgf; U = π·1.6 = 5.0 cm (it printed
+// "5 mm"); stirrups: Sv = 5500 − 1117 = 4383 kgf, asbar = 4383·10 /
+// (1800·0.868·22.0) = 1.275 -> 1.28 cm2, D10 as = 0.71 cm2, 2 legs 1.43 cm2.
+// With one layer of bars the stress page gave b = 300 mm and d = 220 mm beside
+// As = 7.94 under "mm2": now b = 30.0 cm, d = 22.0 cm, and
+// σs = 2.50×10⁵ / (7.944·0.851·22.0) = 1681.0 kgf/cm2.
+TEST(CribWordReportCalculated, GravitationalSectionCheckWorksInKgfAndCentimetres)
+{
+    struct Case {
+        int rebar; // the record's Type_Haikin: 0 one layer, 1 two
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {1,
+         {"圧縮鉄筋　D16×4本　As' ＝ 7.94 cm2　(1本 as' ＝ 1.99 cm2)",
+          "引張鉄筋　D16×4本　As ＝ 7.94 cm2　(1本 as ＝ 1.99 cm2)", "M'max ＝ 2.50 tf･m (×105 kgf･cm)",
+          "σc ＝ 74.50 kgf/cm2 ≦ σca ＝ 80.0 kgf/cm2 ･･･ OK", "圧縮鉄筋の応力度　σs' ＝ 476.20 kgf/cm2",
+          "σs ＝ 1704.5 kgf/cm2 ≦ σsa ＝ 1800.0 kgf/cm2 ･･･ OK",
+          "b ＝ 30.0　d ＝ 22.0　Smax ＝ 5.50 tf (×103 kgf)　j ＝ 0.868",
+          "τc ＝ Smax／(b・d) ＝ 8.340 kgf/cm2 ＞ τca ＝ 3.900 kgf/cm2 ･･･ OUT", "U ＝ 5.0 cm　n ＝ 4 本",
+          "τo ＝ Smax／(n・U・j・d) ＝ 7.210 kgf/cm2 ≦ τoa ＝ 14.00 kgf/cm2 ･･･ OK",
+          "b ＝ 30.0　d ＝ 22.0　τca ＝ 3.900 kgf/cm2　j ＝ 0.868", "Sc ＝ τca・b・j・d ＝ 1117 kgf",
+          "Smax ＝ 5.50 tf (×103 kgf)", "スターラップの負担するせん断力　Sv ＝ Smax － Sc ＝ 4383 kgf",
+          "間隔　Sp ＝ 10　σsa ＝ 1800.0 kgf/cm2", "必要断面積　asbar ＝ 1.28 cm2", "D10　as ＝ 0.71 cm2　2本",
+          "As ＝ 1.43 cm2 ≧ asbar ･･･ OK"}},
+        {0,
+         {"引張鉄筋　D16×4本　As ＝ 7.94 cm2　(1本 as ＝ 1.99 cm2)",
+          "b ＝ 30.0 cm　d ＝ 22.0 cm　As ＝ 7.94 cm2　j ＝ 0.851　m ＝ 18.58", "M'max ＝ 2.50 tf･m (×105 kgf･cm)",
+          "σs ＝ M'max／(As・j・d) ＝ 1681.0 kgf/cm2 ≦ σsa ＝ 1800.0 kgf/cm2 ･･･ OK",
+          "σc ＝ m・σs／d ＝ 90.50 kgf/cm2 ＞ σca ＝ 80.0 kgf/cm2 ･･･ OUT"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.rebar == 0 ? "one layer" : "two layers");
+        CalculatedCrib c;
+        handcheckedcrib::RunAllowableStress(c.lib, false, [&](typHanInf& rec) { rec.Type_Haikin = k.rebar; });
+        ExpectInOrder(c.Word(), k.lines);
+    }
 }
 
 } // namespace

@@ -24,6 +24,7 @@ import sys
 
 import report_forms_common as forms
 from report_forms_common import FO, WO, Cell, Col, Page, S, Span, TablePart, U
+from make_block_report_forms import fix_word_units
 
 F = forms.F
 
@@ -34,7 +35,8 @@ def T(name, width=None, k="one"):
 
 
 def dimension_page(name, continuous, double, per_direction):
-    lines = [["設計アンカー力　Td ＝", F("Td"), FO(U("tf", "kN")), WO("kN")]]
+    # Word names the unit by its kind, filled for the report's unit system.
+    lines = [["設計アンカー力　Td ＝", F("Td"), FO(U("tf", "kN")), WO(T("単位力字", 4, k="all"))]]
     if continuous:
         lines.append(["縦梁　スパン数 ＝", F("l1n"), "　上 ＝", F("上"), "m　下 ＝", F("下"), "m　",
                       FO(T("エル", 2)), WO("l"), "1 ＝", F("l1"), "m"])
@@ -199,6 +201,7 @@ TOOL = "reaction/tools/make_crib_report_forms_summary.py"
 def main():
     form_folder, sources = forms.folders(sys.argv)
     forms.write_pages(form_folder, sources, dimension_pages() + [F100_5_1, F100_5_2] + list_pages(), REPORT, TOOL)
+    fix_word_units(sources, [page.name for page in dimension_pages()])
     # The report's result row stands alone on the page forms, one template
     # in Word; the list is one template in Word.
     for page in (F100_5_3Title, F100_5_3Row, F100_5_3Range):

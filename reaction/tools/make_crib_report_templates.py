@@ -7,6 +7,7 @@ number in ordinary digits.
 
     python3 reaction/tools/make_crib_report_templates.py [data/HanData]
 """
+import re
 import sys
 
 import report_forms_common as forms
@@ -409,6 +410,36 @@ def joints_limit6():
             "重ね継手長　ld ＝ α・fyd／(4fbod)・φ ＝ #ld# mm"]
 
 
+# The units of the force and stress pages: a placeholder of the unit's kind
+# ("#単位力字_1#"), which the writer fills for the report's unit system as
+# the block pages' (the values stand in that system; a fixed "kN" stood
+# beside a value in tf).
+BARE_UNITS = ((r" kN/m\^\{2\}", " #単位面圧字_1#^{2}"), (r" kN/m\b", " #単位線荷重字_1#"),
+              (r" kN･m", " #単位モーメント字_1#"), (r" kN\b", " #単位力字_1#"),
+              (r" N/mm\^\{2\}", " #単位応力字_1#^{2}"))
+# The section check works in N and mm (kgf and cm): its moment and shear
+# stand in both pictures, its sizes and areas in the second.
+SECTION_UNITS = ((r" kN･m \(×10\^\{#べき乗_1#\} N･mm\)", " #単位モーメント字_1# (×10^{#べき乗_1#} #単位断面モーメント字_1#)"),
+                 (r" kN \(×10\^\{#べき乗_1#\} N\)", " #単位力字_1# (×10^{#べき乗_1#} #単位断面力字_1#)"),
+                 (r"(#S[cv]_1#) N$", r"\1 #単位断面力字_1#"),
+                 (r" N/mm\^\{2\}", " #単位応力字_1#^{2}"),
+                 (r" mm\^\{2\}", " #単位長_1#^{2}"), (r" mm\b", " #単位長_1#"))
+
+
+def with_units(paragraphs, units=BARE_UNITS):
+    out = []
+    for paragraph in paragraphs:
+        if isinstance(paragraph, str):
+            for pattern, unit in units:
+                paragraph = re.sub(pattern, unit, paragraph)
+        out.append(paragraph)
+    return out
+
+
+UNIT_PAGES = ("N121", "NS121", "N123", "N131_", "N141_", "N142_", "N171_", "N173")
+SECTION_PAGES = ("N152_", "N153_", "N15X_", "N15y_")
+
+
 def pages():
     out = {
         "N111_0": policy(), "N111_1": policy(), "NS111_0": policy(),
@@ -463,6 +494,11 @@ def pages():
     for number, page in enumerate((joints_limit1, joints_limit2, joints_limit3, joints_limit4, joints_limit5,
                                    joints_limit6), start=1):
         out[f"NTugiteSeinou{number}"] = page()
+    for name in out:
+        if name.startswith(UNIT_PAGES):
+            out[name] = with_units(out[name])
+        elif name.startswith(SECTION_PAGES):
+            out[name] = with_units(out[name], SECTION_UNITS)
     return out
 
 

@@ -3,6 +3,7 @@
 #include "common/VbError.h"
 #include "common/vbformat.h"
 #include "reaction/engine/ProjectFormat.h"
+#include "reaction/engine/reports/WordUnits.h"
 
 #include <algorithm>
 #include <array>
@@ -171,6 +172,7 @@ std::string CribFrameDoc::FrameShapeTemplate() const
 void CribFrameDoc::WriteFrameShape()
 {
     out_.InsertWordTemplate(FrameShapeTemplate());
+    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareForce});
     out_.SetWordNumAll("Td", rd_.rdTd, "###0.0");
     out_.SetWordField("枠1", state_.BodyName + "の形状寸法");
     if (Corrected()) {
@@ -214,6 +216,7 @@ void CribFrameDoc::WriteFrameShape()
 void CribFrameDoc::WriteAllowableStresses()
 {
     out_.InsertWordTemplate("N123.doc");
+    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareStress});
     // It follows the crib frame's shape and section (2.1, 2.2), or the cross
     // block's shape (2.1).
     out_.SetWordField("小節", CribFrame() ? "3" : "2");
@@ -280,6 +283,7 @@ void CribFrameDoc::WriteBearingCheck()
 {
     const bool oneSection = rd_.rdSectionCode != 2;
     out_.InsertWordTemplate(oneSection ? "N131_3.doc" : "N131_4.doc");
+    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BarePressure});
     out_.SetWordNumAll("qa", rd_.rdSiji, "###0");
     double l1 = rd_.rdLength1;
     double l2 = rd_.rdLength2;
@@ -317,6 +321,7 @@ void CribFrameDoc::WriteBeamLoads()
     else
         base = lw == 0 ? "141_317.doc" : "141_327.doc";
     out_.InsertWordTemplate("N" + base);
+    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareForce, basHeiDoc::WordUnit::BareLineLoad});
     // The loads chapter follows the bearing check when there is one; its
     // number stands in its title and in its first section.
     out_.SetWordFieldAll("節", Chapter());
@@ -361,6 +366,9 @@ void CribFrameDoc::WriteBeamForces(int direction)
     const int group = (second ? 3 : 1) + (x != 0 ? 1 : 0);
     const int shape = spans == 0 ? 1 : spans == 1 ? 2 : spans == 2 ? 3 : spans == 3 ? 4 : 6;
     out_.InsertWordTemplate("N142_" + std::to_string(group) + std::to_string(shape) + ".doc");
+    basHeiDoc::SetWordUnits(
+        out_, state_,
+        {basHeiDoc::WordUnit::BareLineLoad, basHeiDoc::WordUnit::BareMoment, basHeiDoc::WordUnit::BareForce});
     if (spans >= 1)
         out_.SetWordNumAll("MmaxC", rd_.rdMmaxc[k], "###0.00");
     out_.SetWordNumAll("MmaxA", spans == 0 ? rd_.rdMmaxc[k] : rd_.rdMmaxa[k], "###0.00");
@@ -419,6 +427,7 @@ void CribFrameDoc::SetSpanCoefficients(int direction)
 void CribFrameDoc::WriteGoverningForces()
 {
     out_.InsertWordTemplate("N142_5.doc");
+    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareMoment, basHeiDoc::WordUnit::BareForce});
     out_.SetWordNum("Mmax", rd_.rdMmax[0], "###0.00");
     out_.SetWordNum("Smax", rd_.rdSmax[0], "###0.00");
     SetMmaxSymbol();
@@ -466,6 +475,7 @@ void CribFrameDoc::WritePunchingShear()
     const bool circular = !settings_.SquarePlate;
     const std::string area = rd_.rdAreaCode == 2 ? "2" : "1";
     out_.InsertWordTemplate("N171_" + area + "_" + (circular ? "2" : "1") + ".doc");
+    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareStress});
     out_.SetWordFieldAll("節", Chapter());
     const bool limitCrib = CribFrame() && settings_.LimitState;
     // The strength is named by its material in both designs: left empty,
@@ -488,6 +498,7 @@ void CribFrameDoc::WritePunchingShear()
     out_.SetWordNumAll("Aa", rd_.rdAa, "######0");
 
     out_.InsertWordTemplate("N173.doc");
+    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareStress});
     out_.SetWordFieldAll("節", Chapter());
     out_.SetWordField("Kigou", limitCrib ? "f'" : "σ");
     out_.SetWordNumAll("σck", rd_.rdSigmaCk, "#0.0");

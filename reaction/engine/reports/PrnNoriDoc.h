@@ -148,6 +148,9 @@ private:
     bool CribFrame() const { return rd_.rdBodyType == 1 || rd_.rdBodyType == 2; }
     std::string Prefix() const { return ElasticFloor() ? "NS" : "N"; }
     std::string Chapter() const { return std::to_string(state_.ChapterNo + chapterStep_); }
+    // The section check's moment in its working unit: 1 kN･m = 10⁶ N･mm,
+    // 1 tf･m = 10³ kgf × 10² cm = 10⁵ kgf･cm.
+    const char* MomentPower() const { return Gravitational() ? "5" : "6"; }
     double AppliedTd() const { return Corrected() ? rd_.rdTdDash : rd_.rdTd; }
 
     const RebarCheckValues& RebarOf(int direction) const { return settings_.Rebar[direction == 2 ? 1 : 0]; }

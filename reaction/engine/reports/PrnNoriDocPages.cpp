@@ -8,6 +8,7 @@
 #include "common/vb.h"
 #include "common/vbformat.h"
 #include "reaction/engine/ProjectFormat.h"
+#include "reaction/engine/reports/WordUnits.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -130,6 +131,7 @@ void CribFrameDoc::WriteF100_1()
     const bool doubleBars = rd_.rdRebarCode == 2;
     const bool continuous = !ElasticFloor();
     out_.InsertWordTemplate(FrameSummaryTemplate());
+    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareForce});
     out_.SetWordNum("Td", rd_.rdTd, "###0.0");
     if (continuous) {
         out_.SetWordNum("l1n", rd_.rdSpanCount1, "##0");
@@ -547,8 +549,11 @@ void CribFrameDoc::WriteBeamSectionCheck(int direction, bool noLabel)
         else
             out_.SetWordNumAll(name, mm, "###0");
     };
+    // A bar area in cm2 keeps its hundredths (7.94, not 7.9).
+    const char* area = Gravitational() ? "###0.00" : "###0.0";
     if (rd_.rdRebarCode != 2) {
         out_.InsertWordTemplate("N152_1.doc");
+        basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::Length});
         out_.SetWordField("枠1", label);
         out_.SetWordFieldAll("節", Chapter());
         size("b", rd_.rdB[k]);
@@ -556,7 +561,7 @@ void CribFrameDoc::WriteBeamSectionCheck(int direction, bool noLabel)
         size("h", rd_.rdH[k]);
         out_.SetWordFieldAll("引張鉄筋径", r.TensionName);
         out_.SetWordNumAll("引張本数", r.TensionCount, "#0");
-        out_.SetWordNumAll("As", r.As, "###0.0");
+        out_.SetWordNumAll("As", r.As, area);
         out_.SetWordNumAll("引張as", r.TensionBarArea, "###0.00");
         out_.SetWordNumAll("p", r.Ps, "0.0000");
         out_.SetWordNumAll("k", r.K, "0.000");
@@ -566,6 +571,7 @@ void CribFrameDoc::WriteBeamSectionCheck(int direction, bool noLabel)
         WriteSingleRebarStresses(direction);
     } else {
         out_.InsertWordTemplate("N152_2.doc");
+        basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::Length});
         out_.SetWordField("枠1", label);
         out_.SetWordFieldAll("節", Chapter());
         size("b", rd_.rdB[k]);
@@ -574,11 +580,11 @@ void CribFrameDoc::WriteBeamSectionCheck(int direction, bool noLabel)
         size("ddash", rd_.rdDc[k]);
         out_.SetWordFieldAll("圧縮鉄筋径", r.CompressionName);
         out_.SetWordNumAll("圧縮本数", r.CompressionCount, "#0");
-        out_.SetWordNumAll("Asdash", r.AsDash, "###0.0");
+        out_.SetWordNumAll("Asdash", r.AsDash, area);
         out_.SetWordNumAll("圧縮as", r.CompressionBarArea, "###0.00");
         out_.SetWordFieldAll("引張鉄筋径", r.TensionName);
         out_.SetWordNumAll("引張本数", r.TensionCount, "#0");
-        out_.SetWordNumAll("As", r.As, "###0.0");
+        out_.SetWordNumAll("As", r.As, area);
         out_.SetWordNumAll("引張as", r.TensionBarArea, "###0.00");
         out_.SetWordNumAll("比率", r.As != 0 ? r.AsDash / r.As : 0.0, "0.00");
         out_.SetWordNumAll("pdash", r.Ps, "0.0000");
@@ -589,6 +595,9 @@ void CribFrameDoc::WriteBeamSectionCheck(int direction, bool noLabel)
         out_.NewPage();
 
         out_.InsertWordTemplate("N153_1.doc");
+        basHeiDoc::SetWordUnits(
+            out_, state_,
+            {basHeiDoc::WordUnit::BareMoment, basHeiDoc::WordUnit::BareSectionMoment, basHeiDoc::WordUnit::BareStress});
         out_.SetWordFieldAll("Wakuzai", rd_.rdFrameMaterial);
         size("b", rd_.rdB[k]);
         size("d", rd_.rdD[k]);
@@ -598,7 +607,7 @@ void CribFrameDoc::WriteBeamSectionCheck(int direction, bool noLabel)
         out_.SetWordNumAll("pdash", r.Ps, "0.0000");
         out_.SetWordNumAll("k", r.K, "0.000");
         out_.SetWordNumAll("j", r.J, "0.000");
-        out_.SetWordFieldAll("べき乗", "6");
+        out_.SetWordFieldAll("べき乗", MomentPower());
         out_.SetWordNumAll("σc", r.SigmaC, "#0.00");
         out_.SetWordNumAll("σca", rd_.rdSigmaCa, "#0.0");
         const bool concreteOut = r.SigmaC > rd_.rdSigmaCa;
@@ -620,14 +629,23 @@ void CribFrameDoc::WriteSingleRebarStresses(int direction)
     const std::size_t k = static_cast<std::size_t>(std::clamp(direction, 0, 2));
     const RebarCheckValues& r = RebarOf(direction);
     out_.InsertWordTemplate("N152_3.doc");
-    // This page works in mm whatever the units.
-    out_.SetWordNumAll("b", rd_.rdB[k], "###0");
-    out_.SetWordNumAll("d", rd_.rdD[k], "###0");
-    out_.SetWordNumAll("As", r.As, "###0.0");
+    basHeiDoc::SetWordUnits(out_, state_,
+                            {basHeiDoc::WordUnit::Length, basHeiDoc::WordUnit::BareMoment,
+                             basHeiDoc::WordUnit::BareSectionMoment, basHeiDoc::WordUnit::BareStress});
+    // The sizes in the lengths of the area beside them (they printed in mm
+    // beside an area in cm2 labelled mm2).
+    if (Gravitational()) {
+        out_.SetWordNumAll("b", rd_.rdB[k] / 10, "##0.0");
+        out_.SetWordNumAll("d", rd_.rdD[k] / 10, "##0.0");
+    } else {
+        out_.SetWordNumAll("b", rd_.rdB[k], "###0");
+        out_.SetWordNumAll("d", rd_.rdD[k], "###0");
+    }
+    out_.SetWordNumAll("As", r.As, Gravitational() ? "###0.00" : "###0.0");
     out_.SetWordNumAll("j", r.J, "0.000");
     out_.SetWordNumAll("m", r.M, "#0.00");
     out_.SetWordNumAll("Mmax", rd_.rdMmax[k], "###0.00");
-    out_.SetWordFieldAll("べき乗", "6");
+    out_.SetWordFieldAll("べき乗", MomentPower());
     out_.SetWordNumAll("σs", r.SigmaS, "##0.0");
     out_.SetWordNumAll("σsa", rd_.rdSigmaSa, "##0.0");
     const bool steelOut = r.SigmaS > rd_.rdSigmaSa;
@@ -654,6 +672,9 @@ void CribFrameDoc::WriteShearPages(int direction)
             out_.SetWordNumAll(name, mm, "###0");
     };
     out_.InsertWordTemplate(ShearPageTemplate(direction));
+    basHeiDoc::SetWordUnits(out_, state_,
+                            {basHeiDoc::WordUnit::BareForce, basHeiDoc::WordUnit::BareSectionForce,
+                             basHeiDoc::WordUnit::BareStress, basHeiDoc::WordUnit::Length});
     out_.SetWordFieldAll("Wakuzai", rd_.rdFrameMaterial);
     size("b", rd_.rdB[k]);
     size("d", rd_.rdD[k]);
@@ -665,7 +686,8 @@ void CribFrameDoc::WriteShearPages(int direction)
     const bool shearOut = r.TauC > rd_.rdTauCa;
     out_.SetWordField("比較1", cdp::Sign(shearOut));
     out_.SetWordField("判定1", cdp::Verdict(shearOut));
-    out_.SetWordNumAll("U", r.U, "###0");
+    // A bar's perimeter is a few cm: 5.0 cm, not 5.
+    out_.SetWordNumAll("U", r.U, Gravitational() ? "##0.0" : "###0");
     out_.SetWordNumAll("本数", r.TensionCount, "#0");
     out_.SetWordNumAll("τo", r.TauO, "0.000");
     out_.SetWordNumAll("τoa", rd_.rdTauOa, "0.00");
@@ -677,6 +699,9 @@ void CribFrameDoc::WriteShearPages(int direction)
         return;
 
     out_.InsertWordTemplate(StirrupPageTemplate(direction));
+    basHeiDoc::SetWordUnits(out_, state_,
+                            {basHeiDoc::WordUnit::BareForce, basHeiDoc::WordUnit::BareSectionForce,
+                             basHeiDoc::WordUnit::BareStress, basHeiDoc::WordUnit::Length});
     out_.SetWordFieldAll("節", Chapter());
     out_.SetWordFieldAll("Wakuzai", rd_.rdFrameMaterial);
     // The page is the chapter's second section (the template numbers it),

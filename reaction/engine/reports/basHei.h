@@ -16,6 +16,7 @@
 #include "reaction/engine/reports/PageFormReport.h"
 #include "reaction/engine/reports/ReportState.h"
 #include "reaction/engine/reports/WordReport.h"
+#include "reaction/engine/reports/WordUnits.h"
 
 #include <initializer_list>
 #include <string>
@@ -61,12 +62,6 @@ void PrintFlatPlateBlockReport(PrnRtnDoc& out, ReportState& state, const Hanryok
 
 // The body's summary; for the elastic floor a new section with the ground
 // constants after it.
-// The units the block reports' Word templates name by their kind
-// ("#単位力本_1#"), written in the report's unit system: the values stand in
-// that system (the templates' own labels would be SI's alone).
-enum class WordUnit { ForcePerAnchor, Pressure, LineLoad, Moment, Force, BareForce, Stress, Length };
-void SetWordUnits(PrnRtnDoc& out, const ReportState& state, std::initializer_list<WordUnit> units);
-
 void WriteSummaryForm(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd);
 void WriteLoadSharingPage(PrnRtnDoc& out, const ResultReportData& rd);
 void WriteDesignLoads(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd);

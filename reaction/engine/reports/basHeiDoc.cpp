@@ -70,39 +70,6 @@ void Step(const std::string& page, const std::function<void()>& write)
 namespace hdd = hei_doc_detail;
 using Unit = WordUnit;
 
-void SetWordUnits(PrnRtnDoc& out, const ReportState& state, std::initializer_list<WordUnit> units)
-{
-    const bool si = state.PrintUnit == 2;
-    for (const WordUnit unit : units) {
-        switch (unit) {
-        case WordUnit::ForcePerAnchor:
-            out.SetWordFieldAll("単位力本", si ? "(kN/本)" : "(tf/本)");
-            break;
-        case WordUnit::Pressure: // the exponent stands in the template
-            out.SetWordFieldAll("単位面圧", si ? "(kN/m" : "(tf/m");
-            break;
-        case WordUnit::LineLoad:
-            out.SetWordFieldAll("単位線荷重", si ? "(kN/m)" : "(tf/m)");
-            break;
-        case WordUnit::Moment:
-            out.SetWordFieldAll("単位モーメント", si ? "(kN・m)" : "(tf・m)");
-            break;
-        case WordUnit::Force:
-            out.SetWordFieldAll("単位力", si ? "(kN)" : "(tf)");
-            break;
-        case WordUnit::BareForce:
-            out.SetWordFieldAll("単位力字", si ? "kN" : "tf");
-            break;
-        case WordUnit::Stress:
-            out.SetWordFieldAll("単位応力", si ? "(N/mm" : "(kgf/cm");
-            break;
-        case WordUnit::Length:
-            out.SetWordFieldAll("単位長", si ? "mm" : "cm");
-            break;
-        }
-    }
-}
-
 void WriteSummaryForm(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
 {
     out.InsertWordTemplate(basHeiPages::SummaryForm(rd) + ".doc");
