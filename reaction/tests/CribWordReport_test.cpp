@@ -1156,7 +1156,7 @@ TEST(CribWordReportCalculated, GravitationalSectionCheckWorksInKgfAndCentimetres
           "b ＝ 30.0　d ＝ 22.0　Smax ＝ 5.50 tf (×103 kgf)　j ＝ 0.868",
           "τc ＝ Smax／(b・d) ＝ 8.340 kgf/cm2 ＞ τca ＝ 3.900 kgf/cm2 ･･･ OUT", "U ＝ 5.0 cm　n ＝ 4 本",
           "τo ＝ Smax／(n・U・j・d) ＝ 7.210 kgf/cm2 ≦ τoa ＝ 14.00 kgf/cm2 ･･･ OK",
-          "b ＝ 30.0　d ＝ 22.0　τca ＝ 3.900 kgf/cm2　j ＝ 0.868", "Sc ＝ τca・b・j・d ＝ 1117 kgf",
+          "b ＝ 30.0　d ＝ 22.0　τca ＝ 3.900 kgf/cm2　j ＝ 0.868", "Sc ＝ τca・b・j・d／2 ＝ 1117 kgf",
           "Smax ＝ 5.50 tf (×103 kgf)", "スターラップの負担するせん断力　Sv ＝ Smax － Sc ＝ 4383 kgf",
           "間隔　Sp ＝ 10　σsa ＝ 1800.0 kgf/cm2", "必要断面積　asbar ＝ 1.28 cm2", "D10　as ＝ 0.71 cm2　2本",
           "As ＝ 1.43 cm2 ≧ asbar ･･･ OK"}},

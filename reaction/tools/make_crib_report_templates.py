@@ -364,7 +364,8 @@ def shear_page(case, stirrups):
 
 
 def stirrup_page(case):
-    share = "Sc ＝ τca・b・j・d" if case == 0 else "Sc ＝ τca・b・d"
+    # Half of what the concrete carries over the section counts as its share.
+    share = "Sc ＝ τca・b・j・d／2" if case == 0 else "Sc ＝ τca・b・d／2"
     return [("heading", "#節_1#.2　スターラップの検討"),
             "#Wakuzai_1#の負担するせん断力",
             "b ＝ #b_1#　d ＝ #d_1#　τca ＝ #τca_1# N/mm^{2}　j ＝ #j_1#",
