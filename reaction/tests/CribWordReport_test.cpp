@@ -1129,6 +1129,9 @@ TEST(CribWordReportCalculated, GravitationalChaptersStateTheUnitsOfTheirValues)
                             "コンクリート　σck ＝ 240.0 kgf/cm2",
                             "σck ＝ 240.0 kgf/cm2",
                             "σba1 ＝ 92.81 kgf/cm2　σba2 ＝ 120.00 kgf/cm2　σba ＝ 92.81 kgf/cm2",
+                            // A = 300² mm2 = 900.00 cm2; Aa = 200² − π·95²/4 = 32912 mm2 = 329.12 cm2;
+                            // σb = 20.0×10³ kgf／329.12 cm2 = 60.77 kgf/cm2 (it printed ／32912).
+                            "σb ＝ Td／Aa ＝ 20.0×103／329.12 ＝ 60.77 kgf/cm2",
                         });
 }
 

@@ -161,14 +161,16 @@ def punching(area, circular):
             "#Wakuzai#　#Kigou#ck ＝ #σck# N/mm^{2}",
             f"{plate}　u ＝ #u_1# mm　D ＝ #D_1# mm",
             "b ＝ #b_1#　b1 ＝ #b1_1#　b2 ＝ #b2_1#",
-            "支圧面積　A ＝ #A_1# mm^{2}",
-            f"(面積の取り方 {area}：u ＝ #u_1#，D ＝ #D_1#)　Aa ＝ #Aa_1# mm^{{2}}"]
+            # The areas stand in the unit system's (cm2 beside kgf/cm2), the
+            # plate's sizes in mm in both.
+            "支圧面積　A ＝ #A_1# #単位長_1#^{2}",
+            f"(面積の取り方 {area}：u ＝ #u_1#，D ＝ #D_1#)　Aa ＝ #Aa_1# #単位長_1#^{{2}}"]
 
 
 def bearing_stress():
     return [("heading", "#節_1#.2　支圧応力度の検討"),
             "#Kigou#ck ＝ #σck_1# N/mm^{2}",
-            "A ＝ #A_1# mm^{2}　Aa ＝ #Aa_1# mm^{2}",
+            "A ＝ #A_1# #単位長_1#^{2}　Aa ＝ #Aa_1# #単位長_1#^{2}",
             "σba1 ＝ #σba1# N/mm^{2}　σba2 ＝ #σba2# N/mm^{2}　σba ＝ #σba_1# N/mm^{2}",
             "σb ＝ #Td名_1#／Aa ＝ #Td_1#×10^{3}／#Aa_2# ＝ #σb_1# N/mm^{2}",
             "σb ＝ #σb_2# N/mm^{2} #比較1# σba ＝ #σba_2# N/mm^{2} ･･･ #判定1#",

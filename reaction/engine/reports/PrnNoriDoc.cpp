@@ -470,12 +470,22 @@ std::string CribFrameDoc::StirrupPageTemplate(int direction) const
     return rd_.rdSendanCode == 2 ? "N15y_2.doc" : "N15y_1.doc";
 }
 
+// A bearing area: worked in mm2, stated in cm2 in gravitational units, where
+// σb = Td×10³ kgf／Aa is worked in cm2.
+void CribFrameDoc::SetBearingArea(std::string_view field, double mm2)
+{
+    if (Gravitational())
+        out_.SetWordNumAll(field, mm2 / 100.0, "#####0.00");
+    else
+        out_.SetWordNumAll(field, mm2, "######0");
+}
+
 void CribFrameDoc::WritePunchingShear()
 {
     const bool circular = !settings_.SquarePlate;
     const std::string area = rd_.rdAreaCode == 2 ? "2" : "1";
     out_.InsertWordTemplate("N171_" + area + "_" + (circular ? "2" : "1") + ".doc");
-    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareStress});
+    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareStress, basHeiDoc::WordUnit::Length});
     out_.SetWordFieldAll("節", Chapter());
     const bool limitCrib = CribFrame() && settings_.LimitState;
     // The strength is named by its material in both designs: left empty,
@@ -492,18 +502,18 @@ void CribFrameDoc::WritePunchingShear()
     out_.SetWordNum("b2_1", rd_.rdB[2], "###0");
     // The page forms' second copies of u, D and the widths have no place on
     // the Word page: it states each size once.
-    out_.SetWordNumAll("A", rd_.rdPunchA, "######0");
+    SetBearingArea("A", rd_.rdPunchA);
     out_.SetWordNum("u_1", u, "###0");
     out_.SetWordNum("D_1", d, "###0");
-    out_.SetWordNumAll("Aa", rd_.rdAa, "######0");
+    SetBearingArea("Aa", rd_.rdAa);
 
     out_.InsertWordTemplate("N173.doc");
-    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareStress});
+    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareStress, basHeiDoc::WordUnit::Length});
     out_.SetWordFieldAll("節", Chapter());
     out_.SetWordField("Kigou", limitCrib ? "f'" : "σ");
     out_.SetWordNumAll("σck", rd_.rdSigmaCk, "#0.0");
-    out_.SetWordNumAll("A", rd_.rdPunchA, "######0");
-    out_.SetWordNumAll("Aa", rd_.rdAa, "######0");
+    SetBearingArea("A", rd_.rdPunchA);
+    SetBearingArea("Aa", rd_.rdAa);
     out_.SetWordNum("σba1", rd_.rdSba1, "##0.00");
     out_.SetWordNum("σba2", rd_.rdSba2, "##0.00");
     out_.SetWordNumAll("σba", rd_.rdSigmaBa, "##0.00");

@@ -118,6 +118,7 @@ public:
 
     // Chapters 171 and 173 on one page.
     void WritePunchingShear();
+    void SetBearingArea(std::string_view field, double mm2);
     // Chapter 191 by plate kind, closed by one page break.
     void WritePlateChapter();
     void WriteSteelPlate(const std::string& templateName);
