@@ -21,6 +21,7 @@ DrawingFileType DxfDrawingFileType()
                    int* refused) { return LoadDrawingDxf(path, current, scale, progress, refused); };
     type.write = [](const DrawingData& drawing, double scale, const std::string& path) {
         SaveDrawingDxf(drawing, scale, kZelWinDxfOutputKind, path);
+        return std::string();
     };
     return type;
 }
@@ -35,7 +36,9 @@ DrawingFileType SxfDrawingFileType(std::string extension, std::string filter)
     type.read = [](const std::string& path, const DrawingData& current, double scale, CProgressDlg* progress, int*) {
         return LoadDrawingSxf(path, current, static_cast<int>(std::lround(scale)), progress);
     };
-    type.write = [](const DrawingData& drawing, double, const std::string& path) { SaveDrawingSxf(drawing, path); };
+    type.write = [](const DrawingData& drawing, double, const std::string& path) {
+        return SaveDrawingSxf(drawing, path);
+    };
     return type;
 }
 

@@ -505,11 +505,12 @@ std::int16_t Ct_dr5gen6Ctrl::SaveChecked(const std::string& path)
         Fail(std::move(refusal));
         return 0;
     }
+    std::string notice;
     try {
         if (ext == "dvx") {
             WriteDvxFile(document_->Data(), path);
         } else if (ext == "sfc" || ext == "p21") {
-            SaveDrawingSxf(document_->Data(), path);
+            notice = SaveDrawingSxf(document_->Data(), path);
         } else {
             SaveDrawingDxf(document_->Data(), static_cast<double>(document_->PropScale()), 5, path);
         }
@@ -521,6 +522,11 @@ std::int16_t Ct_dr5gen6Ctrl::SaveChecked(const std::string& path)
         return 0;
     }
     Succeed();
+    if (!notice.empty()) {
+        // Saved, but its pictures did not all go beside it: the user is told,
+        // and the file counts as saved.
+        Tell(notice);
+    }
     return 1;
 }
 

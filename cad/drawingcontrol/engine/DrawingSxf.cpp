@@ -1700,37 +1700,84 @@ std::string sxfHeaderField(std::string s)
 }
 
 // SXF carries no picture: each picture's file goes beside the written file
-// under its own name, replacing one of that name, so that the drawing's
-// receiver has it. A copy that cannot be made is passed over; a picture
-// whose file is gone is written from the bytes the drawing holds.
-void sxfCopyPictures(const CStroke& s, const std::filesystem::path& folder)
-{
-    if (const auto* b = dynamic_cast<const CBlock*>(&s)) {
-        for (int i = 0; i < b->GetCount(); ++i) {
-            sxfCopyPictures(b->GetAt(i), folder);
+// under its own name, replacing one of that name left from before, so that
+// the drawing's receiver has it; a picture whose file is gone is written
+// from the bytes the drawing holds. The receiver finds a picture by its
+// name alone, so a second picture of a name already copied in this save
+// (another file of the same name) is not copied over the first. Every
+// picture that could not be put beside the file is kept in `notCopied`
+// with the reason, for the user.
+class SxfPictureCopy {
+public:
+    explicit SxfPictureCopy(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    void Walk(const CStroke& s)
+    {
+        if (const auto* b = dynamic_cast<const CBlock*>(&s)) {
+            for (int i = 0; i < b->GetCount(); ++i) {
+                Walk(b->GetAt(i));
+            }
+            return;
         }
-        return;
-    }
-    const auto* image = dynamic_cast<const CImageObject*>(&s);
-    if (image == nullptr || image->GetPath().empty()) {
-        return;
-    }
-    const std::filesystem::path source(image->GetPath());
-    const std::filesystem::path target = folder / source.filename();
-    std::error_code ec;
-    if (std::filesystem::equivalent(source, target, ec)) {
-        return;
-    }
-    if (std::filesystem::exists(source, ec)) {
-        std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, ec);
-    } else if (!image->GetImageBytes().empty()) {
-        try {
-            const auto& bytes = image->GetImageBytes();
-            AtomicFile::write(target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-        } catch (const std::exception&) {
+        const auto* image = dynamic_cast<const CImageObject*>(&s);
+        if (image != nullptr && !image->GetPath().empty()) {
+            Copy(*image);
         }
     }
-}
+
+    const std::vector<std::string>& NotCopied() const { return notCopied_; }
+
+private:
+    void Copy(const CImageObject& image)
+    {
+        const std::filesystem::path source(image.GetPath());
+        const std::string name = source.filename().string();
+        const std::filesystem::path target = folder_ / source.filename();
+        std::error_code ec;
+        const bool present = std::filesystem::exists(source, ec);
+        const auto& held = image.GetImageBytes();
+        const std::string bytes = present ? std::string() : std::string(held.begin(), held.end());
+        if (const auto done = copied_.find(name); done != copied_.end()) {
+            std::error_code sameEc;
+            const bool same =
+                present ? done->second.fromFile && std::filesystem::equivalent(done->second.source, source, sameEc)
+                        : !done->second.fromFile && done->second.bytes == bytes;
+            if (!same) {
+                notCopied_.push_back(name + "（同じ名前の別の画像が先にあります）");
+            }
+            return;
+        }
+        if (present) {
+            if (!std::filesystem::equivalent(source, target, ec)) {
+                std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, ec);
+                if (ec) {
+                    notCopied_.push_back(name + "（" + ec.message() + "）");
+                    return;
+                }
+            }
+        } else if (held.empty()) {
+            notCopied_.push_back(name + "（画像ファイルがありません）");
+            return;
+        } else {
+            try {
+                AtomicFile::write(target, bytes);
+            } catch (const std::exception& e) {
+                notCopied_.push_back(name + "（" + e.what() + "）");
+                return;
+            }
+        }
+        copied_.emplace(name, Copied{present, source, bytes});
+    }
+
+    struct Copied {
+        bool fromFile;
+        std::filesystem::path source;
+        std::string bytes;
+    };
+    std::filesystem::path folder_;
+    std::map<std::string, Copied> copied_;
+    std::vector<std::string> notCopied_;
+};
 
 } // namespace
 
@@ -1750,7 +1797,7 @@ std::unique_ptr<DrawingData> DrawingFromSxf(const sxf::SxfDocument& doc, const D
     return SxfReader(doc, current, progress).Run();
 }
 
-void SaveDrawingSxf(const DrawingData& drawing, const std::string& path)
+std::string SaveDrawingSxf(const DrawingData& drawing, const std::string& path)
 {
     const std::string ext = sxfExtension(path);
     try {
@@ -1772,12 +1819,22 @@ void SaveDrawingSxf(const DrawingData& drawing, const std::string& path)
             doc.header = sxf::headerForSave(std::move(doc.header), path, "feature_mode");
             AtomicFile::write(path, sxf::writeSfc(doc));
         }
-        const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+        SxfPictureCopy pictures(std::filesystem::absolute(path).parent_path());
         for (const CStroke& s : drawing.Manage().GetStrokeList()) {
             if (!CObjManage::IsErased(s)) {
-                sxfCopyPictures(s, folder);
+                pictures.Walk(s);
             }
         }
+        const auto& left = pictures.NotCopied();
+        if (left.empty()) {
+            return {};
+        }
+        std::string notice = std::filesystem::path(path).filename().string() + " の画像 " +
+                             std::to_string(left.size()) + " 個を保存先にコピーできませんでした:";
+        for (const std::string& item : left) {
+            notice += "\n" + item;
+        }
+        return notice;
     } catch (const CadFileError& e) {
         throw CadFileError(path, path + ": " + e.what());
     } catch (const std::exception& e) {

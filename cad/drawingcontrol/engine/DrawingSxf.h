@@ -62,9 +62,11 @@ std::unique_ptr<DrawingData> DrawingFromSxf(const sxf::SxfDocument& doc, const D
                                             LoadProgress* progress = nullptr);
 
 // Writes the drawing atomically as .sfc or .p21 (by the path's extension,
-// either case), and copies the files of its pictures beside it. Throws
-// CadFileError naming the path.
-void SaveDrawingSxf(const DrawingData& drawing, const std::string& path);
+// either case), and copies the files of its pictures beside it. Answers
+// what the user must be told of a saved drawing (the pictures that could
+// not be put beside the file, each with its reason), empty when nothing.
+// Throws CadFileError naming the path.
+std::string SaveDrawingSxf(const DrawingData& drawing, const std::string& path);
 
 // Reads a .sfc or .p21 file (by the path's extension), showing on
 // `progress` (when given) how far it has come: the file read and parsed is

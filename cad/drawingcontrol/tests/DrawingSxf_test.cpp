@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <numbers>
@@ -796,6 +797,95 @@ TEST(DrawingSxfPictures, APicturesFileIsCopiedBesideTheWrittenFile)
         EXPECT_EQ(readFileBytes(dir / "out/site.png"), "PNG bytes");
         dir.put("out/site.png", "an older picture");
     }
+}
+
+// A picture that cannot go beside the written file is told, each with its
+// reason; the drawing is saved all the same, and a picture of a name copied
+// before in the same save does not overwrite the first.
+TEST(DrawingSxfPictures, APictureThatCannotGoBesideTheFileIsTold)
+{
+    struct Picture {
+        const char* source; // under the scratch folder; null: gone, nothing held
+        const char* held;   // bytes the drawing holds when the file is gone
+    };
+    struct Case {
+        const char* what;
+        std::vector<Picture> pictures;
+        bool blockTarget;     // a folder named like the picture stands beside the file
+        const char* told;     // empty: nothing to tell
+        const char* besideIt; // what out/site.png holds after the save
+    };
+    const Case cases[] = {
+        {"one picture", {{"a/site.png", nullptr}}, false, "", "picture a"},
+        {"the same picture twice", {{"a/site.png", nullptr}, {"a/../a/site.png", nullptr}}, false, "", "picture a"},
+        {"two pictures of one name",
+         {{"a/site.png", nullptr}, {"b/site.png", nullptr}},
+         false,
+         "plan.sfc の画像 1 個を保存先にコピーできませんでした:\nsite.png（同じ名前の別の画像が先にあります）",
+         "picture a"},
+        {"a held picture after a file of its name",
+         {{"a/site.png", nullptr}, {"gone/site.png", "held bytes"}},
+         false,
+         "plan.sfc の画像 1 個を保存先にコピーできませんでした:\nsite.png（同じ名前の別の画像が先にあります）",
+         "picture a"},
+        {"gone with nothing held",
+         {{"gone/site.png", ""}},
+         false,
+         "plan.sfc の画像 1 個を保存先にコピーできませんでした:\nsite.png（画像ファイルがありません）",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::tarvek::test_support::ScratchDir dir;
+        dir.put("a/site.png", "picture a");
+        dir.put("b/site.png", "picture b");
+        std::filesystem::create_directories(dir / "out");
+        DrawingData d;
+        for (const Picture& p : c.pictures) {
+            auto image = std::make_unique<CImageObject>();
+            const std::string path = (dir / p.source).string();
+            if (p.held == nullptr) {
+                ASSERT_EQ(image->LoadImageA(path), 1);
+            } else {
+                image->SetImageData(path, std::vector<std::uint8_t>(p.held, p.held + std::strlen(p.held)));
+            }
+            d.Manage().AddTail(std::move(image));
+        }
+        DsxAdd(d, DsxLine({{0, 0}, {5, 2}}));
+        const std::string told = SaveDrawingSxf(d, (dir / "out/plan.sfc").string());
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(LoadDrawingSxf((dir / "out/plan.sfc").string(), DrawingData())->Manage().GetStrokeList().GetCount(),
+                  1);
+        if (c.besideIt != nullptr) {
+            EXPECT_EQ(readFileBytes(dir / "out/site.png"), c.besideIt);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(dir / "out/site.png"));
+        }
+    }
+}
+
+// The picture's place beside the file is taken by a folder: the copy fails,
+// the drawing control says so after a save it counts as made.
+TEST(DrawingSxfPictures, TheControlTellsAPictureItCouldNotCopy)
+{
+    ::tarvek::test_support::ScratchDir dir;
+    dir.put("a/site.png", "picture a");
+    std::filesystem::create_directories(dir / "out/site.png");
+    test::RecordingSink sink;
+    Ct_dr5gen6Ctrl control;
+    control.SetMessageSink(&sink);
+    control.CreateLine();
+    control.AddPoint(0, 0);
+    control.AddPoint(5, 2);
+    control.EntryShape();
+    auto image = std::make_unique<CImageObject>();
+    ASSERT_EQ(image->LoadImageA((dir / "a/site.png").string()), 1);
+    control.Document().Data().Manage().AddTail(std::move(image));
+    EXPECT_EQ(control.SaveFile((dir / "out/plan.p21").string()), 1);
+    ASSERT_EQ(sink.told.size(), 1u);
+    const std::string head = "plan.p21 の画像 1 個を保存先にコピーできませんでした:\nsite.png（";
+    EXPECT_EQ(sink.told[0].substr(0, head.size()), head) << sink.told[0];
+    EXPECT_TRUE(std::filesystem::exists(dir / "out/plan.p21"));
 }
 
 // ---- damaged files through the control -----------------------------------------

@@ -16,7 +16,10 @@ DrawingFileType DvxDrawingFileType()
     type.read = [](const std::string& path, const DrawingData&, double, CProgressDlg* progress, int*) {
         return ReadDvxFile(path, progress);
     };
-    type.write = [](const DrawingData& drawing, double, const std::string& path) { WriteDvxFile(drawing, path); };
+    type.write = [](const DrawingData& drawing, double, const std::string& path) {
+        WriteDvxFile(drawing, path);
+        return std::string();
+    };
     return type;
 }
 

@@ -28,8 +28,10 @@ struct DrawingFileType {
     using Reader = std::function<std::unique_ptr<DrawingData>(const std::string& path, const DrawingData& current,
                                                               double scale, CProgressDlg* progress, int* refused)>;
     // Writes the drawing atomically (the old file stays whole until the new
-    // one is complete). Throws an error naming the file.
-    using Writer = std::function<void(const DrawingData& drawing, double scale, const std::string& path)>;
+    // one is complete) and answers what the user must be told of the saved
+    // drawing (what did not go with it), empty when nothing. Throws an error
+    // naming the file.
+    using Writer = std::function<std::string(const DrawingData& drawing, double scale, const std::string& path)>;
 
     // Lower case, without the dot: "dvx".
     std::string extension;

@@ -458,11 +458,13 @@ bool ZelWinMainWindow::SaveAs()
 
 bool ZelWinMainWindow::SaveTo(const QString& path)
 {
+    std::string notice;
     try {
         const DrawingFileType* type = DrawingFileTypeOf(fileTypes_, path.toStdString());
         if (!type)
             throw CadFileError(path.toStdString(), "保存できる図面の種類がありません: " + path.toStdString());
-        type->write(drawing_->Data(), drawing_->GetCurrentProperty(stroke_property::kScale), path.toStdString());
+        notice =
+            type->write(drawing_->Data(), drawing_->GetCurrentProperty(stroke_property::kScale), path.toStdString());
     } catch (const std::exception& e) {
         ShowMessage(QString::fromUtf8(e.what()));
         return false;
@@ -470,6 +472,9 @@ bool ZelWinMainWindow::SaveTo(const QString& path)
     drawing_->SetPath(path.toStdString());
     drawing_->SetModified(false);
     ShowTitle();
+    // Saved, but not all of it went with the file: the user is told.
+    if (!notice.empty())
+        ShowMessage(QString::fromStdString(notice));
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/cadcmd/ComBase.h"
 #include "platform/cadcore/Arc.h"
 #include "platform/cadcore/Block.h"
+#include "platform/cadcore/ImageObject.h"
 #include "platform/cadcore/LineType.h"
 #include "platform/cadcore/Text.h"
 #include "testsupport/ScratchDir.h"
@@ -468,6 +469,28 @@ TEST_F(ZelWinDrawingFilesTest, ADamagedSxfIsRefusedNamingTheFileAndTheDrawingSta
         EXPECT_TRUE(window->Drawing().IsModified());
         EXPECT_EQ(window->Drawing().Path(), saveAs.toStdString());
     }
+}
+
+// Two pictures of one name from two folders: the receiver finds a picture by
+// its name beside the file, so only the first goes there, and the user is
+// told of the other after a save that was made.
+TEST_F(ZelWinDrawingFilesTest, APictureLeftBehindBySavingAsSfcIsTold)
+{
+    window->Drawing().AddEntity(CComBase::CreateOneLine(0, 0, 10, 10));
+    for (const char* source : {"a/site.png", "b/site.png"}) {
+        auto image = std::make_unique<CImageObject>();
+        ASSERT_EQ(image->LoadImageA(dir.put(source, source).string()), 1);
+        window->Drawing().AddEntity(std::move(image));
+    }
+    std::filesystem::create_directories(dir.file("out"));
+    saveAs = QString::fromStdString(dir.file("out/plan.sfc").string());
+    FileItem(QStringLiteral("名前を付けて保存(&A)..."))->trigger();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], QStringLiteral("plan.sfc の画像 1 個を保存先にコピーできませんでした:\n"
+                                       "site.png（同じ名前の別の画像が先にあります）"));
+    EXPECT_EQ(ZdfRead(dir.file("out/site.png")), "a/site.png");
+    EXPECT_EQ(window->Drawing().Path(), saveAs.toStdString());
+    EXPECT_FALSE(window->Drawing().IsModified());
 }
 
 TEST_F(ZelWinDrawingFilesTest, ACancelledOpenOfALargeSfcKeepsTheDrawingAndAnUncancelledOneOpens)
