@@ -229,6 +229,7 @@ private:
     // name and the same members share one definition.
     std::map<std::string, std::vector<std::pair<std::vector<SxfFeature>, std::string>>> figures_;
     std::set<std::string> figureNames_;
+    int blockDepth_ = 0;
 
     const CLineType2& LineType(int n) const
     {
@@ -491,10 +492,18 @@ private:
         }
     }
 
-    static SxfPoint Pt(const CDPoint& p, const CDPoint& o)
+    // A member of a block stands at its place from the block's base point,
+    // which paper coordinates give with a rounding of their own for each
+    // placement: taken to the six decimals the file holds, the members of
+    // equal blocks are equal, and share one figure definition.
+    SxfPoint Pt(const CDPoint& p, const CDPoint& o) const
     {
         Finite(p);
-        return {p.x - o.x, p.y - o.y};
+        if (blockDepth_ == 0) {
+            return {p.x - o.x, p.y - o.y};
+        }
+        auto written = [](double v) { return std::abs(v) < 1e9 ? std::round(v * 1e6) / 1e6 : v; };
+        return {written(p.x - o.x), written(p.y - o.y)};
     }
 
     TextBlock Text(const CText& t, const CDPoint& o) const
@@ -582,7 +591,7 @@ private:
         return e;
     }
 
-    static Arrow ArrowAt(const CDPoint& p, const CDPoint& o, int kind, double size, int code = 9)
+    Arrow ArrowAt(const CDPoint& p, const CDPoint& o, int kind, double size, int code = 9) const
     {
         Arrow a;
         const SxfPoint q = Pt(p, o);
@@ -827,9 +836,11 @@ private:
     void ConvertBlock(const CBlock& b, const CDPoint& o, std::vector<SxfFeature>& out)
     {
         std::vector<SxfFeature> members;
+        ++blockDepth_;
         for (int i = 0; i < b.GetCount(); ++i) {
             Convert(b.GetAt(i), b.GetBasePoint(), members);
         }
+        --blockDepth_;
         if (members.empty()) {
             return;
         }

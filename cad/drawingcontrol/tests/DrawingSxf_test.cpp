@@ -35,6 +35,7 @@
 #include <filesystem>
 #include <map>
 #include <numbers>
+#include <set>
 #include <tuple>
 
 namespace tarvek::cad {
@@ -490,6 +491,39 @@ TEST(DrawingSxfEntities, EveryKindIsItsFeatureOnTheSheet)
     EXPECT_EQ(placed[1].name, "杭");
     EXPECT_EQ(placed[0].x, 520.5);
     EXPECT_EQ(placed[1].x, 540.5);
+}
+
+// Equal piles placed along a slope in paper coordinates: each member's place
+// from its block's base carries a rounding of its own (0.15 comes out as
+// 0.15000000000009 at one place and 0.14999999999998 at another), which the
+// six decimals of the file do not hold. They are one figure, placed at each
+// foot, its members 0.15 mm either side of the base and 1 mm below it.
+TEST(DrawingSxfEntities, EqualBlocksAtRoundedPlacesShareOneDefinition)
+{
+    DrawingData d;
+    std::set<std::pair<double, double>> offsets;
+    for (int i = 0; i < 200; ++i) {
+        const double x = 12.345 + 0.0371 * i; // metres at 1:100, so paper mm ×10
+        const double y = 3.21 + 0.0173 * i;
+        auto block = std::make_unique<CBlock>("杭");
+        block->SetBasePoint(CDPoint(x * 10, y * 10));
+        for (const double side : {-0.015, 0.015}) {
+            block->AddTail(DsxLine({{(x + side) * 10, y * 10}, {(x + side) * 10, (y - 0.1) * 10}}));
+            offsets.emplace((x + side) * 10 - x * 10, (y - 0.1) * 10 - y * 10);
+        }
+        DsxAdd(d, std::move(block));
+    }
+    ASSERT_GT(offsets.size(), 4u); // the places do differ in their last bits
+    const SxfDocument doc = DrawingToSxf(d);
+    ASSERT_EQ(doc.assemblies.size(), 1u);
+    EXPECT_EQ(doc.assemblies[0].name, "杭");
+    ASSERT_EQ(doc.assemblies[0].members.size(), 2u);
+    const auto& left = std::get<sxf::Line>(doc.assemblies[0].members[0]);
+    EXPECT_EQ(left.sx, -0.15);
+    EXPECT_EQ(left.sy, 0.0);
+    EXPECT_EQ(left.ey, -1.0);
+    EXPECT_EQ(std::get<sxf::Line>(doc.assemblies[0].members[1]).ex, 0.15);
+    EXPECT_EQ(DsxOf<SfigLocate>(doc.sheet.members).size(), 200u);
 }
 
 TEST(DrawingSxfEntities, EveryKindReadsBackAsItWas)
