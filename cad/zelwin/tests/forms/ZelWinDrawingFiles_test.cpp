@@ -146,6 +146,40 @@ protected:
         ASSERT_TRUE(window->Drawing().IsModified());
     }
 
+    // A file of 25,000 lines, large enough to show the progress window: its
+    // open cancelled keeps the changed drawing, title and all, and says
+    // nothing; opened again without a cancel, it shows its lines.
+    void CancelThenOpen(const std::string& path)
+    {
+        ASSERT_GT(std::filesystem::file_size(path), kOpenProgressFromBytes);
+        OpenOneChangedDrawing();
+        const QString title = window->windowTitle();
+
+        int presses = 0;
+        QTimer cancel;
+        QObject::connect(&cancel, &QTimer::timeout, [&] {
+            if (auto* progress = window->findChild<QProgressDialog*>()) {
+                EXPECT_EQ(progress->findChildren<QPushButton*>().size(), 1);
+                progress->cancel();
+                ++presses;
+            }
+        });
+        cancel.start(0);
+        EXPECT_FALSE(window->OpenDrawingFile(QString::fromStdString(path)));
+        cancel.stop();
+        EXPECT_GE(presses, 1) << "the open showed its progress";
+        EXPECT_TRUE(texts.empty()) << "a cancel says nothing";
+        EXPECT_EQ(window->Drawing().Data().Manage().GetLiveCount(), 2);
+        EXPECT_TRUE(window->Drawing().IsModified());
+        EXPECT_EQ(window->Drawing().Path(), saveAs.toStdString());
+        EXPECT_EQ(window->windowTitle(), title);
+
+        window->Drawing().SetModified(false);
+        EXPECT_TRUE(window->OpenDrawingFile(QString::fromStdString(path)));
+        EXPECT_EQ(ZdfKinds(window->Drawing().Data()), (std::map<std::string, int>{{"直線", 25000}}));
+        EXPECT_EQ(window->Drawing().Path(), path);
+    }
+
     CommandRegistry registry;
     AppProfile profile;
     std::unique_ptr<ZelWinMainWindow> window;
@@ -255,33 +289,7 @@ TEST_F(ZelWinDrawingFilesTest, ACancelledOpenOfALargeDxfKeepsTheDrawingAndAnUnca
     for (int i = 0; i < 25000; ++i)
         lines += ZdfLine(i % 200, i / 200, i % 200 + 1, i / 200);
     const std::string path = dir.put("large.dxf", ZdfFile(lines)).string();
-    ASSERT_GT(std::filesystem::file_size(path), kOpenProgressFromBytes);
-    OpenOneChangedDrawing();
-    const QString title = window->windowTitle();
-
-    int presses = 0;
-    QTimer cancel;
-    QObject::connect(&cancel, &QTimer::timeout, [&] {
-        if (auto* progress = window->findChild<QProgressDialog*>()) {
-            EXPECT_EQ(progress->findChildren<QPushButton*>().size(), 1);
-            progress->cancel();
-            ++presses;
-        }
-    });
-    cancel.start(0);
-    EXPECT_FALSE(window->OpenDrawingFile(QString::fromStdString(path)));
-    cancel.stop();
-    EXPECT_GE(presses, 1) << "the open showed its progress";
-    EXPECT_TRUE(texts.empty()) << "a cancel says nothing";
-    EXPECT_EQ(window->Drawing().Data().Manage().GetLiveCount(), 2);
-    EXPECT_TRUE(window->Drawing().IsModified());
-    EXPECT_EQ(window->Drawing().Path(), saveAs.toStdString());
-    EXPECT_EQ(window->windowTitle(), title);
-
-    window->Drawing().SetModified(false);
-    EXPECT_TRUE(window->OpenDrawingFile(QString::fromStdString(path)));
-    EXPECT_EQ(ZdfKinds(window->Drawing().Data()), (std::map<std::string, int>{{"直線", 25000}}));
-    EXPECT_EQ(window->Drawing().Path(), path);
+    CancelThenOpen(path);
 }
 
 // A DXF in metres with a line 1e306 m off: at 1:1 that is 1e309 mm, beyond
@@ -502,31 +510,7 @@ TEST_F(ZelWinDrawingFilesTest, ACancelledOpenOfALargeSfcKeepsTheDrawingAndAnUnca
         large.Manage().AddTail(CComBase::CreateOneLine(i % 200, i / 200, i % 200 + 1, i / 200));
     const std::string path = dir.file("large.sfc").string();
     SaveDrawingSxf(large, path);
-    ASSERT_GT(std::filesystem::file_size(path), kOpenProgressFromBytes);
-    OpenOneChangedDrawing();
-    const QString title = window->windowTitle();
-
-    int presses = 0;
-    QTimer cancel;
-    QObject::connect(&cancel, &QTimer::timeout, [&] {
-        if (auto* progress = window->findChild<QProgressDialog*>()) {
-            progress->cancel();
-            ++presses;
-        }
-    });
-    cancel.start(0);
-    EXPECT_FALSE(window->OpenDrawingFile(QString::fromStdString(path)));
-    cancel.stop();
-    EXPECT_GE(presses, 1) << "the open showed its progress";
-    EXPECT_TRUE(texts.empty()) << "a cancel says nothing";
-    EXPECT_EQ(window->Drawing().Data().Manage().GetLiveCount(), 2);
-    EXPECT_TRUE(window->Drawing().IsModified());
-    EXPECT_EQ(window->windowTitle(), title);
-
-    window->Drawing().SetModified(false);
-    EXPECT_TRUE(window->OpenDrawingFile(QString::fromStdString(path)));
-    EXPECT_EQ(ZdfKinds(window->Drawing().Data()), (std::map<std::string, int>{{"直線", 25000}}));
-    EXPECT_EQ(window->Drawing().Path(), path);
+    CancelThenOpen(path);
 }
 
 TEST_F(ZelWinDrawingFilesTest, AnSfcNamedOnTheCommandLineOpens)
