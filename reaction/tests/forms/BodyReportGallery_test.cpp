@@ -217,6 +217,10 @@ protected:
     GravitationalLimitStateCribGallery() : LimitStateCribGallery(false) {}
 };
 
+// The section check by limit state: its chapter heading (the loads are 3),
+// its seven sheets as its sections, then the bearing stress.
+const std::vector<std::string> kSheets = {"4", "4.1", "4.2", "4.3", "4.4", "4.5", "4.6", "4.7", "5"};
+
 TEST_F(LimitStateCribGallery, PrintedAndWordPagesRead)
 {
     frmResSeinou window(lib, 1);
@@ -229,8 +233,10 @@ TEST_F(LimitStateCribGallery, PrintedAndWordPagesRead)
     ExpectNoMessages();
     ExpectEveryPageReads(folder / "limit-state-si.pdf");
     ExpectEveryPageReads(folder / "limit-state-si-list.pdf");
+    EXPECT_EQ(HeadingsFrom(folder / "limit-state-si.pdf", "4", kSheets.size()), kSheets);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"limit-state-si-word"}, scratch / "office");
+    EXPECT_EQ(HeadingsFrom(folder / "limit-state-si-word.pdf", "4", kSheets.size()), kSheets);
 }
 
 TEST_F(GravitationalLimitStateCribGallery, PrintedAndWordPagesRead)
@@ -245,8 +251,10 @@ TEST_F(GravitationalLimitStateCribGallery, PrintedAndWordPagesRead)
     ExpectNoMessages();
     ExpectEveryPageReads(folder / "limit-state-grav.pdf");
     ExpectEveryPageReads(folder / "limit-state-grav-list.pdf");
+    EXPECT_EQ(HeadingsFrom(folder / "limit-state-grav.pdf", "4", kSheets.size()), kSheets);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"limit-state-grav-word"}, scratch / "office");
+    EXPECT_EQ(HeadingsFrom(folder / "limit-state-grav-word.pdf", "4", kSheets.size()), kSheets);
 }
 
 // ---- GRASP.
