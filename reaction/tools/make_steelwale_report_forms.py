@@ -21,12 +21,35 @@ report draws them at the top offset of the sheet it continues.
 import sys
 
 import report_forms_common as forms
-from report_forms_common import FO, SIZE, WO, Col, Img, Page, Pic, S, Span, TablePart, U
+from report_forms_common import FO, SIZE, WO, Col, Img, Page, Pic, S, Span, TablePart
 
 # Word spells these with half-width letters.
 WORD_NAMES = {"τｓa": "τsa", "上部Sｘmax": "上部Sxmax", "下部Sｘmax": "下部Sxmax", "Sｘmax": "Sxmax",
               "Mｙmax": "Mymax", "下部τｘ": "下部τx", "下部τｙ": "下部τy", "せん断τｙ": "せん断τy", "τｙ": "τy",
               "X’": "X'", "2・bes_1": "2・bes", "＝": "=", "（": "(", "）": ")"}
+
+
+# The wale chapter's values stand in the report's unit system, in Word as on
+# the page forms: each unit label is a placeholder of its kind, which the
+# Word writer fills in that system ("kN･m" or "tf･m"), with the fixed text
+# around it.
+WORD_UNITS = {
+    "tf・m": ("", "単位モーメント字", ""),
+    "（tf・m）": ("(", "単位モーメント字", ")"),
+    "tf": ("", "単位力字", ""),
+    "tf／本": ("", "単位力字", "/本"),
+    "（tf）": ("", "単位力", ""),
+    "（tf／本）": ("", "単位力本", ""),
+    "tf／m": ("", "単位線荷重字", ""),
+    "（tf／m）": ("", "単位線荷重", ""),
+    "kgf／cm": ("", "単位応力字", ""),
+    "（kgf／cm": ("", "単位応力", ""),
+    "（cm": ("(", "単位長", ""),
+}
+
+
+def U(key, si):
+    return forms.U(key, si, WORD_UNITS[key])
 
 
 class F(forms.F):

@@ -3,8 +3,12 @@
 #include "common/ErrorReport.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
+#include "reaction/engine/reports/WordUnits.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace tarvek::reaction::bodyreports {
@@ -1212,6 +1216,41 @@ namespace basPrnHaraDoc {
 namespace {
 
 using W = WordSetterKind;
+using basHeiDoc::WordUnit;
+
+// The Word placeholder kind of a page form's unit label: the templates name
+// the unit where the page form has its label (the values stand in the
+// report's unit system in both targets).
+std::optional<WordUnit> WordUnitOfLabel(std::string_view key)
+{
+    static const std::pair<std::string_view, WordUnit> kinds[] = {
+        {"tf・m", WordUnit::BareMoment},   {"（tf・m）", WordUnit::BareMoment},
+        {"tf", WordUnit::BareForce},       {"tf／本", WordUnit::BareForce},
+        {"（tf）", WordUnit::Force},       {"（tf／本）", WordUnit::ForcePerAnchor},
+        {"tf／m", WordUnit::BareLineLoad}, {"（tf／m）", WordUnit::LineLoad},
+        {"kgf／cm", WordUnit::BareStress}, {"（kgf／cm", WordUnit::Stress},
+        {"（cm", WordUnit::Length}};
+    for (const auto& [label, kind] : kinds)
+        if (label == key)
+            return kind;
+    return std::nullopt;
+}
+
+// The units of the page's labels, each kind once (two labels may share
+// one: "tf" and "tf／本").
+void WriteUnits(PrnRtnDoc& out, const ReportState& state, const SteelWalePage& page)
+{
+    std::vector<WordUnit> done;
+    for (const SteelWaleField& f : page.Fields) {
+        if (f.Form != FormSetter::Label)
+            continue;
+        const std::optional<WordUnit> kind = WordUnitOfLabel(f.Name);
+        if (!kind || std::find(done.begin(), done.end(), *kind) != done.end())
+            continue;
+        done.push_back(*kind);
+        basHeiDoc::SetWordUnits(out, state, {*kind});
+    }
+}
 
 void WriteField(PrnRtnDoc& out, const SteelWaleField& f)
 {
@@ -1256,6 +1295,7 @@ bool PrintSteelWaleReport(PrnRtnDoc& out, const ReportState& state, const SteelW
             out.InsertWordTemplate(page.Name + ".doc");
             for (const SteelWaleField& f : page.Fields)
                 WriteField(out, f);
+            WriteUnits(out, state, page);
             if (page.WordBreakAfter)
                 out.NewPage();
         }
