@@ -238,7 +238,10 @@ struct LimitStateCase {
     std::vector<std::string> expected;
 };
 
-const std::vector<std::string> kLimitStateSheets = {"４ .1　設計条件",
+// The sheets open their chapter with its own heading, so that 4.1 follows
+// a 4 (the loads are 3).
+const std::vector<std::string> kLimitStateSheets = {"４ ．断面の性能照査",
+                                                    "４ .1　設計条件",
                                                     "材質・呼び径 SD345  D13",
                                                     "本数 n ＝ 2 本　鉄筋量 As ＝ 253.4",
                                                     "間隔 s ＝ 300 mm",

@@ -553,6 +553,8 @@ TEST(CribWordReport, LimitStateReportInChapterOrder)
                          "3.　地盤の支持力の検討",
                          "q ＝ 181 ≦ qa ＝ 300 ･･･ OK",
                          "4.1　　のり枠に作用する荷重",
+                         // The sheets' chapter opens with its heading.
+                         "5.　断面の性能照査",
                          "5.1　設計条件",
                          "コンクリートの設計基準強度(圧縮強度の特性値)f'ck ＝ 24 N/mm2",
                          "6.1　押抜きせん断に対する検討",

@@ -5,6 +5,7 @@
 
 #include "ReportFileDrivers.h"
 #include "reaction/engine/reports/basPrnHara.h"
+#include "testsupport/DocxReadBack.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,66 @@ TEST(SteelWaleReportFiles, WordTemplatesHoldEveryPlaceholderAndNoOther)
     EXPECT_EQ(out.faults, std::vector<std::string>{});
 
     ExpectPlaceholdersFilled(ShippedPages(), out);
+}
+
+// The wale chapter's values stand in the report's unit system, and in Word
+// so do their units: Td 1234.5 in tf per anchor is "(tf/本)", not the
+// "(kN/本)" the templates printed beside it in either system.
+TEST(SteelWaleReportFiles, WordUnitsAreThoseOfTheValues)
+{
+    struct Case {
+        std::int16_t unit, printKind;
+        std::vector<std::string> shown;
+        std::vector<std::string> never;
+    };
+    const Case cases[] = {
+        {1,
+         1,
+         {"設計アンカー力　Td ＝ 1234.5 (tf/本)",
+          "許容曲げ応力度　σsa ＝ 210.0 (kgf/cm2)　許容せん断応力度　τsa ＝ 120.0 (kgf/cm2)", "Zy ＝ 842000 (cm3)",
+          "(tf/m)", "最大曲げモーメント　Mxmax ＝ 1234.56 (tf･m)", "最大せん断力　Sxmax ＝ 1234.56 (tf)"},
+         {"kN", "N/mm", "mm3"}},
+        {2,
+         1,
+         {"設計アンカー力　Td ＝ 1234.5 (kN/本)",
+          "許容曲げ応力度　σsa ＝ 210.0 (N/mm2)　許容せん断応力度　τsa ＝ 120.0 (N/mm2)", "Zy ＝ 842000 (mm3)",
+          "(kN/m)", "最大曲げモーメント　Mxmax ＝ 1234.56 (kN･m)", "最大せん断力　Sxmax ＝ 1234.56 (kN)"},
+         {"tf", "kgf", "cm3"}},
+        {1,
+         2,
+         {"設計アンカー力　Td ＝ 1234.5 tf/本", "許容曲げ応力度　σsa ＝ 210.0 kgf/cm2",
+          "Mxmax ＝ 1234.56 tf･mSxmax ＝ 1234.56 tf", "単位(kgf/cm2)　長さ(cm)　w：tf/m"},
+         {"kN", "N/mm"}},
+        {2,
+         2,
+         {"設計アンカー力　Td ＝ 1234.5 kN/本", "許容曲げ応力度　σsa ＝ 210.0 N/mm2",
+          "Mxmax ＝ 1234.56 kN･mSxmax ＝ 1234.56 kN", "単位(N/mm2)　長さ(mm)　w：kN/m"},
+         {"tf", "kgf"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.unit) + " " + std::to_string(c.printKind));
+        test_support::KeepingDelivery delivery;
+        docx::WordOutput word(&delivery);
+        OutputPrnRtnDoc out(word);
+        word.BeginDocument();
+        word.SetTemplateFolder(fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData" / "Form");
+        ReportState state;
+        state.PrintUnit = c.unit;
+        state.PrintKind = c.printKind;
+        Scenario s = kScenarios[0];
+        s.kind = 0; // the wale chapter alone (the brackets are SI's)
+        RecordingMessageSink sink;
+        EXPECT_TRUE(basPrnHaraDoc::PrintSteelWaleReport(out, state, Of(s), SourceData().string() + "/", sink));
+        word.EndDocument();
+        ASSERT_EQ(delivery.calls, 1);
+        std::string text;
+        for (const std::string& p : test_support::ReadBack(delivery.bytes).Paragraphs())
+            text += p + "\n";
+        for (const std::string& shown : c.shown)
+            EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+        for (const std::string& never : c.never)
+            EXPECT_EQ(text.find(never), std::string::npos) << never;
+    }
 }
 
 } // namespace

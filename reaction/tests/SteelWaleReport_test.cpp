@@ -689,12 +689,39 @@ TEST(SteelWaleReportBracket, SectionNumbersByKind)
     EXPECT_TRUE(Has(PageLines(log, "B161", 2), "text 節=２"));
     EXPECT_TRUE(Has(PageLines(log, "B151"), "text 節=２"));
     EXPECT_TRUE(Has(PageLines(Word(v, State()), "B151"), "wfield 節=2"));
+    // After the wale chapter's seven sections (1 … 7 まとめ) the brackets
+    // are 8 and 9 (they were 5 and 6, after a 7).
     v.Kind = 1;
     log = Form(v, State());
-    EXPECT_TRUE(Has(PageLines(log, "B161", 1), "text 節=５"));
-    EXPECT_TRUE(Has(PageLines(log, "B163Com", 2), "text 節=６"));
-    EXPECT_TRUE(Has(PageLines(log, "B151"), "text 節=６"));
+    EXPECT_TRUE(Has(PageLines(log, "B161", 1), "text 節=８"));
+    EXPECT_TRUE(Has(PageLines(log, "B163Com", 2), "text 節=９"));
+    EXPECT_TRUE(Has(PageLines(log, "B151"), "text 節=９"));
+    EXPECT_TRUE(Has(PageLines(Word(v, State()), "B161", 2), "wfield 節=9"));
     EXPECT_FALSE(Has(log, "init"));
+}
+
+// Each bracket's sections in turn: .1 loads, .2 the angle's member forces
+// (they had no number, so .3 followed .1) or the plate's stresses, .3 the
+// angle's upper chord; the weld after the lower bracket's last section.
+TEST(SteelWaleReportBracket, EverySectionNumbered)
+{
+    struct Case {
+        std::int16_t steel;
+        const char* forces;
+        const char* weldNumber;
+    };
+    for (const Case& c : {Case{0, "B162RA", ".4"}, Case{1, "B162PL", ".3"}}) {
+        SCOPED_TRACE(c.forces);
+        SteelWaleReportValues v = BracketSample(c.steel);
+        v.Kind = 1;
+        const Log form = Form(v, State());
+        EXPECT_TRUE(Has(PageLines(form, c.forces, 1), "text 節=８"));
+        EXPECT_TRUE(Has(PageLines(form, c.forces, 2), "text 節=９"));
+        EXPECT_TRUE(Has(PageLines(form, "B151"), std::string("text 項=") + c.weldNumber));
+        const Log word = Word(v, State());
+        EXPECT_TRUE(Has(PageLines(word, c.forces, 2), "wfield 節=9"));
+        EXPECT_TRUE(Has(PageLines(word, "B151"), std::string("wfield 項=") + c.weldNumber));
+    }
 }
 
 TEST(SteelWaleReportBracket, VerdictsShortTermAndTheWeld)
@@ -765,10 +792,13 @@ TEST(SteelWaleReportPedestal, SequenceByModelAndSectionNumbers)
     EXPECT_TRUE(Has(PageLines(Word(v, State()), "KD_1"), "wfieldall 節=1"));
     EXPECT_TRUE(Has(PageLines(Word(v, State()), "KD_1"), "picture DaizaZu=D/Form/DaizaH.emf"));
 
+    // After the wale chapter (1 … 7) and the brackets (8, 9) the pedestal
+    // is 10 and its plate 11 (they were 7 and 8, after a 9).
     v.Kind = 3;
     log = Form(v, State());
-    EXPECT_TRUE(Has(PageLines(log, "KD_2"), "text 節=７"));
-    EXPECT_TRUE(Has(PageLines(log, "KD_4"), "text 節=８"));
+    EXPECT_TRUE(Has(PageLines(log, "KD_2"), "text 節=１０"));
+    EXPECT_TRUE(Has(PageLines(log, "KD_4"), "text 節=１１"));
+    EXPECT_TRUE(Has(PageLines(Word(v, State()), "KD_4"), "wfield 節=11"));
 
     v = PedestalSample(2);
     EXPECT_EQ(Templates(Word(v, State())),

@@ -51,10 +51,10 @@ H = forms.heading
 SETSU = T("節", 4)
 
 
-def numbered(rest):
+def numbered(rest, placeholder="#節#"):
     """A section heading under the chapter number: in Word the number and
     the section stand together ("5.1　…"), as in the other chapters."""
-    return [FO(SETSU), FO(rest), WO("#節#" + rest)]
+    return [FO(SETSU), FO(rest), WO(placeholder + rest)]
 
 ELL = FO(T("エル", 2))
 LONG = 94  # a text field across the sheet
@@ -66,8 +66,13 @@ def sentence(name, word_text, lines=2):
     return [FO(T(name, LONG, lines))] + [WO(item) for item in word_text]
 
 
+# The sheets are the whole section-check chapter: the first one opens it
+# with the chapter's own heading, so that its sections 4.1, 4.2 … follow
+# the chapter 4 they belong to (the number is set once; the page form
+# repeats it in its copy, Word in the numbered placeholder).
 N15S01_1 = Page("N15S01_1", "", [
-    numbered(".1　設計条件"),
+    [FO(SETSU), FO("．断面の性能照査"), WO("#節#.　断面の性能照査")],
+    numbered(".1　設計条件", "#節_1#"),
     H("(1) 断面"),
     ["梁幅 b ＝", F("b"), "mm　梁高 h ＝", F("h"), "mm　有効高 d ＝", F("d"), "mm"],
     ["箱抜き径 D1 ＝", F("D1"), "mm"],

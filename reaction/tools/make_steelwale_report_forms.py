@@ -21,12 +21,35 @@ report draws them at the top offset of the sheet it continues.
 import sys
 
 import report_forms_common as forms
-from report_forms_common import FO, SIZE, WO, Col, Img, Page, Pic, S, Span, TablePart, U
+from report_forms_common import FO, SIZE, WO, Col, Img, Page, Pic, S, Span, TablePart
 
 # Word spells these with half-width letters.
 WORD_NAMES = {"τｓa": "τsa", "上部Sｘmax": "上部Sxmax", "下部Sｘmax": "下部Sxmax", "Sｘmax": "Sxmax",
               "Mｙmax": "Mymax", "下部τｘ": "下部τx", "下部τｙ": "下部τy", "せん断τｙ": "せん断τy", "τｙ": "τy",
               "X’": "X'", "2・bes_1": "2・bes", "＝": "=", "（": "(", "）": ")"}
+
+
+# The wale chapter's values stand in the report's unit system, in Word as on
+# the page forms: each unit label is a placeholder of its kind, which the
+# Word writer fills in that system ("kN･m" or "tf･m"), with the fixed text
+# around it.
+WORD_UNITS = {
+    "tf・m": ("", "単位モーメント字", ""),
+    "（tf・m）": ("(", "単位モーメント字", ")"),
+    "tf": ("", "単位力字", ""),
+    "tf／本": ("", "単位力字", "/本"),
+    "（tf）": ("", "単位力", ""),
+    "（tf／本）": ("", "単位力本", ""),
+    "tf／m": ("", "単位線荷重字", ""),
+    "（tf／m）": ("", "単位線荷重", ""),
+    "kgf／cm": ("", "単位応力字", ""),
+    "（kgf／cm": ("", "単位応力", ""),
+    "（cm": ("(", "単位長", ""),
+}
+
+
+def U(key, si):
+    return forms.U(key, si, WORD_UNITS[key])
 
 
 class F(forms.F):
@@ -403,8 +426,10 @@ B162PL = Page("B162PL", "", [
     ["τ ＝ S／A ＝", F("τ"), "N/mm", S("2"), T("τFugou", 2), "τsa ＝", F("τsa"), "N/mm", S("2"), T("τOK", 4)],
 ], start=9000)
 
+# The angle's member forces are the bracket's second section, as the
+# plate's stresses are.
 B162RA = Page("B162RA", "", [
-    H("山形鋼ブラケットの部材力"),
+    [T("節", 4), ".2　山形鋼ブラケットの部材力"],
     ["N1 ＝", F("N1"), "kN　N2 ＝", F("N2"), "kN　DB1 ＝", F("DB1"), "mm　DB2 ＝", F("DB2"), "mm"],
     ["支点反力　RA ＝ (N1・DB1 ＋ N2・DB2)／AB ＝", F("RA"), "kN　AB ＝", F("AB"), "mm"],
     ["θ ＝", F("θ"), "°　上弦材の軸力　NAB ＝", F("NAB"), "kN　斜材の軸力　NAC ＝", F("NAC"), "kN"],
@@ -436,8 +461,11 @@ def bracket_diagonal(name, straight):
 
 
 def weld(name):
+    # The weld follows the lower bracket's last section, whose number "項"
+    # gives (".3" after a plate's, ".4" after an angle's); in Word the
+    # numbers stand together with the title ("6.4　…").
     return Page(name, "", [
-        [T("節", 4), ".4　下部ブラケットの溶接部の照査"],
+        [FO(T("節", 4)), FO(T("項", 4)), FO("　下部ブラケットの溶接部の照査"), WO("#節##項#　下部ブラケットの溶接部の照査")],
         Img("Image", "Image", 6000),
         ["脚長　D ＝", F("Kyaku"), "mm　のど厚　a ＝", F("Nodoatu"), "mm　", T("片両", 4), "溶接"],
         ["溶接長　L ＝", T("BC", 10), "mm"],
@@ -525,7 +553,7 @@ def plate_fourth(name, uniform):
 
 KD_3 = Page("KD_3", "", [
     [A("節", text=True, width=4), "．支圧板の設計（日本アンカー協会の式）"],
-    H("せん断に対する照査"),
+    [A("節", text=True, width=4), ".1　せん断に対する照査"],
     ["Td ＝", F("td1"), "kN　許容応力度", T("期間", 8), "τsa ＝", A("τsa"), "N/mm", S("2")],
     ["台座の間隔　G ＝", A("G"), "mm　孔径　Dr ＝", A("Dr"), "mm"],
     ["X ＝ (G － Dr)／2 ＝", A("X"), "mm　有効幅　bes ＝", A("bes"), "mm　（", FO(T("エル", 2)), "：せん断線の長さ）"],
@@ -545,7 +573,7 @@ KD_3_2 = Page("KD_3_2", "", [
 ], start=8000)
 
 KD_4 = Page("KD_4", "", [
-    [T("節", 4), ".1　曲げに対する照査"],
+    [T("節", 4), ".2　曲げに対する照査"],
     ["Td ＝", F("td1"), "kN　許容応力度", T("期間", 8), "σsa ＝", A("σsa"), "N/mm", S("2")],
     ["孔径　Dr ＝", A("Dr"), "mm　台座部材の厚さ　d ＝", A("d"), "mm　（", FO(T("エル", 2)), "：曲げの有効幅）"],
 ])

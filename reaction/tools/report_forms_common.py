@@ -17,7 +17,9 @@ A line is a list of items:
                       of the page form.
     U(key, si)        a unit label: the page form's label field `key` (the
                       driver writes the gravitational or the SI unit into it);
-                      Word, which always prints SI, gets the text `si`
+                      Word gets the text `si`, or with U(key, si, word) the
+                      numbered placeholder word = (before, name, after) that
+                      the Word writer fills in the report's unit system
     S(text)           a superscript, fixed; SF(name, ...) a superscript field
     FO(item), WO(item) an item of the page form or of the template only
 A line may also be heading(text); TablePart(Table(...)) a table whose
@@ -58,9 +60,18 @@ class SF(F):
 
 
 class U:
-    def __init__(self, key, si):
+    def __init__(self, key, si, word=None):
         self.key = key
         self.si = si
+        self.word = word
+
+
+def word_unit(item, placeholder):
+    """The template text of a unit label (escaped)."""
+    if item.word is None:
+        return escape(item.si)
+    before, name, after = item.word
+    return escape(before) + escape(placeholder(F(name, k="all", text=True))) + escape(after)
 
 
 class S:
@@ -306,7 +317,7 @@ def template_lines(page):
             elif isinstance(item, F):
                 parts.append(" " + escape(placeholder(item)) + " ")
             elif isinstance(item, U):
-                parts.append(escape(item.si))
+                parts.append(word_unit(item, placeholder))
         if parts:
             out.append(f'  <p indent="5">{"".join(parts).strip()}</p>')
     return out
@@ -597,7 +608,7 @@ def word_items(items, placeholder):
         elif isinstance(item, F):
             parts.append(escape(placeholder(item)))
         elif isinstance(item, U):
-            parts.append(escape(item.si))
+            parts.append(word_unit(item, placeholder))
     return "".join(parts)
 
 

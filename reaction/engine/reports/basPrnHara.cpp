@@ -3,8 +3,12 @@
 #include "common/ErrorReport.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
+#include "reaction/engine/reports/WordUnits.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace tarvek::reaction::bodyreports {
@@ -17,6 +21,10 @@ namespace {
 using Field = SteelWaleField;
 using Fields = std::vector<SteelWaleField>;
 using W = WordSetterKind;
+
+// The wale chapter's sections (its pages number them 1 to 7: the design
+// approach … the summary); the bracket and pedestal chapters go on from it.
+constexpr int kWaleSections = 7;
 
 // ---- field makers
 
@@ -682,7 +690,8 @@ void BracketChapter(std::vector<SteelWalePage>& pages, const SteelWaleReportValu
     const WaleMemberValues& k = values.Sel;
     const BracketReportValues& b = values.Bracket;
     const bool plate = r.BR_KouzaiType == 1;
-    int section = values.Kind == 2 ? 0 : 4;
+    // After the wale chapter's seven sections the brackets are 8 and 9.
+    int section = values.Kind == 2 ? 0 : kWaleSections;
     const std::size_t first = pages.size();
     for (int j = 1; j <= 2; ++j) {
         const std::size_t i = static_cast<std::size_t>(j - 1);
@@ -760,6 +769,7 @@ void BracketChapter(std::vector<SteelWalePage>& pages, const SteelWaleReportValu
             Below(g, "σFugou", "σOK", b.Sigma[i], b.SigmaSa);
             Below(g, "τFugou", "τOK", b.Tau[i], b.TauSa);
         } else {
+            g.push_back(Section("節", section, W::Field));
             g.push_back(Num("N1", b.N1[i], "0.0"));
             g.push_back(Num("N2", b.N2[i], "0.0"));
             g.push_back(Num("RA", b.RA[i], "0.0"));
@@ -835,6 +845,9 @@ void BracketChapter(std::vector<SteelWalePage>& pages, const SteelWaleReportValu
     weld.WordBreakAfter = false;
     Fields& f = weld.Fields;
     f.push_back(Section("節", section, W::Field));
+    // The lower bracket's sections end with its stresses (plate, .2) or its
+    // upper chord (angle, .3): the weld is the next.
+    f.push_back(Text("項", plate ? ".3" : ".4"));
     f.push_back(Image("Image", Figure(dataPath, both ? "両方.emf" : "片方.emf"), "Image", 0, 0));
     f.push_back(Num("Kyaku", r.BR_Kyokutyou, "0", W::Num, "###0"));
     f.push_back(Unit("Nodoatu", b.Throat, "", "0", W::Num, "0"));
@@ -912,7 +925,8 @@ void PedestalChapter(std::vector<SteelWalePage>& pages, const SteelWaleReportVal
     const typHanInf& r = values.Rec;
     const PedestalReportValues& p = values.Pedestal;
     const std::string period = r.KH_Kyoyou == 0 ? "(長期)" : "(短期)";
-    int section = values.Kind == 4 ? 1 : 7;
+    // After the wale chapter and the two brackets the pedestal is 10.
+    int section = values.Kind == 4 ? 1 : kWaleSections + 3;
     const std::size_t first = pages.size();
 
     SteelWalePage kd1 = Page("KD_1");
@@ -1202,6 +1216,41 @@ namespace basPrnHaraDoc {
 namespace {
 
 using W = WordSetterKind;
+using basHeiDoc::WordUnit;
+
+// The Word placeholder kind of a page form's unit label: the templates name
+// the unit where the page form has its label (the values stand in the
+// report's unit system in both targets).
+std::optional<WordUnit> WordUnitOfLabel(std::string_view key)
+{
+    static const std::pair<std::string_view, WordUnit> kinds[] = {
+        {"tf・m", WordUnit::BareMoment},   {"（tf・m）", WordUnit::BareMoment},
+        {"tf", WordUnit::BareForce},       {"tf／本", WordUnit::BareForce},
+        {"（tf）", WordUnit::Force},       {"（tf／本）", WordUnit::ForcePerAnchor},
+        {"tf／m", WordUnit::BareLineLoad}, {"（tf／m）", WordUnit::LineLoad},
+        {"kgf／cm", WordUnit::BareStress}, {"（kgf／cm", WordUnit::Stress},
+        {"（cm", WordUnit::Length}};
+    for (const auto& [label, kind] : kinds)
+        if (label == key)
+            return kind;
+    return std::nullopt;
+}
+
+// The units of the page's labels, each kind once (two labels may share
+// one: "tf" and "tf／本").
+void WriteUnits(PrnRtnDoc& out, const ReportState& state, const SteelWalePage& page)
+{
+    std::vector<WordUnit> done;
+    for (const SteelWaleField& f : page.Fields) {
+        if (f.Form != FormSetter::Label)
+            continue;
+        const std::optional<WordUnit> kind = WordUnitOfLabel(f.Name);
+        if (!kind || std::find(done.begin(), done.end(), *kind) != done.end())
+            continue;
+        done.push_back(*kind);
+        basHeiDoc::SetWordUnits(out, state, {*kind});
+    }
+}
 
 void WriteField(PrnRtnDoc& out, const SteelWaleField& f)
 {
@@ -1246,6 +1295,7 @@ bool PrintSteelWaleReport(PrnRtnDoc& out, const ReportState& state, const SteelW
             out.InsertWordTemplate(page.Name + ".doc");
             for (const SteelWaleField& f : page.Fields)
                 WriteField(out, f);
+            WriteUnits(out, state, page);
             if (page.WordBreakAfter)
                 out.NewPage();
         }

@@ -217,6 +217,10 @@ protected:
     GravitationalLimitStateCribGallery() : LimitStateCribGallery(false) {}
 };
 
+// The section check by limit state: its chapter heading (the loads are 3),
+// its seven sheets as its sections, then the bearing stress.
+const std::vector<std::string> kSheets = {"4", "4.1", "4.2", "4.3", "4.4", "4.5", "4.6", "4.7", "5"};
+
 TEST_F(LimitStateCribGallery, PrintedAndWordPagesRead)
 {
     frmResSeinou window(lib, 1);
@@ -229,8 +233,10 @@ TEST_F(LimitStateCribGallery, PrintedAndWordPagesRead)
     ExpectNoMessages();
     ExpectEveryPageReads(folder / "limit-state-si.pdf");
     ExpectEveryPageReads(folder / "limit-state-si-list.pdf");
+    EXPECT_EQ(HeadingsFrom(folder / "limit-state-si.pdf", "4", kSheets.size()), kSheets);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"limit-state-si-word"}, scratch / "office");
+    EXPECT_EQ(HeadingsFrom(folder / "limit-state-si-word.pdf", "4", kSheets.size()), kSheets);
 }
 
 TEST_F(GravitationalLimitStateCribGallery, PrintedAndWordPagesRead)
@@ -245,8 +251,10 @@ TEST_F(GravitationalLimitStateCribGallery, PrintedAndWordPagesRead)
     ExpectNoMessages();
     ExpectEveryPageReads(folder / "limit-state-grav.pdf");
     ExpectEveryPageReads(folder / "limit-state-grav-list.pdf");
+    EXPECT_EQ(HeadingsFrom(folder / "limit-state-grav.pdf", "4", kSheets.size()), kSheets);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"limit-state-grav-word"}, scratch / "office");
+    EXPECT_EQ(HeadingsFrom(folder / "limit-state-grav-word.pdf", "4", kSheets.size()), kSheets);
 }
 
 // ---- GRASP.
@@ -389,6 +397,17 @@ protected:
     using SteelWaleReportEndToEnd::Choose;
 };
 
+// The wale chapter after its summary page: the lower wale's horizontal
+// load, its shear and its vertical load are 5.1, 5.2 and 5.3, as the upper
+// wale's load and shear are 4.1 and 4.2. The angle brackets go on from its
+// summary 7: each bracket's loads, member forces and upper chord are .1, .2
+// and .3, the lower bracket's weld .4.
+std::vector<std::string> WaleAndBrackets()
+{
+    return {"1",   "2", "3", "4",   "4.1", "4.2", "5", "5.1", "5.2", "5.3", "6",  "6.1",
+            "6.2", "7", "8", "8.1", "8.2", "8.3", "9", "9.1", "9.2", "9.3", "9.4"};
+}
+
 TEST_F(SteelWaleGallery, WithBracketPrintedAndWordPagesRead)
 {
     const fs::path folder = gallery::Folder("steel-wale-bracket");
@@ -401,15 +420,10 @@ TEST_F(SteelWaleGallery, WithBracketPrintedAndWordPagesRead)
     });
     ExpectNoMessages();
     ExpectEveryPageReads(folder / "wale-bracket.pdf");
-    // The wale chapter after its summary page: the lower wale's horizontal
-    // load, its shear and its vertical load are 5.1, 5.2 and 5.3, as the
-    // upper wale's load and shear are 4.1 and 4.2.
-    const std::vector<std::string> wale = {"1",   "2",   "3",   "4", "4.1", "4.2", "5",
-                                           "5.1", "5.2", "5.3", "6", "6.1", "6.2", "7"};
-    EXPECT_EQ(HeadingsFrom(folder / "wale-bracket.pdf", "1", wale.size()), wale);
+    EXPECT_EQ(HeadingsFrom(folder / "wale-bracket.pdf", "1"), WaleAndBrackets());
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"wale-bracket-word"}, scratch / "office");
-    EXPECT_EQ(HeadingsFrom(folder / "wale-bracket-word.pdf", "1", wale.size()), wale);
+    EXPECT_EQ(HeadingsFrom(folder / "wale-bracket-word.pdf", "1"), WaleAndBrackets());
 }
 
 TEST_F(SteelWaleGallery, WithPedestalPrintedAndWordPagesRead)
@@ -431,8 +445,15 @@ TEST_F(SteelWaleGallery, WithPedestalPrintedAndWordPagesRead)
     });
     ExpectNoMessages();
     ExpectEveryPageReads(folder / "wale-pedestal.pdf");
+    // Then the pedestal 10 with its members 10.1, and its bearing plate by
+    // the association's formula 11: its shear 11.1 and its bending 11.2.
+    std::vector<std::string> all = WaleAndBrackets();
+    for (const char* h : {"10", "10.1", "11", "11.1", "11.2"})
+        all.push_back(h);
+    EXPECT_EQ(HeadingsFrom(folder / "wale-pedestal.pdf", "1"), all);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"wale-pedestal-word"}, scratch / "office");
+    EXPECT_EQ(HeadingsFrom(folder / "wale-pedestal-word.pdf", "1"), all);
 }
 
 } // namespace
