@@ -234,7 +234,7 @@ void DrawFrictionBasis(const ConditionsContext& c)
         rpt.SetFieldText("アンカーランク", f.strRankText);
     // τta is entered and worked in N/mm2 in both unit systems.
     rpt.SetFieldText("記号1", f.strUnit[1]);
-    rpt.SetFieldText("記号2", " N /mm");
+    rpt.SetFieldText("記号2", "N/mm");
     rpt.SetFieldText("記号3", f.strUnit[1]);
     Put(rpt, "τb", c.res.usrTendon.sngStrsAdh[ui]);
     Put(rpt, "τta", detail.RSI_TauTa);

@@ -192,8 +192,10 @@ void PrepareReportTexts(AnchorState& state, std::int16_t row)
 {
     ReportFrameState& f = state.ReportFrame;
     const bool si = state.UnitFlag == 1;
-    f.strUnit =
-        si ? std::array<std::string, 3>{"kN", " N /mm", "N"} : std::array<std::string, 3>{"tf", "kgf/cm", "kgf"};
+    // The stress unit reads "N/mm" as it prints: the blanks that once padded
+    // it to the width of "kgf/cm" printed inside the unit ("N /mm ²"); the
+    // forms set their "²" right after a unit of either width.
+    f.strUnit = si ? std::array<std::string, 3>{"kN", "N/mm", "N"} : std::array<std::string, 3>{"tf", "kgf/cm", "kgf"};
     f.strFormat = si ? std::array<std::string, 2>{"0.0", "0.00"} : std::array<std::string, 2>{"0.00", "0.0"};
 
     const typCALRES& res = ReportRows::Row(state, row);

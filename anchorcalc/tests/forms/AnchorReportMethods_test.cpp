@@ -509,6 +509,52 @@ TEST_F(AnchorReportMethodsTest, GravitationalSslShowsTheForcesItsBearingAndClosu
     }
 }
 
+// A stress unit prints in one piece on every page of every method's report,
+// "N/mm²" in SI and "kgf/cm²" in gravitational units, also where a chapter
+// sets it through a field beside the form's "²" (the conditions page printed
+// "1.0 N /mm ²", the tables "( N /mm²)", gravitational "kgf/cm ²"); every
+// line of τb, the tendon's allowable bond stress, carries it. Both rules of the ground (ultimate
+// skin friction and allowable friction stress) are written.
+TEST_F(AnchorReportMethodsTest, StressUnitsPrintInOnePiece)
+{
+    struct Unit {
+        std::int16_t flag;
+        const char* text;
+        const char* loose; // the unit with blanks allowed anywhere inside it
+    };
+    for (const Unit u : {Unit{1, "N/mm²", "N\\s*/\\s*mm\\s*²"}, Unit{0, "kgf/cm²", "kgf\\s*/\\s*cm\\s*²"}}) {
+        const QRegularExpression loose(QString::fromUtf8(u.loose));
+        const QString unit = QString::fromUtf8(u.text);
+        for (const std::uint8_t assType : {std::uint8_t{0}, std::uint8_t{1}}) {
+            Calculate(u.flag, [assType](typANCINF& c) { c.bytAssType = assType; });
+            std::set<std::int16_t> seen;
+            for (int shown = 1; shown <= static_cast<int>(State().CalcRows.size()); ++shown) {
+                const typCALRES& r = RowShown(shown);
+                if (r.intTenStatus < 0 || !seen.insert(r.intMethodKind).second)
+                    continue;
+                SCOPED_TRACE("unit " + std::to_string(u.flag) + " standard " + std::to_string(assType) + " method " +
+                             std::to_string(r.intMethodKind));
+                const QString pdf = PrintToPdf(shown, "units.pdf");
+                int units = 0;
+                for (auto m = loose.globalMatch(pdf); m.hasNext();) {
+                    const QString found = m.next().captured();
+                    EXPECT_EQ(found.toStdString(), unit.toStdString());
+                    ++units;
+                }
+                EXPECT_GT(units, 0);
+                bool taub = false;
+                for (const QString& line : pdf.split(QLatin1Char('\n')))
+                    if (line.contains(QStringLiteral("テンドンの許容付着応力度")) &&
+                        line.contains(QStringLiteral("＝")) && line.contains(QStringLiteral("τb"))) {
+                        taub = true;
+                        EXPECT_TRUE(line.contains(unit)) << line.toStdString();
+                    }
+                EXPECT_TRUE(taub) << pdf.left(2000).toStdString();
+            }
+        }
+    }
+}
+
 // The result table of every method names Td's unit in its heading, the
 // unit system's force per anchor: "Td (kN/本)" in SI, "Td (tf/本)" in
 // gravitational units (the SSL, wedge and RSI tables said "Td (1本当り)").

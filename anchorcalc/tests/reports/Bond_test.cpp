@@ -417,10 +417,10 @@ TEST_F(BondChapterTest, TendonBondPagesByUnitSystem)
          {"0.20", "9.9", "312.5", "1.5"}},
         {1,
          0,
-         {"0.20", "2.5", "( N /mm", "0.80", "47.1", "135", "312.5", "47.1×0.80", "1234 (mm) = 12.34 (m)"},
+         {"0.20", "2.5", "(N/mm", "0.80", "47.1", "135", "312.5", "47.1×0.80", "1234 (mm) = 12.34 (m)"},
          {"2.0", "0.2", "9.9", "312.50", "0.8"}},
         {0, 1, {"1.5", "(kgf/cm", "8.0", "312.50"}, {"2.5", "2.0"}},
-        {1, 1, {"0.15", "( N /mm", "0.80", "312.5"}, {"2.5", "9.9", "0.2"}},
+        {1, 1, {"0.15", "(N/mm", "0.80", "312.5"}, {"2.5", "9.9", "0.2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.unit) + "/" + std::to_string(c.standard));
@@ -516,9 +516,9 @@ TEST_F(BondChapterTest, KtbValuesPage)
         std::vector<std::string> texts;
     };
     const std::vector<Case> cases = {{0, 0, {"2.0", "2.5", "(kgf/cm", "135"}},
-                                     {1, 0, {"0.20", "2.5", "( N /mm", "135"}},
+                                     {1, 0, {"0.20", "2.5", "(N/mm", "135"}},
                                      {0, 1, {"1.5", "(kgf/cm", "135"}},
-                                     {1, 1, {"0.15", "( N /mm", "135"}}};
+                                     {1, 1, {"0.15", "(N/mm", "135"}}};
     for (const auto method : {3, 8}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(method) + "/" + std::to_string(c.unit) + "/" + std::to_string(c.standard));

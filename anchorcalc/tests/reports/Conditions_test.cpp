@@ -153,7 +153,7 @@ TEST_F(ConditionsTest, DesignConditionsChooseTheirFormsInBothUnitSystems)
          5000 + 2000 + 2000 + 2500 + 1010,
          {"アンカーの設計計算報告書", "30.00", "2.50", "3", "45.0", "引き止め効果", "ランクA(常時)",
           "ＳＴＫ(ＳＴＫ－１) ストランド", "■ 計算結果"},
-         {{{"tf/m", "50.00", "kgf/cm", "8.0", "5.0", "2.5"}, {"kN/m", "490.0", " N /mm", "0.8", "0.5", "2.5"}}},
+         {{{"tf/m", "50.00", "kgf/cm", "8.0", "5.0", "2.5"}, {"kN/m", "490.0", "N/mm", "0.8", "0.5", "2.5"}}},
          {"計画安全率", "－"}},
         {"slip angle not entered: left blank",
          [](AnchorState& s) { s.CurrentAncData.sngGrade = kNotEnteredSingle; },
@@ -525,7 +525,7 @@ TEST_F(ConditionsTest, RequiredForceUnderSiWritesTheSiFields)
     std::int16_t row = 0;
     WriteRequiredForce(state, rpt, row);
     Close();
-    for (const char* text : {"490.0", "(kN/m)", "0.8", "( N /mm"})
+    for (const char* text : {"490.0", "(kN/m)", "0.8", "(N/mm"})
         EXPECT_TRUE(Has(Page1(), text)) << text;
 
     state.CurrentAncData.bytExtType = 1;
@@ -652,7 +652,7 @@ TEST_F(ConditionsTablesTest, UnderSiTheTablesKeepTheirNamesAndTakeTheSiValues)
     EXPECT_FALSE(Has(page, "g強度0"));
     EXPECT_TRUE(Has(page, "1.0"));
     EXPECT_TRUE(Has(page, "4.75"));
-    EXPECT_TRUE(Has(page, "( N /mm"));
+    EXPECT_TRUE(Has(page, "(N/mm"));
     ExpectClean();
 }
 

@@ -547,8 +547,8 @@ TEST_F(ResultTablesTest, FrictionTableByUnitSystem)
         std::vector<std::string> lacks;
     };
     const std::vector<Case> cases = {
-        {0, {"(kgf/cm", "15.0", "25.0", "1.7", "2.5", "4.5", "7.0", "1.4"}, {"( N /mm", "0.17", "0.7"}},
-        {1, {"( N /mm", "1.5", "2.5", "0.17", "0.25", "0.45", "0.7", "0.14"}, {"(kgf/cm", "1.7", "15.0"}},
+        {0, {"(kgf/cm", "15.0", "25.0", "1.7", "2.5", "4.5", "7.0", "1.4"}, {"(N/mm", "0.17", "0.7"}},
+        {1, {"(N/mm", "1.5", "2.5", "0.17", "0.25", "0.45", "0.7", "0.14"}, {"(kgf/cm", "1.7", "15.0"}},
     };
     for (const Case& c : cases) {
         state.UnitFlag = c.unit;

@@ -99,7 +99,8 @@ TEST_F(AnchorReportTest, RowTextsByUnitSystem)
     state.SpecifiedLa = 6.0f;
     state.CalcRows[0].sngFreeLen = 3.0f;
     PrepareReportTexts(state, 0);
-    EXPECT_EQ(f.strUnit[1], " N /mm");
+    // the SI stress unit as it prints, without the blanks that padded it
+    EXPECT_EQ(f.strUnit[1], "N/mm");
     EXPECT_EQ(f.strFormat[0], "0.0");
     EXPECT_EQ(f.sngPrintLa, 6.0f);
     EXPECT_EQ(f.intFreeLengthChapter, 1);

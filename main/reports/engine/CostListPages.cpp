@@ -2,6 +2,7 @@
 #include "main/reports/engine/CostListPages.h"
 
 #include "common/vb.h"
+#include "main/reports/engine/clsAnchorList.h"
 #include "platform/reports/engine/ReportError.h"
 
 #include <string>
@@ -20,6 +21,13 @@ template <class Value> void CostPagesSet(reports::ReportControl& rpt, std::strin
         if (e.number() != reports::ReportError::kTextTooWide)
             throw;
     }
+}
+
+// A cell of a row, printed as the Word list's row stores it under the same
+// placeholder: one value reads alike on paper and in the document.
+void CostPagesCell(reports::ReportControl& rpt, std::string_view field, const std::string& text)
+{
+    CostPagesSet(rpt, field, clsAnchorList::StoredText("#" + std::string(field) + "#", text));
 }
 
 // A Single of the design case handed over as the number its decimal text
@@ -63,6 +71,7 @@ std::string CostPagesFormName(const char* kind, CostListFamily family, bool main
 
 } // namespace cost_pages_detail
 
+using cost_pages_detail::CostPagesCell;
 using cost_pages_detail::CostPagesFormName;
 using cost_pages_detail::CostPagesNumberOrDash;
 using cost_pages_detail::CostPagesSet;
@@ -161,24 +170,24 @@ void CostListRow(reports::ReportControl& rpt, const CostListInputs& in, int row,
     const auto c = [&](int column) -> const std::string& { return ListCell(in, column, row); };
 
     CostPagesSet(rpt, "番号", row + 1);
-    CostPagesSet(rpt, "DAN", c(2));
-    CostPagesSet(rpt, "SUI", c(3));
-    CostPagesSet(rpt, "kaku", c(4));
-    CostPagesSet(rpt, "Td_SI", c(5));
-    CostPagesSet(rpt, "ANCHOR8", c(7));
-    CostPagesSet(rpt, "kettei", c(10));
+    CostPagesCell(rpt, "DAN", c(2));
+    CostPagesCell(rpt, "SUI", c(3));
+    CostPagesCell(rpt, "kaku", c(4));
+    CostPagesCell(rpt, "Td_SI", c(5));
+    CostPagesCell(rpt, "ANCHOR8", c(7));
+    CostPagesCell(rpt, "kettei", c(10));
     if (!days) {
-        CostPagesSet(rpt, "danmen_jiyuu", c(11));
-        CostPagesSet(rpt, "danmen_teityaku", c(12));
-        CostPagesSet(rpt, "danmen_anchor", c(13));
+        CostPagesCell(rpt, "danmen_jiyuu", c(11));
+        CostPagesCell(rpt, "danmen_teityaku", c(12));
+        CostPagesCell(rpt, "danmen_anchor", c(13));
     }
-    CostPagesSet(rpt, "an_anchor", c(14));
+    CostPagesCell(rpt, "an_anchor", c(14));
 
     const bool estimated = !c(14).empty();
     if (estimated) {
         if (days)
-            CostPagesSet(rpt, "AncDay", c(28));
-        CostPagesSet(rpt, "an_kingaku", c(15));
+            CostPagesCell(rpt, "AncDay", c(28));
+        CostPagesCell(rpt, "an_kingaku", c(15));
         if (c(22) != "0" || c(17).empty()) {
             CostPagesSet(rpt, "han_suu", FormatIfNumeric(c(16), "0.00"));
         } else {
@@ -186,23 +195,23 @@ void CostListRow(reports::ReportControl& rpt, const CostListInputs& in, int row,
             CostPagesSet(rpt, "ba2", std::string_view("-"));
             CostPagesSet(rpt, "han_suu", std::string_view(""));
         }
-        CostPagesSet(rpt, "han_kingaku", c(17));
-        CostPagesSet(rpt, "goukei", FormatIfNumeric(c(18), "#,###,###"));
+        CostPagesCell(rpt, "han_kingaku", c(17));
+        CostPagesCell(rpt, "goukei", c(18));
         if (days) {
-            CostPagesSet(rpt, "HanDay", c(29));
-            CostPagesSet(rpt, "TotalDay", c(30));
+            CostPagesCell(rpt, "HanDay", c(29));
+            CostPagesCell(rpt, "TotalDay", c(30));
         }
     } else {
         for (const char* field : {"an_kingaku", "han_suu", "han_kingaku", "goukei"})
             CostPagesSet(rpt, field, std::string_view(""));
     }
     if (in.maintenance)
-        CostPagesSet(rpt, "Iji_kingaku", estimated ? c(26) : std::string());
+        CostPagesCell(rpt, "Iji_kingaku", estimated ? c(26) : std::string());
 
     if (!c(11).empty()) {
         switch (FamilyOf(in.typeHan)) {
         case CostListFamily::Niji:
-            CostPagesSet(rpt, "KikakuName", c(25));
+            CostPagesCell(rpt, "KikakuName", c(25));
             break;
         case CostListFamily::GRASP:
             if (c(22) != "0") {
@@ -215,8 +224,8 @@ void CostListRow(reports::ReportControl& rpt, const CostListInputs& in, int row,
             break;
         case CostListFamily::Genba:
             if (NumberOrZero(c(20)) != 0.0 || NumberOrZero(c(21)) != 0.0) {
-                CostPagesSet(rpt, "han_Tate", FormatIfNumeric(c(20), "0.00"));
-                CostPagesSet(rpt, "han_Yoko", FormatIfNumeric(c(21), "0.00"));
+                CostPagesCell(rpt, "han_Tate", c(20));
+                CostPagesCell(rpt, "han_Yoko", c(21));
                 if (c(22) != "0") {
                     CostPagesSet(rpt, "han_Atusa", FormatIfNumeric(c(22), "###"));
                     CostPagesSet(rpt, "ba", std::string_view("×"));

@@ -124,15 +124,20 @@ int clsAnchorList::ColumnBase() const noexcept
     return anchor_list_detail::Layouts()[static_cast<std::size_t>(layout_)].base;
 }
 
+std::string clsAnchorList::StoredText(std::string_view placeholder, std::string_view value)
+{
+    const anchor_list_detail::Field* f = anchor_list_detail::FindField(placeholder);
+    if (f == nullptr || f->picture.empty() || !vb::IsNumeric(value))
+        return std::string(value);
+    return vb::Format(vb::CDbl(value), f->picture);
+}
+
 void clsAnchorList::SetFieldText(std::string_view placeholder, std::string_view value)
 {
     const anchor_list_detail::Field* f = anchor_list_detail::FindField(placeholder);
     if (f == nullptr)
         return;
-    if (f->picture.empty() || !vb::IsNumeric(value))
-        this->*(f->property) = std::string(value);
-    else
-        this->*(f->property) = vb::Format(vb::CDbl(value), f->picture);
+    this->*(f->property) = StoredText(placeholder, value);
 }
 
 void clsAnchorList::SetFieldText(std::string_view placeholder, double value)

@@ -48,6 +48,13 @@ public:
     void SetFieldText(std::string_view placeholder, double value);
     void SetFieldText(std::string_view placeholder, int value) { SetFieldText(placeholder, double(value)); }
 
+    // The text SetFieldText stores for a text value under a placeholder: the
+    // value formatted with the placeholder's picture when it reads as a
+    // number, else the value unchanged (also under a placeholder the row does
+    // not know). The printed cost list prints its cells with it, so that
+    // both lists show a value alike.
+    static std::string StoredText(std::string_view placeholder, std::string_view value);
+
     // The table column (1-based) of a value position of the layout; 0 past
     // its last value.
     long Colums(long index) const override;

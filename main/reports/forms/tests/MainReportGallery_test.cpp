@@ -31,6 +31,9 @@
 #include "testsupport/ReportGallery.h"
 #include "testsupport/ScratchDir.h"
 
+#include <QRegularExpression>
+#include <QString>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -227,6 +230,40 @@ TEST_F(MainReportGallery, SimpleReport)
             WordSettings{simple_fixture::Factory("DedezoVovi"), simple_fixture::Factory("DividoDova"), true});
     }
     CheckAll();
+}
+
+// The simple report's stress units print in one piece beside their values,
+// "N/mm²", for both rules of the ground and the repeated-injection kind (the
+// unit's field set its text at the left of a box that ends where the form's
+// "²" begins: "1.0 N/mm   ²").
+TEST_F(MainReportGallery, SimpleReportStressUnitsPrintInOnePiece)
+{
+    const QRegularExpression loose(QStringLiteral("N\\s*/\\s*mm\\s*²"));
+    for (const int kind : {0, 5}) {
+        for (const std::uint8_t assType : {std::uint8_t{0}, std::uint8_t{1}}) {
+            simple_fixture::Fixture f;
+            f.data.result.intKekkaType = static_cast<std::int16_t>(kind);
+            f.data.anchor.bytAssType = assType;
+            f.SetRows(simple_fixture::Rows(3));
+            reports::ReportImageStore store;
+            reports::ReportControl rpt(store);
+            ASSERT_GT(MakeSimpleReport(
+                          rpt,
+                          PreviewSettings{
+                              simple_fixture::Factory("DedezoVovi"), true, {}, simple_fixture::Factory("DividoDova")},
+                          f.data),
+                      0);
+            const fs::path pdf = scratch / "simple.pdf";
+            reports::ReportRenderer::WritePdf(rpt.Document(), pdf);
+            const QString text = QString::fromStdString(test_support::PdfText(pdf));
+            int units = 0;
+            for (auto m = loose.globalMatch(text); m.hasNext();) {
+                EXPECT_EQ(m.next().captured().toStdString(), "N/mm²") << "kind " << kind << " rule " << int(assType);
+                ++units;
+            }
+            EXPECT_GE(units, 2) << "kind " << kind << " rule " << int(assType) << "\n" << text.toStdString();
+        }
+    }
 }
 
 // The coordinate tables of a section with every kind of table.

@@ -123,10 +123,14 @@ protected:
 
 // The rows of the three sheets as pdftotext lays them out: 10, 25 and 1 of
 // them, each starting with its number and ending with its total, pattern n
-// at 1,499 + n thousand yen; the page number last on each sheet.
+// at 1,499 + n thousand yen; the page number last on each sheet. Spacing,
+// inclination and Td print as the Word list's cells do (2.5 m as "2.50",
+// 20° as "20.0", 300 kN as "300.0"), the anchors' 1,000 + n - 1 thousand yen
+// grouped.
 void ExpectListSheets(const QStringList& sheets)
 {
-    const QRegularExpression rowLine(QStringLiteral("^\\s*(\\d+)\\s+3\\s+2\\.5\\s+20\\s+300\\s.*\\s(\\S+)\\s*$"));
+    const QRegularExpression rowLine(
+        QStringLiteral("^\\s*(\\d+)\\s+3\\s+2\\.50\\s+20\\.0\\s+300\\.0\\s.*\\s(\\S+)\\s*$"));
     const int perPage[] = {10, 25, 1};
     int number = 0;
     for (int p = 0; p < 3; ++p) {
@@ -142,7 +146,9 @@ void ExpectListSheets(const QStringList& sheets)
             ++number;
             EXPECT_EQ(m.captured(1).toInt(), number) << line.toStdString();
             EXPECT_EQ(m.captured(2), QStringLiteral("1,%1").arg(499 + number)) << line.toStdString();
-            EXPECT_TRUE(line.contains(QStringLiteral(" %1 ").arg(999 + number))) << line.toStdString();
+            const QString anchors =
+                (number - 1 < 10 ? QStringLiteral("1,00") : QStringLiteral("1,0")) + QString::number(number - 1);
+            EXPECT_TRUE(line.contains(QStringLiteral(" %1 ").arg(anchors))) << line.toStdString();
         }
         EXPECT_EQ(rows, perPage[p]) << "sheet " << p + 1;
         EXPECT_EQ(last, QString::number(p + 1)) << "the page number closes sheet " << p + 1;
@@ -268,6 +274,81 @@ TEST_F(CostListEndToEnd, TheSameListAsADocument)
             const std::string anchors = (number - 1 < 10 ? "1,00" : "1,0") + std::to_string(number - 1);
             EXPECT_NE(std::find(row.begin(), row.end(), anchors), row.end()) << "pattern " << number;
         }
+    }
+}
+
+// The printed list and the Word list of one search, read back: a pattern's
+// spacing, inclination, Td and amounts print alike in both, as the Word
+// row's cells format them: Td to 0.1 kN (352.34 → 352.3, 98.76 → 98.8,
+// 1234.56 → 1234.6, 300 → 300.0), spacing to 0.01 m (2.5 → 2.50),
+// inclination to 0.1° (20 → 20.0), the anchors' thousand yen grouped
+// (1,000 + j).
+TEST_F(CostListEndToEnd, PrintedAndWordListsPrintARowAlike)
+{
+    const float td[] = {352.34f, 98.76f, 1234.56f};
+    for (int j = 0; j < 3; ++j)
+        tables.Result(j).AncRyoku = td[j];
+    struct Expected {
+        const char* spacing;
+        const char* inclination;
+        const char* td;
+        const char* anchors;
+    };
+    const Expected expected[] = {
+        {"2.50", "20.0", "352.3", "1,000"},
+        {"2.50", "20.0", "98.8", "1,001"},
+        {"2.50", "20.0", "1234.6", "1,002"},
+        {"2.50", "20.0", "300.0", "1,003"},
+    };
+
+    results::ResultsSession session(tables, setup, costs, partners, later, sink);
+    session.Load();
+    results::frmKekka window(session, results::ResultsWindowLabels{250.0, "吹付枠", false, 0.0, true}, sink);
+    const fs::path pdf = scratch / "printed.pdf";
+    results::frmPreview::Hooks hooks;
+    hooks.chooser = [&pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        return true;
+    };
+    window.SetReports(outputs.get(), hooks);
+    window.show();
+    window.findChild<QPushButton*>("CmdIchiranPrinter")->click();
+    window.findChild<QPushButton*>("CmdIchiranWord")->click();
+    ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;
+
+    // Printed: the first sheet's lines of patterns 1 to 4, cut at blanks
+    // (number, rows, spacing, inclination, Td, tendon, ...).
+    const QString sheet = E2ePdfText(pdf).split(QChar('\f')).value(0);
+    ASSERT_FALSE(sheet.isEmpty()) << "pdftotext read nothing";
+    std::vector<QStringList> printedRows;
+    for (const QString& line : sheet.split(QChar('\n'))) {
+        const QStringList cells = line.split(QChar(' '), Qt::SkipEmptyParts);
+        if (cells.size() > 10 && cells[0] == QString::number(printedRows.size() + 1) && printedRows.size() < 4)
+            printedRows.push_back(cells);
+    }
+    ASSERT_EQ(printedRows.size(), 4u) << sheet.toStdString();
+
+    // Word: the first title table's data rows, one cell a column.
+    const ReadBack doc(delivery.bytes);
+    const auto tablesOfDoc = doc.Tables();
+    ASSERT_GE(tablesOfDoc.size(), 2u);
+    const auto wordRows = E2eDataRows(tablesOfDoc[1]);
+    ASSERT_GE(wordRows.size(), 4u);
+
+    for (std::size_t r = 0; r < 4; ++r) {
+        const Expected& e = expected[r];
+        const QStringList& p = printedRows[r];
+        EXPECT_EQ(p[2].toStdString(), e.spacing) << "printed pattern " << r + 1;
+        EXPECT_EQ(p[3].toStdString(), e.inclination) << "printed pattern " << r + 1;
+        EXPECT_EQ(p[4].toStdString(), e.td) << "printed pattern " << r + 1;
+        EXPECT_TRUE(p.contains(QString::fromUtf8(e.anchors))) << "printed pattern " << r + 1;
+        const auto& w = wordRows[r];
+        ASSERT_GT(w.size(), 4u);
+        EXPECT_EQ(w[2], e.spacing) << "Word pattern " << r + 1;
+        EXPECT_EQ(w[3], e.inclination) << "Word pattern " << r + 1;
+        EXPECT_EQ(w[4], e.td) << "Word pattern " << r + 1;
+        EXPECT_NE(std::find(w.begin(), w.end(), e.anchors), w.end()) << "Word pattern " << r + 1;
     }
 }
 

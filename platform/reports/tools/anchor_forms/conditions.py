@@ -48,8 +48,8 @@ def heading(p, y, field, title, level):
 
 def entry(p, y, title, symbol, fields, unit="", x=1500, number=None, title_width=4400, value_width=2200,
           unit_width=1800, squared=False):
-    # A stress unit field holds "kgf/cm" or " N /mm" (6 bytes, 1058 wide):
-    # its "²" follows right after.
+    # A stress unit field holds "kgf/cm" or "N/mm" (up to 6 bytes, 1058
+    # wide), set to its right end: its "²" follows right after either.
     if squared:
         unit_width = 1100
     """One line "（n）title  symbol ＝ value unit". fields: (name, format)
@@ -71,7 +71,7 @@ def entry(p, y, title, symbol, fields, unit="", x=1500, number=None, title_width
                 number_format=number_format)
     x += value_width + 150
     if isinstance(unit, tuple):
-        p.field(unit[1], x, y, x + unit_width, y + ROW, size=100, align="left")
+        p.field(unit[1], x, y, x + unit_width, y + ROW, size=100, align="right" if squared else "left")
         if squared:
             caption(p, x + unit_width, y, x + unit_width + 300, y + ROW, "²", align="left")
         x += unit_width + (300 if squared else 0)

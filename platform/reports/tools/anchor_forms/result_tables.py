@@ -291,7 +291,7 @@ def skin_friction_table(si):
     head_h = 800
     p.line(x0, y, x3, y, 20)
     p.text(x0, y, x2, y + head_h, "地盤の種類", size=90)
-    # "(kgf/cm" and "( N /mm" are as wide: "²)" follows either.
+    # The unit field ends where "²)" begins: it follows "(kgf/cm" and "(N/mm" alike.
     mid = (x2 + x3) // 2
     p.text(x2, y, mid, y + head_h, "摩擦抵抗", size=90, align="right")
     p.field("単位2", mid + 100, y, mid + 1400, y + head_h, size=90, align="right")
