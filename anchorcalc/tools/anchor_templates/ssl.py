@@ -181,7 +181,6 @@ def closure_body_length_p():
 
 # --- Restraint length (SSL-CE, QSA) -----------------------------------------------
 
-
 @template("SSLKousoku1")
 def restraint_upper():
     d = Doc("SSL-CE, QSA: the anchor body length from the skin friction between ground and grout.")

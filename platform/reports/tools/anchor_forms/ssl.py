@@ -146,7 +146,6 @@ def ell(p, x, y, name="エル_1"):
     return x + 500
 
 
-
 @form("SSLKousoku1")
 def restraint_upper(si):
     p = Page()
