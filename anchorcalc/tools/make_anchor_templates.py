@@ -12,6 +12,10 @@ are the report's own: a template with an SI variant is registered twice,
 template and commit the sources it writes:
 
     python3 anchorcalc/tools/make_anchor_templates.py data/DividoDova/form-src
+
+Never mend a written source by hand: the next run would undo it. The test
+anchor_templates_generated fails when a committed source is not what this
+writes.
 """
 import importlib
 import os

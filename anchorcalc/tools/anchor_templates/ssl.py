@@ -8,7 +8,8 @@ The wording follows the printed report's pages of the same content
 A value the section fills appears once: the writer fills the first
 occurrence of a placeholder. Force and stress units are placeholders
 ("#力単位_1#", "#応力単位_1#" ...) the section fills by the unit system,
-since one template serves both.
+since one template serves both; the fracture-load and closure sections print
+Td, Tt, Pmax and P0 in the kN they are worked in, in both.
 """
 from .base import Doc, template, text
 
@@ -45,15 +46,23 @@ def values(d, rows):
     d.table([8, 72, 95], cells, border="none")
 
 
+def conversion_note(d):
+    """The SSL formulas take Td (and Pmax, P0) in kN and τ in N/mm² in both
+    unit systems; a gravitational case's own values and the factors are
+    noted here (the section fills "#換算#" empty in SI)."""
+    d.p("#換算#", indent=10, size=9)
+
+
 # --- Fracture load (SSL-M, SSL-P) -----------------------------------------------
 
-TD_ROW = ("設計アンカー力", "Td", "設計アンカー力", "#力単位_1#")
+TD_ROW = ("設計アンカー力", "Td", "設計アンカー力", "kN")
 
 
 def fracture_head(d, rows):
     heading(d, "節1", "アンカー体の定着に対する検討")
     heading(d, "節2", "定着地盤の破壊荷重", size=10.5)
     values(d, [TD_ROW] + rows)
+    conversion_note(d)
 
 
 def fracture_verdict(d):
@@ -73,9 +82,9 @@ def fracture_by_strength():
     ])
     say(d, "定着地盤の破壊荷重（最大荷重）Pmax は支圧面積と一軸圧縮強度から求める。")
     line(d, text("Pmax = (0.065825 × ln(A / 10000) + 0.451012) × qu × 1000"))
-    line(d, "　　 = #Pmax# (#力単位_2#)")
+    line(d, "　　 = #Pmax# (kN)")
     say(d, "アンカー体が受け持つ荷重 P0 は Pmax を安全率で除して求める。")
-    line(d, "P0 = Pmax / Fs = #P0# (#力単位_3#)")
+    line(d, "P0 = Pmax / Fs = #P0# (kN)")
     fracture_verdict(d)
     return d
 
@@ -85,12 +94,12 @@ def fracture_by_pull_out():
     d = Doc("SSL-M, SSL-P: the allowable anchoring force P0 from the maximum load of a field pull-out test and "
             "its check against Td.")
     fracture_head(d, [
-        ("現場引抜き試験の最大試験荷重", "Tt", "最大試験荷重", "#力単位_2#"),
+        ("現場引抜き試験の最大試験荷重", "Tt", "最大試験荷重", "kN"),
         ("", "", "定着土質コメント"),
         ("破壊に対する安全率", "Fs", "安全率"),
     ])
     say(d, "アンカー体が受け持つ荷重 P0 は最大試験荷重 Tt を安全率で除して求める。")
-    line(d, "P0 = Tt / Fs = #P0# (#力単位_3#)")
+    line(d, "P0 = Tt / Fs = #P0# (kN)")
     fracture_verdict(d)
     return d
 
@@ -101,13 +110,14 @@ def closure_conditions(d, rows=()):
     heading(d, "節1", "芯抜き閉塞長の検討")
     heading(d, "節2", "設計条件", size=10.5)
     values(d, [
-        ("設計アンカー力", "Td", "設計アンカー力", "#力単位_1#"),
+        ("設計アンカー力", "Td", "設計アンカー力", "kN"),
         ("定着地盤の一軸圧縮強度", "qu", "一軸圧縮強度", STRESS_QU),
         ("閉塞に対する安全率", "Fh", "安全率"),
         ("静止土圧係数", "k0", "k0"),
         ("定着地盤のポアソン比", "ν", "ポアソン比"),
         ("定着地盤の内部摩擦角", "φ", "内部摩擦角", "°"),
     ] + list(rows))
+    conversion_note(d)
 
 
 def closure_result(d):
@@ -170,13 +180,6 @@ def closure_body_length_p():
 
 
 # --- Restraint length (SSL-CE, QSA) -----------------------------------------------
-
-def conversion_note(d):
-    """The bearing formulas take Td in kN and τ in N/mm² in both unit
-    systems; a gravitational case's own values and the factors are noted
-    here (the section fills "#換算#" empty in SI)."""
-    d.p("#換算#", indent=10, size=9)
-
 
 @template("SSLKousoku1")
 def restraint_upper():

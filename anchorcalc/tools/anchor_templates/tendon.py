@@ -48,7 +48,7 @@ def wedge_body_length():
     d.p("周面摩擦抵抗　τ = #τ# (N/mm²)　　　一軸圧縮強度　q" + sub("u") + " = 10 × τ = #qu#", **LINE)
     d.p("拘束圧係数　k = #k#　#kShiki1#" + '<r sub="1">#kShiki2#</r>' + "#kShiki3#", **LINE)
     d.p("拘束圧　q = r × k = #r# × k = #q#", **LINE)
-    d.p("拘束具の周面摩擦抵抗　τ" + sub("w") + " = q / a / 100 = #τw#　　（a = #a#）", **LINE)
+    d.p("拘束具の周面摩擦抵抗　τ" + sub("w") + " = q / a / 100 = #τw# (N/mm²)　　（a = #a#）", **LINE)
     d.p("安全率　Fs = #Fs#　　　削孔径　dA = #dA# (mm)　　　設計アンカー力　Td = #Td# (kN)", **LINE)
     d.p("#換算#", indent=10, size=9)
     d.p(ell("a1") + " = 1000 × Td × Fs / (τ" + sub("w") + " × dA × π)", **LINE)
@@ -92,7 +92,7 @@ def rsi_body_length():
     d.p("ここに　dt：注入管の内径 #dt# (mm)　　τ" + sub("ta") + "：注入管とグラウトの許容付着応力度 #τta# (N/mm²)",
         **NOTE)
     d.p("#節3#　地盤とグラウトの周面摩擦から求まる定着長", **SUB)
-    d.p("τ = τ" + sub("R") + " × (地盤の周面摩擦抵抗) = #τR_2# × #周面摩擦抵抗# = #τ#", **LINE)
+    d.p("τ = τ" + sub("R") + " × (地盤の周面摩擦抵抗) = #τR_2# × #周面摩擦抵抗# = #τ# (#応力単位_4#)", **LINE)
     d.p(ell("a") + " = 1000 × Td × Fs / (π × dA × τ)", **LINE)
     d.p("= 1000 × #Td_3# × #Fs_2# / (π × #dA_2# × #τ_2#)", indent=15)
     d.p("= #Res_la#", indent=15)

@@ -10,6 +10,9 @@ its unit system, so a chapter names one form for both.
 Run it after changing or adding a form and commit the forms it writes:
 
     python3 platform/reports/tools/make_anchor_forms.py data/DividoDova/Form
+
+Never mend a written form by hand: the next run would undo it. The test
+anchor_forms_generated fails when a committed form is not what this writes.
 """
 import importlib
 import os

@@ -24,14 +24,27 @@ def text_width(text, size=SIZE):
     return sum(width(ch) for ch in text) * size * 2540 // 1440 + 2 * PAD
 
 
+class UpTo:
+    """A text of a line whose box runs on to x: the unit after a value, set
+    off to a round edge rather than to the width of its letters."""
+
+    def __init__(self, text, x):
+        self.text, self.x = text, x
+
+
 def flow(p, y, parts, x=LEFT, h=500, size=SIZE):
-    """Lays one line out from left to right. A part is a text, ("l", field)
-    for a script letter l, or (field, width[, format[, align]]) for a field;
-    a list of field names shares one box (the plain and the SI field)."""
+    """Lays one line out from left to right. A part is a text, an UpTo text,
+    ("l", field) for a script letter l, or (field, width[, format[, align]])
+    for a field; a list of field names shares one box (the plain and the SI
+    field)."""
     for part in parts:
         if isinstance(part, str):
             w = text_width(part, size)
             p.text(x, y, x + w, y + h, part, size=size, align="left")
+        elif isinstance(part, UpTo):
+            w = part.x - x
+            assert w > 0, part.text
+            p.text(x, y, part.x, y + h, part.text, size=size, align="left")
         elif part[0] == "l":
             w = ELL_W
             p.field(part[1], x, y, x + w, y + h, size=size)
@@ -87,7 +100,8 @@ def wedge_body_length(si):
     # The next line is left to KUSABI_La_k: how k follows from qu when it is computed.
     y += 2 * LINE
     flow(p, y, ["q = r × k = ", ("r", 900, "0.000"), " × k = ", ("q", 1200, "0.0"),
-                "     τw = q / a / 100 = q / ", ("a", 700, "0.0"), " / 100 = ", ("τw_1", 1200)], x=x)
+                "     τw = q / a / 100 = q / ", ("a", 700, "0.0"), " / 100 = ", ("τw_1", 1200),
+                UpTo(" (N/mm²)", 18300)], x=x)
     y += LINE
     flow(p, y, ["安全率  Fs = ", ("Fs_1", 900, "0.0#"), "     削孔径  dA = ", ("dA_1", 900, "0"), " (mm)",
                 "     設計アンカー力  Td = ", ("Td_3", 1400), " (kN)"], x=x)
@@ -200,7 +214,7 @@ def rsi_body_length(si):
     heading(p, y, "IND3", "地盤とグラウトの周面摩擦から求まる定着長")
     y += LINE + 200
     flow(p, y, ["τ = τR × (地盤の周面摩擦抵抗) = ", ("τR_1", 900, "0.0#"), " × ", ("周面摩擦抵抗", 1200), " = ",
-                ("τ_1", 1200)], x=x)
+                ("τ_1", 1200), UpTo(f" ({stress})", 14500)], x=x)
     y += LINE
     flow(p, y, [("l", "エル_3"), "a = 1000 × Td × Fs / (π × dA × τ)"], x=x)
     y += LINE

@@ -7,7 +7,7 @@ or one form holding both (KTB1). The plain form serves both unit systems: a
 unit that differs comes from a field ("単位", "単位2") or is left out of the
 caption; Td has a field per unit system where the report writes it so.
 """
-from .base import LEFT, LIST_HEAD_HEIGHT, LIST_ROW_HEIGHT, PAD, RIGHT, Page, form
+from .base import LEFT, LIST_HEAD_HEIGHT, LIST_ROW_HEIGHT, PAD, RIGHT, Page, form, unit_texts
 
 HEAD = LIST_HEAD_HEIGHT
 ROW = LIST_ROW_HEIGHT
@@ -64,10 +64,12 @@ def angle_col(width=1400):
     return (width, caption("傾角", "(°)"), [("傾角", ANGLE, "right")])
 
 
-def td_col(width=2400, unit_field=True):
+def td_col(width=2400, unit_field=True, si=0):
     if unit_field:
         return (width, force_unit, [("Td", TD_GRAVITY, "right"), ("Td_SI", TD_SI, "right")])
-    return (width, caption("設計アンカー力", "Td (1本当り)"), [("Td", TD_EITHER, "right")])
+    # One field for both unit systems: the unit comes from the form's folder.
+    force, _ = unit_texts(si)
+    return (width, caption("設計アンカー力", f"Td ({force}/本)"), [("Td", TD_EITHER, "right")])
 
 
 def spec_col(width=2800):
@@ -140,7 +142,7 @@ def draw_row(p, cols, top=0, closed=False):
 def head_form(cols):
     def build(si):
         p = Page()
-        draw_head(p, fit(cols()))
+        draw_head(p, fit(cols(si)))
         return p
     return build
 
@@ -149,7 +151,7 @@ def row_form(cols, closed=False):
     """closed: no "共通C-3" follows, the row closes the table itself."""
     def build(si):
         p = Page()
-        draw_row(p, fit(cols()), closed=closed)
+        draw_row(p, fit(cols(si)), closed=closed)
         return p
     return build
 
@@ -158,7 +160,7 @@ def whole_form(cols):
     """Head and one row in one form, the table closed under the row."""
     def build(si):
         p = Page()
-        c = fit(cols())
+        c = fit(cols(si))
         draw_head(p, c)
         draw_row(p, c, top=HEAD, closed=True)
         return p
@@ -167,7 +169,7 @@ def whole_form(cols):
 
 # --- The seven layouts ---------------------------------------------------------
 
-def general_lf_cols():
+def general_lf_cols(si):
     # 共通C-11 / 共通C-12: general methods with the free length on the page.
     return [angle_col(), td_col(), spec_col(3400),
             length_col(ell("エル_1", "sa"), "lsa"), length_col(ell("エル_2", "a"), "la"),
@@ -181,7 +183,7 @@ def bearing_head(p, x1, x2):
     p.text((x1 + x2) // 2 + 100, MID, x2 - PAD, HEAD - PAD, "(m)", align="left")
 
 
-def ssl_lf_cols():
+def ssl_lf_cols(si):
     # 共通C-31 / 共通C-32: SSL-M and SSL-P with the free length.
     return [angle_col(), td_col(), spec_col(3400),
             (1600, caption("hr", "(m)"), [("hr", "0.0", "right")]),
@@ -189,17 +191,17 @@ def ssl_lf_cols():
             la_col()] + lf_cols()
 
 
-def ssl_cols():
+def ssl_cols(si):
     # 共通C-41 / 共通C-42: SSL-M, SSL-P and the wedge type.
-    return [angle_col(), td_col(unit_field=False), spec_col(3400), da_col(1500),
+    return [angle_col(), td_col(unit_field=False, si=si), spec_col(3400), da_col(1500),
             (1800, caption("hr", "(m)"), [("hr", "0.0", "right")]),
             (2000, bearing_head, [("Shiatu", None, "right")]),
             la_col()]
 
 
-def rsi_cols():
+def rsi_cols(si):
     # 共通C-RSI1 / 共通C-RSI2: the repeated-injection method.
-    return [angle_col(), td_col(unit_field=False), spec_col(2800),
+    return [angle_col(), td_col(unit_field=False, si=si), spec_col(2800),
             (1300, caption("ds", "(mm)"), [("ds", "0.0", "right")]), da_col(1200),
             length_col(ell("エル_1", "sa"), "lsa", 1600), length_col(ell("エル_2", "sa'"), "lsaDash", 1600),
             length_col(ell("エル_3", "a"), "la", 1600), la_col()]
@@ -225,8 +227,8 @@ form("共通C-41")(head_form(ssl_cols))
 form("共通C-42")(row_form(ssl_cols))
 form("共通C-RSI1")(head_form(rsi_cols))
 form("共通C-RSI2")(row_form(rsi_cols, closed=True))
-form("KTB1-1")(whole_form(lambda: ktb_cols(True)))
-form("KTB1-2")(whole_form(lambda: ktb_cols(False)))
+form("KTB1-1")(whole_form(lambda si: ktb_cols(True)))
+form("KTB1-2")(whole_form(lambda si: ktb_cols(False)))
 
 
 @form("共通C-3")
@@ -251,14 +253,16 @@ def numbered(p, title, h):
 
 @form("共通F-1")
 def skin_friction(si):
-    # The ground's skin friction resistance; for RSI the raised value and its
-    # increase rate. The stress unit stands in the table below.
+    # The ground's skin friction resistance, its unit in the field 単位 after
+    # it; for RSI the raised value and its increase rate, in a box that
+    # reaches 5 mm into the right margin.
     h = 600
     p = Page()
     numbered(p, "周面摩擦抵抗", h)
     p.text(VALUE_X - 2000, 0, VALUE_X, h, "τ ＝", size=100, align="right")
     p.field("τ", VALUE_X, 0, VALUE_X + 1800, h, size=100, align="right", number_format="0.00")
-    p.field("τR", VALUE_X + 2000, 0, RIGHT, h, size=100, align="left")
+    p.field("単位", VALUE_X + 2000, 0, VALUE_X + 4000, h, size=100, align="left")
+    p.field("τR", VALUE_X + 4000, 0, RIGHT + 500, h, size=100, align="left")
     return p
 
 
@@ -409,11 +413,13 @@ def drilling_diameter(si):
 
 @form("共通RSITauta")
 def rsi_bond(si):
-    # τta is handed over as a text with two decimals.
+    # τta is handed over as a text with two decimals; it is worked in N/mm²
+    # in both unit systems, as the RSI body length page uses it.
     h = 600
     p = Page()
     p.field("番号", NUMBER_X, 0, TITLE_X, h, size=100, align="left")
     p.text(TITLE_X, 0, VALUE_X - 1500, h, "注入パイプとグラウトの許容付着応力度", size=100, align="left")
     p.text(VALUE_X - 1500, 0, VALUE_X, h, "τta ＝", size=100, align="right")
     p.field("τta", VALUE_X, 0, VALUE_X + 1800, h, size=100, align="right")
+    p.text(VALUE_X + 2000, 0, VALUE_X + 4000, h, "N/mm²", size=100, align="left")
     return p

@@ -75,10 +75,21 @@ def sentence(p, y, field, size=95, lines=1, height=LINE):
     p.field(field, SENTENCE_LEFT, y, SENTENCE_RIGHT, y + height, size=size, align="left", lines=lines)
 
 
+# The SSL formulas take Td (and Pmax, P0) in kN and τ in N/mm² in both unit
+# systems: a gravitational page prints them so, and the case's own values in
+# the note "換算" (empty in SI).
+FORMULA_FORCE, FORMULA_STRESS = unit_texts(1)
+
+
+def conversion_note(p, y):
+    """The note "換算" under a page whose last line ends at y."""
+    p.field("換算", INDENT, y + 100, RIGHT, y + 600, size=90, align="left")
+
+
 # --- Fracture load (SSL-M, SSL-P) -------------------------------------------------
 
 def fracture_head(p, si):
-    force, _ = unit_texts(si)
+    force = FORMULA_FORCE
     heading(p, 0, "節1", "アンカー体の定着に対する検討")
     heading(p, 800, "節2", "定着地盤の破壊荷重", size=105)
     value_line(p, 1600, "設計アンカー力", "Td", "設計アンカー力", f"({force})")
@@ -108,7 +119,7 @@ def fracture_by_strength(si):
     say(p, 7000, "アンカー体が受け持つ荷重 P0 は Pmax を安全率で除して求める。")
     chain(p, 7600, [("t", "P0 = Pmax / Fs =", 3400), ("f", "Pmax_2", 1700, "right"), ("t", "/", 500),
                     ("f", "安全率_2", 1000), ("t", "=", 500), ("f", "P0", 1700, "right"), ("t", f"({force})", 1400)])
-    fracture_verdict(p, 8600, force)
+    conversion_note(p, fracture_verdict(p, 8600, force))
     return p
 
 
@@ -122,7 +133,7 @@ def fracture_by_pull_out(si):
     say(p, 4300, "アンカー体が受け持つ荷重 P0 は最大試験荷重 Tt を安全率で除して求める。")
     chain(p, 4900, [("t", "P0 = Tt / Fs =", 3000), ("f", "最大試験荷重_2", 1700, "right"), ("t", "/", 500),
                     ("f", "安全率_2", 1000), ("t", "=", 500), ("f", "P0", 1700, "right"), ("t", f"({force})", 1400)])
-    fracture_verdict(p, 5900, force)
+    conversion_note(p, fracture_verdict(p, 5900, force))
     return p
 
 
@@ -133,12 +144,6 @@ def ell(p, x, y, name="エル_1"):
     p.field(name, x, y + PAD, x + 250, y + LINE - PAD, size=100)
     p.text(x + 250, y, x + 500, y + LINE, "a", size=100, align="left")
     return x + 500
-
-
-# The bearing formulas take Td in kN and τ in N/mm² in both unit systems: a
-# gravitational page prints them so, and the case's own values in the note
-# "換算" below them (empty in SI).
-FORMULA_FORCE, FORMULA_STRESS = unit_texts(1)
 
 
 @form("SSLKousoku1")
@@ -283,7 +288,7 @@ def bond_check_qsa(si):
 # --- Closure length (SSL-M, SSL-P) ------------------------------------------------
 
 def closure_conditions(p, si):
-    force, _ = unit_texts(si)
+    force = FORMULA_FORCE
     heading(p, 0, "節1", "芯抜き閉塞長の検討")
     heading(p, 800, "節2", "設計条件", size=105)
     value_line(p, 1600, "設計アンカー力", "Td", "設計アンカー力", f"({force})")
@@ -303,7 +308,8 @@ def closure_result(p, y):
     p.text(INDENT + 3400, y, INDENT + 4400, y + LINE, "(m)", size=100, align="left")
     sentence(p, y + 1000, "hrコメント", size=80, lines=2, height=800)
     sentence(p, y + 1800, "閉塞長", size=100)
-    assert y + 1800 + LINE <= 19000
+    assert y + 1800 + LINE + 600 <= 19000
+    return y + 1800 + LINE
 
 
 @form("SSLHeisoku1")
@@ -318,7 +324,7 @@ def closure_rock(si):
                         ("f", "設計アンカー力_2", 1400), ("t", "/ (π ×", 1200), ("f", "一軸圧縮強度_2", 1300),
                         ("t", "× 1000 ×", 1400), ("f", "k0_2", 1100), ("t", "× tan²", 1100), ("f", "内部摩擦角_2", 1100),
                         ("t", "))", 500)])
-    closure_result(p, y + 3500)
+    conversion_note(p, closure_result(p, y + 3500))
     return p
 
 
@@ -338,7 +344,7 @@ def closure_clay(si):
     chain(p, y + 2800, [("f", "内部摩擦角_3", 1100), ("t", "× cos", 900), ("f", "内部摩擦角_4", 1100),
                         ("t", "+ 3 ×", 1100), ("f", "粘着力_2", 1000), ("t", ") × tan", 1200),
                         ("f", "内部摩擦角_5", 1100), ("t", "× π))", 1100)], x=INDENT + 1800)
-    closure_result(p, y + 3500)
+    conversion_note(p, closure_result(p, y + 3500))
     return p
 
 
