@@ -895,38 +895,42 @@ void ExpectNoSiLabel(const std::vector<std::string>& chapter)
 //   M = 20.0×10³ / 4 · (9.5 − 6.0) / 2 = 8750 kgf·cm (= 87500 kgf·mm)
 //   σ = 87500 / 16666 = 5.2502 kgf/mm2 = 525.02 -> 525.1 kgf/cm2
 // The Word page printed them beside "kN" and "N/mm2", M and Z without units
-// and τsa a second time on the bending check without one.
+// and τsa a second time on the bending check without one; the printed page M,
+// Z, U and As without units.
 TEST(CribWordReportCalculated, KtbPlateChapterPrintsTheCalculatedPlate)
 {
     struct Case {
         bool si;
-        std::vector<std::string> lines;
+        std::vector<std::string> word, printed;
     };
+    // The printed pages read their superscripts apart ("mm 2" is mm²).
     const Case cases[] = {
         {true,
          {"Td ＝ 200.0 kN　τsa ＝ 80.0 N/mm2　σsa ＝ 140.0 N/mm2", "U ＝ 188.5 mm　As ＝ 4713 mm2",
           "τ ＝ 42.5 N/mm2 ≦ τsa ･･･ OK", "Td ＝ 200.0 kN　σsa ＝ 140.0 N/mm2", "M ＝ 875000 N･mm　Z ＝ 16666 mm3",
-          "σ ＝ 52.6 N/mm2 ≦ σsa ･･･ OK"}},
+          "σ ＝ 52.6 N/mm2 ≦ σsa ･･･ OK"},
+         {"Td ＝ 200.0 (kN) 　σsa ＝ 140.0 (N/mm 2 )", "U ＝ 188.5 mm　As ＝ 4713 mm 2", "τ ＝ 42.5 (N/mm 2 ) ≦ τsa OK",
+          "M ＝ 875000 (N･mm) 　Z ＝ 16666 mm 3", "σ ＝ 52.6 (N/mm 2 ) ≦ σsa OK"}},
         {false,
          {"Td ＝ 20.0 tf　τsa ＝ 800.0 kgf/cm2　σsa ＝ 1400.0 kgf/cm2", "U ＝ 188.5 mm　As ＝ 4713 mm2",
           "τ ＝ 424.4 kgf/cm2 ≦ τsa ･･･ OK", "Td ＝ 20.0 tf　σsa ＝ 1400.0 kgf/cm2", "M ＝ 8750 kgf･cm　Z ＝ 16666 mm3",
-          "σ ＝ 525.1 kgf/cm2 ≦ σsa ･･･ OK"}},
+          "σ ＝ 525.1 kgf/cm2 ≦ σsa ･･･ OK"},
+         {"Td ＝ 20.0 (tf) 　σsa ＝ 1400   (kgf/cm 2 )", "U ＝ 188.5 mm　As ＝ 4713 mm 2",
+          "τ ＝ 424.4 (kgf/cm 2 ) ≦ τsa OK", "M ＝ 8750 (kgf･cm) 　Z ＝ 16666 mm 3",
+          "σ ＝ 525.1 (kgf/cm 2 ) ≦ σsa OK"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.si ? "SI" : "gravitational");
         CalculatedCrib c;
         CalculatePlate(c, k.si, 2);
         const std::vector<std::string> word = c.Word();
-        ExpectInOrder(word, k.lines);
+        ExpectInOrder(word, k.word);
         if (!k.si)
             ExpectNoSiLabel(PlateChapter(word, "KTBプレートの検討"));
-        if (k.si) {
-            // The printed stresses with their unit, Td with its own.
-            const std::vector<std::string> printed = c.Printed();
-            for (const char* text : {"Td ＝ 200.0 (kN) 　σsa ＝ 140.0 (N/mm 2 )", "As ＝ 4713",
-                                     "τ ＝ 42.5 (N/mm 2 ) ≦ τsa OK", "σ ＝ 52.6 (N/mm 2 ) ≦ σsa OK"})
-                EXPECT_TRUE(HasText(printed, text)) << text;
-        }
+        // The printed stresses with their unit, Td, M, Z and the sizes with theirs.
+        const std::vector<std::string> printed = c.Printed();
+        for (const std::string& text : k.printed)
+            EXPECT_TRUE(HasText(printed, text)) << text;
     }
 }
 
@@ -1082,8 +1086,8 @@ TEST(CribWordReportCalculated, SslPlateChapterPrintsTheCalculatedPlate)
 //   t = √(6 × 603 × 1.5 / 1400) = √3.876 = 1.969 -> 2.0 cm (rounded up to the
 //   mm), 25 mm chosen
 // The Word pages printed p and σsa beside "N/mm2", the moments beside
-// "N･mm/mm", the radii in mm under p per cm2 (the formulas gave a hundred
-// times the moment printed) and "t ＝ … ＝ 2 mm" for 2.0 cm.
+// "N･mm/mm"; both targets the radii in mm under p per cm2 (the formulas gave
+// a hundred times the moment printed) and "t ＝ … ＝ 2 mm" for 2.0 cm.
 TEST(CribWordReportCalculated, GravitationalSslPlateWorksItsMomentsInKgfAndCentimetres)
 {
     CalculatedCrib c;
@@ -1105,6 +1109,20 @@ TEST(CribWordReportCalculated, GravitationalSslPlateWorksItsMomentsInKgfAndCenti
                             "t ＝ √(6 × 603　×　1.5／1400) ＝ 2.0 cm → 25 mm",
                         });
     ExpectNoSiLabel(PlateChapter(word, "SSLアンカープレートの検討"));
+    // The printed pages the same way (their superscripts stand apart:
+    // "3.1 2" is 3.1²); the moment formulas read without blanks.
+    const std::vector<std::string> printed = c.Printed();
+    for (const char* line : {"ra ＝ a/2，rb ＝ b/2  (cm) ，r：プレート抜き穴中心からの距離  (cm)",
+                             "Mmax ＝ 603 (kgf･cm / cm )", "t ＝ √（ 6 × 603　×　1.5 ／ 1400 ）＝ 2.0 cm"})
+        EXPECT_TRUE(HasLine(printed, line)) << line;
+    std::string page;
+    for (const std::string& l : printed)
+        for (const char ch : l)
+            if (ch != ' ')
+                page += ch;
+    for (const char* f : {"Mr＝－(0.30＋3)×94.147×(3.12－2.02)×(3.12－4.82)／(16×3.12)",
+                          "k＝(0.30＋1)×94.147×2.02×ln(4.8／2.0)／{4×2.02×(4.82／2.02－1)}"})
+        EXPECT_NE(page.find(f), std::string::npos) << f;
 }
 
 // The printed steel-plate chapter, u = 200, D1 = 95, D2 = 60, c = 40,
