@@ -934,6 +934,46 @@ TEST(CribWordReportCalculated, KtbPlateChapterPrintsTheCalculatedPlate)
     }
 }
 
+// With the anchor force corrected for a skew of 30° (Td' = 200·cos 30° =
+// 173.2 kN) the steel plate works with Td': Px = 173.2×10³/2 = 86600 N,
+// M = 86600×95/4 = 2056750 N·mm, t' = √(6×2056750/(200×140.0)) = √440.7 =
+// 20.99 -> 21.0 mm. The KTB check works with Td itself (τ = 200000/4713 =
+// 42.5 N/mm2): its page names it Td (it called the value Td').
+TEST(CribWordReportCalculated, CorrectedForceNamesTheForceEachPlateWorksWith)
+{
+    struct Case {
+        std::int16_t plate;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {0,
+         {"荷重　Td' ＝ 173.2 kN　鋼材の許容曲げ応力度　σsa ＝ 140.0 N/mm2", "Px ＝ Td'／2 ＝ 173.2×103／2 ＝ 86600 N",
+          "M ＝ Px・D1／4 ＝ 86600×95 ／4 ＝ 2056750 N･mm",
+          "t' ＝ √(6・M／(u・σsa)) ＝ √(6×2056750／(200×140.0))   =   21.0  (mm)"}},
+        {2, {"Td ＝ 200.0 kN　τsa ＝ 80.0 N/mm2　σsa ＝ 140.0 N/mm2", "τ ＝ 42.5 N/mm2 ≦ τsa ･･･ OK"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE("plate " + std::to_string(k.plate));
+        CalculatedCrib c;
+        GiveSteelAllowables(c.lib);
+        handcheckedcrib::RunAllowableStress(c.lib, true, [&](typHanInf& rec) {
+            rec.PPlate = k.plate;
+            rec.PIsCalc = -1;
+            rec.PKyoyou = 0;
+            rec.PNut = 60;
+            rec.PAtsusa = 25;
+            rec.PAna = 40;
+            rec.Hosei = 1;
+            rec.Hosei_H = 30;
+            rec.Hosei_V = 0;
+        });
+        const std::vector<std::string> word = c.Word();
+        ExpectInOrder(word, k.lines);
+        if (k.plate == 2)
+            EXPECT_FALSE(HasText(word, "Td' ＝ 200.0")) << "Td's value named Td'";
+    }
+}
+
 // The Word steel-plate chapter of the same plate (u = 200, D1 = 95, D2 = 60,
 // c = 40, t = 25 mm), each formula with the values it works with, worked in
 // N and mm in SI and in kgf and cm in gravitational units (superscripts

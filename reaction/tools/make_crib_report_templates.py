@@ -209,8 +209,9 @@ def steel_plate(second):
 
 
 def ktb_plate():
+    # The KTB check takes the design force Td itself, corrected or not.
     return [("heading", "#節_1#.　KTBプレートの検討"),
-            f"#Td名# ＝ #Td# {FORCE}　τsa ＝ #τsa# {STRESS}　σsa ＝ #σsa# {STRESS}",
+            f"Td ＝ #Td# {FORCE}　τsa ＝ #τsa# {STRESS}　σsa ＝ #σsa# {STRESS}",
             "u ＝ #u_1# mm　t ＝ #t# mm　c ＝ #c# mm　D1 ＝ #D1# mm　D2 ＝ #D2# mm",
             "U ＝ #U# mm　As ＝ #As# mm^{2}",
             f"τ ＝ #tau# {STRESS} #FugouTau# τsa ･･･ #HanteiTau#"]

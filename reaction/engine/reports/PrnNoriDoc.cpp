@@ -604,7 +604,8 @@ void CribFrameDoc::WriteKtbPlate()
     // stresses are per cm2.
     out_.InsertWordTemplate("N191_KTB.doc");
     basHeiDoc::SetWordUnits(out_, state_, {WordUnit::BareForce, WordUnit::BareStress});
-    out_.ReplaceLabel("#Td名#", Corrected() ? "Td'" : "Td");
+    // The check takes Td itself, not Td', with the correction too: the page
+    // names it so (it called Td's value Td').
     out_.SetWordFieldAll("節", Chapter());
     const auto plateValues = [&] {
         out_.SetWordNum("Td", rd_.rdTd, "###0.0");
