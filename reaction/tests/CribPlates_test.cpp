@@ -510,6 +510,22 @@ TEST(CribPlatesAnchor, SslPrintsRadiiAndEqualMoments)
     }
 }
 
+// The radii stand as the calculation takes them, half the diameter in whole
+// mm rounded half to even: a box-out of 93 mm and a hole of 45 mm give 46
+// and 22 mm on both pages (they printed 47 and 23 on the first).
+TEST(CribPlatesAnchor, SslRadiiAreTheOnesTheCalculationTakes)
+{
+    CribCheckValues v = Values();
+    v.PPlate = 3;
+    v.D = 93;
+    v.PAncplateAna = 45;
+    Log log;
+    RecordingPrnRtn out(log);
+    Write191(out, State(2), v);
+    for (const char* line : {"num aPer2=46 [###0]", "num bPer2=22 [###0]", "num a_1=46 [###0]", "num b_12=22 [###0]"})
+        EXPECT_TRUE(Has(log, line)) << line;
+}
+
 // ---------------------------------------------------------------------------
 // Joints
 

@@ -530,6 +530,23 @@ TEST(CribWordChapters, SslPlatePrintsRadiiAndGreaterMoment)
     }
 }
 
+// The radii stand as the calculation takes them, half the diameter in whole
+// mm rounded half to even: a box-out of 93 mm and a hole of 45 mm give 46
+// and 22 mm on both pages (46.5 and 22.5 printed as 47 and 23 beside
+// formulas worked with 46 and 22).
+TEST(CribWordChapters, SslPlateRadiiAreTheOnesTheCalculationTakes)
+{
+    ChapterRun run;
+    run.state.PrintUnit = 2;
+    run.rd.rdPlateCode = 4;
+    run.rd.rdShiatsu3 = 93;
+    run.rd.rdPAncplateAna = 45;
+    const Log log = run([](CribFrameDoc& d) { d.WritePlateChapter(); });
+    for (const char* line : {"wnum aPer2=46 [###0]", "wnum bPer2=22 [###0]", "wnum a_1=46 [###0]",
+                             "wnum a_11=46 [###0]", "wnum b_1=22 [###0]", "wnum b_12=22 [###0]"})
+        EXPECT_TRUE(Has(log, line)) << line;
+}
+
 TEST(CribWordChapters, JointsOfTheLoadedDirection)
 {
     ChapterRun run;

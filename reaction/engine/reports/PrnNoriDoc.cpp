@@ -647,6 +647,10 @@ void CribFrameDoc::WriteSslPlate()
     const double d = rd_.rdShiatsu3;
     const double b = rd_.rdPAncplateAna;
     const std::string chapter = Chapter();
+    // The radii as the calculation takes them: half the diameter in whole
+    // mm, rounded half to even (93 mm gives 46).
+    const double ra = vb::CInt(d / 2.0);
+    const double rb = vb::CInt(b / 2.0);
     // p is per cm2 in gravitational units, the moments per unit width in
     // kgf･cm/cm: the formulas take the radii in cm there.
     const auto momentUnits = [this] {
@@ -662,8 +666,8 @@ void CribFrameDoc::WriteSslPlate()
     out_.SetWordNum("ポアソン比", rd_.rdPPoason, "0.00");
     out_.SetWordNum("a", d, "###0");
     out_.SetWordNum("b", b, "###0");
-    out_.SetWordNum("aPer2", d / 2, "###0");
-    out_.SetWordNum("bPer2", b / 2, "###0");
+    out_.SetWordNum("aPer2", ra, "###0");
+    out_.SetWordNum("bPer2", rb, "###0");
     out_.SetWordNum("辺長", rd_.rdPHaba, "###0");
     out_.SetWordNum("鋼材の許容曲げ応力度", rd_.rdPlateSsa, "###0");
     out_.NewPage();
@@ -683,13 +687,9 @@ void CribFrameDoc::WriteSslPlate()
         for (int i = 1; i <= count; ++i)
             out_.SetWordNum(name + "_" + std::to_string(i), value, picture);
     };
-    // A radius in the working length: the whole mm the calculation takes
-    // (half the diameter rounded as it rounds it), in cm in gravitational
-    // units.
+    // A radius in the working length: in cm in gravitational units.
     const auto radius = [grav](std::string_view siPicture) { return grav ? std::string_view("##0.0") : siPicture; };
     const auto working = [grav](double mm) { return grav ? mm / 10 : mm; };
-    const double ra = vb::CInt(d / 2.0);
-    const double rb = vb::CInt(b / 2.0);
     numbered("Ps", 7, rd_.rdPPs, "###0.000");
     numbered("nus", 8, rd_.rdPPoason, "0.00");
     numbered("MrR", 6, working(rd_.rdPMaxMrR), radius("##0"));

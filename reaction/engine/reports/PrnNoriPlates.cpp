@@ -231,8 +231,10 @@ void Ktb(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
 void Ssl(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
 {
     const std::string chapter = ChapterText(state);
-    const double radiusA = v.D / 2.0;
-    const double radiusB = v.PAncplateAna / 2.0;
+    // The radii as the calculation takes them: half the diameter in whole
+    // mm, rounded half to even (93 mm gives 46).
+    const double radiusA = vb::CInt(v.D / 2.0);
+    const double radiusB = vb::CInt(v.PAncplateAna / 2.0);
     // The forms carry the number twice with no "節_1" between, where the
     // copies of "節" stop: the second one is written by its name.
 
@@ -271,8 +273,8 @@ void Ssl(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     const auto working = [grav](double mm) { return grav ? mm / 10 : mm; };
     const auto radius = [grav](std::string_view siPicture) { return grav ? std::string_view("##0.0") : siPicture; };
     NumberedNum(out, "MrR", 6, working(v.P_MaxMrR), radius("##0"));
-    NumberedNum(out, "a", 11, working(vb::CInt(radiusA)), radius("###0"));
-    NumberedNum(out, "b", 12, working(vb::CInt(radiusB)), radius("###0"));
+    NumberedNum(out, "a", 11, working(radiusA), radius("###0"));
+    NumberedNum(out, "b", 12, working(radiusB), radius("###0"));
     NumberedNum(out, "MtR", 6, working(v.P_MaxMtR), radius("##0"));
     out.SetUnitLabelField("（cm）");
     out.SetNumField("Mrmax", v.P_MaxMr, "##0");
