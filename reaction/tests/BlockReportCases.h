@@ -15,6 +15,7 @@
 #include "reaction/tests/HanryokuStateAccess.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace tarvek::reaction::blockreportcases {
 
@@ -32,8 +33,10 @@ inline void DialogGroundPressure(const clsHanryoku& lib, typHanInf& rec)
 // (8), τca 3.9 (0.39), τpa 9.0 (0.90), τoa 14 (1.4), σsa 1800 (180), the
 // ground bearing checked against qa 30 tf/m2 (300 kN/m2), the virtual beam
 // width by `beamWidthFormula` (Type_Harihaba 0 to 8); the result window's
-// first passing row of direction 1, D10 without stirrups, ticked.
-inline void RunFlatPlateBlock(clsHanryoku& lib, bool si, std::int16_t beamWidthFormula = 0)
+// first passing row of direction 1, D10 without stirrups, ticked. `adjust`
+// changes the record before it is calculated (an anchor plate checked).
+inline void RunFlatPlateBlock(clsHanryoku& lib, bool si, std::int16_t beamWidthFormula = 0,
+                              const std::function<void(typHanInf&)>& adjust = {})
 {
     handcheckedcrib::PrepareCase(lib, si);
     typHanInf rec = testbodies::flatPlateBlock(si);
@@ -50,6 +53,8 @@ inline void RunFlatPlateBlock(clsHanryoku& lib, bool si, std::int16_t beamWidthF
     rec.Kyoyou[4] = si ? 0.9f : 9.0f;
     rec.Kyoyou[5] = si ? 1.4f : 14.0f;
     rec.PHaba = rec.Shiatsu[2];
+    if (adjust)
+        adjust(rec);
     typHan2Inf rec2;
     DialogGroundPressure(lib, rec);
     lib.RunPlateChecks(rec, rec2);

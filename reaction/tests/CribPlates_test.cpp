@@ -460,41 +460,70 @@ TEST(CribPlatesAnchor, KtbShearAtTheLimit)
 }
 
 // The moment formulas of the third page take the radii: a = D / 2 and
-// b = hole / 2 on every copy, as the first page's aPer2 / bPer2.
+// b = hole / 2 on every copy, as the first page's aPer2 / bPer2. Where p is
+// per cm2 (gravitational units) they are taken in cm, so that the formulas
+// give the moments printed: 100 mm is 10.0 cm, 25 mm 2.5 cm, r = 31.6 mm
+// 3.16 cm (they stood in mm there, and the formulas gave a hundred times the
+// moment).
 TEST(CribPlatesAnchor, SslPrintsRadiiAndEqualMoments)
+{
+    struct Case {
+        std::int16_t unit;
+        std::string a, b, r;
+    };
+    for (const Case& c :
+         {Case{1, "10 [##0.0]", "2.5 [##0.0]", "3.16 [##0.0]"}, Case{2, "100 [###0]", "25 [###0]", "31.6 [##0]"}}) {
+        SCOPED_TRACE(c.unit);
+        CribCheckValues v = Values();
+        v.PPlate = 3;
+        v.D = 200;
+        v.PAncplateAna = 50;
+        v.P_MaxMr = 120;
+        v.P_MaxMt = 120;
+        v.P_MaxMrR = 31.6;
+        v.P_Ssa = 140;
+        Log log;
+        RecordingPrnRtn out(log);
+        Write191(out, State(c.unit), v);
+
+        const auto third = std::find(log.begin(), log.end(), "start F/N191_SSLAncPlate3.jfm ");
+        const auto fourth = std::find(log.begin(), log.end(), "start F/N191_SSLAncPlate4.jfm ");
+        ASSERT_NE(third, log.end());
+        const Log page3(third, fourth);
+        for (int i = 1; i <= 11; ++i)
+            EXPECT_TRUE(Has(page3, "num a_" + std::to_string(i) + "=" + c.a)) << i;
+        for (int i = 1; i <= 12; ++i)
+            EXPECT_TRUE(Has(page3, "num b_" + std::to_string(i) + "=" + c.b)) << i;
+        EXPECT_TRUE(Has(page3, "num MrR_1=" + c.r));
+        EXPECT_FALSE(HasPrefix(page3, "num a_1=200"));
+        EXPECT_TRUE(Has(page3,
+                        "text HankeiHoukou=  最大曲げモーメントの発生位置(プレート抜き穴中心からの距離) r は、32 mm "
+                        "であり、その時(Mr)maxは次式の通りである。"));
+        EXPECT_TRUE(Has(log, "num a=200 [###0]"));
+        EXPECT_TRUE(Has(log, "num aPer2=100 [###0]"));
+        EXPECT_TRUE(Has(log, "num bPer2=25 [###0]"));
+        EXPECT_TRUE(Has(log, "field 節_2=５"));
+        EXPECT_TRUE(Has(log, "image プレート図=H/Form/SSL.emf"));
+        EXPECT_TRUE(Has(log, "text 判定=≧"));
+        EXPECT_TRUE(Has(log, "num Mmax=120 [##0]"));
+        EXPECT_TRUE(Has(log, "text Bunshi=6 × 120　×　1.5"));
+    }
+}
+
+// The radii stand as the calculation takes them, half the diameter in whole
+// mm rounded half to even: a box-out of 93 mm and a hole of 45 mm give 46
+// and 22 mm on both pages (they printed 47 and 23 on the first).
+TEST(CribPlatesAnchor, SslRadiiAreTheOnesTheCalculationTakes)
 {
     CribCheckValues v = Values();
     v.PPlate = 3;
-    v.D = 200;
-    v.PAncplateAna = 50;
-    v.P_MaxMr = 120;
-    v.P_MaxMt = 120;
-    v.P_MaxMrR = 31.6;
-    v.P_Ssa = 140;
+    v.D = 93;
+    v.PAncplateAna = 45;
     Log log;
     RecordingPrnRtn out(log);
-    Write191(out, State(), v);
-
-    const auto third = std::find(log.begin(), log.end(), "start F/N191_SSLAncPlate3.jfm ");
-    const auto fourth = std::find(log.begin(), log.end(), "start F/N191_SSLAncPlate4.jfm ");
-    ASSERT_NE(third, log.end());
-    const Log page3(third, fourth);
-    for (int i = 1; i <= 11; ++i)
-        EXPECT_TRUE(Has(page3, "num a_" + std::to_string(i) + "=100 [###0]")) << i;
-    for (int i = 1; i <= 12; ++i)
-        EXPECT_TRUE(Has(page3, "num b_" + std::to_string(i) + "=25 [###0]")) << i;
-    EXPECT_FALSE(HasPrefix(page3, "num a_1=200"));
-    EXPECT_TRUE(Has(page3, "text HankeiHoukou=  最大曲げモーメントの発生位置(プレート抜き穴中心からの距離) r は、32 mm "
-                           "であり、その時(Mr)maxは次式の通りである。"));
-
-    EXPECT_TRUE(Has(log, "num a=200 [###0]"));
-    EXPECT_TRUE(Has(log, "num aPer2=100 [###0]"));
-    EXPECT_TRUE(Has(log, "num bPer2=25 [###0]"));
-    EXPECT_TRUE(Has(log, "field 節_2=５"));
-    EXPECT_TRUE(Has(log, "image プレート図=H/Form/SSL.emf"));
-    EXPECT_TRUE(Has(log, "text 判定=≧"));
-    EXPECT_TRUE(Has(log, "num Mmax=120 [##0]"));
-    EXPECT_TRUE(Has(log, "text Bunshi=6 × 120　×　1.5"));
+    Write191(out, State(2), v);
+    for (const char* line : {"num aPer2=46 [###0]", "num bPer2=22 [###0]", "num a_1=46 [###0]", "num b_12=22 [###0]"})
+        EXPECT_TRUE(Has(log, line)) << line;
 }
 
 // ---------------------------------------------------------------------------

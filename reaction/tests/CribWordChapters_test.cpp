@@ -471,8 +471,10 @@ TEST(CribWordChapters, SteelPlateMomentSentenceAndSiPattern)
     const Log gravLog = grav([](CribFrameDoc& d) { d.WritePlateChapter(); });
     EXPECT_EQ(gravLog.front(), "template N191_2.doc");
     EXPECT_TRUE(Has(gravLog, "wnum D1_2=25 [##0.0]"));
-    EXPECT_TRUE(Has(gravLog, "wnum c_2=5 [##0.0]"));
-    EXPECT_TRUE(Has(gravLog, "wfield tdash_1=  =   21.4  (mm)"));
+    // t' is worked in cm there (u = 400 mm = 40.0 cm, c = 50 mm = 5.0 cm) and
+    // comes out in cm (it printed "(mm)").
+    EXPECT_TRUE(Has(gravLog, "wfield tdash式= ＝ √(6×1200000／((40.0－5.0)×140.0))"));
+    EXPECT_TRUE(Has(gravLog, "wfield tdash_1=  =   21.4  (cm)"));
     EXPECT_TRUE(Has(gravLog, "label #Td名_1#=Td"));
 }
 
@@ -513,16 +515,36 @@ TEST(CribWordChapters, SslPlatePrintsRadiiAndGreaterMoment)
         EXPECT_TRUE(Has(log, std::string("wfield 判定=") + c.sign));
         EXPECT_TRUE(Has(log, c.mmax));
         EXPECT_TRUE(Has(log, c.bunshi));
-        // D 250 and b 60: the second page states both, the formulas take the radii.
+        // D 250 and b 60: the second page states both, the formulas take the
+        // radii, in cm in these gravitational units (p per cm2): 125 mm is
+        // 12.5 cm, 30 mm 3.0 cm.
         EXPECT_TRUE(Has(log, "wnum a=250 [###0]"));
         EXPECT_TRUE(Has(log, "wnum aPer2=125 [###0]"));
-        EXPECT_TRUE(Has(log, "wnum a_11=125 [###0]"));
-        EXPECT_TRUE(Has(log, "wnum b_12=30 [###0]"));
+        EXPECT_TRUE(Has(log, "wnum a_11=12.5 [##0.0]"));
+        EXPECT_TRUE(Has(log, "wnum b_12=3 [##0.0]"));
+        EXPECT_TRUE(Has(log, "wnum MrR_1=3 [##0.0]"));
         EXPECT_FALSE(Has(log, "wnum a_1=250 [###0]"));
         EXPECT_TRUE(Has(log,
                         "wfield HankeiHoukou=  最大曲げモーメントの発生位置(プレート抜き穴中心からの距離) r は、30 mm "
                         "であり、その時(Mr)maxは次式の通りである。"));
     }
+}
+
+// The radii stand as the calculation takes them, half the diameter in whole
+// mm rounded half to even: a box-out of 93 mm and a hole of 45 mm give 46
+// and 22 mm on both pages (46.5 and 22.5 printed as 47 and 23 beside
+// formulas worked with 46 and 22).
+TEST(CribWordChapters, SslPlateRadiiAreTheOnesTheCalculationTakes)
+{
+    ChapterRun run;
+    run.state.PrintUnit = 2;
+    run.rd.rdPlateCode = 4;
+    run.rd.rdShiatsu3 = 93;
+    run.rd.rdPAncplateAna = 45;
+    const Log log = run([](CribFrameDoc& d) { d.WritePlateChapter(); });
+    for (const char* line : {"wnum aPer2=46 [###0]", "wnum bPer2=22 [###0]", "wnum a_1=46 [###0]",
+                             "wnum a_11=46 [###0]", "wnum b_1=22 [###0]", "wnum b_12=22 [###0]"})
+        EXPECT_TRUE(Has(log, line)) << line;
 }
 
 TEST(CribWordChapters, JointsOfTheLoadedDirection)

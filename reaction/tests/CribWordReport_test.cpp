@@ -847,32 +847,196 @@ bool HasText(const std::vector<std::string>& lines, const std::string& text)
                        [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
-// KTB plate, D2 = 60, t = 25, c = 40, u = 200, D1 = 95 mm, Td = 200 kN:
-//   U = π·60 = 188.5 mm; As = 188.5·25 = 4712.5 -> 4713 mm2
-//   τ = 200000 / 4713 = 42.44 -> 42.5 (rounded up) ≦ τsa 80
-//   M = 200000 / 4 · (95 − 60) / 2 = 875000; Z = 25²·(200 − 40) / 6 = 16666
-//   σ = 875000 / 16666 = 52.502 -> 52.6 (rounded up) ≦ σsa 140
-TEST(CribWordReportCalculated, KtbPlateChapterPrintsTheCalculatedPlate)
+// The plate of a case calculated by allowable stress, with D2 = 60, c =
+// 40, t = 25 mm and the SS400 allowables.
+void CalculatePlate(CalculatedCrib& c, bool si, std::int16_t plate)
 {
-    CalculatedCrib c;
     GiveSteelAllowables(c.lib);
-    handcheckedcrib::RunAllowableStress(c.lib, true, [](typHanInf& rec) {
-        rec.PPlate = 2;
+    handcheckedcrib::RunAllowableStress(c.lib, si, [plate](typHanInf& rec) {
+        rec.PPlate = plate;
         rec.PIsCalc = -1;
         rec.PKyoyou = 0;
         rec.PNut = 60;
         rec.PAtsusa = 25;
         rec.PAna = 40;
+        if (plate == 3) {
+            rec.PSayou = 150;
+            rec.PAncplateAna = 40;
+            rec.PPoason = 0.3f;
+        }
     });
-    const std::vector<std::string> word = c.Word();
-    const std::vector<std::string> printed = c.Printed();
-    for (const char* line : {"U ＝ 188.5 mm　As ＝ 4713 mm2", "τ ＝ 42.5 N/mm2 ≦ τsa ･･･ OK", "M ＝ 875000　Z ＝ 16666",
-                             "σ ＝ 52.6 N/mm2 ≦ σsa ･･･ OK"})
-        EXPECT_TRUE(HasLine(word, line)) << line;
-    // The printed stresses with their unit, Td with its own.
-    for (const char* text : {"Td ＝ 200.0 (kN) 　σsa ＝ 140.0 (N/mm 2 )", "As ＝ 4713", "τ ＝ 42.5 (N/mm 2 ) ≦ τsa OK",
-                             "σ ＝ 52.6 (N/mm 2 ) ≦ σsa OK"})
-        EXPECT_TRUE(HasText(printed, text)) << text;
+}
+
+// The paragraphs of the chapter whose heading holds `title`, up to the
+// joints that follow it.
+std::vector<std::string> PlateChapter(const std::vector<std::string>& paragraphs, const std::string& title)
+{
+    const auto from = std::find_if(paragraphs.begin(), paragraphs.end(),
+                                   [&](const std::string& p) { return p.find(title) != std::string::npos; });
+    const auto to = std::find_if(from, paragraphs.end(),
+                                 [](const std::string& p) { return p.find("鉄筋の継手") != std::string::npos; });
+    return {from, to};
+}
+
+// No SI label is left beside the gravitational values of a plate chapter.
+void ExpectNoSiLabel(const std::vector<std::string>& chapter)
+{
+    EXPECT_FALSE(chapter.empty());
+    for (const std::string& p : chapter)
+        for (const char* si : {"kN", "N/mm", "N･mm"})
+            EXPECT_EQ(p.find(si), std::string::npos) << si << " in: " << p;
+}
+
+// KTB plate, D2 = 60, t = 25, c = 40, u = 200, D1 = 95 mm, Td = 200 kN:
+//   U = π·60 = 188.5 mm; As = 188.5·25 = 4712.5 -> 4713 mm2
+//   τ = 200000 / 4713 = 42.44 -> 42.5 (rounded up) ≦ τsa 80
+//   M = 200000 / 4 · (95 − 60) / 2 = 875000 N·mm; Z = 25²·(200 − 40) / 6 = 16666 mm3
+//   σ = 875000 / 16666 = 52.502 -> 52.6 (rounded up) ≦ σsa 140
+// In gravitational units, Td = 20 tf, τsa 800, σsa 1400 kgf/cm2:
+//   τ = 20.0×10³ kgf / 4713 mm2 = 4.2436 kgf/mm2 = 424.36 -> 424.4 kgf/cm2
+//   M = 20.0×10³ / 4 · (9.5 − 6.0) / 2 = 8750 kgf·cm (= 87500 kgf·mm)
+//   σ = 87500 / 16666 = 5.2502 kgf/mm2 = 525.02 -> 525.1 kgf/cm2
+// The Word page printed them beside "kN" and "N/mm2", M and Z without units
+// and τsa a second time on the bending check without one; the printed page M,
+// Z, U and As without units.
+TEST(CribWordReportCalculated, KtbPlateChapterPrintsTheCalculatedPlate)
+{
+    struct Case {
+        bool si;
+        std::vector<std::string> word, printed;
+    };
+    // The printed pages read their superscripts apart ("mm 2" is mm²).
+    const Case cases[] = {
+        {true,
+         {"Td ＝ 200.0 kN　τsa ＝ 80.0 N/mm2　σsa ＝ 140.0 N/mm2", "U ＝ 188.5 mm　As ＝ 4713 mm2",
+          "τ ＝ 42.5 N/mm2 ≦ τsa ･･･ OK", "Td ＝ 200.0 kN　σsa ＝ 140.0 N/mm2", "M ＝ 875000 N･mm　Z ＝ 16666 mm3",
+          "σ ＝ 52.6 N/mm2 ≦ σsa ･･･ OK"},
+         {"Td ＝ 200.0 (kN) 　σsa ＝ 140.0 (N/mm 2 )", "U ＝ 188.5 mm　As ＝ 4713 mm 2", "τ ＝ 42.5 (N/mm 2 ) ≦ τsa OK",
+          "M ＝ 875000 (N･mm) 　Z ＝ 16666 mm 3", "σ ＝ 52.6 (N/mm 2 ) ≦ σsa OK"}},
+        {false,
+         {"Td ＝ 20.0 tf　τsa ＝ 800.0 kgf/cm2　σsa ＝ 1400.0 kgf/cm2", "U ＝ 188.5 mm　As ＝ 4713 mm2",
+          "τ ＝ 424.4 kgf/cm2 ≦ τsa ･･･ OK", "Td ＝ 20.0 tf　σsa ＝ 1400.0 kgf/cm2", "M ＝ 8750 kgf･cm　Z ＝ 16666 mm3",
+          "σ ＝ 525.1 kgf/cm2 ≦ σsa ･･･ OK"},
+         {"Td ＝ 20.0 (tf) 　σsa ＝ 1400   (kgf/cm 2 )", "U ＝ 188.5 mm　As ＝ 4713 mm 2",
+          "τ ＝ 424.4 (kgf/cm 2 ) ≦ τsa OK", "M ＝ 8750 (kgf･cm) 　Z ＝ 16666 mm 3",
+          "σ ＝ 525.1 (kgf/cm 2 ) ≦ σsa OK"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.si ? "SI" : "gravitational");
+        CalculatedCrib c;
+        CalculatePlate(c, k.si, 2);
+        const std::vector<std::string> word = c.Word();
+        ExpectInOrder(word, k.word);
+        if (!k.si)
+            ExpectNoSiLabel(PlateChapter(word, "KTBプレートの検討"));
+        // The printed stresses with their unit, Td, M, Z and the sizes with theirs.
+        const std::vector<std::string> printed = c.Printed();
+        for (const std::string& text : k.printed)
+            EXPECT_TRUE(HasText(printed, text)) << text;
+    }
+}
+
+// With the anchor force corrected for a skew of 30° (Td' = 200·cos 30° =
+// 173.2 kN) the steel plate works with Td': Px = 173.2×10³/2 = 86600 N,
+// M = 86600×95/4 = 2056750 N·mm, t' = √(6×2056750/(200×140.0)) = √440.7 =
+// 20.99 -> 21.0 mm. The KTB check works with Td itself (τ = 200000/4713 =
+// 42.5 N/mm2): its page names it Td (it called the value Td').
+TEST(CribWordReportCalculated, CorrectedForceNamesTheForceEachPlateWorksWith)
+{
+    struct Case {
+        std::int16_t plate;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {0,
+         {"荷重　Td' ＝ 173.2 kN　鋼材の許容曲げ応力度　σsa ＝ 140.0 N/mm2", "Px ＝ Td'／2 ＝ 173.2×103／2 ＝ 86600 N",
+          "M ＝ Px・D1／4 ＝ 86600×95 ／4 ＝ 2056750 N･mm",
+          "t' ＝ √(6・M／(u・σsa)) ＝ √(6×2056750／(200×140.0))   =   21.0  (mm)"}},
+        {2, {"Td ＝ 200.0 kN　τsa ＝ 80.0 N/mm2　σsa ＝ 140.0 N/mm2", "τ ＝ 42.5 N/mm2 ≦ τsa ･･･ OK"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE("plate " + std::to_string(k.plate));
+        CalculatedCrib c;
+        GiveSteelAllowables(c.lib);
+        handcheckedcrib::RunAllowableStress(c.lib, true, [&](typHanInf& rec) {
+            rec.PPlate = k.plate;
+            rec.PIsCalc = -1;
+            rec.PKyoyou = 0;
+            rec.PNut = 60;
+            rec.PAtsusa = 25;
+            rec.PAna = 40;
+            rec.Hosei = 1;
+            rec.Hosei_H = 30;
+            rec.Hosei_V = 0;
+        });
+        const std::vector<std::string> word = c.Word();
+        ExpectInOrder(word, k.lines);
+        if (k.plate == 2)
+            EXPECT_FALSE(HasText(word, "Td' ＝ 200.0")) << "Td's value named Td'";
+    }
+}
+
+// The Word steel-plate chapter of the same plate (u = 200, D1 = 95, D2 = 60,
+// c = 40, t = 25 mm), each formula with the values it works with, worked in
+// N and mm in SI and in kgf and cm in gravitational units (superscripts
+// read back as plain digits: 10³ reads "103"):
+//   association, SI: Px = Td'/2 = 200.0×10³/2 = 100000 N;
+//     M = Px·D1/4 = 100000×95/4 = 2375000 N·mm;
+//     t' = √(6×2375000/(200×140.0)) = √508.9 = 22.56 -> 22.6 mm
+//   association, gravitational: Px = 20.0×10³/2 = 10000 kgf;
+//     M = 10000×9.5/4 = 23750 kgf·cm; t' = √(6×23750/(20.0×1400.0)) =
+//     √5.089 = 2.256 -> 2.26 cm, shown 2.3
+//   SEEE, SI: Px = Td'/4 = 50000 N; M = Px/2·(D1 − D2) = 25000×35 = 875000
+//     N·mm; t' = √(6×875000/((200 − 40)×140.0)) = √234.4 = 15.31 -> 15.4 mm
+//   SEEE, gravitational: Px = 5000 kgf; M = 2500×(9.5 − 6.0) = 8750 kgf·cm;
+//     t' = √(6×8750/((20.0 − 4.0)×1400.0)) = √2.344 = 1.531 -> 1.54 cm,
+//     shown 1.5
+// The page printed "Px ＝ Td／u2 ＝ 10000 ×103" and "M ＝ 23750" without a
+// unit, t' in "(mm)" where it is worked in cm, "kN" and "N/mm2" beside tf and
+// kgf/cm2, and the plate side five times ("u ＝ 200 mm ＝ 20.0　u ＝ 200　200
+// 200").
+TEST(CribWordReportCalculated, SteelPlateWordChapterWorksItsFormulasInTheCaseUnits)
+{
+    struct Case {
+        bool si;
+        std::int16_t plate;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {true,
+         0,
+         {"荷重　Td ＝ 200.0 kN　鋼材の許容曲げ応力度　σsa ＝ 140.0 N/mm2",
+          "支圧板の辺長　u ＝ 200 mm　孔径　D1 ＝ 95 mm", "Px ＝ Td／2 ＝ 200.0×103／2 ＝ 100000 N",
+          "M ＝ Px・D1／4 ＝ 100000×95 ／4 ＝ 2375000 N･mm",
+          "t' ＝ √(6・M／(u・σsa)) ＝ √(6×2375000／(200×140.0))   =   22.6  (mm)", "t ＝ 25 mm ≧ t'"}},
+        {false,
+         0,
+         {"荷重　Td ＝ 20.0 tf　鋼材の許容曲げ応力度　σsa ＝ 1400.0 kgf/cm2",
+          "支圧板の辺長　u ＝ 200 mm　孔径　D1 ＝ 95 mm", "Px ＝ Td／2 ＝ 20.0×103／2 ＝ 10000 kgf",
+          "M ＝ Px・D1／4 ＝ 10000×9.5／4 ＝ 23750 kgf･cm",
+          "t' ＝ √(6・M／(u・σsa)) ＝ √(6×23750／(20.0×1400.0))   =   2.3  (cm)", "t ＝ 25 mm ≧ t'"}},
+        {true,
+         1,
+         {"荷重　Td ＝ 200.0 kN　鋼材の許容曲げ応力度　σsa ＝ 140.0 N/mm2",
+          "支圧板の辺長　u ＝ 200 mm　孔径　D1 ＝ 95 mm", "ナット径　D2 ＝ 60 mm　孔　c ＝ 40 mm",
+          "Px ＝ Td／4 ＝ 200.0×103／4 ＝ 50000 N", "M ＝ Px／2・(D1－D2) ＝ 50000／2×(95 －60) ＝ 875000 N･mm",
+          "t' ＝ √(6・M／((u－c)・σsa)) ＝ √(6×875000／((200－40)×140.0))   =   15.4  (mm)", "t ＝ 25 mm ≧ t'"}},
+        {false,
+         1,
+         {"荷重　Td ＝ 20.0 tf　鋼材の許容曲げ応力度　σsa ＝ 1400.0 kgf/cm2",
+          "支圧板の辺長　u ＝ 200 mm　孔径　D1 ＝ 95 mm", "ナット径　D2 ＝ 60 mm　孔　c ＝ 40 mm",
+          "Px ＝ Td／4 ＝ 20.0×103／4 ＝ 5000 kgf", "M ＝ Px／2・(D1－D2) ＝ 5000／2×(9.5－6.0) ＝ 8750 kgf･cm",
+          "t' ＝ √(6・M／((u－c)・σsa)) ＝ √(6×8750／((20.0－4.0)×1400.0))   =   1.5  (cm)", "t ＝ 25 mm ≧ t'"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.si ? "SI" : "gravitational") + " plate " + std::to_string(k.plate));
+        CalculatedCrib c;
+        CalculatePlate(c, k.si, k.plate);
+        const std::vector<std::string> word = c.Word();
+        ExpectInOrder(word, k.lines);
+        if (!k.si)
+            ExpectNoSiLabel(PlateChapter(word, "支圧板の検討"));
+    }
 }
 
 // SSL plate: loaded square 150 mm, hole 40 mm, ν 0.3, box-out 95 mm (a/2
@@ -953,6 +1117,54 @@ TEST(CribWordReportCalculated, SslPlateChapterPrintsTheCalculatedPlate)
           "－(0.30＋1)×9.415×202／4×ln(48／" + r + ")－k×(" + r + "2－482)"})
         EXPECT_NE(page.find(f), std::string::npos) << f << "\n" << page;
     EXPECT_EQ(page.find("9.4159.415"), std::string::npos) << page;
+}
+
+// The SSL plate above in gravitational units, Td = 20 tf, σsa 1400 kgf/cm2:
+//   p = 20.0×10³ kgf / 21243.4 mm2 = 0.94147 kgf/mm2 = 94.147 kgf/cm2
+//   with p per cm2 the radii are taken in cm: ra = 4.8, rb = 2.0, the
+//   radial maximum at r = 31 mm = 3.1 cm, the tangential at r = 2.0 cm; each
+//   term is the SI one × (94.147 / 9.415) / 10², in kgf·cm/cm:
+//     Mt = 927.7 − 107.2 − 65.9 − 152.2 = 602.5 -> 603 (Mr 1301.9 -> 130.2, 130)
+//   t = √(6 × 603 × 1.5 / 1400) = √3.876 = 1.969 -> 2.0 cm (rounded up to the
+//   mm), 25 mm chosen
+// The Word pages printed p and σsa beside "N/mm2", the moments beside
+// "N･mm/mm"; both targets the radii in mm under p per cm2 (the formulas gave
+// a hundred times the moment printed) and "t ＝ … ＝ 2 mm" for 2.0 cm.
+TEST(CribWordReportCalculated, GravitationalSslPlateWorksItsMomentsInKgfAndCentimetres)
+{
+    CalculatedCrib c;
+    CalculatePlate(c, false, 3);
+    const std::vector<std::string> word = c.Word();
+    ExpectInOrder(word, {
+                            "作用範囲 ＝ 150 mm　等分布荷重 p ＝ 94.147 kgf/cm2",
+                            "a ＝ 95 mm　b ＝ 40 mm　a/2 ＝ 48 mm　b/2 ＝ 20 mm",
+                            "辺長 ＝ 200 mm　鋼材の許容曲げ応力度 ＝ 1400 kgf/cm2",
+                            "ra ＝ a/2，rb ＝ b/2 (cm)，r：プレート抜き穴中心からの距離 (cm)",
+                            "Mr ＝ －(0.30＋3)×94.147×(3.12－2.02)×(3.12－4.82)／(16×3.12)",
+                            "－(0.30＋1)×94.147×2.02／4×ln(4.8／3.1)－k×(3.12－4.82)",
+                            "k ＝ (0.30＋1)×94.147×2.02×ln(4.8／2.0)／{4×3.12×(4.82／2.02－1)}",
+                            "Mt ＝ －94.147×{(3×0.30＋1)×2.04－(4.82×2.02＋2.02×(4.82＋2.02))×(0.30＋3)}／(16×2.02)",
+                            "－(0.30＋1)×94.147×2.02／4×ln(4.8／2.0)－(1－0.30)×94.147×2.02／4－k×(2.02＋4.82)",
+                            "(Mr)max ＝ 130 kgf･cm/cm　(Mt)max ＝ 603 kgf･cm/cm",
+                            "(Mr)max ＝ 130　<　(Mt)max ＝ 603",
+                            "Mmax ＝ 603 kgf･cm/cm",
+                            "t ＝ √(6 × 603　×　1.5／1400) ＝ 2.0 cm → 25 mm",
+                        });
+    ExpectNoSiLabel(PlateChapter(word, "SSLアンカープレートの検討"));
+    // The printed pages the same way (their superscripts stand apart:
+    // "3.1 2" is 3.1²); the moment formulas read without blanks.
+    const std::vector<std::string> printed = c.Printed();
+    for (const char* line : {"ra ＝ a/2，rb ＝ b/2  (cm) ，r：プレート抜き穴中心からの距離  (cm)",
+                             "Mmax ＝ 603 (kgf･cm / cm )", "t ＝ √（ 6 × 603　×　1.5 ／ 1400 ）＝ 2.0 cm"})
+        EXPECT_TRUE(HasLine(printed, line)) << line;
+    std::string page;
+    for (const std::string& l : printed)
+        for (const char ch : l)
+            if (ch != ' ')
+                page += ch;
+    for (const char* f : {"Mr＝－(0.30＋3)×94.147×(3.12－2.02)×(3.12－4.82)／(16×3.12)",
+                          "k＝(0.30＋1)×94.147×2.02×ln(4.8／2.0)／{4×2.02×(4.82／2.02－1)}"})
+        EXPECT_NE(page.find(f), std::string::npos) << f;
 }
 
 // The printed steel-plate chapter, u = 200, D1 = 95, D2 = 60, c = 40,

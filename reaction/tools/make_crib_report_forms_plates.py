@@ -195,9 +195,15 @@ def assoc(name, seee):
 
 
 def ktb_values():
+    # The plate's sizes stay in mm in both systems; each is a few digits
+    # ("##0", "###0"), so that the row holds them with their units.
+    def size(name):
+        return forms.F(name, width=5)
+
     return [
         ["Td ＝", F("Td"), U("（tf）", "(kN)"), "　σsa ＝", F("σsa"), *STRESS],
-        ["u ＝", F("u"), "　t ＝", F("t"), "　c ＝", F("c"), "　D1 ＝", F("D1"), "　D2 ＝", F("D2")],
+        ["u ＝", size("u"), "mm　t ＝", size("t"), "mm　c ＝", size("c"), "mm　D1 ＝", size("D1"), "mm　D2 ＝",
+         size("D2"), "mm"],
     ]
 
 
@@ -205,13 +211,14 @@ N191_KTB = Page("N191_KTB", "", [
     chapter("．アンカープレートの照査（ＫＴＢ）"),
     Img("プレート図", "プレート図", 6000),
     *ktb_values(),
-    ["τsa ＝", F("τsa"), *STRESS, "　U ＝", F("U"), "　As ＝", F("As")],
+    ["τsa ＝", F("τsa"), *STRESS, "　U ＝", F("U"), "mm　As ＝", F("As"), "mm", S("2")],
     ["τ ＝", F("tau_1"), *STRESS, F("FugouTau"), "τsa", F("HanteiTau")],
 ])
 
 N191_KTB_1 = Page("N191_KTB_1", "", [
     *ktb_values(),
-    ["M ＝", F("M"), "　Z ＝", F("Z")],
+    # M is in kgf·cm where the stresses are per cm2, Z in mm3 in both.
+    ["M ＝", F("M"), U("（kgf・cm）", "(N･mm)"), "　Z ＝", F("Z"), "mm", S("3")],
     ["σ ＝", F("Sigma_1"), *STRESS, F("FugouSigma"), "σsa", F("HanteiSigma")],
 ], start=14000)
 
@@ -261,7 +268,8 @@ def formula(text):
 # worked again at the tangential r.
 SSL3 = Page("N191_SSLAncPlate3", "", [
     chapter("．２　最大曲げモーメント"),
-    ["ra ＝ a/2，rb ＝ b/2 (mm)，r：プレート抜き穴中心からの距離 (mm)"],
+    # The radii in cm where p is per cm2: the formulas give the moments.
+    ["ra ＝ a/2，rb ＝ b/2 ", U("（cm）", "(mm)"), "，r：プレート抜き穴中心からの距離 ", U("（cm）", "(mm)")],
     [F("節_2"), "．２．１　半径方向"],
     [F("HankeiHoukou")],
     formula("Mr ＝ －(ν＋3)・p・(r^{2}－rb^{2})・(r^{2}－ra^{2})／(16・r^{2})"),
@@ -285,8 +293,10 @@ SSL3 = Page("N191_SSLAncPlate3", "", [
 SSL4 = Page("N191_SSLAncPlate4", "", [
     chapter("．３　必要板厚"),
     ["(Mr)max ＝", F("Mrmax"), F("判定"), "(Mt)max ＝", F("Mtmax")],
-    ["Mmax ＝", F("Mmax")],
-    ["t ＝ √（", F("Bunshi"), "／", F("鋼材の許容曲げ応力度"), "）＝", F("計算厚さ"), "mm"],
+    ["Mmax ＝", F("Mmax"), U("（kgf・cm", "(N･mm"), "/", U("cm", "mm"), ")"],
+    # With Mmax per unit width over σsa the thickness comes out in cm where
+    # the moments are in kgf·cm/cm.
+    ["t ＝ √（", F("Bunshi"), "／", F("鋼材の許容曲げ応力度"), "）＝", F("計算厚さ"), U("cm", "mm")],
     ["決定厚 t ＝", F("決定厚"), "mm"],
 ])
 

@@ -177,34 +177,53 @@ def bearing_stress():
             "#Zu#"]
 
 
+# The anchor plate's pages name their units by kind (the writer fills them
+# for the case's unit system): the force, the stress, the working force and
+# moment of the plate formulas (N and N･mm, kgf and kgf･cm) and the working
+# length (mm, cm). The plate's given sizes stay in mm in both systems.
+FORCE = "#単位力字_1#"
+STRESS = "#単位応力字_1#^{2}"
+WORK_FORCE = "#単位断面力字_1#"
+WORK_MOMENT = "#単位断面モーメント字_1#"
+LENGTH = "#単位長_1#"
+
+
 def steel_plate(second):
+    # The formulas take the sizes in the working length ("u_2", "D1_2" ...:
+    # cm in gravitational units, mm in SI), Px and M in the working force
+    # and moment: each line works out to the value it prints.
     p = [("heading", "#節_1#.　支圧板の検討"),
-         "荷重　#Td名_1# ＝ #Td_1# kN　鋼材の許容曲げ応力度　σsa ＝ #σsa_1# N/mm^{2}",
-         "u ＝ #u_1# mm ＝ #u_2#　u ＝ #u_3#　#u_4#　#u_5#",
-         "D1 ＝ #D1_1# mm ＝ #D1_2#"]
+         f"荷重　#Td名_1# ＝ #Td_1# {FORCE}　鋼材の許容曲げ応力度　σsa ＝ #σsa_1# {STRESS}",
+         "支圧板の辺長　u ＝ #u_1# mm　孔径　D1 ＝ #D1_1# mm"]
     if second:
-        p += ["D2 ＝ #D2_1# mm ＝ #D2_2#", "c ＝ #c_1# mm ＝ #c_2#"]
-    p += ["Px ＝ #Td名_2#／u^{2} ＝ #Px_1# ×10^{#べき乗_1#}",
-          "M ＝ #M_1#",
-          "t' #tdash_1#",
-          "t ＝ #t_1# mm ≧ t'　(#Td_2#　σsa ＝ #σsa_2#)"]
+        p += ["ナット径　D2 ＝ #D2_1# mm　孔　c ＝ #c_1# mm",
+              f"Px ＝ #Td名_2#／4 ＝ #Td_2#×10^{{#べき乗_1#}}／4 ＝ #Px_1# {WORK_FORCE}",
+              f"M ＝ Px／2・(D1－D2) ＝ #Px_2#／2×(#D1_2#－#D2_2#) ＝ #M_1# {WORK_MOMENT}",
+              "t' ＝ √(6・M／((u－c)・σsa))#tdash式# #tdash_1#"]
+    else:
+        p += [f"Px ＝ #Td名_2#／2 ＝ #Td_2#×10^{{#べき乗_1#}}／2 ＝ #Px_1# {WORK_FORCE}",
+              f"M ＝ Px・D1／4 ＝ #Px_2#×#D1_2#／4 ＝ #M_1# {WORK_MOMENT}",
+              "t' ＝ √(6・M／(u・σsa))#tdash式# #tdash_1#"]
+    p += ["t ＝ #t_1# mm ≧ t'"]
     return p
 
 
 def ktb_plate():
+    # The KTB check takes the design force Td itself, corrected or not.
     return [("heading", "#節_1#.　KTBプレートの検討"),
-            "#Td名# ＝ #Td# kN　τsa ＝ #τsa# N/mm^{2}　σsa ＝ #σsa# N/mm^{2}",
+            f"Td ＝ #Td# {FORCE}　τsa ＝ #τsa# {STRESS}　σsa ＝ #σsa# {STRESS}",
             "u ＝ #u_1# mm　t ＝ #t# mm　c ＝ #c# mm　D1 ＝ #D1# mm　D2 ＝ #D2# mm",
             "U ＝ #U# mm　As ＝ #As# mm^{2}",
-            "τ ＝ #tau# N/mm^{2} #FugouTau# τsa ･･･ #HanteiTau#"]
+            f"τ ＝ #tau# {STRESS} #FugouTau# τsa ･･･ #HanteiTau#"]
 
 
 def ktb_bending():
+    # The bending check needs no τsa: only the values it works with.
     return ["(曲げに対する検討)",
-            "Td ＝ #Td# kN　τsa ＝ #τsa#　σsa ＝ #σsa# N/mm^{2}",
+            f"Td ＝ #Td# {FORCE}　σsa ＝ #σsa# {STRESS}",
             "u ＝ #u_1# mm　t ＝ #t# mm　c ＝ #c# mm　D1 ＝ #D1# mm　D2 ＝ #D2# mm",
-            "M ＝ #M#　Z ＝ #Z#",
-            "σ ＝ #Sigma# N/mm^{2} #FugouSigma# σsa ･･･ #HanteiSigma#"]
+            f"M ＝ #M# {WORK_MOMENT}　Z ＝ #Z# mm^{{3}}",
+            f"σ ＝ #Sigma# {STRESS} #FugouSigma# σsa ･･･ #HanteiSigma#"]
 
 
 def ktb_no_bending():
@@ -214,17 +233,19 @@ def ktb_no_bending():
 def ssl_plate2():
     return [("heading", "#節#.　SSLアンカープレートの検討"),
             "#節_2#.1　設計条件",
-            "作用範囲 ＝ #作用範囲# mm　等分布荷重 p ＝ #等分布荷重# N/mm^{2}",
+            f"作用範囲 ＝ #作用範囲# mm　等分布荷重 p ＝ #等分布荷重# {STRESS}",
             "ポアソン比 ν ＝ #ポアソン比#",
             "a ＝ #a# mm　b ＝ #b# mm　a/2 ＝ #aPer2# mm　b/2 ＝ #bPer2# mm",
-            "辺長 ＝ #辺長# mm　鋼材の許容曲げ応力度 ＝ #鋼材の許容曲げ応力度# N/mm^{2}"]
+            f"辺長 ＝ #辺長# mm　鋼材の許容曲げ応力度 ＝ #鋼材の許容曲げ応力度# {STRESS}"]
 
 
 def ssl_plate3():
     # Each numbered copy stands once, where its value enters the moment
-    # formulas; k depends on r and is worked again at the tangential r.
+    # formulas; k depends on r and is worked again at the tangential r. The
+    # radii stand in the working length, with p per its square: the moments
+    # come out per unit width (N･mm/mm, kgf･cm/cm).
     return [("heading", "#節#.2　最大曲げモーメント"),
-            "ra ＝ a/2，rb ＝ b/2 (mm)，r：プレート抜き穴中心からの距離 (mm)",
+            f"ra ＝ a/2，rb ＝ b/2 ({LENGTH})，r：プレート抜き穴中心からの距離 ({LENGTH})",
             "#節_2#.2.1　半径方向",
             "#HankeiHoukou#",
             "Mr ＝ －(ν＋3)・p・(r^{2}－rb^{2})・(r^{2}－ra^{2})／(16・r^{2})"
@@ -242,14 +263,16 @@ def ssl_plate3():
             "－(#nus_6#＋1)×#Ps_5#×#b_8#^{2}／4×ln(#a_8#／#MtR_4#)－(1－#nus_7#)×#Ps_6#×#b_9#^{2}／4"
             "－k×(#MtR_5#^{2}＋#a_9#^{2})",
             "k ＝ (#nus_8#＋1)×#Ps_7#×#b_10#^{2}×ln(#a_10#／#b_11#)／{4×#MtR_6#^{2}×(#a_11#^{2}／#b_12#^{2}－1)}",
-            "(Mr)max ＝ #Mrmax# N･mm/mm　(Mt)max ＝ #Mtmax# N･mm/mm"]
+            f"(Mr)max ＝ #Mrmax# {WORK_MOMENT}/{LENGTH}　(Mt)max ＝ #Mtmax# {WORK_MOMENT}/{LENGTH}"]
 
 
 def ssl_plate4():
+    # With Mmax per unit width over σsa the thickness comes out in the
+    # working length; the chosen plate's stays in mm.
     return [("heading", "#節#.3　必要板厚"),
             "(Mr)max ＝ #Mrmax#　#判定#　(Mt)max ＝ #Mtmax#",
-            "Mmax ＝ #Mmax# N･mm/mm",
-            "t ＝ √(#Bunshi#／#鋼材の許容曲げ応力度#) ＝ #計算厚さ# mm → #決定厚# mm"]
+            f"Mmax ＝ #Mmax# {WORK_MOMENT}/{LENGTH}",
+            f"t ＝ √(#Bunshi#／#鋼材の許容曲げ応力度#) ＝ #計算厚さ# {LENGTH} → #決定厚# mm"]
 
 
 def joints():

@@ -1,6 +1,7 @@
 #include "reaction/engine/reports/PrnNoriDoc.h"
 
 #include "common/VbError.h"
+#include "common/vb.h"
 #include "common/vbformat.h"
 #include "reaction/engine/ProjectFormat.h"
 #include "reaction/engine/reports/WordUnits.h"
@@ -550,46 +551,64 @@ void CribFrameDoc::WritePlateChapter()
 
 void CribFrameDoc::WriteSteelPlate(const std::string& templateName)
 {
+    using basHeiDoc::WordUnit;
     const bool grav = Gravitational();
+    const bool seee = templateName == "N191_2.doc";
     out_.InsertWordTemplate(templateName);
+    // Px and M come out in kgf and kgf･cm where the sizes are worked in cm,
+    // in N and N･mm in SI; t' in the working length.
+    basHeiDoc::SetWordUnits(
+        out_, state_,
+        {WordUnit::BareForce, WordUnit::BareStress, WordUnit::BareSectionForce, WordUnit::BareSectionMoment});
     out_.ReplaceLabel("#Td名_1#", Corrected() ? "Td'" : "Td");
     out_.SetWordFieldAll("節", Chapter());
     out_.SetWordNumAll("σsa", rd_.rdPlateSsa, "##0.0");
     const double u = rd_.rdShiatsu2;
     const double d = rd_.rdShiatsu3;
-    // The second copy of each length is printed in cm in gravitational units.
+    // The formulas work the lengths in cm in gravitational units: the second
+    // copy of each length ("D1_2") is that one. The page states each given
+    // size once; the plate side and the hole c in the working length enter
+    // only the thickness formula, which is written below.
+    const auto working = [grav](double mm) { return vb::Format(grav ? mm / 10 : mm, grav ? "##0.0" : "###0"); };
     out_.SetWordNum("u_1", u, "###0");
-    out_.SetWordNum("u_2", grav ? u / 10 : u, grav ? "##0.0" : "###0");
-    out_.SetWordNum("u_3", u, "###0");
-    out_.SetWordNum("u_4", u, "###0");
-    out_.SetWordNum("u_5", u, "###0");
     out_.SetWordNum("D1_1", d, "###0");
     out_.SetWordNum("D1_2", grav ? d / 10 : d, grav ? "##0.0" : "###0 ");
-    if (templateName == "N191_2.doc") {
+    if (seee) {
         out_.SetWordNum("D2_1", rd_.rdPNut, "###0");
         out_.SetWordNum("c_1", rd_.rdPAna, "###0");
         out_.SetWordNum("D2_2", grav ? rd_.rdPNut / 10 : rd_.rdPNut, grav ? "##0.0" : "###0");
-        out_.SetWordNum("c_2", grav ? rd_.rdPAna / 10 : rd_.rdPAna, grav ? "##0.0" : "###0");
     }
     out_.SetWordNumAll("Td", rd_.rdTdDash, "###0.0");
     out_.SetWordFieldAll("べき乗", "3");
     out_.SetWordNumAll("Px", rd_.rdPp, "######0");
     out_.SetWordNumAll("M", rd_.rdPM, "#######0");
-    out_.SetWordField("tdash_1", rd_.rdPM > 0 ? "  =   " + vb::Format(rd_.rdPtd, "##0.0") + "  (mm)"
-                                              : "(D1－D2) ≦ 0 より、曲げモーメントは発生しない。");
+    if (rd_.rdPM > 0) {
+        // t' worked with the values of the lines above it.
+        const std::string width = seee ? "(" + working(u) + "－" + working(rd_.rdPAna) + ")" : working(u);
+        out_.SetWordField("tdash式", " ＝ √(6×" + vb::Format(rd_.rdPM, "#######0") + "／(" + width + "×" +
+                                         vb::Format(rd_.rdPlateSsa, "##0.0") + "))");
+        out_.SetWordField("tdash_1", "  =   " + vb::Format(rd_.rdPtd, "##0.0") + (grav ? "  (cm)" : "  (mm)"));
+    } else {
+        out_.SetWordField("tdash式", "");
+        out_.SetWordField("tdash_1", "(D1－D2) ≦ 0 より、曲げモーメントは発生しない。");
+    }
     out_.SetWordNumAll("t", rd_.rdPAtsusa, "###0");
     SetTdSymbol();
 }
 
 void CribFrameDoc::WriteKtbPlate()
 {
+    using basHeiDoc::WordUnit;
     const double d = rd_.rdShiatsu3;
+    // The plate's sizes stay in mm in both systems; M is in kgf･cm where the
+    // stresses are per cm2.
     out_.InsertWordTemplate("N191_KTB.doc");
-    out_.ReplaceLabel("#Td名#", Corrected() ? "Td'" : "Td");
+    basHeiDoc::SetWordUnits(out_, state_, {WordUnit::BareForce, WordUnit::BareStress});
+    // The check takes Td itself, not Td', with the correction too: the page
+    // names it so (it called Td's value Td').
     out_.SetWordFieldAll("節", Chapter());
     const auto plateValues = [&] {
         out_.SetWordNum("Td", rd_.rdTd, "###0.0");
-        out_.SetWordNum("τsa", rd_.rdPTsa, "##0.0");
         out_.SetWordNum("σsa", rd_.rdPlateSsa, "##0.0");
         out_.SetWordNum("u_1", rd_.rdPHaba, "##0");
         out_.SetWordNum("t", rd_.rdPAtsusa, "##0");
@@ -598,6 +617,8 @@ void CribFrameDoc::WriteKtbPlate()
         out_.SetWordNum("D2", rd_.rdPNut, "###0");
     };
     plateValues();
+    // The shear check's allowable; the bending check needs none of it.
+    out_.SetWordNum("τsa", rd_.rdPTsa, "##0.0");
     out_.SetWordNum("U", rd_.rdPSs, "#0.0");
     out_.SetWordNum("As", rd_.rdPKTBAs, "##0");
     out_.SetWordNum("tau", rd_.rdPKTBTau, "##0.0");
@@ -606,6 +627,7 @@ void CribFrameDoc::WriteKtbPlate()
     out_.SetWordField("HanteiTau", cribdoc_detail::Verdict(tauOut));
     if (d > rd_.rdPNut) {
         out_.InsertWordTemplate("N191_KTB_1.doc");
+        basHeiDoc::SetWordUnits(out_, state_, {WordUnit::BareForce, WordUnit::BareStress, WordUnit::BareSectionMoment});
         plateValues();
         out_.SetWordNum("M", rd_.rdPKTBM, "##0");
         out_.SetWordNum("Z", rd_.rdPKTBZ, "##0");
@@ -620,11 +642,23 @@ void CribFrameDoc::WriteKtbPlate()
 
 void CribFrameDoc::WriteSslPlate()
 {
+    using basHeiDoc::WordUnit;
+    const bool grav = Gravitational();
     const double d = rd_.rdShiatsu3;
     const double b = rd_.rdPAncplateAna;
     const std::string chapter = Chapter();
+    // The radii as the calculation takes them: half the diameter in whole
+    // mm, rounded half to even (93 mm gives 46).
+    const double ra = vb::CInt(d / 2.0);
+    const double rb = vb::CInt(b / 2.0);
+    // p is per cm2 in gravitational units, the moments per unit width in
+    // kgf･cm/cm: the formulas take the radii in cm there.
+    const auto momentUnits = [this] {
+        basHeiDoc::SetWordUnits(out_, state_, {WordUnit::BareSectionMoment, WordUnit::Length});
+    };
 
     out_.InsertWordTemplate("N191_SSLAncPlate2.doc");
+    basHeiDoc::SetWordUnits(out_, state_, {WordUnit::BareStress});
     out_.SetWordField("節", chapter);
     out_.SetWordField("節_2", chapter);
     out_.SetWordNum("作用範囲", rd_.rdPSayou, "###0");
@@ -632,13 +666,14 @@ void CribFrameDoc::WriteSslPlate()
     out_.SetWordNum("ポアソン比", rd_.rdPPoason, "0.00");
     out_.SetWordNum("a", d, "###0");
     out_.SetWordNum("b", b, "###0");
-    out_.SetWordNum("aPer2", d / 2, "###0");
-    out_.SetWordNum("bPer2", b / 2, "###0");
+    out_.SetWordNum("aPer2", ra, "###0");
+    out_.SetWordNum("bPer2", rb, "###0");
     out_.SetWordNum("辺長", rd_.rdPHaba, "###0");
     out_.SetWordNum("鋼材の許容曲げ応力度", rd_.rdPlateSsa, "###0");
     out_.NewPage();
 
     out_.InsertWordTemplate("N191_SSLAncPlate3.doc");
+    momentUnits();
     out_.SetWordField("節", chapter);
     // Both sections of the maximum moment (radial, tangential) carry it.
     out_.SetWordField("節_2", chapter);
@@ -652,18 +687,21 @@ void CribFrameDoc::WriteSslPlate()
         for (int i = 1; i <= count; ++i)
             out_.SetWordNum(name + "_" + std::to_string(i), value, picture);
     };
+    // A radius in the working length: in cm in gravitational units.
+    const auto radius = [grav](std::string_view siPicture) { return grav ? std::string_view("##0.0") : siPicture; };
+    const auto working = [grav](double mm) { return grav ? mm / 10 : mm; };
     numbered("Ps", 7, rd_.rdPPs, "###0.000");
     numbered("nus", 8, rd_.rdPPoason, "0.00");
-    numbered("MrR", 6, rd_.rdPMaxMrR, "##0");
-    // The formulas take the radii, as the printed report does.
-    numbered("a", 11, d / 2, "###0");
-    numbered("b", 12, b / 2, "###0");
-    numbered("MtR", 6, rd_.rdPMaxMtR, "##0");
+    numbered("MrR", 6, working(rd_.rdPMaxMrR), radius("##0"));
+    numbered("a", 11, working(ra), radius("###0"));
+    numbered("b", 12, working(rb), radius("###0"));
+    numbered("MtR", 6, working(rd_.rdPMaxMtR), radius("##0"));
     out_.SetWordNum("Mrmax", rd_.rdPMaxMr, "##0");
     out_.SetWordNum("Mtmax", rd_.rdPMaxMt, "##0");
     out_.NewPage();
 
     out_.InsertWordTemplate("N191_SSLAncPlate4.doc");
+    momentUnits();
     out_.SetWordField("節", chapter);
     out_.SetWordNum("Mrmax", rd_.rdPMaxMr, "##0");
     out_.SetWordNum("Mtmax", rd_.rdPMaxMt, "##0");
@@ -673,7 +711,8 @@ void CribFrameDoc::WriteSslPlate()
     out_.SetWordNum("Mmax", mmax, "##0");
     out_.SetWordField("Bunshi", "6 × " + vb::Format(mmax, "#0") + "　×　1.5");
     out_.SetWordNum("鋼材の許容曲げ応力度", rd_.rdPlateSsa, "##0");
-    out_.SetWordNum("計算厚さ", rd_.rdPNeedh, "##0");
+    // The thickness is worked in cm there, rounded up to the whole mm.
+    out_.SetWordNum("計算厚さ", rd_.rdPNeedh, grav ? "##0.0" : "##0");
     out_.SetWordNum("決定厚", rd_.rdPAtsusa, "##0");
 }
 

@@ -1,6 +1,7 @@
 #include "reaction/engine/reports/PrnNoriPlates.h"
 
 #include "common/TextTrim.h"
+#include "common/vb.h"
 #include "common/vbformat.h"
 #include "reaction/engine/ProjectFormat.h"
 
@@ -215,6 +216,7 @@ void Ktb(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
         KtbCommon(out, v);
         out.SetNumField("M", v.PKTB_M, "##0");
         out.SetNumField("Z", v.PKTB_Z, "##0");
+        out.SetUnitLabelField("（kgf・cm）");
         out.SetNumField("Sigma_1", v.PKTB_Sigma, "##0.0");
         const bool sigmaOut = v.PKTB_Sigma > v.P_Ssa;
         out.SetTextField("FugouSigma", sigmaOut ? "＞" : "≦");
@@ -229,8 +231,10 @@ void Ktb(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
 void Ssl(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
 {
     const std::string chapter = ChapterText(state);
-    const double radiusA = v.D / 2.0;
-    const double radiusB = v.PAncplateAna / 2.0;
+    // The radii as the calculation takes them: half the diameter in whole
+    // mm, rounded half to even (93 mm gives 46).
+    const double radiusA = vb::CInt(v.D / 2.0);
+    const double radiusB = vb::CInt(v.PAncplateAna / 2.0);
     // The forms carry the number twice with no "節_1" between, where the
     // copies of "節" stop: the second one is written by its name.
 
@@ -262,10 +266,17 @@ void Ssl(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
                      lead + vb::Format(v.P_MaxMtR, "0") + " mm であり、その時(Mt)maxは次式の通りである。");
     NumberedNum(out, "Ps", 7, v.P_Ps, "###0.000");
     NumberedNum(out, "nus", 8, v.PPoason, "0.00");
-    NumberedNum(out, "MrR", 6, v.P_MaxMrR, "##0");
-    NumberedNum(out, "a", 11, radiusA, "###0");
-    NumberedNum(out, "b", 12, radiusB, "###0");
-    NumberedNum(out, "MtR", 6, v.P_MaxMtR, "##0");
+    // p is per cm2 in gravitational units: the formulas take the radii in
+    // cm there (the whole mm the calculation takes, half the diameter
+    // rounded as it rounds it), so that they give the moments printed.
+    const bool grav = state.Gravitational();
+    const auto working = [grav](double mm) { return grav ? mm / 10 : mm; };
+    const auto radius = [grav](std::string_view siPicture) { return grav ? std::string_view("##0.0") : siPicture; };
+    NumberedNum(out, "MrR", 6, working(v.P_MaxMrR), radius("##0"));
+    NumberedNum(out, "a", 11, working(radiusA), radius("###0"));
+    NumberedNum(out, "b", 12, working(radiusB), radius("###0"));
+    NumberedNum(out, "MtR", 6, working(v.P_MaxMtR), radius("##0"));
+    out.SetUnitLabelField("（cm）");
     out.SetNumField("Mrmax", v.P_MaxMr, "##0");
     out.SetNumField("Mtmax", v.P_MaxMt, "##0");
     out.SetUnitLabelField("（kgf・cm");
@@ -283,8 +294,11 @@ void Ssl(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     out.SetNumField("Mmax", mmax, "##0");
     out.SetTextField("Bunshi", "6 × " + vb::Format(mmax, "#0") + "　×　1.5");
     out.SetNumField("鋼材の許容曲げ応力度", v.P_Ssa, "##0");
-    out.SetNumField("計算厚さ", v.p_Needh, "##0");
+    // Worked in cm in gravitational units, rounded up to the whole mm.
+    out.SetUnitNumField("計算厚さ", v.p_Needh, "##0.0", "##0");
     out.SetNumField("決定厚", v.PAtsusa, "##0");
+    out.SetUnitLabelField("（kgf・cm");
+    out.SetUnitLabelField("cm");
     out.EndPage(0);
     out.PageBreak();
 }

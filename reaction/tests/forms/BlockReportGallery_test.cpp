@@ -593,6 +593,90 @@ TEST(BlockReportGallery, ElasticFloorWordLoadChapterHasItsHeading)
                           });
 }
 
+// The flat plate block with each anchor plate checked, in both unit
+// systems, into the gallery folder "flat-plate-anchor-plates": the block's
+// Word report writes the crib frame's plate chapter, in the units of the
+// case. The block has the crib frame's plate (AllowableStressBodies.h:
+// u = 200, D1 = 95 mm, Td = 20 tf [200 kN]) with D2 = 60, c = 40, t = 25 mm,
+// SS400 long-term σsa 1400 kgf/cm2 [140 N/mm2], τsa 800 [80]; the SSL
+// plate loaded over 150 mm with a 40 mm hole, ν 0.3. By hand, SI in
+// brackets (superscripts read back as plain digits):
+//   association: Px = 20.0×10³/2 = 10000 kgf [100000 N],
+//     M = 10000×9.5/4 = 23750 kgf·cm [100000×95/4 = 2375000 N·mm]
+//   SEEE: Px = 5000 kgf [50000 N], M = 5000/2×(9.5 − 6.0) = 8750 kgf·cm
+//     [50000/2×(95 − 60) = 875000 N·mm]
+//   KTB: As = π·60·25 = 4713 mm2, τ = 20.0×10³ kgf/4713 mm2 = 424.36 ->
+//     424.4 kgf/cm2 [42.5 N/mm2]; M = 20.0×10³/4×(9.5 − 6.0)/2 = 8750 kgf·cm
+//     [875000 N·mm], Z = 25²·160/6 = 16666 mm3
+//   SSL: p = 20.0×10³/(150² − π·20²) = 0.94147 kgf/mm2 = 94.147 kgf/cm2;
+//     (Mt)max at r = 2.0 cm = 602.5 -> 603 kgf·cm/cm [6025 N·mm/mm];
+//     t = √(6×603×1.5/1400) = 1.969 -> 2.0 cm [√(6×6025×1.5/140) = 19.68 -> 20 mm]
+// The block's Word pages printed them beside "kN", "N/mm2" and "mm".
+TEST(BlockReportGallery, FlatPlateBlockAnchorPlatesStateTheUnitsOfTheCase)
+{
+    struct Case {
+        std::int16_t plate;
+        bool si;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {0, false, {"Px ＝ Td／2 ＝ 20.0×103／2 ＝ 10000 kgf", "M ＝ Px・D1／4 ＝ 10000×9.5／4 ＝ 23750 kgf･cm"}},
+        {0, true, {"Px ＝ Td／2 ＝ 200.0×103／2 ＝ 100000 N", "M ＝ Px・D1／4 ＝ 100000×95 ／4 ＝ 2375000 N･mm"}},
+        {1,
+         false,
+         {"Px ＝ Td／4 ＝ 20.0×103／4 ＝ 5000 kgf", "M ＝ Px／2・(D1－D2) ＝ 5000／2×(9.5－6.0) ＝ 8750 kgf･cm"}},
+        {1,
+         true,
+         {"Px ＝ Td／4 ＝ 200.0×103／4 ＝ 50000 N", "M ＝ Px／2・(D1－D2) ＝ 50000／2×(95 －60) ＝ 875000 N･mm"}},
+        {2, false, {"τ ＝ 424.4 kgf/cm2 ≦ τsa ･･･ OK", "M ＝ 8750 kgf･cm　Z ＝ 16666 mm3"}},
+        {2, true, {"τ ＝ 42.5 N/mm2 ≦ τsa ･･･ OK", "M ＝ 875000 N･mm　Z ＝ 16666 mm3"}},
+        {3,
+         false,
+         {"作用範囲 ＝ 150 mm　等分布荷重 p ＝ 94.147 kgf/cm2", "Mmax ＝ 603 kgf･cm/cm",
+          "t ＝ √(6 × 603　×　1.5／1400) ＝ 2.0 cm → 25 mm"}},
+        {3,
+         true,
+         {"作用範囲 ＝ 150 mm　等分布荷重 p ＝ 9.415 N/mm2", "Mmax ＝ 6025 N･mm/mm",
+          "t ＝ √(6 × 6025　×　1.5／140) ＝ 20 mm → 25 mm"}},
+    };
+    const fs::path folder = gallery::Folder("flat-plate-anchor-plates");
+    std::vector<fs::path> documents;
+    for (const Case& k : cases) {
+        const GalleryCase c{"flat-plate-plate" + std::to_string(k.plate) + "-" + UnitName(k.si), k.si,
+                            [plate = k.plate](clsHanryoku& lib, bool si) {
+                                MutableState(lib).Tables.SteelAllowableSS400 = {SteelAllowableRow{1400, 2100, 140, 210},
+                                                                                SteelAllowableRow{800, 1200, 80, 120}};
+                                blockreportcases::RunFlatPlateBlock(lib, si, 0, [plate](typHanInf& rec) {
+                                    rec.PPlate = plate;
+                                    rec.PIsCalc = -1;
+                                    rec.PKyoyou = 0;
+                                    rec.PNut = 60;
+                                    rec.PAna = 40;
+                                    rec.PAtsusa = 25;
+                                    if (plate == 3) {
+                                        rec.PSayou = 150;
+                                        rec.PAncplateAna = 40;
+                                        rec.PPoason = 0.3f;
+                                    }
+                                });
+                            }};
+        SCOPED_TRACE(c.name);
+        const fs::path docx = WriteCase(c, folder);
+        documents.push_back(docx);
+        ExpectOnlyTheFaultsLeft(folder / (c.name + ".pdf"));
+        std::ifstream in(docx, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::vector<std::string> paragraphs = test_support::ReadBack(bytes).Paragraphs();
+        for (const std::string& line : k.lines)
+            EXPECT_NE(std::find(paragraphs.begin(), paragraphs.end(), line), paragraphs.end()) << line;
+    }
+    if (!test_support::HasOffice())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: the Word files are in " << folder << " unconverted";
+    test_support::ScratchDir profile;
+    for (const fs::path& pdf : test_support::ConvertToPdf(documents, folder, profile.path()))
+        ExpectOnlyTheFaultsLeft(pdf);
+}
+
 TEST(BlockReportGallery, FlatPlateBlockWithEveryBeamWidthFormula)
 {
     WriteAndCheckFamily("flat-plate-block",
