@@ -8,9 +8,14 @@ EXT under the folder must also be one the generator writes (so a form edited
 by hand, or one left over after the generator dropped it, is caught too).
 
     check-generated.py --every .jfm platform/reports/tools/make_anchor_forms.py data/DividoDova/Form
+
+A generator that reads what stands in its output folder (pictures it names in
+the forms it writes) runs with --seed on a copy of the committed folder; only
+the files it writes are compared then.
 """
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -35,13 +40,22 @@ def first_difference(a, b):
     return n, b"\n".join(left[n - 1:n]), b"\n".join(right[n - 1:n])
 
 
-def check(generator, committed, every):
+def modified_since(folder, start):
+    return {rel for rel in files_under(folder) if os.stat(os.path.join(folder, rel)).st_mtime_ns >= start}
+
+
+def check(generator, committed, every, seed=False):
     faults = []
     with tempfile.TemporaryDirectory(prefix="check-generated-") as scratch:
+        if seed:
+            shutil.copytree(committed, scratch, dirs_exist_ok=True)
+            for rel in files_under(scratch):
+                os.utime(os.path.join(scratch, rel), ns=(0, 0))
+        start = 1
         run = subprocess.run([sys.executable, generator, scratch], capture_output=True, text=True)
         if run.returncode != 0:
             return [f"{generator} failed ({run.returncode}): {run.stderr.strip()}"]
-        written = files_under(scratch)
+        written = modified_since(scratch, start) if seed else files_under(scratch)
         for rel in sorted(written):
             mine = os.path.join(committed, rel)
             if not os.path.exists(mine):
@@ -66,10 +80,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--every", action="append", default=[], metavar="EXT",
                         help="every committed file ending in EXT must come from the generator")
+    parser.add_argument("--seed", action="store_true",
+                        help="run the generator on a copy of the committed folder")
     parser.add_argument("generator")
     parser.add_argument("committed")
     args = parser.parse_args()
-    faults = check(args.generator, args.committed, args.every)
+    faults = check(args.generator, args.committed, args.every, args.seed)
     for fault in faults:
         print(fault)
     if faults:
