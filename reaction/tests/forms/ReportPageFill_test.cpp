@@ -1,0 +1,116 @@
+// How full the pages of the reaction-body reports are, as the engineer gets
+// them: the reference cases of the gallery (BodyReportRuns.h) written
+// through their result windows' buttons, the .docx laid out by LibreOffice,
+// the pages counted and read. Each chapter begins a sheet of its own; the
+// pages that go on a chapter follow on its sheet while they fit there whole,
+// so no sheet ends with a heading whose text stands on the next one.
+
+#include "reaction/forms/designtables/frmGRRes3.h"
+#include "reaction/tests/forms/BodyReportRuns.h"
+#include "testsupport/OfficePdf.h"
+#include "testsupport/ReportGallery.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tarvek::reaction::forms::report_page_fill_test {
+namespace {
+
+namespace fs = std::filesystem;
+namespace gallery = test_support::gallery;
+using namespace bodyreportruns;
+
+#define SKIP_WITHOUT_OFFICE()                                                                                          \
+    if (!test_support::HasOffice())                                                                                    \
+    GTEST_SKIP() << "LibreOffice (soffice) is not installed: the .docx pages cannot be laid out"
+
+std::vector<std::string> Lines(const std::string& page)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(page);
+    for (std::string line; std::getline(in, line);) {
+        const auto first = line.find_first_not_of(" \t\f\r");
+        if (first != std::string::npos)
+            lines.push_back(line.substr(first));
+    }
+    return lines;
+}
+
+bool PageNumberLine(const std::string& line)
+{
+    return line.find_first_not_of("0123456789 ") == std::string::npos;
+}
+
+// The chapters (headings of one number) of `pdf` with the page each stands
+// on, and every fault of the sheets' fill: a chapter that does not open its
+// sheet (after the title sheet), a sheet whose last line is a heading.
+struct SheetsRead {
+    std::vector<std::string> chapterPages; // "4@5": chapter 4 on page 5
+    std::vector<std::string> faults;
+};
+
+SheetsRead ReadSheets(const fs::path& pdf)
+{
+    SheetsRead read;
+    const std::vector<std::string> pages = gallery::PageTexts(pdf);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const std::vector<std::string> lines = Lines(pages[p]);
+        const std::string where = "page " + std::to_string(p + 1) + ": ";
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const auto h = gallery::ParseHeading(lines[i]);
+            if (!h || h->number.size() != 1)
+                continue;
+            read.chapterPages.push_back(std::to_string(h->number[0]) + "@" + std::to_string(p + 1));
+            // The first sheet holds the title block above its chapter.
+            for (std::size_t j = 0; p > 0 && j < i; ++j)
+                if (!PageNumberLine(lines[j]))
+                    read.faults.push_back(where + "chapter \"" + lines[i] + "\" below \"" + lines[j] + "\"");
+        }
+        std::size_t last = lines.size();
+        while (last > 0 && PageNumberLine(lines[last - 1]))
+            --last;
+        if (p + 1 < pages.size() && last > 0 && gallery::ParseHeading(lines[last - 1]))
+            read.faults.push_back(where + "ends with the heading \"" + lines[last - 1] + "\"");
+    }
+    return read;
+}
+
+// The crib frame by allowable stress (2 x 2 spans, double reinforcement,
+// stirrups, square plate) in Word. Its chapters, each on a sheet of its own:
+//   page 1 the title and the summary pages (chapter 1 "設計概要" there),
+//   page 2 chapter 1 (1.1, 1.2),
+//   page 3 chapter 2: 2.1, 2.2 and the allowables 2.3, which used to take a
+//          page of their own,
+//   page 4 chapter 3,
+//   page 5 chapter 4: 4.1, (1) the 縦 beam, (2) the 横 beam and the governing
+//          forces, four pages before,
+//   page 6 chapter 5: 5.1 (1) section, (2) stresses, (3) shear, 5.2
+//          stirrups, three pages before,
+//   page 7 chapter 6, page 8 chapter 7:
+// 8 pages (14 before: every template on a page of its own).
+class CribFramePageFill : public CribFrameReportEndToEnd {};
+
+TEST_F(CribFramePageFill, EachChapterOpensASheetAndItsPagesFillIt)
+{
+    SKIP_WITHOUT_OFFICE();
+    frmRes1 window(lib, 1);
+    ChooseD16FourAndFour(window);
+    const fs::path folder = scratch.path();
+    run.Folder(folder);
+    run.Word(Button(window, "cmdReport_2"), "crib");
+    ExpectNoMessages();
+    const auto pdfs = test_support::ConvertToPdf({folder / "crib.docx"}, folder, scratch / "office");
+    ASSERT_EQ(pdfs.size(), 1u);
+    EXPECT_EQ(test_support::PdfPages(pdfs[0]), 8);
+    const SheetsRead read = ReadSheets(pdfs[0]);
+    const std::vector<std::string> chapters = {"1@1", "1@2", "2@3", "3@4", "4@5", "5@6", "6@7", "7@8"};
+    EXPECT_EQ(read.chapterPages, chapters);
+    EXPECT_TRUE(read.faults.empty()) << ::testing::PrintToString(read.faults);
+}
+
+} // namespace
+} // namespace tarvek::reaction::forms::report_page_fill_test
