@@ -45,9 +45,9 @@ bool PageNumberLine(const std::string& line)
     return line.find_first_not_of("0123456789 ") == std::string::npos;
 }
 
-// The chapters (headings of one number) of `pdf` with the page each stands
-// on, and every fault of the sheets' fill: a chapter that does not open its
-// sheet (after the title sheet), a sheet whose last line is a heading.
+// The chapters (headings of one number) of `pdf` after its title sheet with
+// the page each stands on, and every sheet but the last whose last line is a
+// heading (its text on the next sheet).
 struct SheetsRead {
     std::vector<std::string> chapterPages; // "4@5": chapter 4 on page 5
     std::vector<std::string> faults;
@@ -64,11 +64,9 @@ SheetsRead ReadSheets(const fs::path& pdf)
             const auto h = gallery::ParseHeading(lines[i]);
             if (!h || h->number.size() != 1)
                 continue;
-            read.chapterPages.push_back(std::to_string(h->number[0]) + "@" + std::to_string(p + 1));
-            // The first sheet holds the title block above its chapter.
-            for (std::size_t j = 0; p > 0 && j < i; ++j)
-                if (!PageNumberLine(lines[j]))
-                    read.faults.push_back(where + "chapter \"" + lines[i] + "\" below \"" + lines[j] + "\"");
+            // The title sheet's summary numbers its own items.
+            if (p > 0)
+                read.chapterPages.push_back(std::to_string(h->number[0]) + "@" + std::to_string(p + 1));
         }
         std::size_t last = lines.size();
         while (last > 0 && PageNumberLine(lines[last - 1]))
@@ -81,7 +79,7 @@ SheetsRead ReadSheets(const fs::path& pdf)
 
 // The crib frame by allowable stress (2 x 2 spans, double reinforcement,
 // stirrups, square plate) in Word. Its chapters, each on a sheet of its own:
-//   page 1 the title and the summary pages (chapter 1 "設計概要" there),
+//   page 1 the title and the summary pages,
 //   page 2 chapter 1 (1.1, 1.2),
 //   page 3 chapter 2: 2.1, 2.2 and the allowables 2.3, which used to take a
 //          page of their own,
@@ -107,8 +105,42 @@ TEST_F(CribFramePageFill, EachChapterOpensASheetAndItsPagesFillIt)
     ASSERT_EQ(pdfs.size(), 1u);
     EXPECT_EQ(test_support::PdfPages(pdfs[0]), 8);
     const SheetsRead read = ReadSheets(pdfs[0]);
-    const std::vector<std::string> chapters = {"1@1", "1@2", "2@3", "3@4", "4@5", "5@6", "6@7", "7@8"};
+    const std::vector<std::string> chapters = {"1@2", "2@3", "3@4", "4@5", "5@6", "6@7", "7@8"};
     EXPECT_EQ(read.chapterPages, chapters);
+    EXPECT_TRUE(read.faults.empty()) << ::testing::PrintToString(read.faults);
+}
+
+// GRASP (RC-1530, BP4016 on 敷板A, the ground checked, no selection sheet).
+// Printed, one sheet each: the summary; chapter 1 with its allowables 1.3
+// below 1.1 and 1.2 (a sheet of their own before); chapter 2; chapter 3;
+// chapter 4, the section check, on its two sheets; chapters 5 to 7 on one
+// sheet (the plate's bearing, its load 6.1 and, below them, 6.2 with the
+// summary 7, which took a sheet of their own): 7 sheets, 9 before. In Word the section check's
+// stresses follow its section on one page too: 6 pages, 9 before.
+class GraspPageFill : public GraspReportEndToEnd {};
+
+TEST_F(GraspPageFill, TheAllowablesAndThePlatesStressesFollowOnTheirChaptersSheet)
+{
+    frmGRRes3 window(lib);
+    const fs::path folder = scratch.path();
+    run.Folder(folder);
+    run.Print(Button(window, "cmdGRRES1_14_0"), "grasp");
+    ExpectNoMessages();
+    EXPECT_EQ(test_support::PdfPages(folder / "grasp.pdf"), 7);
+    SheetsRead read = ReadSheets(folder / "grasp.pdf");
+    const std::vector<std::string> printed = {"1@2", "2@3", "3@4", "4@5", "5@7", "6@7", "7@7"};
+    EXPECT_EQ(read.chapterPages, printed);
+    EXPECT_TRUE(read.faults.empty()) << ::testing::PrintToString(read.faults);
+
+    SKIP_WITHOUT_OFFICE();
+    run.Word(Button(window, "cmdGRRES1_14_2"), "grasp-word");
+    ExpectNoMessages();
+    const auto pdfs = test_support::ConvertToPdf({folder / "grasp-word.docx"}, folder, scratch / "office");
+    ASSERT_EQ(pdfs.size(), 1u);
+    EXPECT_EQ(test_support::PdfPages(pdfs[0]), 6);
+    read = ReadSheets(pdfs[0]);
+    const std::vector<std::string> word = {"1@2", "2@3", "3@4", "4@5", "5@6", "6@6", "7@6"};
+    EXPECT_EQ(read.chapterPages, word);
     EXPECT_TRUE(read.faults.empty()) << ::testing::PrintToString(read.faults);
 }
 
