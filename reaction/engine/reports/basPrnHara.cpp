@@ -462,6 +462,7 @@ SteelWalePage UpperShears(const WaleView& v, const WaleLoadCasePages& lc)
     const typHanInf& r = v.rec;
     const WaleMemberValues& k = v.k;
     SteelWalePage page = Following(Page(lc.R6), lc.R6Offset);
+    page.GoesOnChapter = true; // 4.2, below .1 on the page forms' sheet
     Fields& f = page.Fields;
     if (v.uniform) {
         f.push_back(Unit("Wxn", k.w1, "##0.000", "##0.00", W::NumAll, "##0.00"));
@@ -511,6 +512,7 @@ SteelWalePage LowerShears(const WaleView& v, const WaleLoadCasePages& lc)
     const typHanInf& r = v.rec;
     const WaleMemberValues& k = v.k;
     SteelWalePage page = Following(Page(lc.R8), lc.R8Offset);
+    page.GoesOnChapter = true; // 5.2, below .1 on the page forms' sheet
     Fields& f = page.Fields;
     if (v.uniform) {
         if (r.KH_ln > 1) {
@@ -540,6 +542,7 @@ SteelWalePage VerticalLoad(const WaleView& v)
     const typHanInf& r = v.rec;
     const WaleMemberValues& k = v.k;
     SteelWalePage page = Page(v.Prefix() + "1332");
+    page.GoesOnChapter = true; // 5.3, after 5.1 and 5.2
     Fields& f = page.Fields;
     f.push_back(Unit("Py", k.Tdy, "##0.000", "##0.00", W::NumAll, "##0.00"));
     if (v.uniform)
@@ -599,6 +602,7 @@ SteelWalePage LowerStresses(const WaleView& v, bool allOk)
     const WaleMemberValues& k = v.k;
     SteelWalePage page = Page("O142_1");
     page.WordBreakAfter = false;
+    page.GoesOnChapter = true; // 6.2, after 6.1
     Fields& f = page.Fields;
     f.push_back(Text("TEXT_1", "下部の腹起こし材には、強軸、弱軸の両方向のアンカー分力が作用すると考え、"
                                "以下のように応力度を照査する。"));
@@ -727,6 +731,7 @@ void BracketChapter(std::vector<SteelWalePage>& pages, const SteelWaleReportValu
         SteelWalePage p2 = Page(r.KH_Sayou != 0 ? "B162ComS" : "B162ComT");
         p2.NewSheetAfter = false;
         p2.WordBreakAfter = false;
+        p2.GoesOnChapter = true; // .1 of the bracket's chapter
         Fields& f2 = p2.Fields;
         if (r.KH_Sayou != 0)
             f2.push_back(Num("ldash", r.KH_YoyuuNaga, "#0.00"));
@@ -778,6 +783,7 @@ void BracketChapter(std::vector<SteelWalePage>& pages, const SteelWaleReportValu
         SteelWalePage p3 = Page("B163Com");
         p3.NewSheetAfter = false;
         p3.WordBreakAfter = false;
+        p3.GoesOnChapter = true; // .3, after .1 and .2
         Fields& f3 = p3.Fields;
         f3.push_back(Section("節", section, W::Field));
         f3.push_back(Num("L1", b.H[i], "0"));
@@ -833,6 +839,7 @@ void BracketChapter(std::vector<SteelWalePage>& pages, const SteelWaleReportValu
     const bool both = r.BR_typYousetsu == 1;
     SteelWalePage weld = Page(r.BR_SyousaType != 0 ? "B151_2" : "B151");
     weld.WordBreakAfter = false;
+    weld.GoesOnChapter = true; // .4 of the lower bracket
     Fields& f = weld.Fields;
     f.push_back(Section("節", section, W::Field));
     f.push_back(Image("Image", Figure(dataPath, both ? "両方.emf" : "片方.emf"), "Image", 0, 0));
@@ -933,6 +940,7 @@ void PedestalChapter(std::vector<SteelWalePage>& pages, const SteelWaleReportVal
     pages.push_back(std::move(kd1));
 
     SteelWalePage kd2 = Page("KD_2");
+    kd2.GoesOnChapter = true; // .1 of the pedestal's chapter
     Fields& f2 = kd2.Fields;
     f2.push_back(Section("節", section, W::FieldAll));
     f2.push_back(PUnit("a", r.KD_a, "###0.0", "###0", W::NumAll, "###0"));
@@ -986,6 +994,7 @@ void PedestalChapter(std::vector<SteelWalePage>& pages, const SteelWaleReportVal
             pages.push_back(std::move(figure));
         }
         SteelWalePage fourth = Page(uniform ? "KD_Toubunpu4" : "KD_Syutyu4");
+        fourth.GoesOnChapter = true; // .1 of the bearing plate's chapter
         Fields& g = fourth.Fields;
         g.push_back(Section("節", section, W::Field));
         if (uniform) {
@@ -1036,6 +1045,7 @@ void PedestalChapter(std::vector<SteelWalePage>& pages, const SteelWaleReportVal
         SteelWalePage kd4 = Page("KD_4");
         kd4.NewSheetAfter = false;
         kd4.WordBreakAfter = false;
+        kd4.GoesOnChapter = true; // .1 of the bearing plate's chapter
         Fields& h = kd4.Fields;
         h.push_back(Section("節", section, W::Field));
         h.push_back(PUnit("td1", r.KH_Td, "######0", "###0.0", W::Num, "###0.0"));
@@ -1138,9 +1148,14 @@ namespace {
 
 void WritePages(PrnRtn& out, const ReportState& state, const SteelWaleReportValues& values, const std::string& dataPath)
 {
-    for (const SteelWalePage& page : SteelWaleReportPages(values, state, dataPath)) {
+    const std::vector<SteelWalePage> pages = SteelWaleReportPages(values, state, dataPath);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const SteelWalePage& page = pages[i];
         if (page.InitBefore)
             out.InitReportWork();
+        const bool alone = page.Continued == 0 && (i + 1 == pages.size() || pages[i + 1].Continued == 0);
+        if (page.GoesOnChapter && alone)
+            out.ContinueWhenFits();
         out.StartPage(state.FormPath + page.Name + ".jfm", page.FormPage, page.Continued, page.TopOffset);
         for (const SteelWaleField& f : page.Fields) {
             switch (f.Form) {
@@ -1243,6 +1258,8 @@ bool PrintSteelWaleReport(PrnRtnDoc& out, const ReportState& state, const SteelW
                 continue;
             if (page.WordBreakBefore)
                 out.NewPage();
+            if (page.GoesOnChapter)
+                out.ContinueWhenFits();
             out.InsertWordTemplate(page.Name + ".doc");
             for (const SteelWaleField& f : page.Fields)
                 WriteField(out, f);

@@ -137,6 +137,11 @@ struct SteelWalePage {
     bool InWord = true;        // the figure page of a form is no Word template
     bool WordBreakBefore = false;
     bool WordBreakAfter = true;
+    // The page goes on the chapter of the page before it (it opens none):
+    // it follows on that sheet when all of it fits there. On the page forms
+    // only a page alone on its sheet moves (one with pages below it keeps
+    // its sheet: their places are fixed on it).
+    bool GoesOnChapter = false;
     std::vector<SteelWaleField> Fields;
 };
 

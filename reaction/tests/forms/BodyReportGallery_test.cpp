@@ -407,9 +407,18 @@ TEST_F(SteelWaleGallery, WithBracketPrintedAndWordPagesRead)
     const std::vector<std::string> wale = {"1",   "2",   "3",   "4", "4.1", "4.2", "5",
                                            "5.1", "5.2", "5.3", "6", "6.1", "6.2", "7"};
     EXPECT_EQ(HeadingsFrom(folder / "wale-bracket.pdf", "1", wale.size()), wale);
+    // The pages that go on a chapter stand on its sheet while they fit: the
+    // vertical load 5.3 below 5.1 and 5.2, the lower wale's stresses 6.2 (and
+    // the summary 7 of their template) below 6.1: 14 sheets, 16 before.
+    EXPECT_EQ(test_support::PdfPages(folder / "wale-bracket.pdf"), 14);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"wale-bracket-word"}, scratch / "office");
     EXPECT_EQ(HeadingsFrom(folder / "wale-bracket-word.pdf", "1", wale.size()), wale);
+    // In Word besides: 4.2 below 4.1, 5.2 below 5.1, each bracket's
+    // sections on its chapter's page (the upper bracket's figure and text run
+    // a page and two lines), the weld 6.4 on a page of its own as it does
+    // not fit below 6.3: 11 pages, 17 before.
+    EXPECT_EQ(test_support::PdfPages(folder / "wale-bracket-word.pdf"), 11);
 }
 
 TEST_F(SteelWaleGallery, WithPedestalPrintedAndWordPagesRead)
@@ -431,8 +440,14 @@ TEST_F(SteelWaleGallery, WithPedestalPrintedAndWordPagesRead)
     });
     ExpectNoMessages();
     ExpectEveryPageReads(folder / "wale-pedestal.pdf");
+    // As the bracket's report, and the pedestal's members 7.1 below its
+    // conditions: 17 sheets, 20 before.
+    EXPECT_EQ(test_support::PdfPages(folder / "wale-pedestal.pdf"), 17);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"wale-pedestal-word"}, scratch / "office");
+    // The bracket's 11 pages, the pedestal 7 with 7.1, the bearing plate 8
+    // with 8.1: 13 pages, 21 before.
+    EXPECT_EQ(test_support::PdfPages(folder / "wale-pedestal-word.pdf"), 13);
 }
 
 } // namespace
