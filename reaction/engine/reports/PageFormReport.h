@@ -39,6 +39,11 @@ public:
     // on that sheet below what is drawn there. A driver that cannot tell
     // keeps the break.
     virtual void ContinueWhenFits() {}
+    // As ContinueWhenFits, for a page with further forms placed below it on
+    // its sheet: a driver of fixed sheets keeps the break (the forms below
+    // have their places on that sheet), one whose pages flow lets the whole
+    // group follow when it fits.
+    virtual void ContinueGroupWhenFits() {}
 
     // A fresh work file and page counter; the steel-wale report calls it
     // between its parts.

@@ -6,6 +6,7 @@
 // so no sheet ends with a heading whose text stands on the next one.
 
 #include "reaction/forms/designtables/frmGRRes3.h"
+#include "reaction/forms/results/frmResSeinou.h"
 #include "reaction/tests/forms/BodyReportRuns.h"
 #include "testsupport/OfficePdf.h"
 #include "testsupport/ReportGallery.h"
@@ -140,6 +141,44 @@ TEST_F(GraspPageFill, TheAllowablesAndThePlatesStressesFollowOnTheirChaptersShee
     EXPECT_EQ(test_support::PdfPages(pdfs[0]), 6);
     read = ReadSheets(pdfs[0]);
     const std::vector<std::string> word = {"1@2", "2@3", "3@4", "4@5", "5@6", "6@6", "7@6"};
+    EXPECT_EQ(read.chapterPages, word);
+    EXPECT_TRUE(read.faults.empty()) << ::testing::PrintToString(read.faults);
+}
+
+// The crib frame by limit state (D13 ticked), SI. Printed: the two summary
+// sheets, chapters 1 to 3 a sheet each, then the section check: 4.1; the
+// safety factors 4.2, the design forces 4.3 and the rebar ratio 4.4 on one
+// sheet (three before); the bending capacity and the shear 4.5 keep their
+// sheets, as their verdicts and stirrups are placed below them; the crack
+// width 4.6 below the shear's second sheet (a sheet of its own before), its
+// continuation (3) too tall for that sheet; the shear crack 4.7 and its
+// second sheet; chapters 5 and 6: 15 sheets, 18 before. In Word, where
+// the page flows, the section check takes two pages, 4.1 to 4.4 and 4.5 to
+// 4.7: 8 pages, 21 before.
+class LimitStatePageFill : public LimitStateCribReportEndToEnd {};
+
+TEST_F(LimitStatePageFill, TheSectionChecksSheetsFollowOneAnotherWhileTheyFit)
+{
+    frmResSeinou window(lib, 1);
+    TickD13(window);
+    const fs::path folder = scratch.path();
+    run.Folder(folder);
+    run.Print(Button(window, "cmdReport_0"), "limit-state");
+    ExpectNoMessages();
+    EXPECT_EQ(test_support::PdfPages(folder / "limit-state.pdf"), 15);
+    SheetsRead read = ReadSheets(folder / "limit-state.pdf");
+    const std::vector<std::string> printed = {"1@3", "2@4", "3@5", "5@14", "6@15"};
+    EXPECT_EQ(read.chapterPages, printed);
+    EXPECT_TRUE(read.faults.empty()) << ::testing::PrintToString(read.faults);
+
+    SKIP_WITHOUT_OFFICE();
+    run.Word(Button(window, "cmdReport_2"), "limit-state-word");
+    ExpectNoMessages();
+    const auto pdfs = test_support::ConvertToPdf({folder / "limit-state-word.docx"}, folder, scratch / "office");
+    ASSERT_EQ(pdfs.size(), 1u);
+    EXPECT_EQ(test_support::PdfPages(pdfs[0]), 8);
+    read = ReadSheets(pdfs[0]);
+    const std::vector<std::string> word = {"1@2", "2@3", "3@4", "5@7", "6@8"};
     EXPECT_EQ(read.chapterPages, word);
     EXPECT_TRUE(read.faults.empty()) << ::testing::PrintToString(read.faults);
 }
