@@ -5,15 +5,20 @@
 // pages that go on a chapter follow on its sheet while they fit there whole,
 // so no sheet ends with a heading whose text stands on the next one.
 
+#include "platform/docx/WordOutput.h"
+#include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/designtables/frmGRRes3.h"
 #include "reaction/forms/results/frmResSeinou.h"
+#include "reaction/tests/BlockReportCases.h"
 #include "reaction/tests/forms/BodyReportRuns.h"
+#include "testsupport/DocxReadBack.h"
 #include "testsupport/OfficePdf.h"
 #include "testsupport/ReportGallery.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -181,6 +186,66 @@ TEST_F(LimitStatePageFill, TheSectionChecksSheetsFollowOneAnotherWhileTheyFit)
     const std::vector<std::string> word = {"1@2", "2@3", "3@4", "5@7", "6@8"};
     EXPECT_EQ(read.chapterPages, word);
     EXPECT_TRUE(read.faults.empty()) << ::testing::PrintToString(read.faults);
+}
+
+// The Word reports of the blocks, SI, beam-width formula 0. Their own pages
+// that go on a chapter follow on its page as the crib frame's chapters they
+// borrow do: the allowables 2.3 below 2.1 and 2.2 (and, on the elastic floor,
+// its design conditions 2.4), the 横 beam's forces .2 below the 縦 beam's .1,
+// and the borrowed sections of the section check, the beams' forces and
+// the anchor plate on their chapters' pages. Each chapter opens a page.
+//   flat plate block: title and summary; 1; 2 (2.1 to 2.3); 3; 4; 5; 6 (6.1,
+//     6.2); 7; 8; 9: 10 pages, 14 before;
+//   continuous plate on the elastic floor: title and summary; 1; 2 (2.1 to
+//     2.4); 3; 4; 5; 6; 7; 8: 9 pages, 18 before;
+//   cross block: title and summary; 1; 2; 3; 4; 5 (5.1, 5.2); 6; 7: 8
+//     pages, 13 before.
+struct BlockCase {
+    const char* name;
+    std::function<void(clsHanryoku&)> run;
+    int pages;
+    std::vector<std::string> chapters;
+};
+
+TEST(BlockPageFill, EachChapterOpensAPageAndItsSectionsFillIt)
+{
+    if (!test_support::HasOffice())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: the .docx pages cannot be laid out";
+    const BlockCase cases[] = {
+        {"flat-plate",
+         [](clsHanryoku& lib) { blockreportcases::RunFlatPlateBlock(lib, true, 0); },
+         10,
+         {"1@2", "2@3", "3@4", "4@5", "5@6", "6@7", "7@8", "8@9", "9@10"}},
+        {"continuous-plate",
+         [](clsHanryoku& lib) { blockreportcases::RunContinuousPlate(lib, true, true, 0); },
+         9,
+         {"1@2", "2@3", "3@4", "4@5", "5@6", "6@7", "7@8", "8@9"}},
+        {"cross",
+         [](clsHanryoku& lib) { blockreportcases::RunCrossBlock(lib, true); },
+         8,
+         {"1@2", "2@3", "3@4", "4@5", "5@6", "6@7", "7@8"}},
+    };
+    test_support::ScratchDir folder;
+    for (const BlockCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingMessageSink sink;
+        clsHanryoku lib{sink};
+        lib.SIunit(true);
+        c.run(lib);
+        test_support::KeepingDelivery delivery;
+        docx::WordOutput word(&delivery);
+        lib.RunWordReport(word, 1, {});
+        ASSERT_EQ(delivery.calls, 1);
+        for (const Message& m : sink.messages)
+            ADD_FAILURE() << m.text;
+        const fs::path docx = gallery::Write(folder.path() / (std::string(c.name) + ".docx"), delivery.bytes);
+        const auto pdfs = test_support::ConvertToPdf({docx}, folder.path(), folder.path() / "office");
+        ASSERT_EQ(pdfs.size(), 1u);
+        EXPECT_EQ(test_support::PdfPages(pdfs[0]), c.pages);
+        const SheetsRead read = ReadSheets(pdfs[0]);
+        EXPECT_EQ(read.chapterPages, c.chapters);
+        EXPECT_TRUE(read.faults.empty()) << ::testing::PrintToString(read.faults);
+    }
 }
 
 } // namespace
