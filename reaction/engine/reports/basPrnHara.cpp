@@ -1153,9 +1153,16 @@ void WritePages(PrnRtn& out, const ReportState& state, const SteelWaleReportValu
         const SteelWalePage& page = pages[i];
         if (page.InitBefore)
             out.InitReportWork();
-        const bool alone = page.Continued == 0 && (i + 1 == pages.size() || pages[i + 1].Continued == 0);
-        if (page.GoesOnChapter && alone)
-            out.ContinueWhenFits();
+        if (page.GoesOnChapter && page.Continued == 0) {
+            // The forms placed below it on its sheet go along with it.
+            std::vector<PrnRtn::FormBelow> below;
+            for (std::size_t j = i + 1; j < pages.size() && pages[j].Continued != 0; ++j)
+                below.push_back({state.FormPath + pages[j].Name + ".jfm", pages[j].FormPage, pages[j].TopOffset});
+            if (below.empty())
+                out.ContinueWhenFits();
+            else
+                out.ContinueWhenGroupFits(below);
+        }
         out.StartPage(state.FormPath + page.Name + ".jfm", page.FormPage, page.Continued, page.TopOffset);
         for (const SteelWaleField& f : page.Fields) {
             switch (f.Form) {

@@ -138,9 +138,8 @@ struct SteelWalePage {
     bool WordBreakBefore = false;
     bool WordBreakAfter = true;
     // The page goes on the chapter of the page before it (it opens none):
-    // it follows on that sheet when all of it fits there. On the page forms
-    // only a page alone on its sheet moves (one with pages below it keeps
-    // its sheet: their places are fixed on it).
+    // it follows on that sheet when all of it fits there, on the page forms
+    // with the pages placed below it on its sheet.
     bool GoesOnChapter = false;
     std::vector<SteelWaleField> Fields;
 };

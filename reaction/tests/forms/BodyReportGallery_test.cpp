@@ -407,10 +407,13 @@ TEST_F(SteelWaleGallery, WithBracketPrintedAndWordPagesRead)
     const std::vector<std::string> wale = {"1",   "2",   "3",   "4", "4.1", "4.2", "5",
                                            "5.1", "5.2", "5.3", "6", "6.1", "6.2", "7"};
     EXPECT_EQ(HeadingsFrom(folder / "wale-bracket.pdf", "1", wale.size()), wale);
-    // The pages that go on a chapter stand on its sheet while they fit: the
-    // vertical load 5.3 below 5.1 and 5.2, the lower wale's stresses 6.2 (and
-    // the summary 7 of their template) below 6.1: 14 sheets, 16 before.
-    EXPECT_EQ(test_support::PdfPages(folder / "wale-bracket.pdf"), 14);
+    // The pages that go on a chapter stand on its sheet while they fit, with
+    // the forms placed below them: the vertical load 5.3 below 5.1 and 5.2,
+    // the lower wale's stresses 6.2 (and the summary 7 of their template)
+    // below 6.1, each bracket's loads .1 with its member forces below its
+    // conditions (its chord .3 with the diagonal does not fit there): 12
+    // sheets, 16 before.
+    EXPECT_EQ(test_support::PdfPages(folder / "wale-bracket.pdf"), 12);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"wale-bracket-word"}, scratch / "office");
     EXPECT_EQ(HeadingsFrom(folder / "wale-bracket-word.pdf", "1", wale.size()), wale);
@@ -440,9 +443,10 @@ TEST_F(SteelWaleGallery, WithPedestalPrintedAndWordPagesRead)
     });
     ExpectNoMessages();
     ExpectEveryPageReads(folder / "wale-pedestal.pdf");
-    // As the bracket's report, and the pedestal's members 7.1 below its
-    // conditions: 17 sheets, 20 before.
-    EXPECT_EQ(test_support::PdfPages(folder / "wale-pedestal.pdf"), 17);
+    // As the bracket's report, the pedestal's members 7.1 below its
+    // conditions, the bearing plate's bending 8.1 with its formulas below its
+    // shear: 14 sheets, 20 before.
+    EXPECT_EQ(test_support::PdfPages(folder / "wale-pedestal.pdf"), 14);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"wale-pedestal-word"}, scratch / "office");
     // The bracket's 11 pages, the pedestal 7 with 7.1, the bearing plate 8
