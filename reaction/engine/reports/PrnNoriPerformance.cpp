@@ -539,7 +539,7 @@ void ShearCrackSheet(Sheets& s, const Parts& p)
     if (sh.Vcd7Hantei() == 1) {
         if (p.src.StirrupsPlaced) {
             s.Break();
-            s.NextSheetWithBlocks("N15S11_True");
+            s.NextSheet("N15S11_True");
             s.Num("Vd", p.src.Forces.Vd_SendanHibi, PF::Kajyuu);
             s.Num("z", p.sendan.Z(), PF::Z);
             s.Num("Vcd", sh.Vcd(), PF::Vcd);

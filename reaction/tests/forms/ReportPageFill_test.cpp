@@ -156,8 +156,9 @@ TEST_F(GraspPageFill, TheAllowablesAndThePlatesStressesFollowOnTheirChaptersShee
 // sheet (three before); the bending capacity and the shear 4.5 keep their
 // sheets, as their verdicts and stirrups are placed below them; the crack
 // width 4.6 below the shear's second sheet (a sheet of its own before), its
-// continuation (3) too tall for that sheet; the shear crack 4.7 and its
-// second sheet; chapters 5 and 6: 15 sheets, 18 before. In Word, where
+// continuation (3) too tall for that sheet; the shear crack 4.7 with the
+// stirrups' stress (2) below it (a sheet of its own before); chapters 5 and
+// 6: 14 sheets, 18 before. In Word, where
 // the page flows, the section check takes two pages, 4.1 to 4.4 and 4.5 to
 // 4.7: 8 pages, 21 before.
 class LimitStatePageFill : public LimitStateCribReportEndToEnd {};
@@ -170,9 +171,9 @@ TEST_F(LimitStatePageFill, TheSectionChecksSheetsFollowOneAnotherWhileTheyFit)
     run.Folder(folder);
     run.Print(Button(window, "cmdReport_0"), "limit-state");
     ExpectNoMessages();
-    EXPECT_EQ(test_support::PdfPages(folder / "limit-state.pdf"), 15);
+    EXPECT_EQ(test_support::PdfPages(folder / "limit-state.pdf"), 14);
     SheetsRead read = ReadSheets(folder / "limit-state.pdf");
-    const std::vector<std::string> printed = {"1@3", "2@4", "3@5", "5@14", "6@15"};
+    const std::vector<std::string> printed = {"1@3", "2@4", "3@5", "5@13", "6@14"};
     EXPECT_EQ(read.chapterPages, printed);
     EXPECT_TRUE(read.faults.empty()) << ::testing::PrintToString(read.faults);
 
