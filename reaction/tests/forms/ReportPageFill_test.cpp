@@ -119,10 +119,12 @@ TEST_F(CribFramePageFill, EachChapterOpensASheetAndItsPagesFillIt)
 // GRASP (RC-1530, BP4016 on 敷板A, the ground checked, no selection sheet).
 // Printed, one sheet each: the summary; chapter 1 with its allowables 1.3
 // below 1.1 and 1.2 (a sheet of their own before); chapter 2; chapter 3;
-// chapter 4, the section check, on its two sheets; chapters 5 to 7 on one
-// sheet (the plate's bearing, its load 6.1 and, below them, 6.2 with the
-// summary 7, which took a sheet of their own): 7 sheets, 9 before. In Word the section check's
-// stresses follow its section on one page too: 6 pages, 9 before.
+// chapter 4, the section check, with its stresses 4.1 and the shear 4.2
+// below its section (a second sheet before); chapters 5 to 7 on one sheet
+// (the plate's bearing, its load 6.1 and, below them, 6.2 with the summary
+// 7, which took a sheet of their own): 6 sheets, 9 before. In Word the
+// section check's stresses follow its section on one page too: 6 pages, 9
+// before.
 class GraspPageFill : public GraspReportEndToEnd {};
 
 TEST_F(GraspPageFill, TheAllowablesAndThePlatesStressesFollowOnTheirChaptersSheet)
@@ -132,9 +134,9 @@ TEST_F(GraspPageFill, TheAllowablesAndThePlatesStressesFollowOnTheirChaptersShee
     run.Folder(folder);
     run.Print(Button(window, "cmdGRRES1_14_0"), "grasp");
     ExpectNoMessages();
-    EXPECT_EQ(test_support::PdfPages(folder / "grasp.pdf"), 7);
+    EXPECT_EQ(test_support::PdfPages(folder / "grasp.pdf"), 6);
     SheetsRead read = ReadSheets(folder / "grasp.pdf");
-    const std::vector<std::string> printed = {"1@2", "2@3", "3@4", "4@5", "5@7", "6@7", "7@7"};
+    const std::vector<std::string> printed = {"1@2", "2@3", "3@4", "4@5", "5@6", "6@6", "7@6"};
     EXPECT_EQ(read.chapterPages, printed);
     EXPECT_TRUE(read.faults.empty()) << ::testing::PrintToString(read.faults);
 
