@@ -512,7 +512,8 @@ void Write152(PrnRtn& out, const ReportState& state, const CribCheckValues& v, s
         out.EndPage(0);
         out.PageBreak();
 
-        pd::StressesGoOn(out, state, v, k, pd::kShearBelowDouble);
+        // The double reinforcement's stresses keep their sheet: with the shear
+        // at its place below them and the stirrups under it they fill it.
         pd::NewSheet(out, state, "N153_1");
         out.SetTextField("節", pd::ChapterText(state));
         out.SetTextField("Titleσc", v.FrameMaterial + "の圧縮応力度");
