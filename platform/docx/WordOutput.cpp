@@ -72,6 +72,45 @@ void BreakBefore(xml_node first)
         ooxml::PPrChild(ooxml::PPr(p), "w:pageBreakBefore");
 }
 
+// Holds a block on one page: every paragraph but the block's last keeps
+// with the next, none splits over a page, no row splits.
+void KeepWhole(const std::vector<xml_node>& nodes)
+{
+    std::vector<xml_node> paragraphs;
+    for (const auto& n : nodes)
+        CollectParagraphs(n, paragraphs);
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+        xml_node pPr = ooxml::PPr(paragraphs[i]);
+        if (i + 1 < paragraphs.size())
+            ooxml::PPrChild(pPr, "w:keepNext");
+        ooxml::PPrChild(pPr, "w:keepLines");
+    }
+    for (const auto& n : nodes) {
+        if (!Is(n, "w:tbl"))
+            continue;
+        for (auto tr : Children(n, "w:tr")) {
+            xml_node trPr = tr.child("w:trPr");
+            if (!trPr)
+                trPr = tr.prepend_child("w:trPr");
+            if (trPr.child("w:cantSplit"))
+                continue;
+            // cantSplit stands before the height and the header mark.
+            xml_node before;
+            for (auto c = trPr.first_child(); c; c = c.next_sibling()) {
+                if (Is(c, "w:trHeight") || Is(c, "w:tblHeader") || Is(c, "w:tblCellSpacing") || Is(c, "w:jc") ||
+                    Is(c, "w:hidden")) {
+                    before = c;
+                    break;
+                }
+            }
+            if (before)
+                trPr.insert_child_before("w:cantSplit", before);
+            else
+                trPr.append_child("w:cantSplit");
+        }
+    }
+}
+
 std::string FooterXml(int mode)
 {
     const char* align = mode == 0 ? "center" : "right";
@@ -137,6 +176,7 @@ struct WordOutput::Impl {
     bool closed = false;
     bool pendingBreak = false;
     bool pendingSection = false;
+    bool pendingKeep = false;
     xml_node currentTable;
     std::map<pugi::xml_node_struct*, std::unique_ptr<pugi::xml_document>> templateRows;
 
@@ -157,7 +197,7 @@ struct WordOutput::Impl {
         body = ooxml::NewDocument(doc);
         blocks.clear();
         runStart = 0;
-        lastWasInsert = closed = pendingBreak = pendingSection = false;
+        lastWasInsert = closed = pendingBreak = pendingSection = pendingKeep = false;
         currentTable = xml_node();
         templateRows.clear();
         media.clear();
@@ -300,7 +340,9 @@ struct WordOutput::Impl {
             BreakBefore(block.nodes.front());
             broke = true;
         }
-        pendingBreak = pendingSection = false;
+        if (pendingKeep && !broke)
+            KeepWhole(block.nodes);
+        pendingBreak = pendingSection = pendingKeep = false;
 
         // A closed block's last table takes the rows of a table the new
         // block begins with, when both have the same columns.
@@ -876,6 +918,15 @@ void WordOutput::InsertSectionBreak()
     Impl& s = *impl_;
     if (s.Writing() && s.HasContent())
         s.pendingSection = true;
+}
+
+void WordOutput::ContinueOnPage()
+{
+    Impl& s = *impl_;
+    if (!s.Writing())
+        return;
+    s.pendingBreak = false;
+    s.pendingKeep = true;
 }
 
 void WordOutput::SetPageNumbers(int first, int mode)

@@ -220,6 +220,13 @@ public:
     // the document makes no empty page). A section break also starts a page.
     void InsertPageBreak();
     void InsertSectionBreak();
+    // The page break asked before the next template gives way to it when it
+    // fits: the template follows on the page, held whole (its paragraphs
+    // kept with one another, its rows unsplit), so it stands below what the
+    // page holds when there is room for all of it and starts the next page
+    // otherwise. One taller than a page still flows over. Called after the
+    // break, before the template; a section break is kept.
+    void ContinueOnPage();
 
     // Page numbers in the footer of every page, counted from `first`;
     // mode 0 centred, other modes at the right.

@@ -203,6 +203,44 @@ TEST_F(ReportDriverTest, APageOfAChapterGoesOnTheSheetWhileItFits)
     EXPECT_TRUE(doc->problems.empty());
 }
 
+// A page with a form placed below it at 20000 goes on the sheet only when
+// the form below fits there too: measured on a sheet of its own the group
+// reaches 20000 + 3000 - 800 = 22200 below the page's top. After a1 (800 to
+// 3800) the first group starts at 4200 and reaches 26400, within 27900; its
+// form below moves down with it, to 20000 + 3400. The second would start at
+// 26400 + 400 and reach 49000: it takes a new sheet, its form below at
+// 20000 there.
+TEST_F(ReportDriverTest, APageGoesOnTheSheetWithTheFormsBelowItWhenAllFit)
+{
+    const auto doc = Run([&](PrnRtn& out) {
+        out.StartPage(Form("Block"), "", 0, 0);
+        out.SetTextField("T", "a1");
+        out.EndPage(0);
+        for (const std::string text : {"a2", "a3"}) {
+            out.PageBreak();
+            out.ContinueWhenGroupFits({{Form("Block"), "", 20000}});
+            out.StartPage(Form("Block"), "", 0, 0);
+            out.SetTextField("T", text);
+            out.EndPage(0);
+            out.StartPage(Form("Block"), "", -1, 20000);
+            out.SetTextField("T", text + " below");
+            out.EndPage(-1);
+        }
+    });
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(doc->PageCount(), 2);
+    std::map<std::string, std::pair<int, int>> at; // text: sheet, top
+    for (int sheet = 1; sheet <= doc->PageCount(); ++sheet)
+        for (const reports::SheetItem& item : doc->Page(sheet).items)
+            if (const auto* text = std::get_if<reports::TextItem>(&item))
+                at[text->text] = {sheet, text->box.top};
+    EXPECT_EQ(at["a2"], std::make_pair(1, 4200));
+    EXPECT_EQ(at["a2 below"], std::make_pair(1, 23400));
+    EXPECT_EQ(at["a3"], std::make_pair(2, 800));
+    EXPECT_EQ(at["a3 below"], std::make_pair(2, 20000));
+    EXPECT_TRUE(doc->problems.empty());
+}
+
 TEST_F(ReportDriverTest, DispatchByBodyType)
 {
     struct Case {

@@ -301,6 +301,34 @@ TEST_F(WordOutputTest, APageBreakStartsTheNextTemplateOnANewPageAndNoneAtTheEnd)
     EXPECT_EQ(doc.document.select_nodes("//w:br").size(), 0u);
 }
 
+// A page that goes on the page before it: the break asked before it gives
+// way, and the page is held whole (it moves to the next page as one when it
+// does not fit): its three paragraphs keep with the next but the last, none
+// splits, its table's two rows do not split. The page after it, asked with
+// a plain break, still starts a page.
+TEST_F(WordOutputTest, APageThatContinuesFollowsOnThePageHeldWhole)
+{
+    templates.Source("P.docx", "<template><p>見出し</p><p>本文</p></template>");
+    templates.Source("T.docx", "<template><p>表題</p><table widths=\"20\"><row><c>一</c></row>"
+                               "<row><c>二</c></row></table></template>");
+    out.InsertTemplate("P.doc");
+    out.InsertPageBreak();
+    out.ContinueOnPage();
+    out.InsertTemplate("T.doc");
+    out.InsertPageBreak();
+    out.InsertTemplate("P.doc");
+    const ReadBack doc = Finish();
+    EXPECT_EQ(doc.document.select_nodes("//w:pageBreakBefore").size(), 1u);
+    const auto table = doc.Tables().at(0);
+    EXPECT_EQ(table.select_nodes("w:tr/w:trPr/w:cantSplit").size(), 2u);
+    // 表題, 一, 二 keep with the next; the closing paragraph after the
+    // table is the page's last and keeps with nothing.
+    EXPECT_EQ(doc.document.select_nodes("//w:keepNext").size(), 3u);
+    EXPECT_EQ(doc.document.select_nodes("//w:keepLines").size(), 4u);
+    // The first page is untouched.
+    EXPECT_TRUE(doc.body().first_child().select_node("w:pPr/w:keepNext") == nullptr);
+}
+
 TEST_F(WordOutputTest, PageSetupIsInTwipsOnEverySection)
 {
     templates.Source("P.docx", "<template><p>本文</p></template>");

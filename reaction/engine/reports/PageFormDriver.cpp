@@ -224,6 +224,7 @@ void PageFormDriver::InitReportWork()
     pageCount_ = 0;
     breakPending_ = false;
     continueWhenFits_ = false;
+    groupBelow_ = 0;
     sheetShift_ = 0;
     drawnTo_ = 0;
 }
@@ -241,6 +242,26 @@ void PageFormDriver::MakePendingBreak()
 void PageFormDriver::ContinueWhenFits()
 {
     continueWhenFits_ = true;
+    groupBelow_ = 0;
+}
+
+void PageFormDriver::ContinueWhenGroupFits(const std::vector<FormBelow>& below)
+{
+    // Each form measured where its writer places it on a sheet of its own:
+    // at its top offset, or where the form above it stands.
+    long reach = 0;
+    long top = pfd::kSheetTop;
+    for (const FormBelow& form : below) {
+        const pfd::fs::path path(form.formPath);
+        control_.FormPath(path.parent_path().string());
+        control_.FormName(path.filename().string());
+        control_.PageNo(form.formPage.empty() ? 1 : static_cast<int>(vb::Val(form.formPage)));
+        if (form.topOffset != 0)
+            top = form.topOffset;
+        reach = std::max<long>(reach, top - pfd::kSheetTop + control_.FormExtent());
+    }
+    continueWhenFits_ = true;
+    groupBelow_ = reach;
 }
 
 void PageFormDriver::StartPage(const std::string& formPath, const std::string& formPage, int continued, long topOffset)
@@ -250,12 +271,15 @@ void PageFormDriver::StartPage(const std::string& formPath, const std::string& f
     control_.FormName(path.filename().string());
     control_.PageNo(formPage.empty() ? 1 : static_cast<int>(vb::Val(formPage)));
     const bool mayContinue = continueWhenFits_;
+    const long below = groupBelow_;
     continueWhenFits_ = false;
+    groupBelow_ = 0;
     if (continued == 0 && mayContinue && breakPending_ && control_.Running() && drawnTo_ > 0) {
-        // The whole page below what the sheet holds, above the page number.
+        // The whole page, and the forms placed below it, below what the
+        // sheet holds, above the page number.
         const long top = drawnTo_ + pfd::kPageGap;
         const long foot = control_.PageNumberBox().top - pfd::kFootGap;
-        if (top + control_.FormExtent() <= foot) {
+        if (top + std::max<long>(control_.FormExtent(), below) <= foot) {
             breakPending_ = false;
             sheetShift_ = top - pfd::kSheetTop;
             control_.TopMargin(static_cast<int>(top));

@@ -94,6 +94,7 @@ public:
     void NewPage() override;
     void PageBreak() override;
     void ContinueWhenFits() override;
+    void ContinueWhenGroupFits(const std::vector<FormBelow>& below) override;
     void InitReportWork() override;
     bool SetField(std::string_view name, std::string_view text) override;
     void SetNumField(std::string_view name, double value, std::string_view picture) override;
@@ -116,6 +117,8 @@ private:
 
     bool breakPending_ = false;
     bool continueWhenFits_ = false;
+    // How far the forms placed below the next page reach below its top.
+    long groupBelow_ = 0;
     // How far the pages of the sheet stand below the positions their
     // writers give (a page that went on a sheet takes its followers along).
     long sheetShift_ = 0;

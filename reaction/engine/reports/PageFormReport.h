@@ -12,6 +12,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvek::reaction::bodyreports {
 
@@ -39,6 +40,23 @@ public:
     // on that sheet below what is drawn there. A driver that cannot tell
     // keeps the break.
     virtual void ContinueWhenFits() {}
+    // As ContinueWhenFits, for a page with further forms placed below it on
+    // its sheet: a driver of fixed sheets keeps the break (the forms below
+    // have their places on that sheet), one whose pages flow lets the whole
+    // group follow when it fits.
+    virtual void ContinueGroupWhenFits() {}
+    // A form placed below the next page on its sheet: its form path and
+    // page as StartPage takes them, and its top offset (0: where the page
+    // above it stands).
+    struct FormBelow {
+        std::string formPath;
+        std::string formPage;
+        long topOffset = 0;
+    };
+    // As ContinueGroupWhenFits for a driver that can measure the forms: the
+    // page and the forms below it follow on the sheet when all of them fit
+    // there, each keeping its place relative to the page.
+    virtual void ContinueWhenGroupFits(const std::vector<FormBelow>&) { ContinueGroupWhenFits(); }
 
     // A fresh work file and page counter; the steel-wale report calls it
     // between its parts.

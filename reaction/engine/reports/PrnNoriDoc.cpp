@@ -216,6 +216,7 @@ void CribFrameDoc::WriteFrameShape()
 
 void CribFrameDoc::WriteAllowableStresses()
 {
+    out_.ContinueWhenFits();
     out_.InsertWordTemplate("N123.doc");
     basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareStress});
     // It follows the crib frame's shape and section (2.1, 2.2), or the cross
@@ -235,6 +236,7 @@ void CribFrameDoc::WriteGroundReaction()
     if (!ElasticFloor())
         return;
     const bool grav = Gravitational();
+    out_.ContinueWhenFits();
     out_.InsertWordTemplate(rd_.rdJAv > 0 ? "NS124_2.doc" : "NS124_4.doc");
     out_.SetWordField("枠1", state_.BodyName + "の設計条件");
     out_.SetWordFieldAll("soeji", rd_.rdShareCode == 2 ? "1" : rd_.rdShareCode == 3 ? "2" : "");
@@ -366,6 +368,7 @@ void CribFrameDoc::WriteBeamForces(int direction)
     const double x = rd_.rdXs[k];
     const int group = (second ? 3 : 1) + (x != 0 ? 1 : 0);
     const int shape = spans == 0 ? 1 : spans == 1 ? 2 : spans == 2 ? 3 : spans == 3 ? 4 : 6;
+    out_.ContinueWhenFits();
     out_.InsertWordTemplate("N142_" + std::to_string(group) + std::to_string(shape) + ".doc");
     basHeiDoc::SetWordUnits(
         out_, state_,
@@ -427,6 +430,7 @@ void CribFrameDoc::SetSpanCoefficients(int direction)
 
 void CribFrameDoc::WriteGoverningForces()
 {
+    out_.ContinueWhenFits();
     out_.InsertWordTemplate("N142_5.doc");
     basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareMoment, basHeiDoc::WordUnit::BareForce});
     out_.SetWordNum("Mmax", rd_.rdMmax[0], "###0.00");
@@ -672,6 +676,7 @@ void CribFrameDoc::WriteSslPlate()
     out_.SetWordNum("鋼材の許容曲げ応力度", rd_.rdPlateSsa, "###0");
     out_.NewPage();
 
+    out_.ContinueWhenFits();
     out_.InsertWordTemplate("N191_SSLAncPlate3.doc");
     momentUnits();
     out_.SetWordField("節", chapter);
@@ -700,6 +705,7 @@ void CribFrameDoc::WriteSslPlate()
     out_.SetWordNum("Mtmax", rd_.rdPMaxMt, "##0");
     out_.NewPage();
 
+    out_.ContinueWhenFits();
     out_.InsertWordTemplate("N191_SSLAncPlate4.doc");
     momentUnits();
     out_.SetWordField("節", chapter);

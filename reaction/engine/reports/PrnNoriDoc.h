@@ -191,6 +191,8 @@ public:
     void EndPage(int) override {}
     void NewPage() override { out_.NewPage(); }
     void PageBreak() override { out_.NewPage(); }
+    void ContinueWhenFits() override { out_.ContinueWhenFits(); }
+    void ContinueGroupWhenFits() override { out_.ContinueWhenFits(); }
     void InitReportWork() override {}
     bool SetField(std::string_view name, std::string_view text) override;
     void SetNumField(std::string_view name, double value, std::string_view picture) override;

@@ -190,6 +190,7 @@ void CribFrameDoc::WriteF100_5()
     num("Ecsd", v.Ecsd, F::Ecsd);
     out_.NewPage();
 
+    out_.ContinueWhenFits();
     out_.InsertWordTemplate("F100_5_2.doc");
     out_.SetWordFieldAll("Wakuzai", rd_.rdFrameMaterial);
     num("Gammac1", v.GammaC[1], F::Gamma);
@@ -458,6 +459,7 @@ void CribFrameDoc::WriteElasticMoments(int direction, int item)
     const std::size_t k = static_cast<std::size_t>(std::clamp(direction, 0, 2));
     const bool reduced = rd_.rdMmaxHoseiCode == 1;
     const bool limited = reduced && rd_.rdMmaxHoseiLimitCode == 1;
+    out_.ContinueWhenFits();
     out_.InsertWordTemplate(limited ? "NS142_1.doc" : reduced ? "NS142_2.doc" : "NS142_3.doc");
     const std::string beam = direction == 1 ? "縦" : direction == 2 ? "横" : "";
     // A section of the loads chapter after its loads (".1"): "4.2　縦".
@@ -486,6 +488,7 @@ void CribFrameDoc::WriteElasticShears(int direction)
 {
     const std::size_t k = static_cast<std::size_t>(std::clamp(direction, 0, 2));
     const double x = direction == 2 ? rd_.rdXs[2] : rd_.rdXs[1];
+    out_.ContinueWhenFits();
     out_.InsertWordTemplate(x != 0 ? "NS143_2.doc" : "NS143_1.doc");
     out_.SetWordNumAll("p", direction == 2 ? rd_.rdP2 : rd_.rdP1, "###0.00");
     if (x != 0) {
@@ -594,6 +597,7 @@ void CribFrameDoc::WriteBeamSectionCheck(int direction, bool noLabel)
         out_.SetWordNumAll("j", r.J, "0.000");
         out_.NewPage();
 
+        out_.ContinueWhenFits();
         out_.InsertWordTemplate("N153_1.doc");
         basHeiDoc::SetWordUnits(
             out_, state_,
@@ -628,6 +632,7 @@ void CribFrameDoc::WriteSingleRebarStresses(int direction)
 {
     const std::size_t k = static_cast<std::size_t>(std::clamp(direction, 0, 2));
     const RebarCheckValues& r = RebarOf(direction);
+    out_.ContinueWhenFits();
     out_.InsertWordTemplate("N152_3.doc");
     basHeiDoc::SetWordUnits(out_, state_,
                             {basHeiDoc::WordUnit::Length, basHeiDoc::WordUnit::BareMoment,
@@ -671,6 +676,7 @@ void CribFrameDoc::WriteShearPages(int direction)
         else
             out_.SetWordNumAll(name, mm, "###0");
     };
+    out_.ContinueWhenFits();
     out_.InsertWordTemplate(ShearPageTemplate(direction));
     basHeiDoc::SetWordUnits(out_, state_,
                             {basHeiDoc::WordUnit::BareForce, basHeiDoc::WordUnit::BareSectionForce,
@@ -698,6 +704,7 @@ void CribFrameDoc::WriteShearPages(int direction)
     if (!HasStirrups(direction))
         return;
 
+    out_.ContinueWhenFits();
     out_.InsertWordTemplate(StirrupPageTemplate(direction));
     basHeiDoc::SetWordUnits(out_, state_,
                             {basHeiDoc::WordUnit::BareForce, basHeiDoc::WordUnit::BareSectionForce,

@@ -36,6 +36,18 @@ public:
 
     // The first block of a new sheet.
     void NewSheet(std::string_view page) { rtn_.StartPage(Path(page), "", 0, 0); }
+    // A sheet that goes on the section check begun before it: alone on its
+    // sheet, or with blocks placed below it.
+    void NextSheet(std::string_view page)
+    {
+        rtn_.ContinueWhenFits();
+        NewSheet(page);
+    }
+    void NextSheetWithBlocks(std::string_view page)
+    {
+        rtn_.ContinueGroupWhenFits();
+        NewSheet(page);
+    }
     // A further block of the current sheet at `top`.
     void Block(std::string_view page, long top) { rtn_.StartPage(Path(page), "", -1, top); }
     void Close() { rtn_.EndPage(0); }
@@ -165,7 +177,7 @@ void SectionSheet(Sheets& s, const Parts& p)
 void SafetyFactorSheet(Sheets& s, const Parts& p)
 {
     const auto& g = p.gamma;
-    s.NewSheet("N15S02");
+    s.NextSheet("N15S02");
     s.Text("節", FullWidthDigits(p.src.ChapterNo));
     s.Num("Gammac1", g.GammaC(1), PF::Gamma);
     s.Num("Gammac2", g.GammaC(2), PF::Gamma);
@@ -189,7 +201,7 @@ void DesignForceSheet(Sheets& s, const Parts& p)
 {
     const auto& g = p.gamma;
     const auto& f = p.src.Forces;
-    s.NewSheet("N15S03");
+    s.NextSheet("N15S03");
     s.Text("節", FullWidthDigits(p.src.ChapterNo));
     s.Num("Gammaa1", g.Gammaa(1), PF::Gamma);
     s.Num("Gammaa2", g.Gammaa(2), PF::Gamma);
@@ -210,7 +222,7 @@ void DesignForceSheet(Sheets& s, const Parts& p)
 void RebarRatioSheet(Sheets& s, const Parts& p)
 {
     const auto& m = p.moment;
-    s.NewSheet("N15S04");
+    s.NextSheet("N15S04");
     s.Text("節", FullWidthDigits(p.src.ChapterNo));
     s.Text(
         "Bun",
@@ -259,7 +271,7 @@ void RebarRatioSheet(Sheets& s, const Parts& p)
 void BendingSheet(Sheets& s, const Parts& p)
 {
     const auto& m = p.moment;
-    s.NewSheet("N15S05");
+    s.NextSheetWithBlocks("N15S05");
     s.Text("Bun1", "・" + p.W + "の引張応力は無視する。");
     s.Text("Bun2", "・" + p.W + "および鉄筋の応力－ひずみ曲線は、非線形モデルを用いる。");
     s.Text("Bun3", "また、断面のひずみがすべて圧縮とはならないものとし、" + p.W +
@@ -313,7 +325,7 @@ void ShearSheets(Sheets& s, const Parts& p)
     const auto& v = p.sendan;
     const bool stirrups = p.src.StirrupsPlaced;
 
-    s.NewSheet("N15S06");
+    s.NextSheetWithBlocks("N15S06");
     s.Text("節", FullWidthDigits(p.src.ChapterNo));
     s.Text("Dai1", p.W + "が負担する設計せん断耐力");
     s.Text("Title_fvcd", p.W + "のせん断強度");
@@ -362,7 +374,7 @@ void ShearSheets(Sheets& s, const Parts& p)
         s.Num("Vsd", v.Vsd(), PF::Vsd);
         s.Close();
         s.Break();
-        s.NewSheet("N15S07_2");
+        s.NextSheetWithBlocks("N15S07_2");
         top = kShearSheetTop;
     } else {
         s.Block("N15S07_1False", kShearTop);
@@ -437,7 +449,7 @@ void ShearSheets(Sheets& s, const Parts& p)
 void CrackWidthSheets(Sheets& s, const Parts& p)
 {
     const auto& h = p.mageHibi;
-    s.NewSheet("N15S09");
+    s.NextSheet("N15S09");
     s.Text("節", FullWidthDigits(p.src.ChapterNo));
     s.Text("Title_wa", "引張鉄筋のかぶり c = " + PlainCoverText(p.tekkin.c()) + " mm " + h.waBikou());
     s.Text("BunSigmase",
@@ -458,7 +470,7 @@ void CrackWidthSheets(Sheets& s, const Parts& p)
     s.Close();
     s.Break();
 
-    s.NewSheet("N15S10");
+    s.NextSheet("N15S10");
     s.Text("Title_k2", p.W + "の品質がひび割れ幅に及ぼす影響を表す係数");
     s.Text("Title_Ecsd", p.W + "の収縮等によるひび割れ幅の増加を考慮するための数値");
     s.Num("k1", p.keisuu.k1, PF::k1);
@@ -482,7 +494,7 @@ void CrackWidthSheets(Sheets& s, const Parts& p)
 void ShearCrackSheet(Sheets& s, const Parts& p)
 {
     const auto& sh = p.sendanHibi;
-    s.NewSheet("N15S11");
+    s.NextSheetWithBlocks("N15S11");
     s.Text("節", FullWidthDigits(p.src.ChapterNo));
     s.Text("Dai1", p.W + "が負担する設計せん断耐力");
     s.Text("Title_fcd", p.W + "の設計圧縮強度");
@@ -527,7 +539,7 @@ void ShearCrackSheet(Sheets& s, const Parts& p)
     if (sh.Vcd7Hantei() == 1) {
         if (p.src.StirrupsPlaced) {
             s.Break();
-            s.NewSheet("N15S11_True");
+            s.NextSheet("N15S11_True");
             s.Num("Vd", p.src.Forces.Vd_SendanHibi, PF::Kajyuu);
             s.Num("z", p.sendan.Z(), PF::Z);
             s.Num("Vcd", sh.Vcd(), PF::Vcd);

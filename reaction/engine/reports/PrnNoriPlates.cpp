@@ -76,12 +76,30 @@ std::string BeamWord(std::int16_t k)
     return std::string("（") + (k == 1 ? "縦" : "横") + "梁）";
 }
 
+// The shear page's form: by the shear stress case, with or without stirrups.
+std::string ShearForm(const CribCheckValues& v, std::int16_t k)
+{
+    const bool stirrups = !tarvek::text::TrimSpaces(v.RebarOfSlot(k).StirrupName).empty();
+    const int digit = (v.Type_SendanOuryoku == 0 ? 1 : 3) + (stirrups ? 0 : 1);
+    return "N15X_" + std::to_string(digit);
+}
+
+// Where the shear page stands on the sheet of the stresses: below the
+// single reinforcement's stresses, below the double reinforcement's.
+constexpr long kShearBelowSingle = 8500;
+constexpr long kShearBelowDouble = 16500;
+
+// The stresses page goes on the chapter of the section: on its sheet, with
+// the shear page below it, when both fit there.
+void StressesGoOn(PrnRtn& out, const ReportState& state, const CribCheckValues& v, std::int16_t k, long shearAt)
+{
+    out.ContinueWhenGroupFits({{FormFile(state, ShearForm(v, k)), "", shearAt}});
+}
+
 void ShearPage(PrnRtn& out, const ReportState& state, const CribCheckValues& v, std::int16_t k, long position)
 {
     const RebarCheckValues& r = v.RebarOfSlot(k);
-    const bool stirrups = !tarvek::text::TrimSpaces(r.StirrupName).empty();
-    const int digit = (v.Type_SendanOuryoku == 0 ? 1 : 3) + (stirrups ? 0 : 1);
-    SameSheet(out, state, "N15X_" + std::to_string(digit), position);
+    SameSheet(out, state, ShearForm(v, k), position);
     // The section headings of the chapter carry its number.
     out.SetTextField("節", ChapterText(state));
     out.SetTextField("Titleτc", v.FrameMaterial + "のせん断応力度");
@@ -431,6 +449,7 @@ bool AnchorPlateChapterApplies(const std::string& autoRebarText, std::int16_t pI
 long WriteN152_3(PrnRtn& out, const ReportState& state, const CribCheckValues& v, std::int16_t k)
 {
     const RebarCheckValues& r = v.RebarOfSlot(k);
+    pd::StressesGoOn(out, state, v, k, pd::kShearBelowSingle);
     pd::NewSheet(out, state, "N152_3");
     out.SetTextField("節", pd::ChapterText(state));
     out.SetNumField("b", v.b[k], "###0");
@@ -452,7 +471,7 @@ long WriteN152_3(PrnRtn& out, const ReportState& state, const CribCheckValues& v
     out.SetUnitLabelField("（cm");
     out.SetUnitLabelField("（cm）");
     out.EndPage(0);
-    return 8500;
+    return pd::kShearBelowSingle;
 }
 
 void Write152(PrnRtn& out, const ReportState& state, const CribCheckValues& v, std::int16_t k, std::int16_t s)
@@ -507,6 +526,8 @@ void Write152(PrnRtn& out, const ReportState& state, const CribCheckValues& v, s
         out.EndPage(0);
         out.PageBreak();
 
+        // The double reinforcement's stresses keep their sheet: with the shear
+        // at its place below them and the stirrups under it they fill it.
         pd::NewSheet(out, state, "N153_1");
         out.SetTextField("節", pd::ChapterText(state));
         out.SetTextField("Titleσc", v.FrameMaterial + "の圧縮応力度");
@@ -529,7 +550,7 @@ void Write152(PrnRtn& out, const ReportState& state, const CribCheckValues& v, s
         out.SetTextField("Mmax名", pd::MmaxLabel(v));
         out.SetUnitLabelField("（kgf／cm");
         out.EndPage(0);
-        shearAt = 16500;
+        shearAt = pd::kShearBelowDouble;
     }
     pd::ShearPage(out, state, v, k, shearAt);
     if (!tarvek::text::TrimSpaces(r.StirrupName).empty())

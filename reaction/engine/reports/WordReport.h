@@ -47,6 +47,11 @@ public:
 
     // The next template starts on a new page.
     virtual void NewPage() = 0;
+    // Called after the page break, before the template of a page that goes
+    // on a chapter begun before it (never one that begins a chapter): the
+    // page follows on the sheet when all of it fits there, else it starts
+    // the next one. A writer that cannot tell keeps the break.
+    virtual void ContinueWhenFits() {}
     // Closes the block just filled (mode 1), so the next template follows it.
     virtual void CloseBlock(int mode) = 0;
     // Page numbers on every page of the document (the writers pass 1, 0).

@@ -121,6 +121,11 @@ void WordReportDriver::NewPage()
     out_.InsertPageBreak();
 }
 
+void WordReportDriver::ContinueWhenFits()
+{
+    out_.ContinueOnPage();
+}
+
 void WordReportDriver::CloseBlock(int mode)
 {
     out_.CloseBlock(mode);

@@ -57,6 +57,7 @@ public:
     void SetWordPicture(std::string_view name, const std::string& pictureFile, double size1, double size2) override;
     void ReplaceLabel(std::string_view placeholder, std::string_view text) override;
     void NewPage() override;
+    void ContinueWhenFits() override;
     void CloseBlock(int mode) override;
     void SetPageNumbers(int first, int mode) override;
 

@@ -191,6 +191,7 @@ ReportPage Allowables(const GraspReportValues& v)
 {
     ReportPage page;
     page.Name = "G113";
+    page.GoesOnChapter = true; // 1.3, after 1.1 and 1.2
     auto& f = page.Fields;
     f.push_back(Number("σck", v.SigmaCk, "##0    ", "#0.0  "));
     f.push_back(Number("σca", v.SigmaCa, "##0    ", "#0.0  "));
@@ -269,6 +270,7 @@ ReportPage SteelPlateStresses(const GraspReportValues& v, const ReportState& sta
     ReportPage page;
     page.Name = "G162";
     page.WordBreakAfter = false;
+    page.GoesOnChapter = true; // the plate's .2 after its .1
     auto& f = page.Fields;
     f.push_back(Chapter("節_1", chapter, WordSetter::Field));
     f.push_back(Chapter("節_2", chapter + 1, WordSetter::Field));
@@ -353,6 +355,8 @@ void PrintGraspReport(PrnRtn& out, PrnNori& chapters, ReportState& state, Sectio
         const ReportPage& page = step.Page;
         bool first = true;
         for (const FormSheet& sheet : page.Sheets) {
+            if (first && page.GoesOnChapter)
+                out.ContinueWhenFits();
             out.StartPage(state.FormPath + page.Name + ".jfm", sheet.FormPage, 0, 0);
             for (const ImageFieldValue& image : sheet.Images)
                 out.SetImageField(image.Name, image.File);
@@ -417,6 +421,8 @@ void PrintGraspReport(PrnRtnDoc& out, PrnNoriDoc& chapters, ReportState& state, 
                 chapters.WriteSectionCheck();
                 continue;
             }
+            if (step.Page.GoesOnChapter)
+                out.ContinueWhenFits();
             out.InsertWordTemplate(step.Page.Name + ".doc");
             for (const ReportField& f : step.Page.Fields) {
                 if (f.InWord)

@@ -102,6 +102,9 @@ struct ReportPage {
     std::vector<ReportField> Fields;     // on the (single) sheet
     std::vector<std::string> UnitLabels; // page forms only
     bool WordBreakAfter = true;
+    // The page goes on the chapter of the page before it (it opens none):
+    // it follows on that sheet when all of it fits there.
+    bool GoesOnChapter = false;
 };
 
 struct ReportStep {

@@ -124,6 +124,8 @@ void WriteDesignLoads(PrnRtnDoc& out, const ReportState& state, const ResultRepo
 void WriteAllowableStresses(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd,
                             const std::string& prefix)
 {
+    // The last section of the chapter of the sizes: under them when it fits.
+    out.ContinueWhenFits();
     out.InsertWordTemplate("H124.doc");
     SetWordUnits(out, state, {Unit::Stress});
     out.SetWordField("許容応力度", prefix + "　許容応力度");
@@ -224,6 +226,8 @@ void WriteMaxForces1(PrnRtnDoc& out, const ReportState& state, const ResultRepor
 
 void WriteMaxForces2(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
 {
+    // The chapter's second section: under its first when it fits.
+    out.ContinueWhenFits();
     out.InsertWordTemplate(basHeiPages::MaxForces2Page(rd) + ".doc");
     SetWordUnits(out, state, {Unit::LineLoad, Unit::Moment, Unit::Force});
     out.SetWordField("節題", std::to_string(state.ChapterNo) + ".2　横梁の最大曲げモーメント・最大せん断力");

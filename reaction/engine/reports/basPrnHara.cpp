@@ -470,6 +470,7 @@ SteelWalePage UpperShears(const WaleView& v, const WaleLoadCasePages& lc)
     const typHanInf& r = v.rec;
     const WaleMemberValues& k = v.k;
     SteelWalePage page = Following(Page(lc.R6), lc.R6Offset);
+    page.GoesOnChapter = true; // 4.2, below .1 on the page forms' sheet
     Fields& f = page.Fields;
     if (v.uniform) {
         f.push_back(Unit("Wxn", k.w1, "##0.000", "##0.00", W::NumAll, "##0.00"));
@@ -519,6 +520,7 @@ SteelWalePage LowerShears(const WaleView& v, const WaleLoadCasePages& lc)
     const typHanInf& r = v.rec;
     const WaleMemberValues& k = v.k;
     SteelWalePage page = Following(Page(lc.R8), lc.R8Offset);
+    page.GoesOnChapter = true; // 5.2, below .1 on the page forms' sheet
     Fields& f = page.Fields;
     if (v.uniform) {
         if (r.KH_ln > 1) {
@@ -548,6 +550,7 @@ SteelWalePage VerticalLoad(const WaleView& v)
     const typHanInf& r = v.rec;
     const WaleMemberValues& k = v.k;
     SteelWalePage page = Page(v.Prefix() + "1332");
+    page.GoesOnChapter = true; // 5.3, after 5.1 and 5.2
     Fields& f = page.Fields;
     f.push_back(Unit("Py", k.Tdy, "##0.000", "##0.00", W::NumAll, "##0.00"));
     if (v.uniform)
@@ -607,6 +610,7 @@ SteelWalePage LowerStresses(const WaleView& v, bool allOk)
     const WaleMemberValues& k = v.k;
     SteelWalePage page = Page("O142_1");
     page.WordBreakAfter = false;
+    page.GoesOnChapter = true; // 6.2, after 6.1
     Fields& f = page.Fields;
     f.push_back(Text("TEXT_1", "下部の腹起こし材には、強軸、弱軸の両方向のアンカー分力が作用すると考え、"
                                "以下のように応力度を照査する。"));
@@ -736,6 +740,7 @@ void BracketChapter(std::vector<SteelWalePage>& pages, const SteelWaleReportValu
         SteelWalePage p2 = Page(r.KH_Sayou != 0 ? "B162ComS" : "B162ComT");
         p2.NewSheetAfter = false;
         p2.WordBreakAfter = false;
+        p2.GoesOnChapter = true; // .1 of the bracket's chapter
         Fields& f2 = p2.Fields;
         if (r.KH_Sayou != 0)
             f2.push_back(Num("ldash", r.KH_YoyuuNaga, "#0.00"));
@@ -788,6 +793,7 @@ void BracketChapter(std::vector<SteelWalePage>& pages, const SteelWaleReportValu
         SteelWalePage p3 = Page("B163Com");
         p3.NewSheetAfter = false;
         p3.WordBreakAfter = false;
+        p3.GoesOnChapter = true; // .3, after .1 and .2
         Fields& f3 = p3.Fields;
         f3.push_back(Section("節", section, W::Field));
         f3.push_back(Num("L1", b.H[i], "0"));
@@ -843,6 +849,7 @@ void BracketChapter(std::vector<SteelWalePage>& pages, const SteelWaleReportValu
     const bool both = r.BR_typYousetsu == 1;
     SteelWalePage weld = Page(r.BR_SyousaType != 0 ? "B151_2" : "B151");
     weld.WordBreakAfter = false;
+    weld.GoesOnChapter = true; // .4 of the lower bracket
     Fields& f = weld.Fields;
     f.push_back(Section("節", section, W::Field));
     // The lower bracket's sections end with its stresses (plate, .2) or its
@@ -947,6 +954,7 @@ void PedestalChapter(std::vector<SteelWalePage>& pages, const SteelWaleReportVal
     pages.push_back(std::move(kd1));
 
     SteelWalePage kd2 = Page("KD_2");
+    kd2.GoesOnChapter = true; // .1 of the pedestal's chapter
     Fields& f2 = kd2.Fields;
     f2.push_back(Section("節", section, W::FieldAll));
     f2.push_back(PUnit("a", r.KD_a, "###0.0", "###0", W::NumAll, "###0"));
@@ -1000,6 +1008,7 @@ void PedestalChapter(std::vector<SteelWalePage>& pages, const SteelWaleReportVal
             pages.push_back(std::move(figure));
         }
         SteelWalePage fourth = Page(uniform ? "KD_Toubunpu4" : "KD_Syutyu4");
+        fourth.GoesOnChapter = true; // .1 of the bearing plate's chapter
         Fields& g = fourth.Fields;
         g.push_back(Section("節", section, W::Field));
         if (uniform) {
@@ -1050,6 +1059,7 @@ void PedestalChapter(std::vector<SteelWalePage>& pages, const SteelWaleReportVal
         SteelWalePage kd4 = Page("KD_4");
         kd4.NewSheetAfter = false;
         kd4.WordBreakAfter = false;
+        kd4.GoesOnChapter = true; // .1 of the bearing plate's chapter
         Fields& h = kd4.Fields;
         h.push_back(Section("節", section, W::Field));
         h.push_back(PUnit("td1", r.KH_Td, "######0", "###0.0", W::Num, "###0.0"));
@@ -1152,9 +1162,21 @@ namespace {
 
 void WritePages(PrnRtn& out, const ReportState& state, const SteelWaleReportValues& values, const std::string& dataPath)
 {
-    for (const SteelWalePage& page : SteelWaleReportPages(values, state, dataPath)) {
+    const std::vector<SteelWalePage> pages = SteelWaleReportPages(values, state, dataPath);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const SteelWalePage& page = pages[i];
         if (page.InitBefore)
             out.InitReportWork();
+        if (page.GoesOnChapter && page.Continued == 0) {
+            // The forms placed below it on its sheet go along with it.
+            std::vector<PrnRtn::FormBelow> below;
+            for (std::size_t j = i + 1; j < pages.size() && pages[j].Continued != 0; ++j)
+                below.push_back({state.FormPath + pages[j].Name + ".jfm", pages[j].FormPage, pages[j].TopOffset});
+            if (below.empty())
+                out.ContinueWhenFits();
+            else
+                out.ContinueWhenGroupFits(below);
+        }
         out.StartPage(state.FormPath + page.Name + ".jfm", page.FormPage, page.Continued, page.TopOffset);
         for (const SteelWaleField& f : page.Fields) {
             switch (f.Form) {
@@ -1292,6 +1314,8 @@ bool PrintSteelWaleReport(PrnRtnDoc& out, const ReportState& state, const SteelW
                 continue;
             if (page.WordBreakBefore)
                 out.NewPage();
+            if (page.GoesOnChapter)
+                out.ContinueWhenFits();
             out.InsertWordTemplate(page.Name + ".doc");
             for (const SteelWaleField& f : page.Fields)
                 WriteField(out, f);

@@ -137,6 +137,10 @@ struct SteelWalePage {
     bool InWord = true;        // the figure page of a form is no Word template
     bool WordBreakBefore = false;
     bool WordBreakAfter = true;
+    // The page goes on the chapter of the page before it (it opens none):
+    // it follows on that sheet when all of it fits there, on the page forms
+    // with the pages placed below it on its sheet.
+    bool GoesOnChapter = false;
     std::vector<SteelWaleField> Fields;
 };
 

@@ -356,7 +356,9 @@ int PageHolding(const fs::path& pdf, const std::string& text)
 // The allowable stresses are the last section of the chapter of the sizes
 // (2.3): on the printed report they stand on the sheet of 2.1 and 2.2, which
 // holds them whole, instead of a sheet of their own (the flat plate block
-// printed 12 sheets, the continuous plate 11).
+// printed 12 sheets, the continuous plate 11). The flat plate block's
+// section check (single reinforcement) also holds its stresses and shear
+// below its section now: 10 sheets (11 with a sheet of their own).
 TEST(BlockReportGallery, TheAllowablesStandOnTheSheetOfTheSizes)
 {
     test_support::ScratchDir folder;
@@ -371,7 +373,7 @@ TEST(BlockReportGallery, TheAllowablesStandOnTheSheetOfTheSizes)
         const int sizes = PageHolding(pdf, "２．２");
         EXPECT_GT(sizes, 0);
         EXPECT_EQ(PageHolding(pdf, "２．３"), sizes);
-        EXPECT_EQ(test_support::PdfPages(pdf), c.name == std::string("flat-plate") ? 11 : 10);
+        EXPECT_EQ(test_support::PdfPages(pdf), 10);
     }
 }
 

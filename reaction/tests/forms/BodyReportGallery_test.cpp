@@ -421,9 +421,21 @@ TEST_F(SteelWaleGallery, WithBracketPrintedAndWordPagesRead)
     ExpectNoMessages();
     ExpectEveryPageReads(folder / "wale-bracket.pdf");
     EXPECT_EQ(HeadingsFrom(folder / "wale-bracket.pdf", "1"), WaleAndBrackets());
+    // The pages that go on a chapter stand on its sheet while they fit, with
+    // the forms placed below them: the vertical load 5.3 below 5.1 and 5.2,
+    // the lower wale's stresses 6.2 (and the summary 7 of their template)
+    // below 6.1, each bracket's loads .1 with its member forces below its
+    // conditions (its chord .3 with the diagonal does not fit there): 12
+    // sheets, 16 before.
+    EXPECT_EQ(test_support::PdfPages(folder / "wale-bracket.pdf"), 12);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"wale-bracket-word"}, scratch / "office");
     EXPECT_EQ(HeadingsFrom(folder / "wale-bracket-word.pdf", "1"), WaleAndBrackets());
+    // In Word besides: 4.2 below 4.1, 5.2 below 5.1, each bracket's
+    // sections on its chapter's page (the upper bracket's figure and text run
+    // a page and two lines), the weld 9.4 on a page of its own as it does
+    // not fit below 9.3: 11 pages, 17 before.
+    EXPECT_EQ(test_support::PdfPages(folder / "wale-bracket-word.pdf"), 11);
 }
 
 TEST_F(SteelWaleGallery, WithPedestalPrintedAndWordPagesRead)
@@ -451,9 +463,16 @@ TEST_F(SteelWaleGallery, WithPedestalPrintedAndWordPagesRead)
     for (const char* h : {"10", "10.1", "11", "11.1", "11.2"})
         all.push_back(h);
     EXPECT_EQ(HeadingsFrom(folder / "wale-pedestal.pdf", "1"), all);
+    // As the bracket's report, the pedestal's members 10.1 below its
+    // conditions, the bearing plate's bending 11.2 with its formulas below
+    // its shear: 14 sheets, 20 before.
+    EXPECT_EQ(test_support::PdfPages(folder / "wale-pedestal.pdf"), 14);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"wale-pedestal-word"}, scratch / "office");
     EXPECT_EQ(HeadingsFrom(folder / "wale-pedestal-word.pdf", "1"), all);
+    // The bracket's 11 pages, the pedestal 10 with 10.1, the bearing plate
+    // 11 with 11.1 and 11.2: 13 pages, 21 before.
+    EXPECT_EQ(test_support::PdfPages(folder / "wale-pedestal-word.pdf"), 13);
 }
 
 } // namespace
