@@ -153,7 +153,8 @@ TEST_F(GraspPageFill, TheAllowablesAndThePlatesStressesFollowOnTheirChaptersShee
 }
 
 // The crib frame by limit state (D13 ticked), SI. Printed: the two summary
-// sheets, chapters 1 to 3 a sheet each, then the section check: 4.1; the
+// sheets, chapters 1 to 3 a sheet each, then the section check, chapter 4
+// on sheet 6 with its 4.1; the
 // safety factors 4.2, the design forces 4.3 and the rebar ratio 4.4 on one
 // sheet (three before); the bending capacity and the shear 4.5 keep their
 // sheets, as their verdicts and stirrups are placed below them; the crack
@@ -161,8 +162,8 @@ TEST_F(GraspPageFill, TheAllowablesAndThePlatesStressesFollowOnTheirChaptersShee
 // continuation (3) too tall for that sheet; the shear crack 4.7 with the
 // stirrups' stress (2) below it (a sheet of its own before); chapters 5 and
 // 6: 14 sheets, 18 before. In Word, where
-// the page flows, the section check takes two pages, 4.1 to 4.4 and 4.5 to
-// 4.7: 8 pages, 21 before.
+// the page flows, the section check (chapter 4 on page 5) takes two pages,
+// 4.1 to 4.4 and 4.5 to 4.7: 8 pages, 21 before.
 class LimitStatePageFill : public LimitStateCribReportEndToEnd {};
 
 TEST_F(LimitStatePageFill, TheSectionChecksSheetsFollowOneAnotherWhileTheyFit)
@@ -175,7 +176,7 @@ TEST_F(LimitStatePageFill, TheSectionChecksSheetsFollowOneAnotherWhileTheyFit)
     ExpectNoMessages();
     EXPECT_EQ(test_support::PdfPages(folder / "limit-state.pdf"), 14);
     SheetsRead read = ReadSheets(folder / "limit-state.pdf");
-    const std::vector<std::string> printed = {"1@3", "2@4", "3@5", "5@13", "6@14"};
+    const std::vector<std::string> printed = {"1@3", "2@4", "3@5", "4@6", "5@13", "6@14"};
     EXPECT_EQ(read.chapterPages, printed);
     EXPECT_TRUE(read.faults.empty()) << ::testing::PrintToString(read.faults);
 
@@ -186,7 +187,7 @@ TEST_F(LimitStatePageFill, TheSectionChecksSheetsFollowOneAnotherWhileTheyFit)
     ASSERT_EQ(pdfs.size(), 1u);
     EXPECT_EQ(test_support::PdfPages(pdfs[0]), 8);
     read = ReadSheets(pdfs[0]);
-    const std::vector<std::string> word = {"1@2", "2@3", "3@4", "5@7", "6@8"};
+    const std::vector<std::string> word = {"1@2", "2@3", "3@4", "4@5", "5@7", "6@8"};
     EXPECT_EQ(read.chapterPages, word);
     EXPECT_TRUE(read.faults.empty()) << ::testing::PrintToString(read.faults);
 }
