@@ -114,6 +114,11 @@ std::string dxfDbEncode(std::string_view utf8, bool toCp932)
 }
 
 // The output of one file: pairs of lines, handles given out in order.
+} // namespace
+
+// The writer's own parts that a streamed file keeps between its calls.
+namespace dxfdb {
+
 class DxfDbOut {
 public:
     DxfDbOut(bool cp932, unsigned long long& counter) : cp932_(cp932), next_(counter) {}
@@ -194,6 +199,8 @@ public:
     }
     unsigned long long Next() { return next_++; }
     unsigned long long Seed() const { return next_; }
+    // The bytes written so far.
+    std::size_t Size() const { return used_; }
     // Room for about n bytes at once (taken, not yet touched).
     void Reserve(std::size_t n) { out_.reserve(n); }
     // The text written so far; the output starts empty again.
@@ -248,6 +255,12 @@ struct DxfDbHandles {
     std::vector<unsigned long long> ltypes, layers, styles, blockRecords, blockBegins, blockEnds, imageDefs,
         imageDefReactorsOwner;
 };
+
+} // namespace dxfdb
+
+using namespace dxfdb;
+
+namespace {
 
 void dxfDbTableStart(DxfDbOut& o, const char* name, unsigned long long handle, std::size_t count)
 {
@@ -973,17 +986,15 @@ std::vector<std::string> dxfDbFormatInChunks(std::size_t n, bool cp932, unsigned
 // The file in chunks (the sections before the blocks, the blocks, the
 // tables between, the entities, the rest), so that a save streams them to
 // the file without joining 80 megabytes first.
-std::vector<std::string> dxfDbFormatChunks(const DxfDatabase& db, DxfVersion version)
+// The releases written: AC1015, AC1018, and AC1021 for any other.
+DxfVersion dxfDbWritten(DxfVersion version)
 {
-    std::vector<std::string> chunks;
-    if (version != DxfVersion::AC1015 && version != DxfVersion::AC1018) {
-        version = DxfVersion::AC1021;
-    }
-    const bool cp932 = version != DxfVersion::AC1021;
-    unsigned long long counter = 1;
-    DxfDbOut o(cp932, counter);
+    return version == DxfVersion::AC1015 || version == DxfVersion::AC1018 ? version : DxfVersion::AC1021;
+}
 
-    DxfDbHandles h{};
+// The handles of the fixed objects, the first of a file.
+void dxfDbFixedHandles(DxfDbOut& o, DxfDbHandles& h)
+{
     h.vportTable = o.Next();
     h.ltypeTable = o.Next();
     h.layerTable = o.Next();
@@ -1010,6 +1021,22 @@ std::vector<std::string> dxfDbFormatChunks(const DxfDatabase& db, DxfVersion ver
     h.paperLayout = o.Next();
     h.imageDict = o.Next();
     h.imageVars = o.Next();
+}
+
+void dxfDbFormatAround(DxfDbOut& o, const DxfDatabase& db, DxfVersion version, const DxfDbHandles& h,
+                       std::vector<std::string>& blockChunks, std::vector<std::string>& entityChunks,
+                       const std::vector<DxfDbReactor>& imageReactors, std::vector<std::string>& chunks);
+
+std::vector<std::string> dxfDbFormatChunks(const DxfDatabase& db, DxfVersion version)
+{
+    std::vector<std::string> chunks;
+    version = dxfDbWritten(version);
+    const bool cp932 = version != DxfVersion::AC1021;
+    unsigned long long counter = 1;
+    DxfDbOut o(cp932, counter);
+
+    DxfDbHandles h{};
+    dxfDbFixedHandles(o, h);
     for (std::size_t i = 0; i < db.lineTypes.size(); ++i) {
         h.ltypes.push_back(o.Next());
     }
@@ -1027,17 +1054,11 @@ std::vector<std::string> dxfDbFormatChunks(const DxfDatabase& db, DxfVersion ver
     for (std::size_t i = 0; i < db.imageDefs.size(); ++i) {
         h.imageDefs.push_back(o.Next());
     }
-    const bool images = !db.imageDefs.empty();
 
     // The blocks and entities go into their own texts first: their handles
     // come after the fixed ones, and $HANDSEED, written first, must lie above
     // them all.
     std::vector<DxfDbReactor> imageReactors;
-    DxfDbOut b(cp932, counter);
-    dxfDbBlockBegin(b, h.modelBlock, h.modelRecord, "*Model_Space", 0.0, 0.0, 0, false);
-    dxfDbBlockEnd(b, h.modelEnd, h.modelRecord, false);
-    dxfDbBlockBegin(b, h.paperBlock, h.paperRecord, "*Paper_Space", 0.0, 0.0, 0, true);
-    dxfDbBlockEnd(b, h.paperEnd, h.paperRecord, true);
     // A picture's reactor is the one its image made last, whichever entity
     // that was: a file with images is written in one chunk, in order.
     bool anyImage = false;
@@ -1077,7 +1098,18 @@ std::vector<std::string> dxfDbFormatChunks(const DxfDatabase& db, DxfVersion ver
         [&db, &h](std::size_t i, DxfDbOut& out, std::vector<DxfDbReactor>& reactors) {
             dxfDbEntity(out, db.entities[i], h.modelRecord, h, reactors);
         });
+    dxfDbFormatAround(o, db, version, h, blockChunks, entityChunks, imageReactors, chunks);
+    return chunks;
+}
 
+// The file around its blocks and entities, formatted already, into chunks:
+// the header, classes and tables, the model and paper space blocks, the
+// blocks, the entities, the objects.
+void dxfDbFormatAround(DxfDbOut& o, const DxfDatabase& db, DxfVersion version, const DxfDbHandles& h,
+                       std::vector<std::string>& blockChunks, std::vector<std::string>& entityChunks,
+                       const std::vector<DxfDbReactor>& imageReactors, std::vector<std::string>& chunks)
+{
+    const bool images = !db.imageDefs.empty();
     // HEADER
     o.Pair(0, "SECTION");
     o.Pair(2, "HEADER");
@@ -1267,8 +1299,11 @@ std::vector<std::string> dxfDbFormatChunks(const DxfDatabase& db, DxfVersion ver
 
     o.Pair(0, "SECTION");
     o.Pair(2, "BLOCKS");
+    dxfDbBlockBegin(o, h.modelBlock, h.modelRecord, "*Model_Space", 0.0, 0.0, 0, false);
+    dxfDbBlockEnd(o, h.modelEnd, h.modelRecord, false);
+    dxfDbBlockBegin(o, h.paperBlock, h.paperRecord, "*Paper_Space", 0.0, 0.0, 0, true);
+    dxfDbBlockEnd(o, h.paperEnd, h.paperRecord, true);
     chunks.push_back(o.Take());
-    chunks.push_back(b.Take());
     for (std::string& chunk : blockChunks) {
         chunks.push_back(std::move(chunk));
     }
@@ -1374,7 +1409,6 @@ std::vector<std::string> dxfDbFormatChunks(const DxfDatabase& db, DxfVersion ver
     o.Pair(0, "ENDSEC");
     o.Pair(0, "EOF");
     chunks.push_back(o.Take());
-    return chunks;
 }
 
 } // namespace
@@ -1419,6 +1453,177 @@ void WriteDxfChunks(const std::vector<std::string>& chunks, const std::string& p
 void WriteDxfFile(const DxfDatabase& db, DxfVersion version, const std::string& path)
 {
     WriteDxfChunks(FormatDxfForFile(db, version, path), path);
+}
+
+// What a streamed file holds until it is written: the handles given, the
+// text of the entities and blocks formatted, in chunks of about
+// kStreamChunk bytes (one text of the whole was copied every time it
+// doubled).
+struct DxfStreamWriter::State {
+    static constexpr std::size_t kStreamChunk = std::size_t{4} << 20;
+
+    explicit State(DxfVersion v) : version(dxfDbWritten(v)), cp932(version != DxfVersion::AC1021) {}
+
+    void Spill(DxfDbOut& out, std::vector<std::string>& chunks)
+    {
+        if (out.Size() >= kStreamChunk) {
+            chunks.push_back(out.Take());
+            out.Reserve(kStreamChunk + (std::size_t{1} << 17));
+        }
+    }
+    // A handle for each picture the database has by now.
+    void ImageDefs(const DxfDatabase& db)
+    {
+        while (h.imageDefs.size() < db.imageDefs.size()) {
+            h.imageDefs.push_back(counter++);
+        }
+    }
+
+    DxfVersion version;
+    bool cp932;
+    unsigned long long counter = 1;
+    DxfDbHandles h{};
+    DxfDbOut entities{cp932, counter};
+    DxfDbOut blocks{cp932, counter};
+    std::vector<std::string> entityChunks;
+    std::vector<std::string> blockChunks;
+    std::vector<DxfDbReactor> reactors;
+    // The record, BLOCK and ENDBLK handles of the blocks given, by their
+    // index in db.blocks; 0 for one not given.
+    std::vector<std::array<unsigned long long, 3>> given;
+    std::size_t entityCount = 0;
+    // The handles kept for the blocks: from reserveFirst, reserveCount
+    // blocks' worth, of which reserveUsed are given.
+    unsigned long long reserveFirst = 0;
+    std::size_t reserveCount = 0;
+    std::size_t reserveUsed = 0;
+    // The first failure to format what was given, for Write to report.
+    std::exception_ptr failure;
+};
+
+DxfStreamWriter::DxfStreamWriter(DxfVersion version) : s_(std::make_unique<State>(version))
+{
+    DxfDbOut o(s_->cp932, s_->counter);
+    dxfDbFixedHandles(o, s_->h);
+    s_->entities.Reserve(State::kStreamChunk + (std::size_t{1} << 17));
+}
+
+DxfStreamWriter::~DxfStreamWriter() = default;
+
+void DxfStreamWriter::Entity(const DxfEntity& entity, const DxfDatabase& db)
+{
+    State& s = *s_;
+    ++s.entityCount;
+    if (s.failure) {
+        return;
+    }
+    try {
+        s.ImageDefs(db);
+        dxfDbEntity(s.entities, entity, s.h.modelRecord, s.h, s.reactors);
+        s.Spill(s.entities, s.entityChunks);
+    } catch (...) {
+        s.failure = std::current_exception();
+    }
+}
+
+void DxfStreamWriter::Block(const DxfBlock& block, const DxfDatabase& db)
+{
+    State& s = *s_;
+    const std::size_t index = db.blocks.size();
+    if (s.given.size() <= index) {
+        s.given.resize(index + 1, {0, 0, 0});
+    }
+    unsigned long long first = s.counter;
+    if (s.reserveUsed < s.reserveCount) {
+        first = s.reserveFirst + 3 * s.reserveUsed++;
+    } else {
+        s.counter += 3;
+    }
+    const std::array<unsigned long long, 3> handles{first, first + 1, first + 2};
+    s.given[index] = handles;
+    if (s.failure) {
+        return;
+    }
+    try {
+        s.ImageDefs(db);
+        dxfDbBlockBegin(s.blocks, handles[1], handles[0], block.name, block.baseX, block.baseY, block.flags, false);
+        for (const DxfEntity& e : block.entities) {
+            dxfDbEntity(s.blocks, e, handles[0], s.h, s.reactors);
+        }
+        dxfDbBlockEnd(s.blocks, handles[2], handles[0], false);
+        s.Spill(s.blocks, s.blockChunks);
+    } catch (...) {
+        s.failure = std::current_exception();
+    }
+}
+
+void DxfStreamWriter::ReserveBlocks(std::size_t count)
+{
+    State& s = *s_;
+    s.reserveFirst = s.counter;
+    s.reserveCount = count;
+    s.counter += 3 * static_cast<unsigned long long>(count);
+}
+
+std::size_t DxfStreamWriter::EntityCount() const
+{
+    return s_->entityCount;
+}
+
+void DxfStreamWriter::Write(const DxfDatabase& db, const std::string& path)
+{
+    State& s = *s_;
+    std::vector<std::string> chunks;
+    try {
+        if (s.failure) {
+            std::rethrow_exception(s.failure);
+        }
+        DxfDbOut o(s.cp932, s.counter);
+        DxfDbHandles& h = s.h;
+        for (std::size_t i = 0; i < db.lineTypes.size(); ++i) {
+            h.ltypes.push_back(o.Next());
+        }
+        for (std::size_t i = 0; i < db.layers.size(); ++i) {
+            h.layers.push_back(o.Next());
+        }
+        for (std::size_t i = 0; i < db.styles.size(); ++i) {
+            h.styles.push_back(o.Next());
+        }
+        std::vector<bool> given(db.blocks.size(), false);
+        for (std::size_t i = 0; i < db.blocks.size(); ++i) {
+            if (i < s.given.size() && s.given[i][0] != 0) {
+                given[i] = true;
+                h.blockRecords.push_back(s.given[i][0]);
+                h.blockBegins.push_back(s.given[i][1]);
+                h.blockEnds.push_back(s.given[i][2]);
+            } else {
+                h.blockRecords.push_back(o.Next());
+                h.blockBegins.push_back(o.Next());
+                h.blockEnds.push_back(o.Next());
+            }
+        }
+        s.ImageDefs(db);
+        for (std::size_t i = 0; i < db.blocks.size(); ++i) {
+            if (given[i]) {
+                continue;
+            }
+            const DxfBlock& blk = db.blocks[i];
+            dxfDbBlockBegin(s.blocks, h.blockBegins[i], h.blockRecords[i], blk.name, blk.baseX, blk.baseY, blk.flags,
+                            false);
+            for (const DxfEntity& e : blk.entities) {
+                dxfDbEntity(s.blocks, e, h.blockRecords[i], h, s.reactors);
+            }
+            dxfDbBlockEnd(s.blocks, h.blockEnds[i], h.blockRecords[i], false);
+        }
+        s.blockChunks.push_back(s.blocks.Take());
+        s.entityChunks.push_back(s.entities.Take());
+        dxfDbFormatAround(o, db, s.version, h, s.blockChunks, s.entityChunks, s.reactors, chunks);
+    } catch (const CadFileError& e) {
+        throw CadFileError(path, "DXFファイルを保存できません: " + path + ": " + e.what());
+    }
+    s.blockChunks.clear();
+    s.entityChunks.clear();
+    WriteDxfChunks(chunks, path);
 }
 
 } // namespace tarvek::cad
