@@ -20,11 +20,37 @@ namespace tarvek::cad {
 
 namespace {
 
+// The current pair: its value a view of the file's line where the line is
+// the value as it stands (nearly every one), else of the text the cursor
+// made of it; valid up to the next pair.
 struct DxfRdPair {
     int code = 0;
-    std::string value;
+    std::string_view value;
     std::size_t line = 0; // of the code line, from 1
 };
+
+// A pair kept beyond the next one (the groups of a table record, a block's
+// head, an object).
+struct DxfRdHeld {
+    int code = 0;
+    std::string value;
+    std::size_t line = 0;
+};
+
+// An integer value as C's strtoll reads it (the reader has checked every
+// integer group): its sign and digits, 0 for none.
+long long dxfRdLong(std::string_view v)
+{
+    while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) {
+        v.remove_prefix(1);
+    }
+    if (!v.empty() && v.front() == '+') {
+        v.remove_prefix(1);
+    }
+    long long n = 0;
+    std::from_chars(v.data(), v.data() + v.size(), n);
+    return n;
+}
 
 enum class DxfRdKind { Text, Real, Integer, Handle, Unknown };
 
@@ -295,7 +321,7 @@ bool dxfRdPlainDecimal(std::string_view v)
 
 // The value of a pair from its value line, checked against its code's
 // kind, into pair (whose code and line are set).
-void dxfRdValue(DxfRdPair& pair, std::string_view raw, DxfRdEncoding enc, const DxfRdFail& fail)
+void dxfRdValue(DxfRdPair& pair, std::string_view raw, DxfRdEncoding enc, const DxfRdFail& fail, std::string& text)
 {
     const int code = pair.code;
     const std::size_t valueLine = pair.line + 1;
@@ -305,14 +331,15 @@ void dxfRdValue(DxfRdPair& pair, std::string_view raw, DxfRdEncoding enc, const 
     switch (dxfRdKindOf(code)) {
     case DxfRdKind::Unknown:
     case DxfRdKind::Text:
-        // Plain ASCII without escapes, most texts of a file, is copied into
-        // the buffer the pair already has.
+        // Plain ASCII without escapes, most texts of a file, stands as it is
+        // in the file.
         if (std::all_of(raw.begin(), raw.end(),
                         [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '\\' && c != '^'; })) {
-            pair.value.assign(raw);
+            pair.value = raw;
             return;
         }
-        pair.value = dxfRdDecode(raw, enc, fail, valueLine);
+        text = dxfRdDecode(raw, enc, fail, valueLine);
+        pair.value = text;
         return;
     case DxfRdKind::Real: {
         const std::string_view v = dxfRdTrim(raw);
@@ -329,7 +356,7 @@ void dxfRdValue(DxfRdPair& pair, std::string_view raw, DxfRdEncoding enc, const 
             }
             fail.At(valueLine, said(v) + "が数ではありません");
         }
-        pair.value.assign(v);
+        pair.value = v;
         return;
     }
     case DxfRdKind::Integer: {
@@ -353,9 +380,10 @@ void dxfRdValue(DxfRdPair& pair, std::string_view raw, DxfRdEncoding enc, const 
         // (no sign '+', no leading zero), as nearly every integer is.
         const std::size_t lead = v.front() == '-' ? 1 : 0;
         if (v.front() != '+' && (v[lead] != '0' || v == "0")) {
-            pair.value.assign(v);
+            pair.value = v;
         } else {
-            pair.value = std::to_string(n);
+            text = std::to_string(n);
+            pair.value = text;
         }
         return;
     }
@@ -363,7 +391,7 @@ void dxfRdValue(DxfRdPair& pair, std::string_view raw, DxfRdEncoding enc, const 
         // Not checked as hexadecimal: R12's DIMSTYLE writes block names
         // under code 5, and a handle is only ever looked up, never
         // computed with.
-        pair.value.assign(dxfRdTrim(raw));
+        pair.value = dxfRdTrim(raw);
         return;
     }
 }
@@ -633,7 +661,7 @@ private:
         pair_.line = 2 * index_ + 1;
         pair_.code = dxfRdCode(line, pair_.line, fail_);
         in_.Next(line);
-        dxfRdValue(pair_, line, enc_, fail_);
+        dxfRdValue(pair_, line, enc_, fail_, text_);
     }
 
     DxfRdInput& in_;
@@ -642,6 +670,8 @@ private:
     const DxfRdFail& fail_;
     std::size_t index_ = 0;
     DxfRdPair pair_;
+    // The value of the pair when it is not the line as it stands.
+    std::string text_;
 };
 
 // Thrown when a header, tables or blocks section comes after entities were
@@ -716,7 +746,7 @@ public:
         }
         if (g.code != 0 && std::find(sizes_.begin(), sizes_.end(), g.code) != sizes_.end() &&
             std::fabs(DxfParseNumber(g.value).value_or(0.0)) > kDxfLargestTextSize) {
-            fail_.At(g.line + 1, type_ + " のグループ " + std::to_string(g.code) + " の値 " + g.value +
+            fail_.At(g.line + 1, type_ + " のグループ " + std::to_string(g.code) + " の値 " + std::string(g.value) +
                                      " は文字の大きさとして大きすぎます");
         }
     }
@@ -742,7 +772,7 @@ public:
     }
 
 private:
-    static long long Number(const DxfRdPair& g) { return std::strtoll(g.value.c_str(), nullptr, 10); }
+    static long long Number(const DxfRdPair& g) { return dxfRdLong(g.value); }
 
     struct Count {
         const DxfRdCounted* rule = nullptr;
@@ -791,7 +821,7 @@ public:
                 break;
             }
             if (pr.code != 0 || pr.value != "SECTION") {
-                fail_.At(pr.line, "SECTION のあるべきところに \"" + pr.value + "\" があります");
+                fail_.At(pr.line, "SECTION のあるべきところに \"" + std::string(pr.value) + "\" があります");
             }
             c_.Next();
             SkipComments();
@@ -862,7 +892,8 @@ private:
     {
         if ((DxfNameEqual(variable, "$TEXTSIZE") || DxfNameEqual(variable, "$DIMTXT")) && g.code == 40 &&
             std::fabs(DxfParseNumber(g.value).value_or(0.0)) > kDxfLargestTextSize) {
-            fail_.At(g.line + 1, variable + " のグループ 40 の値 " + g.value + " は文字の大きさとして大きすぎます");
+            fail_.At(g.line + 1,
+                     variable + " のグループ 40 の値 " + std::string(g.value) + " は文字の大きさとして大きすぎます");
         }
     }
 
@@ -876,7 +907,7 @@ private:
             DxfRdPair& pr = c_.Pair();
             if (pr.code == 0) {
                 if (pr.value != "ENDSEC") {
-                    fail_.At(pr.line, "HEADER セクションに \"" + pr.value + "\" があります");
+                    fail_.At(pr.line, "HEADER セクションに \"" + std::string(pr.value) + "\" があります");
                 }
                 c_.Next();
                 return;
@@ -914,7 +945,7 @@ private:
                 fail_.At(pr.line, "変数名のない値があります");
             }
             HeaderSize(current->name, pr);
-            current->values.push_back({pr.code, std::move(pr.value)});
+            current->values.push_back({pr.code, std::string(pr.value)});
             c_.Next();
         }
     }
@@ -922,14 +953,15 @@ private:
     // The groups of one record from its 0 pair (the current one) to the
     // next 0 pair, which is left current; checked as DxfRdRecordCheck
     // checks them.
-    std::vector<DxfRdPair> Record(const std::string& inside, std::size_t line)
+    std::vector<DxfRdHeld> Record(const std::string& inside, std::size_t line)
     {
         DxfRdRecordCheck check(c_.Pair().value, fail_);
-        std::vector<DxfRdPair> g;
+        std::vector<DxfRdHeld> g;
         c_.Next();
         while (!c_.End() && c_.Pair().code != 0) {
-            check.Group(c_.Pair());
-            g.push_back(std::move(c_.Pair()));
+            const DxfRdPair& x = c_.Pair();
+            check.Group(x);
+            g.push_back({x.code, std::string(x.value), x.line});
             c_.Next();
         }
         if (c_.End()) {
@@ -952,12 +984,12 @@ private:
                 return;
             }
             if (pr.code != 0 || pr.value != "TABLE") {
-                fail_.At(pr.line, "TABLE のあるべきところに \"" + pr.value + "\" があります");
+                fail_.At(pr.line, "TABLE のあるべきところに \"" + std::string(pr.value) + "\" があります");
             }
             const std::size_t tableLine = pr.line;
-            const std::vector<DxfRdPair> head = Record("表", tableLine);
+            const std::vector<DxfRdHeld> head = Record("表", tableLine);
             std::string table;
-            for (const DxfRdPair& g : head) {
+            for (const DxfRdHeld& g : head) {
                 if (g.code == 2) {
                     table = std::string(dxfRdTrim(g.value));
                     break;
@@ -975,8 +1007,8 @@ private:
                 if (entry.value == "ENDSEC") {
                     fail_.At(entry.line, "表 " + table + " に ENDTAB がありません");
                 }
-                const std::string type = entry.value;
-                const std::vector<DxfRdPair> g = Record("表 " + table, tableLine);
+                const std::string type(entry.value);
+                const std::vector<DxfRdHeld> g = Record("表 " + table, tableLine);
                 if (type == "LTYPE") {
                     LineType(g);
                 } else if (type == "LAYER") {
@@ -988,13 +1020,13 @@ private:
         }
     }
 
-    static double Real(const DxfRdPair& g) { return DxfParseNumber(g.value).value_or(0.0); }
-    static long long Int(const DxfRdPair& g) { return std::strtoll(g.value.c_str(), nullptr, 10); }
+    template <class P> static double Real(const P& g) { return DxfParseNumber(g.value).value_or(0.0); }
+    template <class P> static long long Int(const P& g) { return dxfRdLong(g.value); }
 
-    void LineType(const std::vector<DxfRdPair>& g)
+    void LineType(const std::vector<DxfRdHeld>& g)
     {
         DxfLineType lt;
-        for (const DxfRdPair& x : g) {
+        for (const DxfRdHeld& x : g) {
             if (x.code == 1001) {
                 break;
             }
@@ -1015,11 +1047,11 @@ private:
         db_.lineTypes.push_back(std::move(lt));
     }
 
-    void Layer(const std::vector<DxfRdPair>& g)
+    void Layer(const std::vector<DxfRdHeld>& g)
     {
         DxfLayer l;
         l.lineType.clear();
-        for (const DxfRdPair& x : g) {
+        for (const DxfRdHeld& x : g) {
             if (x.code == 1001) {
                 break;
             }
@@ -1053,12 +1085,12 @@ private:
         db_.layers.push_back(std::move(l));
     }
 
-    void Style(const std::vector<DxfRdPair>& g)
+    void Style(const std::vector<DxfRdHeld>& g)
     {
         DxfTextStyle s;
         s.font.clear();
         std::string app;
-        for (const DxfRdPair& x : g) {
+        for (const DxfRdHeld& x : g) {
             if (x.code == 1001) {
                 app = x.value;
                 continue;
@@ -1130,12 +1162,12 @@ private:
                 return;
             }
             if (pr.code != 0 || pr.value != "BLOCK") {
-                fail_.At(pr.line, "BLOCK のあるべきところに \"" + pr.value + "\" があります");
+                fail_.At(pr.line, "BLOCK のあるべきところに \"" + std::string(pr.value) + "\" があります");
             }
             const std::size_t blockLine = pr.line;
-            const std::vector<DxfRdPair> g = Record("ブロック", blockLine);
+            const std::vector<DxfRdHeld> g = Record("ブロック", blockLine);
             DxfBlock b;
-            for (const DxfRdPair& x : g) {
+            for (const DxfRdHeld& x : g) {
                 if (x.code == 2) {
                     b.name = x.value;
                 } else if (x.code == 70) {
@@ -1201,18 +1233,18 @@ private:
                 return;
             }
             if (pr.value == "ENDSEC" || pr.value == "EOF") {
-                fail_.At(pr.line, std::string(end) + " がないまま " + pr.value + " があります");
+                fail_.At(pr.line, std::string(end) + " がないまま " + std::string(pr.value) + " があります");
             }
             progress_.At(c_.Index());
             const std::size_t seqLine = pr.line;
             bool paper = false;
-            DxfEntity e = Entity(paper);
+            DxfEntity e = Entity(paper, keep);
             if (e.type == "POLYLINE" || (e.type == "INSERT" && e.GetInt(66, 0) == 1)) {
                 for (;;) {
                     if (c_.End()) {
                         EndsInside(e.type, seqLine);
                     }
-                    const std::string& v = c_.Pair().value;
+                    const std::string_view v = c_.Pair().value;
                     if (v == "SEQEND") {
                         bool unused = false;
                         Entity(unused);
@@ -1222,7 +1254,7 @@ private:
                         fail_.At(c_.Pair().line, e.type + " に SEQEND がありません");
                     }
                     bool childPaper = false;
-                    e.children.push_back(Entity(childPaper));
+                    e.children.push_back(Entity(childPaper, keep));
                 }
             }
             if (paper || !keep) {
@@ -1250,7 +1282,7 @@ private:
 
     // The group after the first n of the list, its text copied into the
     // room a recycled group has.
-    void Put(std::vector<DxfGroup>& g, std::size_t& n, int code, const std::string& value)
+    void Put(std::vector<DxfGroup>& g, std::size_t& n, int code, std::string_view value)
     {
         if (n == g.size()) {
             if (!surplus_.empty()) {
@@ -1267,8 +1299,10 @@ private:
 
     // The record's groups are copied out of the pairs as they are read,
     // into the list and texts of a recycled entity where there is one; the
-    // groups it had beyond this one's are kept for the next.
-    DxfEntity Entity(bool& paper)
+    // groups it had beyond this one's are kept for the next. Not kept, the
+    // entity is only checked: of its groups it holds its 66 alone (whether
+    // attributes follow an insert).
+    DxfEntity Entity(bool& paper, bool keep = true)
     {
         DxfEntity e = std::move(spare_);
         spare_ = DxfEntity();
@@ -1291,7 +1325,9 @@ private:
                 inXdata = true;
             }
             if (inXdata) {
-                Put(groups, n, x.code, x.value);
+                if (keep) {
+                    Put(groups, n, x.code, x.value);
+                }
                 continue;
             }
             if (x.code == 102) {
@@ -1299,6 +1335,14 @@ private:
                 continue;
             }
             if (inReactors) {
+                continue;
+            }
+            if (!keep) {
+                if (x.code == 67) {
+                    paper = Int(x) != 0;
+                } else if (x.code == 66) {
+                    Put(groups, n, x.code, x.value);
+                }
                 continue;
             }
             switch (x.code) {
@@ -1360,12 +1404,12 @@ private:
             if (pr.code != 0) {
                 fail_.At(pr.line, "オブジェクトのあるべきところにグループ " + std::to_string(pr.code) + " があります");
             }
-            const std::string type = pr.value;
-            const std::vector<DxfRdPair> g = Record("セクション OBJECTS", line);
+            const std::string type(pr.value);
+            const std::vector<DxfRdHeld> g = Record("セクション OBJECTS", line);
             if (type == "IMAGEDEF") {
                 DxfImageDef d;
                 std::string handle;
-                for (const DxfRdPair& x : g) {
+                for (const DxfRdHeld& x : g) {
                     if (x.code == 5) {
                         handle = x.value;
                     } else if (x.code == 1) {
