@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -282,6 +283,24 @@ std::string dxfRdDecode(std::string_view raw, DxfRdEncoding enc, const DxfRdFail
 // The code of a pair from its code line, checked to be one DXF has.
 int dxfRdCode(std::string_view codeLine, std::size_t lineNo, const DxfRdFail& fail)
 {
+    // As writers write it, nearly always: up to four digits after spaces.
+    std::size_t i = 0;
+    while (i < codeLine.size() && codeLine[i] == ' ') {
+        ++i;
+    }
+    if (const std::size_t digits = codeLine.size() - i; digits >= 1 && digits <= 4) {
+        int fast = 0;
+        for (; i < codeLine.size(); ++i) {
+            const auto d = static_cast<unsigned>(static_cast<unsigned char>(codeLine[i]) - '0');
+            if (d > 9) {
+                break;
+            }
+            fast = fast * 10 + static_cast<int>(d);
+        }
+        if (i == codeLine.size() && dxfRdKindOf(fast) != DxfRdKind::Unknown) {
+            return fast;
+        }
+    }
     const std::string_view codeText = dxfRdTrim(codeLine);
     int code = 0;
     const auto r = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
@@ -361,6 +380,19 @@ void dxfRdValue(DxfRdPair& pair, std::string_view raw, DxfRdEncoding enc, const 
     }
     case DxfRdKind::Integer: {
         const std::string_view v = dxfRdTrim(raw);
+        // Up to four digits without a leading zero, a minus before or not,
+        // as nearly every integer is written: within every code's width.
+        if (const std::size_t lead = !v.empty() && v.front() == '-' ? 1 : 0;
+            v.size() > lead && v.size() - lead <= 4 && (v[lead] != '0' || (v.size() == 1))) {
+            bool digits = true;
+            for (std::size_t k = lead; k < v.size(); ++k) {
+                digits = digits && v[k] >= '0' && v[k] <= '9';
+            }
+            if (digits) {
+                pair.value = v;
+                return;
+            }
+        }
         long long n = 0;
         const char* first = v.data();
         if (!v.empty() && v.front() == '+') {
@@ -422,11 +454,10 @@ private:
     bool cr_ = false;
 };
 
-// The lines of a file in turn, from bytes in memory or from a stream read
-// a block at a time, so that a file is never held whole: a line ends at
+// The lines of a file in turn, from its bytes in one buffer: a line ends at
 // "\n", its "\r" dropped; a file ending in "\n" has no empty line after it;
-// a UTF-8 byte-order mark at the start is passed over. A line given stays
-// valid up to the next call.
+// a UTF-8 byte-order mark at the start is passed over. A line given is a
+// view of the buffer.
 class DxfRdInput {
 public:
     explicit DxfRdInput(std::string_view bytes) : bytes_(bytes)
@@ -435,161 +466,53 @@ public:
             bytes_.remove_prefix(3);
         }
     }
-    DxfRdInput(std::istream& in, const std::string& path) : in_(&in), path_(path), buffer_(kBlock) { Rewind(); }
 
-    void Rewind()
-    {
-        if (in_ == nullptr) {
-            pos_ = 0;
-            return;
-        }
-        in_->clear();
-        in_->seekg(0);
-        begin_ = 0;
-        end_ = 0;
-        atEnd_ = false;
-        while (end_ < 3 && Fill()) {
-        }
-        if (std::string_view(buffer_.data(), end_).substr(0, 3) == "\xEF\xBB\xBF") {
-            begin_ = 3;
-        }
-    }
+    void Rewind() { pos_ = 0; }
 
-    bool StartsWith(std::string_view s)
-    {
-        if (in_ == nullptr) {
-            return bytes_.substr(0, s.size()) == s;
-        }
-        while (end_ - begin_ < s.size() && Fill()) {
-        }
-        return std::string_view(buffer_.data() + begin_, end_ - begin_).substr(0, s.size()) == s;
-    }
+    bool StartsWith(std::string_view s) const { return bytes_.substr(0, s.size()) == s; }
 
     bool Next(std::string_view& line)
     {
-        if (in_ == nullptr) {
-            if (pos_ >= bytes_.size()) {
-                return false;
-            }
-            const std::size_t end = bytes_.find('\n', pos_);
-            line = end == std::string_view::npos ? bytes_.substr(pos_) : bytes_.substr(pos_, end - pos_);
-            pos_ = end == std::string_view::npos ? bytes_.size() : end + 1;
-        } else {
-            for (;;) {
-                const char* from = buffer_.data() + begin_;
-                if (const void* nl = std::memchr(from, '\n', end_ - begin_)) {
-                    const auto* at = static_cast<const char*>(nl);
-                    line = std::string_view(from, static_cast<std::size_t>(at - from));
-                    begin_ += line.size() + 1;
-                    break;
-                }
-                if (!Fill()) {
-                    if (begin_ == end_) {
-                        return false;
-                    }
-                    line = std::string_view(buffer_.data() + begin_, end_ - begin_);
-                    begin_ = end_;
-                    break;
-                }
-            }
+        const std::size_t size = bytes_.size();
+        if (pos_ >= size) {
+            return false;
         }
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
+        const char* from = bytes_.data() + pos_;
+        const auto* nl = static_cast<const char*>(std::memchr(from, '\n', size - pos_));
+        const std::size_t length = nl == nullptr ? size - pos_ : static_cast<std::size_t>(nl - from);
+        pos_ += length + 1;
+        line = std::string_view(from, length != 0 && from[length - 1] == '\r' ? length - 1 : length);
         return true;
     }
 
     // The number of lines of the file, one blank line left over at the end
-    // after the last pair not counted; the lines are read again from the
-    // start after.
-    std::size_t CountLines()
+    // after the last pair not counted.
+    std::size_t CountLines() const
     {
-        std::size_t ends = 0;
-        bool any = false;
-        char lastByte = 0;
-        DxfRdBlank open;   // the line after the last "\n"
-        DxfRdBlank closed; // the line the last "\n" ends
-        auto take = [&](std::string_view b) {
-            if (b.empty()) {
-                return;
-            }
-            any = true;
-            lastByte = b.back();
-            const auto n = static_cast<std::size_t>(std::count(b.begin(), b.end(), '\n'));
-            if (n == 0) {
-                open.Feed(b.data(), b.data() + b.size());
-                return;
-            }
-            const std::size_t last = b.rfind('\n');
-            if (n >= 2) {
-                const std::size_t before = b.rfind('\n', last - 1);
-                closed = DxfRdBlank();
-                closed.Feed(b.data() + before + 1, b.data() + last);
-            } else {
-                closed = open;
-                closed.Feed(b.data(), b.data() + last);
-            }
-            open = DxfRdBlank();
-            open.Feed(b.data() + last + 1, b.data() + b.size());
-            ends += n;
-        };
-        if (in_ == nullptr) {
-            take(bytes_);
-        } else {
-            for (;;) {
-                take(std::string_view(buffer_.data() + begin_, end_ - begin_));
-                begin_ = end_;
-                if (!Fill()) {
-                    break;
-                }
-            }
-            Rewind();
+        if (bytes_.empty()) {
+            return 0;
         }
-        std::size_t total = ends + (any && lastByte != '\n' ? 1 : 0);
-        if (total % 2 == 1 && (lastByte == '\n' ? closed : open).Blank()) {
+        const auto ends = static_cast<std::size_t>(std::count(bytes_.begin(), bytes_.end(), '\n'));
+        const char lastByte = bytes_.back();
+        std::size_t total = ends + (lastByte != '\n' ? 1 : 0);
+        // The last line: the one the last "\n" ends, or the one after it.
+        std::string_view last = bytes_;
+        if (lastByte == '\n') {
+            last.remove_suffix(1);
+        }
+        const std::size_t start = last.rfind('\n');
+        last = start == std::string_view::npos ? last : last.substr(start + 1);
+        DxfRdBlank blank;
+        blank.Feed(last.data(), last.data() + last.size());
+        if (total % 2 == 1 && blank.Blank()) {
             --total;
         }
         return total;
     }
 
 private:
-    // A block of the stream after what is held; false at its end.
-    bool Fill()
-    {
-        if (atEnd_) {
-            return false;
-        }
-        if (begin_ > 0) {
-            std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
-            end_ -= begin_;
-            begin_ = 0;
-        }
-        if (end_ == buffer_.size()) {
-            // A line longer than a block: room for it.
-            buffer_.resize(buffer_.size() * 2);
-        }
-        in_->read(buffer_.data() + end_, static_cast<std::streamsize>(buffer_.size() - end_));
-        const auto got = static_cast<std::size_t>(in_->gcount());
-        if (in_->bad()) {
-            throw CadFileError(path_, "DXFファイルを読めません: " + path_);
-        }
-        end_ += got;
-        if (in_->eof()) {
-            atEnd_ = true;
-        }
-        return got > 0;
-    }
-
-    static constexpr std::size_t kBlock = std::size_t{1} << 20;
-
     std::string_view bytes_;
     std::size_t pos_ = 0;
-    std::istream* in_ = nullptr;
-    std::string path_;
-    std::vector<char> buffer_;
-    std::size_t begin_ = 0;
-    std::size_t end_ = 0;
-    bool atEnd_ = false;
 };
 
 // The encoding from the header, read before any text is decoded: the
@@ -1510,7 +1433,30 @@ std::unique_ptr<DxfDatabase> ReadDxfFile(const std::string& path, CProgressDlg* 
     if (!file) {
         throw CadFileError(path, "DXFファイルを開けません: " + path);
     }
-    DxfRdInput in(file, path);
+    // The file whole, in one read where its size is known.
+    std::string bytes;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) {
+        const std::uintmax_t size = std::filesystem::file_size(path, ec);
+        if (!ec) {
+            bytes.resize(static_cast<std::size_t>(size));
+        }
+    }
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    // What a file that grew meanwhile, or one of no known size, holds beyond.
+    std::array<char, 1 << 16> block{};
+    while (file) {
+        file.read(block.data(), block.size());
+        if (file.gcount() <= 0) {
+            break;
+        }
+        bytes.append(block.data(), static_cast<std::size_t>(file.gcount()));
+    }
+    if (file.bad()) {
+        throw CadFileError(path, "DXFファイルを読めません: " + path);
+    }
+    DxfRdInput in(bytes);
     return dxfRdRead(in, path, progress, sink);
 }
 
