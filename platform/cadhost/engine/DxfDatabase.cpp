@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -133,9 +134,8 @@ public:
         char* p = Room(value.size() + 32);
         char* const first = p;
         if (code >= 0 && code < 1000) {
-            *p++ = code >= 100 ? static_cast<char>('0' + code / 100) : ' ';
-            *p++ = code >= 10 ? static_cast<char>('0' + code / 10 % 10) : ' ';
-            *p++ = static_cast<char>('0' + code % 10);
+            std::memcpy(p, kCodes[static_cast<std::size_t>(code)].data(), 3);
+            p += 3;
         } else {
             char digits[16];
             const auto size =
@@ -148,15 +148,7 @@ public:
         }
         *p++ = '\r';
         *p++ = '\n';
-        std::size_t i = 0;
-        for (; i < value.size(); ++i) {
-            const char c = value[i];
-            if (static_cast<unsigned char>(c - 0x20) >= 0x5F || c == '^') {
-                break;
-            }
-            p[i] = c;
-        }
-        if (i < value.size()) {
+        if (!Plain(value)) {
             // Control characters, carets and what lies beyond ASCII, in the
             // file's code page.
             const std::size_t head = static_cast<std::size_t>(p - first);
@@ -165,6 +157,7 @@ public:
             std::memcpy(p, encoded.data(), encoded.size());
             p += encoded.size();
         } else {
+            std::memcpy(p, value.data(), value.size());
             p += value.size();
         }
         *p++ = '\r';
@@ -214,6 +207,45 @@ public:
     }
 
 private:
+    // The codes below 1000 right-aligned in three places, looked up.
+    static constexpr std::array<std::array<char, 3>, 1000> kCodes = [] {
+        std::array<std::array<char, 3>, 1000> codes{};
+        for (int c = 0; c < 1000; ++c) {
+            codes[static_cast<std::size_t>(c)] = {c >= 100 ? static_cast<char>('0' + c / 100) : ' ',
+                                                  c >= 10 ? static_cast<char>('0' + c / 10 % 10) : ' ',
+                                                  static_cast<char>('0' + c % 10)};
+        }
+        return codes;
+    }();
+
+    // Whether the value is printable ASCII without a caret, which stands as
+    // it is: eight bytes at a time (a byte below 0x20, at 0x7F or above, or a
+    // caret in a word marks it), the rest one by one.
+    static bool Plain(std::string_view v)
+    {
+        constexpr std::uint64_t ones = 0x0101010101010101ULL;
+        constexpr std::uint64_t highs = 0x8080808080808080ULL;
+        auto zeroByte = [](std::uint64_t w) { return (w - ones) & ~w & highs; };
+        std::size_t i = 0;
+        for (; i + 8 <= v.size(); i += 8) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, v.data() + i, 8);
+            // Below 0x20: (w - 0x20 in each byte) borrows into the high bit
+            // where w's own is clear.
+            const std::uint64_t low = (w - 0x20 * ones) & ~w & highs;
+            if ((w & highs) != 0 || low != 0 || zeroByte(w ^ (0x7F * ones)) != 0 || zeroByte(w ^ (0x5E * ones)) != 0) {
+                return false;
+            }
+        }
+        for (; i < v.size(); ++i) {
+            const char c = v[i];
+            if (static_cast<unsigned char>(c - 0x20) >= 0x5F || c == '^') {
+                return false;
+            }
+        }
+        return true;
+    }
+
     // At least n bytes writable after what is written: the text is made
     // longer a step at a time within its capacity, which doubles when
     // it runs out.
@@ -464,36 +496,39 @@ void DxfEntity::AddInt(int code, long long value)
 
 namespace {
 
-// The shortest text of a value that is a decimal of at most four places
-// below 1e10 (most numbers of a drawing: 12.5, 0.35, 1200), as
-// std::to_chars writes it, fixed or scientific, whichever is shorter, fixed
-// on a tie ("1200", "1e+05", "0.001", "1e-04"); into buf, its end, or null
-// for any other value. Such a decimal has at most fourteen digits, fewer
-// than any two neighbouring doubles need to be told apart: it is the one
-// decimal of its length that reads back as the value, and found the first
-// time a scaling by ten lands on a whole number that divides back to the
-// value (both exact, the division correctly rounded). The general search
-// for the shortest digits was much of writing a large drawing.
+// The shortest text of a value below 1e10 that is a decimal of at most
+// fourteen digits and twelve places (most numbers of a drawing: 12.5, 0.35,
+// 1200, the coordinates of a sheet in metres, 123.456789), as std::to_chars
+// writes it, fixed or scientific, whichever is shorter, fixed on a tie
+// ("1200", "1e+05", "0.001", "1e-04"); into buf, its end, or null for any
+// other value. Such a decimal has fewer digits than any two neighbouring
+// doubles need to be told apart: it is the one decimal of its length that
+// reads back as the value, a whole number scaled by a power of ten that
+// divides back to the value (both exact, the division correctly rounded).
+// The general search for the shortest digits was much of writing a large
+// drawing.
 char* dxfDbShortDecimal(double value, char* buf)
 {
-    static constexpr double kTens[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+    static constexpr double kTens[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
     const double a = std::fabs(value);
     if (!(a < 1e10)) {
         return nullptr;
     }
-    // Below 1e14 the half added is exact and the whole number it truncates
+    // The most places after the point that keep the scaled value below
+    // 1e14: there the half added is exact and the whole number it truncates
     // to is the nearest (one instruction, where a rounding call of the
-    // library was most of the time).
+    // library was most of the time). A decimal of fewer places that reads
+    // back as the value is this one with zeros at its end (the scaled value
+    // lies within half a unit of it), so one division tells whether any
+    // does, and dropping the zeros finds the fewest places; trying each
+    // number of places in turn took a division each.
     int k = 0;
-    unsigned long long m = 0;
-    for (;; ++k) {
-        if (k > 4) {
-            return nullptr;
-        }
-        m = static_cast<unsigned long long>(a * kTens[k] + 0.5);
-        if (m != 0 && static_cast<double>(m) / kTens[k] == a) {
-            break;
-        }
+    while (k < 12 && a * kTens[k + 1] < 1e14) {
+        ++k;
+    }
+    unsigned long long m = static_cast<unsigned long long>(a * kTens[k] + 0.5);
+    if (m == 0 || static_cast<double>(m) / kTens[k] != a) {
+        return nullptr;
     }
     while (k > 0 && m % 10 == 0) {
         m /= 10;
