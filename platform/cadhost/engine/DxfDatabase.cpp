@@ -686,7 +686,25 @@ double DxfEntity::GetDouble(int code, double def) const
 long long DxfEntity::GetInt(int code, long long def) const
 {
     const DxfGroup* g = Find(code);
-    return g ? std::strtoll(g->value.c_str(), nullptr, 10) : def;
+    return g ? DxfLeadingInt(g->value) : def;
+}
+
+long long DxfLeadingInt(const std::string& text)
+{
+    // Digits alone, a minus before or not, as the reader leaves every
+    // integer: read straight; anything else as strtoll reads it.
+    const std::size_t lead = !text.empty() && text.front() == '-' ? 1 : 0;
+    if (text.size() > lead && text.size() - lead <= 18) {
+        long long n = 0;
+        std::size_t i = lead;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+            n = n * 10 + (text[i] - '0');
+        }
+        if (i == text.size()) {
+            return lead != 0 ? -n : n;
+        }
+    }
+    return std::strtoll(text.c_str(), nullptr, 10);
 }
 
 std::string DxfEntity::GetString(int code, std::string def) const

@@ -59,6 +59,8 @@ std::string DxfNumber(double value);
 // sign, digits, point, exponent; nullopt for anything else or a value not
 // finite.
 std::optional<double> DxfParseNumber(std::string_view text);
+// The integer C's strtoll reads (base 10) from the start of the text.
+long long DxfLeadingInt(const std::string& text);
 
 struct DxfEntity {
     std::string type;

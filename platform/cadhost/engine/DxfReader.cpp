@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -281,26 +283,36 @@ std::string dxfRdDecode(std::string_view raw, DxfRdEncoding enc, const DxfRdFail
 }
 
 // The code of a pair from its code line, checked to be one DXF has.
-int dxfRdCode(std::string_view codeLine, std::size_t lineNo, const DxfRdFail& fail)
+// The code as writers write it, nearly always: up to four digits after
+// spaces, of a code DXF has; false for anything else, which dxfRdCode reads
+// (or refuses).
+inline bool dxfRdFastCode(std::string_view codeLine, int& code)
 {
-    // As writers write it, nearly always: up to four digits after spaces.
     std::size_t i = 0;
     while (i < codeLine.size() && codeLine[i] == ' ') {
         ++i;
     }
-    if (const std::size_t digits = codeLine.size() - i; digits >= 1 && digits <= 4) {
-        int fast = 0;
-        for (; i < codeLine.size(); ++i) {
-            const auto d = static_cast<unsigned>(static_cast<unsigned char>(codeLine[i]) - '0');
-            if (d > 9) {
-                break;
-            }
-            fast = fast * 10 + static_cast<int>(d);
-        }
-        if (i == codeLine.size() && dxfRdKindOf(fast) != DxfRdKind::Unknown) {
-            return fast;
-        }
+    const std::size_t digits = codeLine.size() - i;
+    if (digits < 1 || digits > 4) {
+        return false;
     }
+    int n = 0;
+    for (; i < codeLine.size(); ++i) {
+        const auto d = static_cast<unsigned>(static_cast<unsigned char>(codeLine[i]) - '0');
+        if (d > 9) {
+            return false;
+        }
+        n = n * 10 + static_cast<int>(d);
+    }
+    if (dxfRdKindOf(n) == DxfRdKind::Unknown) {
+        return false;
+    }
+    code = n;
+    return true;
+}
+
+int dxfRdCode(std::string_view codeLine, std::size_t lineNo, const DxfRdFail& fail)
+{
     const std::string_view codeText = dxfRdTrim(codeLine);
     int code = 0;
     const auto r = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
@@ -336,6 +348,51 @@ bool dxfRdPlainDecimal(std::string_view v)
         }
     }
     return digit;
+}
+
+// The value as nearly every value of a file stands, known good without
+// more: a text of plain ASCII without escapes, a plain decimal, an integer
+// of up to four digits without a leading zero, a handle; false for any
+// other, which dxfRdValue reads (or refuses).
+inline bool dxfRdFastValue(DxfRdPair& pair, std::string_view raw)
+{
+    switch (dxfRdKindOf(pair.code)) {
+    case DxfRdKind::Unknown:
+    case DxfRdKind::Text:
+        for (const char c : raw) {
+            if (static_cast<unsigned char>(c) >= 0x80 || c == '\\' || c == '^') {
+                return false;
+            }
+        }
+        pair.value = raw;
+        return true;
+    case DxfRdKind::Real: {
+        const std::string_view v = dxfRdTrim(raw);
+        if (!dxfRdPlainDecimal(v)) {
+            return false;
+        }
+        pair.value = v;
+        return true;
+    }
+    case DxfRdKind::Integer: {
+        const std::string_view v = dxfRdTrim(raw);
+        const std::size_t lead = !v.empty() && v.front() == '-' ? 1 : 0;
+        if (v.size() <= lead || v.size() - lead > 4 || (v[lead] == '0' && v.size() != 1)) {
+            return false;
+        }
+        for (std::size_t k = lead; k < v.size(); ++k) {
+            if (v[k] < '0' || v[k] > '9') {
+                return false;
+            }
+        }
+        pair.value = v;
+        return true;
+    }
+    case DxfRdKind::Handle:
+        pair.value = dxfRdTrim(raw);
+        return true;
+    }
+    return false;
 }
 
 // The value of a pair from its value line, checked against its code's
@@ -380,19 +437,6 @@ void dxfRdValue(DxfRdPair& pair, std::string_view raw, DxfRdEncoding enc, const 
     }
     case DxfRdKind::Integer: {
         const std::string_view v = dxfRdTrim(raw);
-        // Up to four digits without a leading zero, a minus before or not,
-        // as nearly every integer is written: within every code's width.
-        if (const std::size_t lead = !v.empty() && v.front() == '-' ? 1 : 0;
-            v.size() > lead && v.size() - lead <= 4 && (v[lead] != '0' || (v.size() == 1))) {
-            bool digits = true;
-            for (std::size_t k = lead; k < v.size(); ++k) {
-                digits = digits && v[k] >= '0' && v[k] <= '9';
-            }
-            if (digits) {
-                pair.value = v;
-                return;
-            }
-        }
         long long n = 0;
         const char* first = v.data();
         if (!v.empty() && v.front() == '+') {
@@ -478,8 +522,7 @@ public:
             return false;
         }
         const char* from = bytes_.data() + pos_;
-        const auto* nl = static_cast<const char*>(std::memchr(from, '\n', size - pos_));
-        const std::size_t length = nl == nullptr ? size - pos_ : static_cast<std::size_t>(nl - from);
+        const std::size_t length = LineLength(from, size - pos_);
         pos_ += length + 1;
         line = std::string_view(from, length != 0 && from[length - 1] == '\r' ? length - 1 : length);
         return true;
@@ -492,7 +535,7 @@ public:
         if (bytes_.empty()) {
             return 0;
         }
-        const auto ends = static_cast<std::size_t>(std::count(bytes_.begin(), bytes_.end(), '\n'));
+        const std::size_t ends = CountEnds(bytes_);
         const char lastByte = bytes_.back();
         std::size_t total = ends + (lastByte != '\n' ? 1 : 0);
         // The last line: the one the last "\n" ends, or the one after it.
@@ -511,6 +554,56 @@ public:
     }
 
 private:
+    // The "\n" of the bytes, eight at a time: in each word the bytes that
+    // are "\n" get their high bit, exactly (no carry crosses a byte), and
+    // are counted.
+    static std::size_t CountEnds(std::string_view b)
+    {
+        constexpr std::uint64_t ones = 0x0101010101010101ULL;
+        constexpr std::uint64_t lows = 0x7F7F7F7F7F7F7F7FULL;
+        std::size_t n = 0;
+        std::size_t i = 0;
+        for (; i + 8 <= b.size(); i += 8) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, b.data() + i, 8);
+            w ^= 0x0A * ones;
+            const std::uint64_t nonzero = ((w & lows) + lows) | w;
+            // The high bits summed into the top byte by one multiplication
+            // (the processor's own count is not assumed).
+            n += static_cast<std::size_t>((((~nonzero & ~lows) >> 7) * ones) >> 56);
+        }
+        for (; i < b.size(); ++i) {
+            n += b[i] == '\n' ? 1 : 0;
+        }
+        return n;
+    }
+
+    // The bytes up to the first "\n" of the n at p (n when there is none):
+    // eight at a time, the lines of a DXF file being mostly shorter, where
+    // a call of memchr for each took longer than the line.
+    static std::size_t LineLength(const char* p, std::size_t n)
+    {
+        constexpr std::uint64_t ones = 0x0101010101010101ULL;
+        constexpr std::uint64_t highs = 0x8080808080808080ULL;
+        std::size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, p + i, 8);
+            w ^= 0x0A * ones;
+            // The lowest byte found is the first "\n" (little-endian): a
+            // borrow only runs up from a byte that is zero.
+            if (const std::uint64_t z = (w - ones) & ~w & highs; z != 0) {
+                return i + static_cast<std::size_t>(std::countr_zero(z) / 8);
+            }
+        }
+        for (; i < n; ++i) {
+            if (p[i] == '\n') {
+                return i;
+            }
+        }
+        return n;
+    }
+
     std::string_view bytes_;
     std::size_t pos_ = 0;
 };
@@ -582,9 +675,13 @@ private:
         std::string_view line;
         in_.Next(line);
         pair_.line = 2 * index_ + 1;
-        pair_.code = dxfRdCode(line, pair_.line, fail_);
+        if (!dxfRdFastCode(line, pair_.code)) {
+            pair_.code = dxfRdCode(line, pair_.line, fail_);
+        }
         in_.Next(line);
-        dxfRdValue(pair_, line, enc_, fail_, text_);
+        if (!dxfRdFastValue(pair_, line)) {
+            dxfRdValue(pair_, line, enc_, fail_, text_);
+        }
     }
 
     DxfRdInput& in_;
@@ -1216,7 +1313,15 @@ private:
             }
         }
         g[n].code = code;
-        g[n].value.assign(value);
+        // Appended into the room the text has (nearly always), which takes a
+        // copy alone where an assignment weighs every overlap.
+        std::string& text = g[n].value;
+        if (value.size() <= text.capacity()) {
+            text.clear();
+            text.append(value.data(), value.size());
+        } else {
+            text.assign(value);
+        }
         ++n;
     }
 
@@ -1433,30 +1538,36 @@ std::unique_ptr<DxfDatabase> ReadDxfFile(const std::string& path, CProgressDlg* 
     if (!file) {
         throw CadFileError(path, "DXFファイルを開けません: " + path);
     }
-    // The file whole, in one read where its size is known.
-    std::string bytes;
+    // The file whole, in one read where its size is known (into memory not
+    // cleared first: the read fills it), what a file that grew meanwhile or
+    // one of no known size holds beyond in blocks after.
+    std::size_t size = 0;
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec)) {
-        const std::uintmax_t size = std::filesystem::file_size(path, ec);
-        if (!ec) {
-            bytes.resize(static_cast<std::size_t>(size));
-        }
+        const std::uintmax_t known = std::filesystem::file_size(path, ec);
+        size = ec ? 0 : static_cast<std::size_t>(known);
     }
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    // What a file that grew meanwhile, or one of no known size, holds beyond.
+    std::unique_ptr<char[]> whole = std::make_unique_for_overwrite<char[]>(size);
+    file.read(whole.get(), static_cast<std::streamsize>(size));
+    const auto got = static_cast<std::size_t>(file.gcount());
+    std::string beyond;
     std::array<char, 1 << 16> block{};
     while (file) {
         file.read(block.data(), block.size());
         if (file.gcount() <= 0) {
             break;
         }
-        bytes.append(block.data(), static_cast<std::size_t>(file.gcount()));
+        beyond.append(block.data(), static_cast<std::size_t>(file.gcount()));
     }
     if (file.bad()) {
         throw CadFileError(path, "DXFファイルを読めません: " + path);
     }
-    DxfRdInput in(bytes);
+    if (!beyond.empty()) {
+        beyond.insert(0, whole.get(), got);
+        DxfRdInput in(beyond);
+        return dxfRdRead(in, path, progress, sink);
+    }
+    DxfRdInput in(std::string_view(whole.get(), got));
     return dxfRdRead(in, path, progress, sink);
 }
 

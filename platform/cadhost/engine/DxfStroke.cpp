@@ -110,9 +110,7 @@ public:
     double Real(double def = 0.0) { return i_ < g_.size() && g_[i_].code == 1040 ? dxfStNum(g_[i_++].value) : def; }
     long long Int(long long def = 0)
     {
-        return i_ < g_.size() && (g_[i_].code == 1071 || g_[i_].code == 1070)
-                   ? std::strtoll(g_[i_++].value.c_str(), nullptr, 10)
-                   : def;
+        return i_ < g_.size() && (g_[i_].code == 1071 || g_[i_].code == 1070) ? DxfLeadingInt(g_[i_++].value) : def;
     }
     bool Point(double& x, double& y)
     {
