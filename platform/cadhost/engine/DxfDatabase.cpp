@@ -130,36 +130,31 @@ public:
         // code right-aligned in three places as AutoCAD writes it, and a
         // value of plain ASCII (numbers, handles, most names) copied as it
         // is checked, straight into the text, which is kept larger than
-        // what is written so that no pair grows it piece by piece.
+        // what is written so that no pair grows it piece by piece. Anything
+        // else is written by PairOther, apart, so that this stays small.
+        if (code < 0 || code >= 10000) {
+            PairOther(code, value);
+            return;
+        }
         char* p = Room(value.size() + 32);
-        char* const first = p;
-        if (code >= 0 && code < 1000) {
+        std::size_t width = 3;
+        if (code < 1000) {
             std::memcpy(p, kCodes[static_cast<std::size_t>(code)].data(), 3);
-            p += 3;
         } else {
-            char digits[16];
-            const auto size =
-                static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, code).ptr - digits);
-            for (std::size_t pad = size; pad < 3; ++pad) {
-                *p++ = ' ';
-            }
-            std::memcpy(p, digits, size);
-            p += size;
+            // The extended data's codes (1000 to 1071) of every entity.
+            p[0] = static_cast<char>('0' + code / 1000);
+            p[1] = static_cast<char>('0' + code / 100 % 10);
+            p[2] = static_cast<char>('0' + code / 10 % 10);
+            p[3] = static_cast<char>('0' + code % 10);
+            width = 4;
         }
-        *p++ = '\r';
-        *p++ = '\n';
-        if (!Plain(value)) {
-            // Control characters, carets and what lies beyond ASCII, in the
-            // file's code page.
-            const std::size_t head = static_cast<std::size_t>(p - first);
-            const std::string encoded = dxfDbEncode(value, cp932_);
-            p = Room(head + encoded.size() + 2) + head;
-            std::memcpy(p, encoded.data(), encoded.size());
-            p += encoded.size();
-        } else {
-            std::memcpy(p, value.data(), value.size());
-            p += value.size();
+        p[width] = '\r';
+        p[width + 1] = '\n';
+        if (!CopyPlain(value, p + width + 2)) {
+            PairOther(code, value);
+            return;
         }
+        p += width + 2 + value.size();
         *p++ = '\r';
         *p++ = '\n';
         used_ = static_cast<std::size_t>(p - out_.data());
@@ -207,6 +202,42 @@ public:
     }
 
 private:
+    // A pair of a code of five digits or more, or of a value with control
+    // characters, carets or what lies beyond ASCII (in the file's code
+    // page).
+    [[gnu::noinline]] void PairOther(int code, std::string_view value)
+    {
+        char* p = Room(value.size() + 32);
+        char* const first = p;
+        if (code >= 0 && code < 1000) {
+            std::memcpy(p, kCodes[static_cast<std::size_t>(code)].data(), 3);
+            p += 3;
+        } else {
+            char digits[16];
+            const auto size =
+                static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, code).ptr - digits);
+            for (std::size_t pad = size; pad < 3; ++pad) {
+                *p++ = ' ';
+            }
+            std::memcpy(p, digits, size);
+            p += size;
+        }
+        *p++ = '\r';
+        *p++ = '\n';
+        if (!CopyPlain(value, p)) {
+            const std::size_t head = static_cast<std::size_t>(p - first);
+            const std::string encoded = dxfDbEncode(value, cp932_);
+            p = Room(head + encoded.size() + 2) + head;
+            std::memcpy(p, encoded.data(), encoded.size());
+            p += encoded.size();
+        } else {
+            p += value.size();
+        }
+        *p++ = '\r';
+        *p++ = '\n';
+        used_ = static_cast<std::size_t>(p - out_.data());
+    }
+
     // The codes below 1000 right-aligned in three places, looked up.
     static constexpr std::array<std::array<char, 3>, 1000> kCodes = [] {
         std::array<std::array<char, 3>, 1000> codes{};
@@ -218,10 +249,12 @@ private:
         return codes;
     }();
 
-    // Whether the value is printable ASCII without a caret, which stands as
-    // it is: eight bytes at a time (a byte below 0x20, at 0x7F or above, or a
-    // caret in a word marks it), the rest one by one.
-    static bool Plain(std::string_view v)
+    // The value copied to p when it is printable ASCII without a caret,
+    // which stands as it is (p has room for it); false, what was copied to be
+    // written over, for any other. Eight bytes at a time (a byte below 0x20,
+    // at 0x7F or above, or a caret in a word marks it), the rest one by one:
+    // a call of memcpy for each short value took longer than the copy.
+    static bool CopyPlain(std::string_view v, char* p)
     {
         constexpr std::uint64_t ones = 0x0101010101010101ULL;
         constexpr std::uint64_t highs = 0x8080808080808080ULL;
@@ -236,12 +269,14 @@ private:
             if ((w & highs) != 0 || low != 0 || zeroByte(w ^ (0x7F * ones)) != 0 || zeroByte(w ^ (0x5E * ones)) != 0) {
                 return false;
             }
+            std::memcpy(p + i, &w, 8);
         }
         for (; i < v.size(); ++i) {
             const char c = v[i];
             if (static_cast<unsigned char>(c - 0x20) >= 0x5F || c == '^') {
                 return false;
             }
+            p[i] = c;
         }
         return true;
     }
@@ -529,6 +564,11 @@ char* dxfDbShortDecimal(double value, char* buf)
     unsigned long long m = static_cast<unsigned long long>(a * kTens[k] + 0.5);
     if (m == 0 || static_cast<double>(m) / kTens[k] != a) {
         return nullptr;
+    }
+    // The zeros at the end, four at a time while there are that many.
+    while (k >= 4 && m % 10000 == 0) {
+        m /= 10000;
+        k -= 4;
     }
     while (k > 0 && m % 10 == 0) {
         m /= 10;
