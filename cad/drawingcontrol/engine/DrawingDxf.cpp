@@ -9,7 +9,6 @@
 #include <cmath>
 #include <optional>
 #include <set>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
