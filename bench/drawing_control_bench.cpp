@@ -67,7 +67,8 @@ void BM_DxfSave(benchmark::State& state)
     state.counters["bytes_per_entity"] = static_cast<double>(std::filesystem::file_size(path)) / kControlBenchEntities;
     std::filesystem::remove_all(folder);
 }
-// The process's time: the save formats and frees on threads of its own.
+// The process's time: a database written whole is formatted on threads of
+// its own (the save streams its entities on the calling thread).
 BENCHMARK(BM_DxfSave)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_DxfLoad(benchmark::State& state)

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <optional>
 #include <set>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -402,7 +401,11 @@ std::optional<DxfVersion> DxfVersionOfOutputKind(int kind)
     }
 }
 
-std::unique_ptr<DxfDatabase> DrawingToDxf(const DrawingData& drawing, double scale)
+namespace {
+
+// The database of the drawing; with a stream, its model-space entities and
+// dimension pictures go to the stream as they are written.
+std::unique_ptr<DxfDatabase> drawingDxfDatabase(const DrawingData& drawing, double scale, DxfStreamWriter* stream)
 {
     drawingDxfRequireScale(scale);
     auto db = std::make_unique<DxfDatabase>();
@@ -507,8 +510,16 @@ std::unique_ptr<DxfDatabase> DrawingToDxf(const DrawingData& drawing, double sca
     // Room for the entities at once (a leader writes its text too) and for
     // the dimensions' picture blocks: grown one at a time they were moved
     // again and again.
-    db->entities.reserve(live.size() + live.size() / 4);
+    if (stream == nullptr) {
+        db->entities.reserve(live.size() + live.size() / 4);
+    }
     db->blocks.reserve(live.size() / 4);
+    if (stream != nullptr) {
+        // Each dimension brings its picture block.
+        stream->ReserveBlocks(static_cast<std::size_t>(std::count_if(
+            live.begin(), live.end(), [](const CStroke* s) { return dynamic_cast<const CSizeObj*>(s) != nullptr; })));
+    }
+    db->stream = stream;
     int index = 0;
     for (const CStroke* s : live) {
         ++index;
@@ -528,7 +539,15 @@ std::unique_ptr<DxfDatabase> DrawingToDxf(const DrawingData& drawing, double sca
             throw CadFileError({}, std::to_string(index) + "番目の図形を書き出せません: " + e.what());
         }
     }
+    db->stream = nullptr;
     return db;
+}
+
+} // namespace
+
+std::unique_ptr<DxfDatabase> DrawingToDxf(const DrawingData& drawing, double scale)
+{
+    return drawingDxfDatabase(drawing, scale, nullptr);
 }
 
 void SaveDrawingDxf(const DrawingData& drawing, double scale, int kind, const std::string& path)
@@ -537,19 +556,19 @@ void SaveDrawingDxf(const DrawingData& drawing, double scale, int kind, const st
     if (!version) {
         throw CadFileError(path, "出力形式 " + std::to_string(kind) + " のDXFは書き出せません: " + path);
     }
+    // The entities are formatted as they are written and dropped: the
+    // database of 100,000 entities, built whole and then formatted, took
+    // most of a save and three times the file's size.
+    DxfStreamWriter stream(*version);
     std::unique_ptr<DxfDatabase> db;
     try {
-        db = DrawingToDxf(drawing, scale);
+        db = drawingDxfDatabase(drawing, scale, &stream);
     } catch (const CadFileError& e) {
         throw CadFileError(path, std::string(e.what()) + ": " + path);
     } catch (const CadError& e) {
         throw CadFileError(path, std::string(e.what()) + ": " + path);
     }
-    const std::vector<std::string> chunks = FormatDxfForFile(*db, *version, path);
-    // The database is freed while the file is written: the groups of
-    // 100,000 entities take about as long to free as the file to write.
-    std::jthread freeing([held = std::move(db)]() mutable { held.reset(); });
-    WriteDxfChunks(chunks, path);
+    stream.Write(*db, path);
 }
 
 std::unique_ptr<DrawingData> DrawingFromDxf(const DxfDatabase& db, const DrawingData& current, double scale,

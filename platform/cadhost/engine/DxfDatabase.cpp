@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -114,6 +115,11 @@ std::string dxfDbEncode(std::string_view utf8, bool toCp932)
 }
 
 // The output of one file: pairs of lines, handles given out in order.
+} // namespace
+
+// The writer's own parts that a streamed file keeps between its calls.
+namespace dxfdb {
+
 class DxfDbOut {
 public:
     DxfDbOut(bool cp932, unsigned long long& counter) : cp932_(cp932), next_(counter) {}
@@ -124,44 +130,31 @@ public:
         // code right-aligned in three places as AutoCAD writes it, and a
         // value of plain ASCII (numbers, handles, most names) copied as it
         // is checked, straight into the text, which is kept larger than
-        // what is written so that no pair grows it piece by piece.
+        // what is written so that no pair grows it piece by piece. Anything
+        // else is written by PairOther, apart, so that this stays small.
+        if (code < 0 || code >= 10000) {
+            PairOther(code, value);
+            return;
+        }
         char* p = Room(value.size() + 32);
-        char* const first = p;
-        if (code >= 0 && code < 1000) {
-            *p++ = code >= 100 ? static_cast<char>('0' + code / 100) : ' ';
-            *p++ = code >= 10 ? static_cast<char>('0' + code / 10 % 10) : ' ';
-            *p++ = static_cast<char>('0' + code % 10);
+        std::size_t width = 3;
+        if (code < 1000) {
+            std::memcpy(p, kCodes[static_cast<std::size_t>(code)].data(), 3);
         } else {
-            char digits[16];
-            const auto size =
-                static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, code).ptr - digits);
-            for (std::size_t pad = size; pad < 3; ++pad) {
-                *p++ = ' ';
-            }
-            std::memcpy(p, digits, size);
-            p += size;
+            // The extended data's codes (1000 to 1071) of every entity.
+            p[0] = static_cast<char>('0' + code / 1000);
+            p[1] = static_cast<char>('0' + code / 100 % 10);
+            p[2] = static_cast<char>('0' + code / 10 % 10);
+            p[3] = static_cast<char>('0' + code % 10);
+            width = 4;
         }
-        *p++ = '\r';
-        *p++ = '\n';
-        std::size_t i = 0;
-        for (; i < value.size(); ++i) {
-            const char c = value[i];
-            if (static_cast<unsigned char>(c - 0x20) >= 0x5F || c == '^') {
-                break;
-            }
-            p[i] = c;
+        p[width] = '\r';
+        p[width + 1] = '\n';
+        if (!CopyPlain(value, p + width + 2)) {
+            PairOther(code, value);
+            return;
         }
-        if (i < value.size()) {
-            // Control characters, carets and what lies beyond ASCII, in the
-            // file's code page.
-            const std::size_t head = static_cast<std::size_t>(p - first);
-            const std::string encoded = dxfDbEncode(value, cp932_);
-            p = Room(head + encoded.size() + 2) + head;
-            std::memcpy(p, encoded.data(), encoded.size());
-            p += encoded.size();
-        } else {
-            p += value.size();
-        }
+        p += width + 2 + value.size();
         *p++ = '\r';
         *p++ = '\n';
         used_ = static_cast<std::size_t>(p - out_.data());
@@ -194,6 +187,8 @@ public:
     }
     unsigned long long Next() { return next_++; }
     unsigned long long Seed() const { return next_; }
+    // The bytes written so far.
+    std::size_t Size() const { return used_; }
     // Room for about n bytes at once (taken, not yet touched).
     void Reserve(std::size_t n) { out_.reserve(n); }
     // The text written so far; the output starts empty again.
@@ -207,6 +202,85 @@ public:
     }
 
 private:
+    // A pair of a code of five digits or more, or of a value with control
+    // characters, carets or what lies beyond ASCII (in the file's code
+    // page).
+    [[gnu::noinline]] void PairOther(int code, std::string_view value)
+    {
+        char* p = Room(value.size() + 32);
+        char* const first = p;
+        if (code >= 0 && code < 1000) {
+            std::memcpy(p, kCodes[static_cast<std::size_t>(code)].data(), 3);
+            p += 3;
+        } else {
+            char digits[16];
+            const auto size =
+                static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, code).ptr - digits);
+            for (std::size_t pad = size; pad < 3; ++pad) {
+                *p++ = ' ';
+            }
+            std::memcpy(p, digits, size);
+            p += size;
+        }
+        *p++ = '\r';
+        *p++ = '\n';
+        if (!CopyPlain(value, p)) {
+            const std::size_t head = static_cast<std::size_t>(p - first);
+            const std::string encoded = dxfDbEncode(value, cp932_);
+            p = Room(head + encoded.size() + 2) + head;
+            std::memcpy(p, encoded.data(), encoded.size());
+            p += encoded.size();
+        } else {
+            p += value.size();
+        }
+        *p++ = '\r';
+        *p++ = '\n';
+        used_ = static_cast<std::size_t>(p - out_.data());
+    }
+
+    // The codes below 1000 right-aligned in three places, looked up.
+    static constexpr std::array<std::array<char, 3>, 1000> kCodes = [] {
+        std::array<std::array<char, 3>, 1000> codes{};
+        for (int c = 0; c < 1000; ++c) {
+            codes[static_cast<std::size_t>(c)] = {c >= 100 ? static_cast<char>('0' + c / 100) : ' ',
+                                                  c >= 10 ? static_cast<char>('0' + c / 10 % 10) : ' ',
+                                                  static_cast<char>('0' + c % 10)};
+        }
+        return codes;
+    }();
+
+    // The value copied to p when it is printable ASCII without a caret,
+    // which stands as it is (p has room for it); false, what was copied to be
+    // written over, for any other. Eight bytes at a time (a byte below 0x20,
+    // at 0x7F or above, or a caret in a word marks it), the rest one by one:
+    // a call of memcpy for each short value took longer than the copy.
+    static bool CopyPlain(std::string_view v, char* p)
+    {
+        constexpr std::uint64_t ones = 0x0101010101010101ULL;
+        constexpr std::uint64_t highs = 0x8080808080808080ULL;
+        auto zeroByte = [](std::uint64_t w) { return (w - ones) & ~w & highs; };
+        std::size_t i = 0;
+        for (; i + 8 <= v.size(); i += 8) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, v.data() + i, 8);
+            // Below 0x20: (w - 0x20 in each byte) borrows into the high bit
+            // where w's own is clear.
+            const std::uint64_t low = (w - 0x20 * ones) & ~w & highs;
+            if ((w & highs) != 0 || low != 0 || zeroByte(w ^ (0x7F * ones)) != 0 || zeroByte(w ^ (0x5E * ones)) != 0) {
+                return false;
+            }
+            std::memcpy(p + i, &w, 8);
+        }
+        for (; i < v.size(); ++i) {
+            const char c = v[i];
+            if (static_cast<unsigned char>(c - 0x20) >= 0x5F || c == '^') {
+                return false;
+            }
+            p[i] = c;
+        }
+        return true;
+    }
+
     // At least n bytes writable after what is written: the text is made
     // longer a step at a time within its capacity, which doubles when
     // it runs out.
@@ -248,6 +322,12 @@ struct DxfDbHandles {
     std::vector<unsigned long long> ltypes, layers, styles, blockRecords, blockBegins, blockEnds, imageDefs,
         imageDefReactorsOwner;
 };
+
+} // namespace dxfdb
+
+using namespace dxfdb;
+
+namespace {
 
 void dxfDbTableStart(DxfDbOut& o, const char* name, unsigned long long handle, std::size_t count)
 {
@@ -451,36 +531,44 @@ void DxfEntity::AddInt(int code, long long value)
 
 namespace {
 
-// The shortest text of a value that is a decimal of at most four places
-// below 1e10 (most numbers of a drawing: 12.5, 0.35, 1200), as
-// std::to_chars writes it, fixed or scientific, whichever is shorter, fixed
-// on a tie ("1200", "1e+05", "0.001", "1e-04"); into buf, its end, or null
-// for any other value. Such a decimal has at most fourteen digits, fewer
-// than any two neighbouring doubles need to be told apart: it is the one
-// decimal of its length that reads back as the value, and found the first
-// time a scaling by ten lands on a whole number that divides back to the
-// value (both exact, the division correctly rounded). The general search
-// for the shortest digits was much of writing a large drawing.
+// The shortest text of a value below 1e10 that is a decimal of at most
+// fourteen digits and twelve places (most numbers of a drawing: 12.5, 0.35,
+// 1200, the coordinates of a sheet in metres, 123.456789), as std::to_chars
+// writes it, fixed or scientific, whichever is shorter, fixed on a tie
+// ("1200", "1e+05", "0.001", "1e-04"); into buf, its end, or null for any
+// other value. Such a decimal has fewer digits than any two neighbouring
+// doubles need to be told apart: it is the one decimal of its length that
+// reads back as the value, a whole number scaled by a power of ten that
+// divides back to the value (both exact, the division correctly rounded).
+// The general search for the shortest digits was much of writing a large
+// drawing.
 char* dxfDbShortDecimal(double value, char* buf)
 {
-    static constexpr double kTens[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+    static constexpr double kTens[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
     const double a = std::fabs(value);
     if (!(a < 1e10)) {
         return nullptr;
     }
-    // Below 1e14 the half added is exact and the whole number it truncates
+    // The most places after the point that keep the scaled value below
+    // 1e14: there the half added is exact and the whole number it truncates
     // to is the nearest (one instruction, where a rounding call of the
-    // library was most of the time).
+    // library was most of the time). A decimal of fewer places that reads
+    // back as the value is this one with zeros at its end (the scaled value
+    // lies within half a unit of it), so one division tells whether any
+    // does, and dropping the zeros finds the fewest places; trying each
+    // number of places in turn took a division each.
     int k = 0;
-    unsigned long long m = 0;
-    for (;; ++k) {
-        if (k > 4) {
-            return nullptr;
-        }
-        m = static_cast<unsigned long long>(a * kTens[k] + 0.5);
-        if (m != 0 && static_cast<double>(m) / kTens[k] == a) {
-            break;
-        }
+    while (k < 12 && a * kTens[k + 1] < 1e14) {
+        ++k;
+    }
+    unsigned long long m = static_cast<unsigned long long>(a * kTens[k] + 0.5);
+    if (m == 0 || static_cast<double>(m) / kTens[k] != a) {
+        return nullptr;
+    }
+    // The zeros at the end, four at a time while there are that many.
+    while (k >= 4 && m % 10000 == 0) {
+        m /= 10000;
+        k -= 4;
     }
     while (k > 0 && m % 10 == 0) {
         m /= 10;
@@ -638,7 +726,25 @@ double DxfEntity::GetDouble(int code, double def) const
 long long DxfEntity::GetInt(int code, long long def) const
 {
     const DxfGroup* g = Find(code);
-    return g ? std::strtoll(g->value.c_str(), nullptr, 10) : def;
+    return g ? DxfLeadingInt(g->value) : def;
+}
+
+long long DxfLeadingInt(const std::string& text)
+{
+    // Digits alone, a minus before or not, as the reader leaves every
+    // integer: read straight; anything else as strtoll reads it.
+    const std::size_t lead = !text.empty() && text.front() == '-' ? 1 : 0;
+    if (text.size() > lead && text.size() - lead <= 18) {
+        long long n = 0;
+        std::size_t i = lead;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+            n = n * 10 + (text[i] - '0');
+        }
+        if (i == text.size()) {
+            return lead != 0 ? -n : n;
+        }
+    }
+    return std::strtoll(text.c_str(), nullptr, 10);
 }
 
 std::string DxfEntity::GetString(int code, std::string def) const
@@ -973,17 +1079,15 @@ std::vector<std::string> dxfDbFormatInChunks(std::size_t n, bool cp932, unsigned
 // The file in chunks (the sections before the blocks, the blocks, the
 // tables between, the entities, the rest), so that a save streams them to
 // the file without joining 80 megabytes first.
-std::vector<std::string> dxfDbFormatChunks(const DxfDatabase& db, DxfVersion version)
+// The releases written: AC1015, AC1018, and AC1021 for any other.
+DxfVersion dxfDbWritten(DxfVersion version)
 {
-    std::vector<std::string> chunks;
-    if (version != DxfVersion::AC1015 && version != DxfVersion::AC1018) {
-        version = DxfVersion::AC1021;
-    }
-    const bool cp932 = version != DxfVersion::AC1021;
-    unsigned long long counter = 1;
-    DxfDbOut o(cp932, counter);
+    return version == DxfVersion::AC1015 || version == DxfVersion::AC1018 ? version : DxfVersion::AC1021;
+}
 
-    DxfDbHandles h{};
+// The handles of the fixed objects, the first of a file.
+void dxfDbFixedHandles(DxfDbOut& o, DxfDbHandles& h)
+{
     h.vportTable = o.Next();
     h.ltypeTable = o.Next();
     h.layerTable = o.Next();
@@ -1010,6 +1114,22 @@ std::vector<std::string> dxfDbFormatChunks(const DxfDatabase& db, DxfVersion ver
     h.paperLayout = o.Next();
     h.imageDict = o.Next();
     h.imageVars = o.Next();
+}
+
+void dxfDbFormatAround(DxfDbOut& o, const DxfDatabase& db, DxfVersion version, const DxfDbHandles& h,
+                       std::vector<std::string>& blockChunks, std::vector<std::string>& entityChunks,
+                       const std::vector<DxfDbReactor>& imageReactors, std::vector<std::string>& chunks);
+
+std::vector<std::string> dxfDbFormatChunks(const DxfDatabase& db, DxfVersion version)
+{
+    std::vector<std::string> chunks;
+    version = dxfDbWritten(version);
+    const bool cp932 = version != DxfVersion::AC1021;
+    unsigned long long counter = 1;
+    DxfDbOut o(cp932, counter);
+
+    DxfDbHandles h{};
+    dxfDbFixedHandles(o, h);
     for (std::size_t i = 0; i < db.lineTypes.size(); ++i) {
         h.ltypes.push_back(o.Next());
     }
@@ -1027,17 +1147,11 @@ std::vector<std::string> dxfDbFormatChunks(const DxfDatabase& db, DxfVersion ver
     for (std::size_t i = 0; i < db.imageDefs.size(); ++i) {
         h.imageDefs.push_back(o.Next());
     }
-    const bool images = !db.imageDefs.empty();
 
     // The blocks and entities go into their own texts first: their handles
     // come after the fixed ones, and $HANDSEED, written first, must lie above
     // them all.
     std::vector<DxfDbReactor> imageReactors;
-    DxfDbOut b(cp932, counter);
-    dxfDbBlockBegin(b, h.modelBlock, h.modelRecord, "*Model_Space", 0.0, 0.0, 0, false);
-    dxfDbBlockEnd(b, h.modelEnd, h.modelRecord, false);
-    dxfDbBlockBegin(b, h.paperBlock, h.paperRecord, "*Paper_Space", 0.0, 0.0, 0, true);
-    dxfDbBlockEnd(b, h.paperEnd, h.paperRecord, true);
     // A picture's reactor is the one its image made last, whichever entity
     // that was: a file with images is written in one chunk, in order.
     bool anyImage = false;
@@ -1077,7 +1191,18 @@ std::vector<std::string> dxfDbFormatChunks(const DxfDatabase& db, DxfVersion ver
         [&db, &h](std::size_t i, DxfDbOut& out, std::vector<DxfDbReactor>& reactors) {
             dxfDbEntity(out, db.entities[i], h.modelRecord, h, reactors);
         });
+    dxfDbFormatAround(o, db, version, h, blockChunks, entityChunks, imageReactors, chunks);
+    return chunks;
+}
 
+// The file around its blocks and entities, formatted already, into chunks:
+// the header, classes and tables, the model and paper space blocks, the
+// blocks, the entities, the objects.
+void dxfDbFormatAround(DxfDbOut& o, const DxfDatabase& db, DxfVersion version, const DxfDbHandles& h,
+                       std::vector<std::string>& blockChunks, std::vector<std::string>& entityChunks,
+                       const std::vector<DxfDbReactor>& imageReactors, std::vector<std::string>& chunks)
+{
+    const bool images = !db.imageDefs.empty();
     // HEADER
     o.Pair(0, "SECTION");
     o.Pair(2, "HEADER");
@@ -1267,8 +1392,11 @@ std::vector<std::string> dxfDbFormatChunks(const DxfDatabase& db, DxfVersion ver
 
     o.Pair(0, "SECTION");
     o.Pair(2, "BLOCKS");
+    dxfDbBlockBegin(o, h.modelBlock, h.modelRecord, "*Model_Space", 0.0, 0.0, 0, false);
+    dxfDbBlockEnd(o, h.modelEnd, h.modelRecord, false);
+    dxfDbBlockBegin(o, h.paperBlock, h.paperRecord, "*Paper_Space", 0.0, 0.0, 0, true);
+    dxfDbBlockEnd(o, h.paperEnd, h.paperRecord, true);
     chunks.push_back(o.Take());
-    chunks.push_back(b.Take());
     for (std::string& chunk : blockChunks) {
         chunks.push_back(std::move(chunk));
     }
@@ -1374,7 +1502,6 @@ std::vector<std::string> dxfDbFormatChunks(const DxfDatabase& db, DxfVersion ver
     o.Pair(0, "ENDSEC");
     o.Pair(0, "EOF");
     chunks.push_back(o.Take());
-    return chunks;
 }
 
 } // namespace
@@ -1419,6 +1546,177 @@ void WriteDxfChunks(const std::vector<std::string>& chunks, const std::string& p
 void WriteDxfFile(const DxfDatabase& db, DxfVersion version, const std::string& path)
 {
     WriteDxfChunks(FormatDxfForFile(db, version, path), path);
+}
+
+// What a streamed file holds until it is written: the handles given, the
+// text of the entities and blocks formatted, in chunks of about
+// kStreamChunk bytes (one text of the whole was copied every time it
+// doubled).
+struct DxfStreamWriter::State {
+    static constexpr std::size_t kStreamChunk = std::size_t{4} << 20;
+
+    explicit State(DxfVersion v) : version(dxfDbWritten(v)), cp932(version != DxfVersion::AC1021) {}
+
+    void Spill(DxfDbOut& out, std::vector<std::string>& chunks)
+    {
+        if (out.Size() >= kStreamChunk) {
+            chunks.push_back(out.Take());
+            out.Reserve(kStreamChunk + (std::size_t{1} << 17));
+        }
+    }
+    // A handle for each picture the database has by now.
+    void ImageDefs(const DxfDatabase& db)
+    {
+        while (h.imageDefs.size() < db.imageDefs.size()) {
+            h.imageDefs.push_back(counter++);
+        }
+    }
+
+    DxfVersion version;
+    bool cp932;
+    unsigned long long counter = 1;
+    DxfDbHandles h{};
+    DxfDbOut entities{cp932, counter};
+    DxfDbOut blocks{cp932, counter};
+    std::vector<std::string> entityChunks;
+    std::vector<std::string> blockChunks;
+    std::vector<DxfDbReactor> reactors;
+    // The record, BLOCK and ENDBLK handles of the blocks given, by their
+    // index in db.blocks; 0 for one not given.
+    std::vector<std::array<unsigned long long, 3>> given;
+    std::size_t entityCount = 0;
+    // The handles kept for the blocks: from reserveFirst, reserveCount
+    // blocks' worth, of which reserveUsed are given.
+    unsigned long long reserveFirst = 0;
+    std::size_t reserveCount = 0;
+    std::size_t reserveUsed = 0;
+    // The first failure to format what was given, for Write to report.
+    std::exception_ptr failure;
+};
+
+DxfStreamWriter::DxfStreamWriter(DxfVersion version) : s_(std::make_unique<State>(version))
+{
+    DxfDbOut o(s_->cp932, s_->counter);
+    dxfDbFixedHandles(o, s_->h);
+    s_->entities.Reserve(State::kStreamChunk + (std::size_t{1} << 17));
+}
+
+DxfStreamWriter::~DxfStreamWriter() = default;
+
+void DxfStreamWriter::Entity(const DxfEntity& entity, const DxfDatabase& db)
+{
+    State& s = *s_;
+    ++s.entityCount;
+    if (s.failure) {
+        return;
+    }
+    try {
+        s.ImageDefs(db);
+        dxfDbEntity(s.entities, entity, s.h.modelRecord, s.h, s.reactors);
+        s.Spill(s.entities, s.entityChunks);
+    } catch (...) {
+        s.failure = std::current_exception();
+    }
+}
+
+void DxfStreamWriter::Block(const DxfBlock& block, const DxfDatabase& db)
+{
+    State& s = *s_;
+    const std::size_t index = db.blocks.size();
+    if (s.given.size() <= index) {
+        s.given.resize(index + 1, {0, 0, 0});
+    }
+    unsigned long long first = s.counter;
+    if (s.reserveUsed < s.reserveCount) {
+        first = s.reserveFirst + 3 * s.reserveUsed++;
+    } else {
+        s.counter += 3;
+    }
+    const std::array<unsigned long long, 3> handles{first, first + 1, first + 2};
+    s.given[index] = handles;
+    if (s.failure) {
+        return;
+    }
+    try {
+        s.ImageDefs(db);
+        dxfDbBlockBegin(s.blocks, handles[1], handles[0], block.name, block.baseX, block.baseY, block.flags, false);
+        for (const DxfEntity& e : block.entities) {
+            dxfDbEntity(s.blocks, e, handles[0], s.h, s.reactors);
+        }
+        dxfDbBlockEnd(s.blocks, handles[2], handles[0], false);
+        s.Spill(s.blocks, s.blockChunks);
+    } catch (...) {
+        s.failure = std::current_exception();
+    }
+}
+
+void DxfStreamWriter::ReserveBlocks(std::size_t count)
+{
+    State& s = *s_;
+    s.reserveFirst = s.counter;
+    s.reserveCount = count;
+    s.counter += 3 * static_cast<unsigned long long>(count);
+}
+
+std::size_t DxfStreamWriter::EntityCount() const
+{
+    return s_->entityCount;
+}
+
+void DxfStreamWriter::Write(const DxfDatabase& db, const std::string& path)
+{
+    State& s = *s_;
+    std::vector<std::string> chunks;
+    try {
+        if (s.failure) {
+            std::rethrow_exception(s.failure);
+        }
+        DxfDbOut o(s.cp932, s.counter);
+        DxfDbHandles& h = s.h;
+        for (std::size_t i = 0; i < db.lineTypes.size(); ++i) {
+            h.ltypes.push_back(o.Next());
+        }
+        for (std::size_t i = 0; i < db.layers.size(); ++i) {
+            h.layers.push_back(o.Next());
+        }
+        for (std::size_t i = 0; i < db.styles.size(); ++i) {
+            h.styles.push_back(o.Next());
+        }
+        std::vector<bool> given(db.blocks.size(), false);
+        for (std::size_t i = 0; i < db.blocks.size(); ++i) {
+            if (i < s.given.size() && s.given[i][0] != 0) {
+                given[i] = true;
+                h.blockRecords.push_back(s.given[i][0]);
+                h.blockBegins.push_back(s.given[i][1]);
+                h.blockEnds.push_back(s.given[i][2]);
+            } else {
+                h.blockRecords.push_back(o.Next());
+                h.blockBegins.push_back(o.Next());
+                h.blockEnds.push_back(o.Next());
+            }
+        }
+        s.ImageDefs(db);
+        for (std::size_t i = 0; i < db.blocks.size(); ++i) {
+            if (given[i]) {
+                continue;
+            }
+            const DxfBlock& blk = db.blocks[i];
+            dxfDbBlockBegin(s.blocks, h.blockBegins[i], h.blockRecords[i], blk.name, blk.baseX, blk.baseY, blk.flags,
+                            false);
+            for (const DxfEntity& e : blk.entities) {
+                dxfDbEntity(s.blocks, e, h.blockRecords[i], h, s.reactors);
+            }
+            dxfDbBlockEnd(s.blocks, h.blockEnds[i], h.blockRecords[i], false);
+        }
+        s.blockChunks.push_back(s.blocks.Take());
+        s.entityChunks.push_back(s.entities.Take());
+        dxfDbFormatAround(o, db, s.version, h, s.blockChunks, s.entityChunks, s.reactors, chunks);
+    } catch (const CadFileError& e) {
+        throw CadFileError(path, "DXFファイルを保存できません: " + path + ": " + e.what());
+    }
+    s.blockChunks.clear();
+    s.entityChunks.clear();
+    WriteDxfChunks(chunks, path);
 }
 
 } // namespace tarvek::cad

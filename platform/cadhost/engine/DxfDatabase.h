@@ -12,6 +12,7 @@
 
 #include "platform/cadhost/engine/CadFileError.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +59,8 @@ std::string DxfNumber(double value);
 // sign, digits, point, exponent; nullopt for anything else or a value not
 // finite.
 std::optional<double> DxfParseNumber(std::string_view text);
+// The integer C's strtoll reads (base 10) from the start of the text.
+long long DxfLeadingInt(const std::string& text);
 
 struct DxfEntity {
     std::string type;
@@ -170,6 +173,8 @@ struct DxfImageDef {
     bool operator==(const DxfImageDef&) const = default;
 };
 
+class DxfStreamWriter;
+
 struct DxfHeaderVariable {
     std::string name;
     std::vector<DxfGroup> values;
@@ -195,6 +200,10 @@ public:
     std::vector<DxfImageDef> imageDefs;
     // $DWGCODEPAGE of a file read ("ANSI_932"); the writer writes its own.
     std::string codePage;
+    // While a save streams its file (DxfStreamWriter), the entity writers
+    // hand the model space's entities and the dimensions' picture blocks to
+    // it as they make them, rather than keeping them here (DxfStroke.h).
+    DxfStreamWriter* stream = nullptr;
 
     // Symbol names compare as DXF compares them: ASCII letters without case.
     // Null when missing.
@@ -263,5 +272,42 @@ void WriteDxfFile(const DxfDatabase& db, DxfVersion version, const std::string& 
 // file, atomically.
 std::vector<std::string> FormatDxfForFile(const DxfDatabase& db, DxfVersion version, const std::string& path);
 void WriteDxfChunks(const std::vector<std::string>& chunks, const std::string& path);
+
+// One file written as its entities are made, in the release of WriteDxfFile:
+// each entity of the model space and each block given is formatted once, as
+// it comes, and dropped by the caller; Write formats what the database holds
+// by then (header, tables, the other blocks) around them. The database of a
+// large drawing is never held whole, nor any group of it copied twice. The
+// file holds what WriteDxfFile writes of the same database, but for the
+// handles (given as the entities come) and the order of the blocks (those
+// given first).
+class DxfStreamWriter {
+public:
+    explicit DxfStreamWriter(DxfVersion version);
+    ~DxfStreamWriter();
+    DxfStreamWriter(const DxfStreamWriter&) = delete;
+    DxfStreamWriter& operator=(const DxfStreamWriter&) = delete;
+
+    // Handles for the first `count` blocks given, taken before any entity's,
+    // as the file of the whole database has them: a block's handle stands in
+    // the owner group of each entity it holds, and the low ones are short.
+    // Called before anything is given.
+    void ReserveBlocks(std::size_t count);
+    // An entity of db's model space (its pictures, for an IMAGE, already in
+    // db.imageDefs).
+    void Entity(const DxfEntity& entity, const DxfDatabase& db);
+    // The block that is appended to db.blocks next; what is appended may then
+    // be the block without its entities, which keeps its name taken.
+    void Block(const DxfBlock& block, const DxfDatabase& db);
+    // The entities given so far.
+    std::size_t EntityCount() const;
+    // The file, atomically, failures named as WriteDxfFile names them (a
+    // text that cannot be written among the entities given included).
+    void Write(const DxfDatabase& db, const std::string& path);
+
+private:
+    struct State;
+    std::unique_ptr<State> s_;
+};
 
 } // namespace tarvek::cad

@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -20,11 +23,37 @@ namespace tarvek::cad {
 
 namespace {
 
+// The current pair: its value a view of the file's line where the line is
+// the value as it stands (nearly every one), else of the text the cursor
+// made of it; valid up to the next pair.
 struct DxfRdPair {
     int code = 0;
-    std::string value;
+    std::string_view value;
     std::size_t line = 0; // of the code line, from 1
 };
+
+// A pair kept beyond the next one (the groups of a table record, a block's
+// head, an object).
+struct DxfRdHeld {
+    int code = 0;
+    std::string value;
+    std::size_t line = 0;
+};
+
+// An integer value as C's strtoll reads it (the reader has checked every
+// integer group): its sign and digits, 0 for none.
+long long dxfRdLong(std::string_view v)
+{
+    while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) {
+        v.remove_prefix(1);
+    }
+    if (!v.empty() && v.front() == '+') {
+        v.remove_prefix(1);
+    }
+    long long n = 0;
+    std::from_chars(v.data(), v.data() + v.size(), n);
+    return n;
+}
 
 enum class DxfRdKind { Text, Real, Integer, Handle, Unknown };
 
@@ -254,6 +283,34 @@ std::string dxfRdDecode(std::string_view raw, DxfRdEncoding enc, const DxfRdFail
 }
 
 // The code of a pair from its code line, checked to be one DXF has.
+// The code as writers write it, nearly always: up to four digits after
+// spaces, of a code DXF has; false for anything else, which dxfRdCode reads
+// (or refuses).
+inline bool dxfRdFastCode(std::string_view codeLine, int& code)
+{
+    std::size_t i = 0;
+    while (i < codeLine.size() && codeLine[i] == ' ') {
+        ++i;
+    }
+    const std::size_t digits = codeLine.size() - i;
+    if (digits < 1 || digits > 4) {
+        return false;
+    }
+    int n = 0;
+    for (; i < codeLine.size(); ++i) {
+        const auto d = static_cast<unsigned>(static_cast<unsigned char>(codeLine[i]) - '0');
+        if (d > 9) {
+            return false;
+        }
+        n = n * 10 + static_cast<int>(d);
+    }
+    if (dxfRdKindOf(n) == DxfRdKind::Unknown) {
+        return false;
+    }
+    code = n;
+    return true;
+}
+
 int dxfRdCode(std::string_view codeLine, std::size_t lineNo, const DxfRdFail& fail)
 {
     const std::string_view codeText = dxfRdTrim(codeLine);
@@ -293,9 +350,54 @@ bool dxfRdPlainDecimal(std::string_view v)
     return digit;
 }
 
+// The value as nearly every value of a file stands, known good without
+// more: a text of plain ASCII without escapes, a plain decimal, an integer
+// of up to four digits without a leading zero, a handle; false for any
+// other, which dxfRdValue reads (or refuses).
+inline bool dxfRdFastValue(DxfRdPair& pair, std::string_view raw)
+{
+    switch (dxfRdKindOf(pair.code)) {
+    case DxfRdKind::Unknown:
+    case DxfRdKind::Text:
+        for (const char c : raw) {
+            if (static_cast<unsigned char>(c) >= 0x80 || c == '\\' || c == '^') {
+                return false;
+            }
+        }
+        pair.value = raw;
+        return true;
+    case DxfRdKind::Real: {
+        const std::string_view v = dxfRdTrim(raw);
+        if (!dxfRdPlainDecimal(v)) {
+            return false;
+        }
+        pair.value = v;
+        return true;
+    }
+    case DxfRdKind::Integer: {
+        const std::string_view v = dxfRdTrim(raw);
+        const std::size_t lead = !v.empty() && v.front() == '-' ? 1 : 0;
+        if (v.size() <= lead || v.size() - lead > 4 || (v[lead] == '0' && v.size() != 1)) {
+            return false;
+        }
+        for (std::size_t k = lead; k < v.size(); ++k) {
+            if (v[k] < '0' || v[k] > '9') {
+                return false;
+            }
+        }
+        pair.value = v;
+        return true;
+    }
+    case DxfRdKind::Handle:
+        pair.value = dxfRdTrim(raw);
+        return true;
+    }
+    return false;
+}
+
 // The value of a pair from its value line, checked against its code's
 // kind, into pair (whose code and line are set).
-void dxfRdValue(DxfRdPair& pair, std::string_view raw, DxfRdEncoding enc, const DxfRdFail& fail)
+void dxfRdValue(DxfRdPair& pair, std::string_view raw, DxfRdEncoding enc, const DxfRdFail& fail, std::string& text)
 {
     const int code = pair.code;
     const std::size_t valueLine = pair.line + 1;
@@ -305,14 +407,15 @@ void dxfRdValue(DxfRdPair& pair, std::string_view raw, DxfRdEncoding enc, const 
     switch (dxfRdKindOf(code)) {
     case DxfRdKind::Unknown:
     case DxfRdKind::Text:
-        // Plain ASCII without escapes, most texts of a file, is copied into
-        // the buffer the pair already has.
+        // Plain ASCII without escapes, most texts of a file, stands as it is
+        // in the file.
         if (std::all_of(raw.begin(), raw.end(),
                         [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '\\' && c != '^'; })) {
-            pair.value.assign(raw);
+            pair.value = raw;
             return;
         }
-        pair.value = dxfRdDecode(raw, enc, fail, valueLine);
+        text = dxfRdDecode(raw, enc, fail, valueLine);
+        pair.value = text;
         return;
     case DxfRdKind::Real: {
         const std::string_view v = dxfRdTrim(raw);
@@ -329,7 +432,7 @@ void dxfRdValue(DxfRdPair& pair, std::string_view raw, DxfRdEncoding enc, const 
             }
             fail.At(valueLine, said(v) + "が数ではありません");
         }
-        pair.value.assign(v);
+        pair.value = v;
         return;
     }
     case DxfRdKind::Integer: {
@@ -353,9 +456,10 @@ void dxfRdValue(DxfRdPair& pair, std::string_view raw, DxfRdEncoding enc, const 
         // (no sign '+', no leading zero), as nearly every integer is.
         const std::size_t lead = v.front() == '-' ? 1 : 0;
         if (v.front() != '+' && (v[lead] != '0' || v == "0")) {
-            pair.value.assign(v);
+            pair.value = v;
         } else {
-            pair.value = std::to_string(n);
+            text = std::to_string(n);
+            pair.value = text;
         }
         return;
     }
@@ -363,7 +467,7 @@ void dxfRdValue(DxfRdPair& pair, std::string_view raw, DxfRdEncoding enc, const 
         // Not checked as hexadecimal: R12's DIMSTYLE writes block names
         // under code 5, and a handle is only ever looked up, never
         // computed with.
-        pair.value.assign(dxfRdTrim(raw));
+        pair.value = dxfRdTrim(raw);
         return;
     }
 }
@@ -394,11 +498,10 @@ private:
     bool cr_ = false;
 };
 
-// The lines of a file in turn, from bytes in memory or from a stream read
-// a block at a time, so that a file is never held whole: a line ends at
+// The lines of a file in turn, from its bytes in one buffer: a line ends at
 // "\n", its "\r" dropped; a file ending in "\n" has no empty line after it;
-// a UTF-8 byte-order mark at the start is passed over. A line given stays
-// valid up to the next call.
+// a UTF-8 byte-order mark at the start is passed over. A line given is a
+// view of the buffer.
 class DxfRdInput {
 public:
     explicit DxfRdInput(std::string_view bytes) : bytes_(bytes)
@@ -407,161 +510,102 @@ public:
             bytes_.remove_prefix(3);
         }
     }
-    DxfRdInput(std::istream& in, const std::string& path) : in_(&in), path_(path), buffer_(kBlock) { Rewind(); }
 
-    void Rewind()
-    {
-        if (in_ == nullptr) {
-            pos_ = 0;
-            return;
-        }
-        in_->clear();
-        in_->seekg(0);
-        begin_ = 0;
-        end_ = 0;
-        atEnd_ = false;
-        while (end_ < 3 && Fill()) {
-        }
-        if (std::string_view(buffer_.data(), end_).substr(0, 3) == "\xEF\xBB\xBF") {
-            begin_ = 3;
-        }
-    }
+    void Rewind() { pos_ = 0; }
 
-    bool StartsWith(std::string_view s)
-    {
-        if (in_ == nullptr) {
-            return bytes_.substr(0, s.size()) == s;
-        }
-        while (end_ - begin_ < s.size() && Fill()) {
-        }
-        return std::string_view(buffer_.data() + begin_, end_ - begin_).substr(0, s.size()) == s;
-    }
+    bool StartsWith(std::string_view s) const { return bytes_.substr(0, s.size()) == s; }
 
     bool Next(std::string_view& line)
     {
-        if (in_ == nullptr) {
-            if (pos_ >= bytes_.size()) {
-                return false;
-            }
-            const std::size_t end = bytes_.find('\n', pos_);
-            line = end == std::string_view::npos ? bytes_.substr(pos_) : bytes_.substr(pos_, end - pos_);
-            pos_ = end == std::string_view::npos ? bytes_.size() : end + 1;
-        } else {
-            for (;;) {
-                const char* from = buffer_.data() + begin_;
-                if (const void* nl = std::memchr(from, '\n', end_ - begin_)) {
-                    const auto* at = static_cast<const char*>(nl);
-                    line = std::string_view(from, static_cast<std::size_t>(at - from));
-                    begin_ += line.size() + 1;
-                    break;
-                }
-                if (!Fill()) {
-                    if (begin_ == end_) {
-                        return false;
-                    }
-                    line = std::string_view(buffer_.data() + begin_, end_ - begin_);
-                    begin_ = end_;
-                    break;
-                }
-            }
+        const std::size_t size = bytes_.size();
+        if (pos_ >= size) {
+            return false;
         }
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
+        const char* from = bytes_.data() + pos_;
+        const std::size_t length = LineLength(from, size - pos_);
+        pos_ += length + 1;
+        line = std::string_view(from, length != 0 && from[length - 1] == '\r' ? length - 1 : length);
         return true;
     }
 
     // The number of lines of the file, one blank line left over at the end
-    // after the last pair not counted; the lines are read again from the
-    // start after.
-    std::size_t CountLines()
+    // after the last pair not counted.
+    std::size_t CountLines() const
     {
-        std::size_t ends = 0;
-        bool any = false;
-        char lastByte = 0;
-        DxfRdBlank open;   // the line after the last "\n"
-        DxfRdBlank closed; // the line the last "\n" ends
-        auto take = [&](std::string_view b) {
-            if (b.empty()) {
-                return;
-            }
-            any = true;
-            lastByte = b.back();
-            const auto n = static_cast<std::size_t>(std::count(b.begin(), b.end(), '\n'));
-            if (n == 0) {
-                open.Feed(b.data(), b.data() + b.size());
-                return;
-            }
-            const std::size_t last = b.rfind('\n');
-            if (n >= 2) {
-                const std::size_t before = b.rfind('\n', last - 1);
-                closed = DxfRdBlank();
-                closed.Feed(b.data() + before + 1, b.data() + last);
-            } else {
-                closed = open;
-                closed.Feed(b.data(), b.data() + last);
-            }
-            open = DxfRdBlank();
-            open.Feed(b.data() + last + 1, b.data() + b.size());
-            ends += n;
-        };
-        if (in_ == nullptr) {
-            take(bytes_);
-        } else {
-            for (;;) {
-                take(std::string_view(buffer_.data() + begin_, end_ - begin_));
-                begin_ = end_;
-                if (!Fill()) {
-                    break;
-                }
-            }
-            Rewind();
+        if (bytes_.empty()) {
+            return 0;
         }
-        std::size_t total = ends + (any && lastByte != '\n' ? 1 : 0);
-        if (total % 2 == 1 && (lastByte == '\n' ? closed : open).Blank()) {
+        const std::size_t ends = CountEnds(bytes_);
+        const char lastByte = bytes_.back();
+        std::size_t total = ends + (lastByte != '\n' ? 1 : 0);
+        // The last line: the one the last "\n" ends, or the one after it.
+        std::string_view last = bytes_;
+        if (lastByte == '\n') {
+            last.remove_suffix(1);
+        }
+        const std::size_t start = last.rfind('\n');
+        last = start == std::string_view::npos ? last : last.substr(start + 1);
+        DxfRdBlank blank;
+        blank.Feed(last.data(), last.data() + last.size());
+        if (total % 2 == 1 && blank.Blank()) {
             --total;
         }
         return total;
     }
 
 private:
-    // A block of the stream after what is held; false at its end.
-    bool Fill()
+    // The "\n" of the bytes, eight at a time: in each word the bytes that
+    // are "\n" get their high bit, exactly (no carry crosses a byte), and
+    // are counted.
+    static std::size_t CountEnds(std::string_view b)
     {
-        if (atEnd_) {
-            return false;
+        constexpr std::uint64_t ones = 0x0101010101010101ULL;
+        constexpr std::uint64_t lows = 0x7F7F7F7F7F7F7F7FULL;
+        std::size_t n = 0;
+        std::size_t i = 0;
+        for (; i + 8 <= b.size(); i += 8) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, b.data() + i, 8);
+            w ^= 0x0A * ones;
+            const std::uint64_t nonzero = ((w & lows) + lows) | w;
+            // The high bits summed into the top byte by one multiplication
+            // (the processor's own count is not assumed).
+            n += static_cast<std::size_t>((((~nonzero & ~lows) >> 7) * ones) >> 56);
         }
-        if (begin_ > 0) {
-            std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
-            end_ -= begin_;
-            begin_ = 0;
+        for (; i < b.size(); ++i) {
+            n += b[i] == '\n' ? 1 : 0;
         }
-        if (end_ == buffer_.size()) {
-            // A line longer than a block: room for it.
-            buffer_.resize(buffer_.size() * 2);
-        }
-        in_->read(buffer_.data() + end_, static_cast<std::streamsize>(buffer_.size() - end_));
-        const auto got = static_cast<std::size_t>(in_->gcount());
-        if (in_->bad()) {
-            throw CadFileError(path_, "DXFファイルを読めません: " + path_);
-        }
-        end_ += got;
-        if (in_->eof()) {
-            atEnd_ = true;
-        }
-        return got > 0;
+        return n;
     }
 
-    static constexpr std::size_t kBlock = std::size_t{1} << 20;
+    // The bytes up to the first "\n" of the n at p (n when there is none):
+    // eight at a time, the lines of a DXF file being mostly shorter, where
+    // a call of memchr for each took longer than the line.
+    static std::size_t LineLength(const char* p, std::size_t n)
+    {
+        constexpr std::uint64_t ones = 0x0101010101010101ULL;
+        constexpr std::uint64_t highs = 0x8080808080808080ULL;
+        std::size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, p + i, 8);
+            w ^= 0x0A * ones;
+            // The lowest byte found is the first "\n" (little-endian): a
+            // borrow only runs up from a byte that is zero.
+            if (const std::uint64_t z = (w - ones) & ~w & highs; z != 0) {
+                return i + static_cast<std::size_t>(std::countr_zero(z) / 8);
+            }
+        }
+        for (; i < n; ++i) {
+            if (p[i] == '\n') {
+                return i;
+            }
+        }
+        return n;
+    }
 
     std::string_view bytes_;
     std::size_t pos_ = 0;
-    std::istream* in_ = nullptr;
-    std::string path_;
-    std::vector<char> buffer_;
-    std::size_t begin_ = 0;
-    std::size_t end_ = 0;
-    bool atEnd_ = false;
 };
 
 // The encoding from the header, read before any text is decoded: the
@@ -631,9 +675,13 @@ private:
         std::string_view line;
         in_.Next(line);
         pair_.line = 2 * index_ + 1;
-        pair_.code = dxfRdCode(line, pair_.line, fail_);
+        if (!dxfRdFastCode(line, pair_.code)) {
+            pair_.code = dxfRdCode(line, pair_.line, fail_);
+        }
         in_.Next(line);
-        dxfRdValue(pair_, line, enc_, fail_);
+        if (!dxfRdFastValue(pair_, line)) {
+            dxfRdValue(pair_, line, enc_, fail_, text_);
+        }
     }
 
     DxfRdInput& in_;
@@ -642,6 +690,8 @@ private:
     const DxfRdFail& fail_;
     std::size_t index_ = 0;
     DxfRdPair pair_;
+    // The value of the pair when it is not the line as it stands.
+    std::string text_;
 };
 
 // Thrown when a header, tables or blocks section comes after entities were
@@ -716,7 +766,7 @@ public:
         }
         if (g.code != 0 && std::find(sizes_.begin(), sizes_.end(), g.code) != sizes_.end() &&
             std::fabs(DxfParseNumber(g.value).value_or(0.0)) > kDxfLargestTextSize) {
-            fail_.At(g.line + 1, type_ + " のグループ " + std::to_string(g.code) + " の値 " + g.value +
+            fail_.At(g.line + 1, type_ + " のグループ " + std::to_string(g.code) + " の値 " + std::string(g.value) +
                                      " は文字の大きさとして大きすぎます");
         }
     }
@@ -742,7 +792,7 @@ public:
     }
 
 private:
-    static long long Number(const DxfRdPair& g) { return std::strtoll(g.value.c_str(), nullptr, 10); }
+    static long long Number(const DxfRdPair& g) { return dxfRdLong(g.value); }
 
     struct Count {
         const DxfRdCounted* rule = nullptr;
@@ -791,7 +841,7 @@ public:
                 break;
             }
             if (pr.code != 0 || pr.value != "SECTION") {
-                fail_.At(pr.line, "SECTION のあるべきところに \"" + pr.value + "\" があります");
+                fail_.At(pr.line, "SECTION のあるべきところに \"" + std::string(pr.value) + "\" があります");
             }
             c_.Next();
             SkipComments();
@@ -862,7 +912,8 @@ private:
     {
         if ((DxfNameEqual(variable, "$TEXTSIZE") || DxfNameEqual(variable, "$DIMTXT")) && g.code == 40 &&
             std::fabs(DxfParseNumber(g.value).value_or(0.0)) > kDxfLargestTextSize) {
-            fail_.At(g.line + 1, variable + " のグループ 40 の値 " + g.value + " は文字の大きさとして大きすぎます");
+            fail_.At(g.line + 1,
+                     variable + " のグループ 40 の値 " + std::string(g.value) + " は文字の大きさとして大きすぎます");
         }
     }
 
@@ -876,7 +927,7 @@ private:
             DxfRdPair& pr = c_.Pair();
             if (pr.code == 0) {
                 if (pr.value != "ENDSEC") {
-                    fail_.At(pr.line, "HEADER セクションに \"" + pr.value + "\" があります");
+                    fail_.At(pr.line, "HEADER セクションに \"" + std::string(pr.value) + "\" があります");
                 }
                 c_.Next();
                 return;
@@ -914,7 +965,7 @@ private:
                 fail_.At(pr.line, "変数名のない値があります");
             }
             HeaderSize(current->name, pr);
-            current->values.push_back({pr.code, std::move(pr.value)});
+            current->values.push_back({pr.code, std::string(pr.value)});
             c_.Next();
         }
     }
@@ -922,14 +973,15 @@ private:
     // The groups of one record from its 0 pair (the current one) to the
     // next 0 pair, which is left current; checked as DxfRdRecordCheck
     // checks them.
-    std::vector<DxfRdPair> Record(const std::string& inside, std::size_t line)
+    std::vector<DxfRdHeld> Record(const std::string& inside, std::size_t line)
     {
         DxfRdRecordCheck check(c_.Pair().value, fail_);
-        std::vector<DxfRdPair> g;
+        std::vector<DxfRdHeld> g;
         c_.Next();
         while (!c_.End() && c_.Pair().code != 0) {
-            check.Group(c_.Pair());
-            g.push_back(std::move(c_.Pair()));
+            const DxfRdPair& x = c_.Pair();
+            check.Group(x);
+            g.push_back({x.code, std::string(x.value), x.line});
             c_.Next();
         }
         if (c_.End()) {
@@ -952,12 +1004,12 @@ private:
                 return;
             }
             if (pr.code != 0 || pr.value != "TABLE") {
-                fail_.At(pr.line, "TABLE のあるべきところに \"" + pr.value + "\" があります");
+                fail_.At(pr.line, "TABLE のあるべきところに \"" + std::string(pr.value) + "\" があります");
             }
             const std::size_t tableLine = pr.line;
-            const std::vector<DxfRdPair> head = Record("表", tableLine);
+            const std::vector<DxfRdHeld> head = Record("表", tableLine);
             std::string table;
-            for (const DxfRdPair& g : head) {
+            for (const DxfRdHeld& g : head) {
                 if (g.code == 2) {
                     table = std::string(dxfRdTrim(g.value));
                     break;
@@ -975,8 +1027,8 @@ private:
                 if (entry.value == "ENDSEC") {
                     fail_.At(entry.line, "表 " + table + " に ENDTAB がありません");
                 }
-                const std::string type = entry.value;
-                const std::vector<DxfRdPair> g = Record("表 " + table, tableLine);
+                const std::string type(entry.value);
+                const std::vector<DxfRdHeld> g = Record("表 " + table, tableLine);
                 if (type == "LTYPE") {
                     LineType(g);
                 } else if (type == "LAYER") {
@@ -988,13 +1040,13 @@ private:
         }
     }
 
-    static double Real(const DxfRdPair& g) { return DxfParseNumber(g.value).value_or(0.0); }
-    static long long Int(const DxfRdPair& g) { return std::strtoll(g.value.c_str(), nullptr, 10); }
+    template <class P> static double Real(const P& g) { return DxfParseNumber(g.value).value_or(0.0); }
+    template <class P> static long long Int(const P& g) { return dxfRdLong(g.value); }
 
-    void LineType(const std::vector<DxfRdPair>& g)
+    void LineType(const std::vector<DxfRdHeld>& g)
     {
         DxfLineType lt;
-        for (const DxfRdPair& x : g) {
+        for (const DxfRdHeld& x : g) {
             if (x.code == 1001) {
                 break;
             }
@@ -1015,11 +1067,11 @@ private:
         db_.lineTypes.push_back(std::move(lt));
     }
 
-    void Layer(const std::vector<DxfRdPair>& g)
+    void Layer(const std::vector<DxfRdHeld>& g)
     {
         DxfLayer l;
         l.lineType.clear();
-        for (const DxfRdPair& x : g) {
+        for (const DxfRdHeld& x : g) {
             if (x.code == 1001) {
                 break;
             }
@@ -1053,12 +1105,12 @@ private:
         db_.layers.push_back(std::move(l));
     }
 
-    void Style(const std::vector<DxfRdPair>& g)
+    void Style(const std::vector<DxfRdHeld>& g)
     {
         DxfTextStyle s;
         s.font.clear();
         std::string app;
-        for (const DxfRdPair& x : g) {
+        for (const DxfRdHeld& x : g) {
             if (x.code == 1001) {
                 app = x.value;
                 continue;
@@ -1130,12 +1182,12 @@ private:
                 return;
             }
             if (pr.code != 0 || pr.value != "BLOCK") {
-                fail_.At(pr.line, "BLOCK のあるべきところに \"" + pr.value + "\" があります");
+                fail_.At(pr.line, "BLOCK のあるべきところに \"" + std::string(pr.value) + "\" があります");
             }
             const std::size_t blockLine = pr.line;
-            const std::vector<DxfRdPair> g = Record("ブロック", blockLine);
+            const std::vector<DxfRdHeld> g = Record("ブロック", blockLine);
             DxfBlock b;
-            for (const DxfRdPair& x : g) {
+            for (const DxfRdHeld& x : g) {
                 if (x.code == 2) {
                     b.name = x.value;
                 } else if (x.code == 70) {
@@ -1201,18 +1253,18 @@ private:
                 return;
             }
             if (pr.value == "ENDSEC" || pr.value == "EOF") {
-                fail_.At(pr.line, std::string(end) + " がないまま " + pr.value + " があります");
+                fail_.At(pr.line, std::string(end) + " がないまま " + std::string(pr.value) + " があります");
             }
             progress_.At(c_.Index());
             const std::size_t seqLine = pr.line;
             bool paper = false;
-            DxfEntity e = Entity(paper);
+            DxfEntity e = Entity(paper, keep);
             if (e.type == "POLYLINE" || (e.type == "INSERT" && e.GetInt(66, 0) == 1)) {
                 for (;;) {
                     if (c_.End()) {
                         EndsInside(e.type, seqLine);
                     }
-                    const std::string& v = c_.Pair().value;
+                    const std::string_view v = c_.Pair().value;
                     if (v == "SEQEND") {
                         bool unused = false;
                         Entity(unused);
@@ -1222,7 +1274,7 @@ private:
                         fail_.At(c_.Pair().line, e.type + " に SEQEND がありません");
                     }
                     bool childPaper = false;
-                    e.children.push_back(Entity(childPaper));
+                    e.children.push_back(Entity(childPaper, keep));
                 }
             }
             if (paper || !keep) {
@@ -1250,7 +1302,7 @@ private:
 
     // The group after the first n of the list, its text copied into the
     // room a recycled group has.
-    void Put(std::vector<DxfGroup>& g, std::size_t& n, int code, const std::string& value)
+    void Put(std::vector<DxfGroup>& g, std::size_t& n, int code, std::string_view value)
     {
         if (n == g.size()) {
             if (!surplus_.empty()) {
@@ -1261,14 +1313,24 @@ private:
             }
         }
         g[n].code = code;
-        g[n].value.assign(value);
+        // Appended into the room the text has (nearly always), which takes a
+        // copy alone where an assignment weighs every overlap.
+        std::string& text = g[n].value;
+        if (value.size() <= text.capacity()) {
+            text.clear();
+            text.append(value.data(), value.size());
+        } else {
+            text.assign(value);
+        }
         ++n;
     }
 
     // The record's groups are copied out of the pairs as they are read,
     // into the list and texts of a recycled entity where there is one; the
-    // groups it had beyond this one's are kept for the next.
-    DxfEntity Entity(bool& paper)
+    // groups it had beyond this one's are kept for the next. Not kept, the
+    // entity is only checked: of its groups it holds its 66 alone (whether
+    // attributes follow an insert).
+    DxfEntity Entity(bool& paper, bool keep = true)
     {
         DxfEntity e = std::move(spare_);
         spare_ = DxfEntity();
@@ -1291,7 +1353,9 @@ private:
                 inXdata = true;
             }
             if (inXdata) {
-                Put(groups, n, x.code, x.value);
+                if (keep) {
+                    Put(groups, n, x.code, x.value);
+                }
                 continue;
             }
             if (x.code == 102) {
@@ -1299,6 +1363,14 @@ private:
                 continue;
             }
             if (inReactors) {
+                continue;
+            }
+            if (!keep) {
+                if (x.code == 67) {
+                    paper = Int(x) != 0;
+                } else if (x.code == 66) {
+                    Put(groups, n, x.code, x.value);
+                }
                 continue;
             }
             switch (x.code) {
@@ -1360,12 +1432,12 @@ private:
             if (pr.code != 0) {
                 fail_.At(pr.line, "オブジェクトのあるべきところにグループ " + std::to_string(pr.code) + " があります");
             }
-            const std::string type = pr.value;
-            const std::vector<DxfRdPair> g = Record("セクション OBJECTS", line);
+            const std::string type(pr.value);
+            const std::vector<DxfRdHeld> g = Record("セクション OBJECTS", line);
             if (type == "IMAGEDEF") {
                 DxfImageDef d;
                 std::string handle;
-                for (const DxfRdPair& x : g) {
+                for (const DxfRdHeld& x : g) {
                     if (x.code == 5) {
                         handle = x.value;
                     } else if (x.code == 1) {
@@ -1466,7 +1538,36 @@ std::unique_ptr<DxfDatabase> ReadDxfFile(const std::string& path, CProgressDlg* 
     if (!file) {
         throw CadFileError(path, "DXFファイルを開けません: " + path);
     }
-    DxfRdInput in(file, path);
+    // The file whole, in one read where its size is known (into memory not
+    // cleared first: the read fills it), what a file that grew meanwhile or
+    // one of no known size holds beyond in blocks after.
+    std::size_t size = 0;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) {
+        const std::uintmax_t known = std::filesystem::file_size(path, ec);
+        size = ec ? 0 : static_cast<std::size_t>(known);
+    }
+    std::unique_ptr<char[]> whole = std::make_unique_for_overwrite<char[]>(size);
+    file.read(whole.get(), static_cast<std::streamsize>(size));
+    const auto got = static_cast<std::size_t>(file.gcount());
+    std::string beyond;
+    std::array<char, 1 << 16> block{};
+    while (file) {
+        file.read(block.data(), block.size());
+        if (file.gcount() <= 0) {
+            break;
+        }
+        beyond.append(block.data(), static_cast<std::size_t>(file.gcount()));
+    }
+    if (file.bad()) {
+        throw CadFileError(path, "DXFファイルを読めません: " + path);
+    }
+    if (!beyond.empty()) {
+        beyond.insert(0, whole.get(), got);
+        DxfRdInput in(beyond);
+        return dxfRdRead(in, path, progress, sink);
+    }
+    DxfRdInput in(std::string_view(whole.get(), got));
     return dxfRdRead(in, path, progress, sink);
 }
 

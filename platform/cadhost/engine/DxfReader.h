@@ -22,8 +22,9 @@
 // Entities in paper space are passed over (the drawing is the model);
 // binary DXF is refused.
 //
-// The file is read in one pass a block at a time (after a count of its
-// lines and a look at its header for the encoding), never held whole.
+// The file is read into one buffer and parsed from it in one pass (after a
+// count of its lines and a look at its header for the encoding), each value
+// a view of its line until the entity that keeps it copies it once.
 //
 // A long read shows its progress on the window given (none when null): the
 // bar runs over the groups of the file as its entities are read, the status

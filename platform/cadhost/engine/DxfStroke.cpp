@@ -110,9 +110,7 @@ public:
     double Real(double def = 0.0) { return i_ < g_.size() && g_[i_].code == 1040 ? dxfStNum(g_[i_++].value) : def; }
     long long Int(long long def = 0)
     {
-        return i_ < g_.size() && (g_[i_].code == 1071 || g_[i_].code == 1070)
-                   ? std::strtoll(g_[i_++].value.c_str(), nullptr, 10)
-                   : def;
+        return i_ < g_.size() && (g_[i_].code == 1071 || g_[i_].code == 1070) ? DxfLeadingInt(g_[i_++].value) : def;
     }
     bool Point(double& x, double& y)
     {
@@ -203,7 +201,19 @@ struct DxfStWriter {
         const CDPoint q = P(p);
         e.AddPoint3(code, q.x, q.y, 0.0);
     }
-    void Push(DxfEntity e) const { out->push_back(std::move(e)); }
+    // A save that streams its file takes the model space's entities as they
+    // are made.
+    bool Streams() const { return db.stream != nullptr && out == &db.entities; }
+    void Push(DxfEntity e) const
+    {
+        if (Streams()) {
+            db.stream->Entity(e, db);
+        } else {
+            out->push_back(std::move(e));
+        }
+    }
+    // The entities written into out so far.
+    std::size_t Written() const { return Streams() ? db.stream->EntityCount() : out->size(); }
 };
 
 void dxfStTextData(DxfEntity& e, const CText& t)
@@ -723,6 +733,11 @@ void dxfStWriteSize(const DxfStWriter& w, const CSizeObj& s)
         t.lineType.clear();
         t.lineWeight = -1;
     }
+    if (w.db.stream != nullptr) {
+        // Formatted as it is; only its name is kept, taken.
+        w.db.stream->Block(blk, w.db);
+        blk.entities = {};
+    }
     w.db.blocks.push_back(std::move(blk));
 
     DxfEntity e = w.New(s, "DIMENSION", 56);
@@ -1011,7 +1026,7 @@ void dxfStWriteImage(const DxfStWriter& w, const CImageObject& im)
 
 int dxfStWrite(const DxfStWriter& w, const CStroke& s)
 {
-    const std::size_t before = w.out->size();
+    const std::size_t before = w.Written();
     if (const auto* curve = dynamic_cast<const CCurveLine*>(&s)) {
         dxfStWriteSpline(w, *curve);
     } else if (const auto* line = dynamic_cast<const CLine*>(&s)) {
@@ -1093,7 +1108,7 @@ int dxfStWrite(const DxfStWriter& w, const CStroke& s)
     } else if (const auto* image = dynamic_cast<const CImageObject*>(&s)) {
         dxfStWriteImage(w, *image);
     }
-    return static_cast<int>(w.out->size() - before);
+    return static_cast<int>(w.Written() - before);
 }
 
 // ---- reading ---------------------------------------------------------------

@@ -161,7 +161,9 @@ inline int GetRGBToDxf(ColorRef color)
 // Hundredths of a millimetre of the line type's width number.
 int DxfLineWeightOf(const CLineType2& lineType);
 
-// Writes the entity into db.entities (a block's members into its BLOCK).
+// Writes the entity into db.entities (a block's members into its BLOCK), or,
+// while db.stream is set, hands it to the stream (a dimension's picture
+// block too, which db.blocks then holds without its entities).
 // layerName is the layer's export name; pen the line type's pen (its colour
 // is written) and lineType the entity's line type (its pattern and width).
 // An entity whose line-type number is negative is written by layer, and so
