@@ -115,7 +115,10 @@ struct StepFile {
         if (!sparse.empty()) {
             return findSparse(id);
         }
-        const auto k = static_cast<std::uint64_t>(id);
+        if (id % denseStep != 0) {
+            return nullptr;
+        }
+        const auto k = static_cast<std::uint64_t>(id / denseStep);
         return k < dense.size() && dense[k] != kNoInstance ? &instances[dense[k]] : nullptr;
     }
     // Its place in `instances`.
@@ -123,10 +126,12 @@ struct StepFile {
     // How many instances hold an entity of this name, complex ones included.
     std::size_t count(std::string_view entity) const;
 
-    // Instance numbers to places: dense (a table by number) where the
-    // numbers are small, as every SXF writer's are, else sorted pairs.
+    // Instance numbers to places: dense (a table by number over the
+    // numbers' step) where the numbers are small, as every SXF writer's
+    // are, else sorted pairs.
     static constexpr std::uint32_t kNoInstance = 0xFFFFFFFFU;
     std::vector<std::uint32_t> dense;
+    std::int64_t denseStep = 1;
     std::vector<std::pair<std::int64_t, std::uint32_t>> sparse;
     const StepInstance* findSparse(std::int64_t id) const;
     [[noreturn]] static void missing(std::int64_t id);
