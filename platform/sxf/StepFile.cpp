@@ -409,6 +409,50 @@ private:
         return negative ? -v : v;
     }
 
+    // A number of the forms plainInteger and plainReal read, read in one
+    // pass over its characters with their results; false, and nothing
+    // read, for any other, which the general way reads or refuses.
+    bool plainNumber(char c, StepValue& v)
+    {
+        static constexpr std::array<double, 16> kTens = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const bool negative = c == '-';
+        std::size_t k = i_ + ((negative || c == '+') ? 1 : 0);
+        std::int64_t whole = 0;
+        int digits = 0;
+        int decimals = -1; // none before the point
+        for (; k < s_.size(); ++k) {
+            const char d = s_[k];
+            if (d >= '0' && d <= '9') {
+                if (++digits > 15) {
+                    return false;
+                }
+                whole = whole * 10 + (d - '0');
+                decimals += decimals >= 0 ? 1 : 0;
+            } else if (d == '.') {
+                if (decimals >= 0) {
+                    return false;
+                }
+                decimals = 0;
+            } else {
+                break;
+            }
+        }
+        if (digits == 0 || (k < s_.size() && (s_[k] == 'E' || s_[k] == 'e')) || (decimals < 0 && digits > 9)) {
+            return false;
+        }
+        if (decimals < 0) {
+            v.kind = StepValue::Kind::Integer;
+            v.integer = negative ? -whole : whole;
+        } else {
+            const double r = static_cast<double>(whole) / kTens[static_cast<std::size_t>(decimals)];
+            v.kind = StepValue::Kind::Real;
+            v.real = negative ? -r : r;
+        }
+        i_ = k;
+        return true;
+    }
+
     // Parses one value onto the scratch stack.
     void value(int depth)
     {
@@ -533,6 +577,9 @@ private:
             return;
         }
         if (c == '-' || c == '+' || (c >= '0' && c <= '9')) {
+            if (plainNumber(c, v)) {
+                return;
+            }
             const std::size_t from = i_;
             ++i_;
             while (i_ < s_.size() &&
@@ -581,16 +628,24 @@ private:
         };
         // Writers number in steps (SXF's library by tens): the table is
         // kept by the numbers' step, not one slot a number.
-        std::int64_t step = 0;
+        std::uint64_t step = 0;
+        ExactDivisor divisor;
         for (const StepInstance& inst : list) {
-            step = std::gcd(step, inst.id);
+            std::uint64_t q = 0;
+            if (step == 0 || !divisor.divide(static_cast<std::uint64_t>(inst.id), q)) {
+                step = std::gcd(step, static_cast<std::uint64_t>(inst.id));
+                divisor = ExactDivisor(step);
+            }
         }
-        step = std::max<std::int64_t>(step, 1);
-        if (maxId / step <= static_cast<std::int64_t>(list.size()) * 16 + 1024) {
-            file_.denseStep = step;
-            file_.dense.assign(static_cast<std::size_t>(maxId / step) + 1, kNone);
+        step = std::max<std::uint64_t>(step, 1);
+        divisor = ExactDivisor(step);
+        if (static_cast<std::uint64_t>(maxId) / step <= list.size() * 16 + 1024) {
+            file_.denseStep = divisor;
+            file_.dense.assign(static_cast<std::size_t>(static_cast<std::uint64_t>(maxId) / step) + 1, kNone);
             for (std::size_t k = 0; k < list.size(); ++k) {
-                std::uint32_t& slot = file_.dense[static_cast<std::size_t>(list[k].id / step)];
+                std::uint64_t q = 0;
+                divisor.divide(static_cast<std::uint64_t>(list[k].id), q);
+                std::uint32_t& slot = file_.dense[static_cast<std::size_t>(q)];
                 if (slot != kNone) {
                     twice(list[k]);
                 }
