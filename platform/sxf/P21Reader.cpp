@@ -8,6 +8,7 @@
 #include "common/VbError.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -58,7 +59,31 @@ template <class Reproduces> double snapped(double d, Reproduces reproduces)
     return asAngle(normalised(d));
 }
 
-double degrees(double radians)
+// A drawing holds a few angles many thousand times over (texts square to
+// the sheet, arcs of one template), and the snapping above formats each
+// candidate: the answers for the last angles seen are kept by their bits.
+// The functions are pure, so a kept answer is the answer.
+template <std::size_t N> struct AngleMemo {
+    struct Slot {
+        std::uint64_t a = 0, b = 0;
+        double degrees = 0;
+        bool kept = false;
+    };
+    std::array<Slot, N> slots{};
+    template <class Work> double operator()(double x, double y, Work work)
+    {
+        const auto a = std::bit_cast<std::uint64_t>(x);
+        const auto b = std::bit_cast<std::uint64_t>(y);
+        Slot& slot =
+            slots[((a ^ (a >> 29) ^ (b * 0x9E3779B97F4A7C15ULL) ^ (b >> 31)) * 0xBF58476D1CE4E5B9ULL >> 40) % N];
+        if (!slot.kept || slot.a != a || slot.b != b) {
+            slot = {a, b, work(), true};
+        }
+        return slot.degrees;
+    }
+};
+
+double degreesOnce(double radians)
 {
     const std::string written = formatAngle(radians);
     return snapped(radians * 180.0 / std::numbers::pi, [&](double r) {
@@ -66,13 +91,25 @@ double degrees(double radians)
     });
 }
 
+double degrees(double radians)
+{
+    thread_local AngleMemo<256> memo;
+    return memo(radians, 0.0, [&] { return degreesOnce(radians); });
+}
+
 // The angle of a direction written as its cosine and sine.
-double directionDegrees(double cosine, double sine)
+double directionDegreesOnce(double cosine, double sine)
 {
     const std::string c = formatAngle(cosine);
     const std::string s = formatAngle(sine);
     return snapped(std::atan2(sine, cosine) * 180.0 / std::numbers::pi,
                    [&](double r) { return formatAngle(std::cos(r)) == c && formatAngle(std::sin(r)) == s; });
+}
+
+double directionDegrees(double cosine, double sine)
+{
+    thread_local AngleMemo<256> memo;
+    return memo(cosine, sine, [&] { return directionDegreesOnce(cosine, sine); });
 }
 
 using Values = std::span<const StepValue>;
