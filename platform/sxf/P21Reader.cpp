@@ -97,13 +97,30 @@ double degrees(double radians)
     return memo(radians, 0.0, [&] { return degreesOnce(radians); });
 }
 
-// The angle of a direction written as its cosine and sine.
+// The angle of a direction written as its cosine and sine. Where no angle
+// of the forms snapped tries writes the file's digits (a direction another
+// program wrote, or one changed by hand: a cosine near 1 moves less than
+// its last digit for the last digit of the degrees), the angle is the one
+// that the direction it writes reads back as, so that the drawing saved
+// and read again keeps its angles and writes the same file.
+constexpr int kSettles = 3;
+
 double directionDegreesOnce(double cosine, double sine)
 {
-    const std::string c = formatAngle(cosine);
-    const std::string s = formatAngle(sine);
-    return snapped(std::atan2(sine, cosine) * 180.0 / std::numbers::pi,
-                   [&](double r) { return formatAngle(std::cos(r)) == c && formatAngle(std::sin(r)) == s; });
+    double d = 0;
+    for (int settle = 0; settle < kSettles; ++settle) {
+        const std::string c = formatAngle(cosine);
+        const std::string s = formatAngle(sine);
+        auto reproduces = [&](double r) { return formatAngle(std::cos(r)) == c && formatAngle(std::sin(r)) == s; };
+        d = snapped(std::atan2(sine, cosine) * 180.0 / std::numbers::pi, reproduces);
+        const double r = d * std::numbers::pi / 180.0;
+        if (reproduces(r)) {
+            break;
+        }
+        cosine = std::cos(r);
+        sine = std::sin(r);
+    }
+    return d;
 }
 
 double directionDegrees(double cosine, double sine)
