@@ -7,7 +7,10 @@
 #include "common/FileError.h"
 #include "common/VbError.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <span>
 #include <stdexcept>
@@ -56,7 +59,31 @@ template <class Reproduces> double snapped(double d, Reproduces reproduces)
     return asAngle(normalised(d));
 }
 
-double degrees(double radians)
+// A drawing holds a few angles many thousand times over (texts square to
+// the sheet, arcs of one template), and the snapping above formats each
+// candidate: the answers for the last angles seen are kept by their bits.
+// The functions are pure, so a kept answer is the answer.
+template <std::size_t N> struct AngleMemo {
+    struct Slot {
+        std::uint64_t a = 0, b = 0;
+        double degrees = 0;
+        bool kept = false;
+    };
+    std::array<Slot, N> slots{};
+    template <class Work> double operator()(double x, double y, Work work)
+    {
+        const auto a = std::bit_cast<std::uint64_t>(x);
+        const auto b = std::bit_cast<std::uint64_t>(y);
+        Slot& slot =
+            slots[((a ^ (a >> 29) ^ (b * 0x9E3779B97F4A7C15ULL) ^ (b >> 31)) * 0xBF58476D1CE4E5B9ULL >> 40) % N];
+        if (!slot.kept || slot.a != a || slot.b != b) {
+            slot = {a, b, work(), true};
+        }
+        return slot.degrees;
+    }
+};
+
+double degreesOnce(double radians)
 {
     const std::string written = formatAngle(radians);
     return snapped(radians * 180.0 / std::numbers::pi, [&](double r) {
@@ -64,13 +91,42 @@ double degrees(double radians)
     });
 }
 
-// The angle of a direction written as its cosine and sine.
+double degrees(double radians)
+{
+    thread_local AngleMemo<256> memo;
+    return memo(radians, 0.0, [&] { return degreesOnce(radians); });
+}
+
+// The angle of a direction written as its cosine and sine. Where no angle
+// of the forms snapped tries writes the file's digits (a direction another
+// program wrote, or one changed by hand: a cosine near 1 moves less than
+// its last digit for the last digit of the degrees), the angle is the one
+// that the direction it writes reads back as, so that the drawing saved
+// and read again keeps its angles and writes the same file.
+constexpr int kSettles = 3;
+
+double directionDegreesOnce(double cosine, double sine)
+{
+    double d = 0;
+    for (int settle = 0; settle < kSettles; ++settle) {
+        const std::string c = formatAngle(cosine);
+        const std::string s = formatAngle(sine);
+        auto reproduces = [&](double r) { return formatAngle(std::cos(r)) == c && formatAngle(std::sin(r)) == s; };
+        d = snapped(std::atan2(sine, cosine) * 180.0 / std::numbers::pi, reproduces);
+        const double r = d * std::numbers::pi / 180.0;
+        if (reproduces(r)) {
+            break;
+        }
+        cosine = std::cos(r);
+        sine = std::sin(r);
+    }
+    return d;
+}
+
 double directionDegrees(double cosine, double sine)
 {
-    const std::string c = formatAngle(cosine);
-    const std::string s = formatAngle(sine);
-    return snapped(std::atan2(sine, cosine) * 180.0 / std::numbers::pi,
-                   [&](double r) { return formatAngle(std::cos(r)) == c && formatAngle(std::sin(r)) == s; });
+    thread_local AngleMemo<256> memo;
+    return memo(cosine, sine, [&] { return directionDegreesOnce(cosine, sine); });
 }
 
 using Values = std::span<const StepValue>;
@@ -97,6 +153,116 @@ DimText noText()
 // thousands.
 enum class Table { Colour = 0, LineType = 1000, Width = 2000, Font = 3000 };
 
+// The entities and types the reader asks for. A name in the reader's calls
+// is its place in this table, found as the reader is compiled, and a file's
+// code for it is looked up once: the millions of questions a walk of a
+// large file asks are then answered by comparing numbers, not names.
+inline constexpr std::array<std::string_view, 86> kAskedNames = {
+    "ANGULAR_DIMENSION",
+    "ANNOTATION_CURVE_OCCURRENCE",
+    "ANNOTATION_FILL_AREA",
+    "ANNOTATION_FILL_AREA_OCCURRENCE",
+    "ANNOTATION_SUBFIGURE_OCCURRENCE",
+    "ANNOTATION_SYMBOL_OCCURRENCE",
+    "ANNOTATION_TEXT_OCCURRENCE",
+    "AXIS2_PLACEMENT_2D",
+    "BEZIER_CURVE",
+    "BOX_SLANT_ANGLE",
+    "CALENDAR_DATE",
+    "CARTESIAN_POINT",
+    "CIRCLE",
+    "CLOTHOID",
+    "COLOUR_RGB",
+    "COMPOSITE_CURVE",
+    "COMPOSITE_CURVE_SEGMENT",
+    "CONTRACT",
+    "CONTRACT_TYPE",
+    "CURVE_DIMENSION",
+    "CURVE_STYLE",
+    "CURVE_STYLE_FONT",
+    "CURVE_STYLE_FONT_PATTERN",
+    "DEFINED_SYMBOL",
+    "DIAMETER_DIMENSION",
+    "DIMENSION_CURVE",
+    "DIMENSION_CURVE_DIRECTED_CALLOUT",
+    "DIMENSION_CURVE_TERMINATOR",
+    "DIRECTION",
+    "DRAUGHTING_CALLOUT",
+    "DRAUGHTING_DRAWING_REVISION",
+    "DRAUGHTING_ORGANIZATION_ASSIGNMENT",
+    "DRAUGHTING_PRE_DEFINED_COLOUR",
+    "DRAUGHTING_PRE_DEFINED_CURVE_FONT",
+    "DRAUGHTING_SUBFIGURE_REPRESENTATION",
+    "DRAUGHTING_TITLE",
+    "DRAWING_DEFINITION",
+    "DRAWING_SHEET_REVISION",
+    "ELLIPSE",
+    "EXTERNALLY_DEFINED_HATCH_STYLE",
+    "EXTERNALLY_DEFINED_SYMBOL",
+    "EXTERNALLY_DEFINED_TEXT_FONT",
+    "FILL_AREA_STYLE",
+    "FILL_AREA_STYLE_COLOUR",
+    "FILL_AREA_STYLE_HATCHING",
+    "FILL_AREA_STYLE_TILES",
+    "FILL_AREA_STYLE_TILE_SYMBOL_WITH_STYLE",
+    "IDENTIFIER",
+    "INVISIBILITY",
+    "LEADER_CURVE",
+    "LEADER_DIRECTED_CALLOUT",
+    "LEADER_TERMINATOR",
+    "LENGTH_MEASURE",
+    "LENGTH_MEASURE_WITH_UNIT",
+    "LINE",
+    "LINEAR_DIMENSION",
+    "MAPPED_ITEM",
+    "ONE_DIRECTION_REPEAT_FACTOR",
+    "ORGANIZATION",
+    "ORGANIZATION_ROLE",
+    "PARAMETER_VALUE",
+    "PLANAR_BOX",
+    "PLANAR_EXTENT",
+    "POLYLINE",
+    "POSITIVE_LENGTH_MEASURE",
+    "PRESENTATION_LAYER_ASSIGNMENT",
+    "PRESENTATION_STYLE_ASSIGNMENT",
+    "PRE_DEFINED_POINT_MARKER_SYMBOL",
+    "PRE_DEFINED_TERMINATOR_SYMBOL",
+    "PROJECTION_CURVE",
+    "RADIUS_DIMENSION",
+    "REPRESENTATION_ITEM",
+    "STRUCTURED_DIMENSION_CALLOUT",
+    "STYLED_ITEM",
+    "SYMBOL_COLOUR",
+    "SYMBOL_REPRESENTATION_MAP",
+    "SYMBOL_STYLE",
+    "SYMBOL_TARGET",
+    "TEXT_LITERAL_WITH_EXTENT",
+    "TEXT_STYLE",
+    "TEXT_STYLE_FOR_DEFINED_FONT",
+    "TEXT_STYLE_WITH_BOX_CHARACTERISTICS",
+    "TEXT_STYLE_WITH_SPACING",
+    "TRIMMED_CURVE",
+    "TWO_DIRECTION_REPEAT_FACTOR",
+    "VECTOR",
+};
+
+consteval std::uint32_t askedIndex(std::string_view name)
+{
+    for (std::size_t i = 0; i < kAskedNames.size(); ++i) {
+        if (kAskedNames[i] == name) {
+            return static_cast<std::uint32_t>(i);
+        }
+    }
+    throw "a name missing from kAskedNames"; // stops the compiler
+}
+
+// A name the reader asks for, written as its literal at the call.
+struct Asked {
+    std::uint32_t index;
+    consteval Asked(const char* name) : index(askedIndex(name)) {} // NOLINT(google-explicit-constructor)
+    std::string_view text() const { return kAskedNames[index]; }
+};
+
 class P21Reader {
 public:
     P21Reader(std::string_view bytes, std::string_view fileName) : file_(readStepFile(bytes, fileName)), name_(fileName)
@@ -105,6 +271,14 @@ public:
         codeOf_.assign(n, 0);
         layerOf_.assign(n, -1);
         curveCode_.assign(n, 0);
+        asked_.fill(StepFile::kNoInstance);
+        for (std::size_t k = 0; k < file_.names.size(); ++k) {
+            for (std::size_t i = 0; i < kAskedNames.size(); ++i) {
+                if (file_.names[k] == kAskedNames[i]) {
+                    asked_[i] = static_cast<std::uint32_t>(k);
+                }
+            }
+        }
         notables();
     }
 
@@ -115,7 +289,7 @@ public:
         const StepInstance* sheet = nullptr;
         for (const StepInstance* notable : notable_) {
             const StepInstance& inst = *notable;
-            if (!inst.complex && head(inst) == "DRAWING_SHEET_REVISION") {
+            if (isA(inst, "DRAWING_SHEET_REVISION")) {
                 if (sheet != nullptr) {
                     fail(inst, "a second DRAWING_SHEET_REVISION (a drawing has one sheet)");
                 }
@@ -196,10 +370,20 @@ private:
     // The name of an instance's first (for a simple one, only) entity.
     std::string_view head(const StepInstance& inst) const { return file_.name(file_.entities(inst)[0]); }
 
-    bool has(const StepInstance& inst, std::string_view entity) const
+    // The file's code for a name (kNoInstance, no name's, where the file
+    // holds none of it).
+    std::uint32_t code(Asked name) const { return asked_[name.index]; }
+
+    // Whether an instance is simple and of this entity.
+    bool isA(const StepInstance& inst, Asked entity) const
+    {
+        return !inst.complex && file_.entities(inst)[0].name == code(entity);
+    }
+
+    bool has(const StepInstance& inst, Asked entity) const
     {
         for (const StepEntity& e : file_.entities(inst)) {
-            if (file_.name(e) == entity) {
+            if (e.name == code(entity)) {
                 return true;
             }
         }
@@ -207,32 +391,32 @@ private:
     }
 
     // The parameters of an instance's one simple entity, of this name and count.
-    Values simple(const StepInstance& inst, std::string_view entity, std::size_t params) const
+    Values simple(const StepInstance& inst, Asked entity, std::size_t params) const
     {
-        if (inst.complex || head(inst) != entity) {
-            fail(inst, "a " + std::string(entity) + " expected, not " + describe(inst));
+        if (!isA(inst, entity)) {
+            fail(inst, "a " + std::string(entity.text()) + " expected, not " + describe(inst));
         }
         const Values p = file_.params(file_.entities(inst)[0]);
         if (p.size() != params) {
-            fail(inst, std::string(entity) + " with " + std::to_string(p.size()) + " parameters, where it has " +
+            fail(inst, std::string(entity.text()) + " with " + std::to_string(p.size()) + " parameters, where it has " +
                            std::to_string(params));
         }
         return p;
     }
 
-    Values partial(const StepInstance& inst, std::string_view entity, std::size_t params) const
+    Values partial(const StepInstance& inst, Asked entity, std::size_t params) const
     {
         for (const StepEntity& e : file_.entities(inst)) {
-            if (file_.name(e) == entity) {
+            if (e.name == code(entity)) {
                 const Values p = file_.params(e);
                 if (p.size() != params) {
-                    fail(inst, std::string(entity) + " with " + std::to_string(p.size()) +
+                    fail(inst, std::string(entity.text()) + " with " + std::to_string(p.size()) +
                                    " parameters, where it has " + std::to_string(params));
                 }
                 return p;
             }
         }
-        fail(inst, "a " + std::string(entity) + " expected, not " + describe(inst));
+        fail(inst, "a " + std::string(entity.text()) + " expected, not " + describe(inst));
     }
 
     std::string describe(const StepInstance& inst) const
@@ -304,17 +488,17 @@ private:
     }
 
     // The value of a typed parameter such as POSITIVE_LENGTH_MEASURE(0.25).
-    double typed(const StepInstance& inst, const StepValue& v, std::string_view type) const
+    double typed(const StepInstance& inst, const StepValue& v, Asked type) const
     {
-        if (v.kind != Kind::Typed || file_.text(v) != type) {
-            fail(inst, "a " + std::string(type) + " expected");
+        if (v.kind != Kind::Typed || static_cast<std::uint64_t>(v.integer) != code(type)) {
+            fail(inst, "a " + std::string(type.text()) + " expected");
         }
         return real(inst, file_.items(v)[0]);
     }
 
     std::string_view identifier(const StepInstance& inst, const StepValue& v) const
     {
-        if (v.kind != Kind::Typed || file_.text(v) != "IDENTIFIER") {
+        if (v.kind != Kind::Typed || static_cast<std::uint64_t>(v.integer) != code("IDENTIFIER")) {
             fail(inst, "an IDENTIFIER expected");
         }
         return text(inst, file_.items(v)[0]);
@@ -348,7 +532,7 @@ private:
             }
             const std::string_view e = head(inst);
             if (e == "DRAUGHTING_PRE_DEFINED_COLOUR") {
-                const std::string name(text(inst, simple(inst, e, 1)[0]));
+                const std::string name(text(inst, simple(inst, "DRAUGHTING_PRE_DEFINED_COLOUR", 1)[0]));
                 const int code = preColourCode(name);
                 if (code == 0 || code > 8) {
                     fail(inst, "\"" + name + "\" is not a pre-defined colour of this form");
@@ -357,7 +541,7 @@ private:
                 doc_.preColours.push_back(name);
                 codeOf_[at(inst)] = static_cast<int>(Table::Colour) + code;
             } else if (e == "COLOUR_RGB") {
-                const Values c = simple(inst, e, 4);
+                const Values c = simple(inst, "COLOUR_RGB", 4);
                 const std::string name(text(inst, c[0]));
                 int rgb[3];
                 for (std::size_t k = 0; k < 3; ++k) {
@@ -385,7 +569,7 @@ private:
                     fail(inst, "a colour named \"" + name + "\"");
                 }
             } else if (e == "DRAUGHTING_PRE_DEFINED_CURVE_FONT") {
-                const std::string name(text(inst, simple(inst, e, 1)[0]));
+                const std::string name(text(inst, simple(inst, "DRAUGHTING_PRE_DEFINED_CURVE_FONT", 1)[0]));
                 const int code = preLineTypeCode(name);
                 if (code == 0) {
                     fail(inst, "\"" + name + "\" is not a pre-defined line type");
@@ -394,7 +578,7 @@ private:
                 doc_.preLineTypes.push_back(name);
                 codeOf_[at(inst)] = static_cast<int>(Table::LineType) + code;
             } else if (e == "CURVE_STYLE_FONT") {
-                const Values f = simple(inst, e, 2);
+                const Values f = simple(inst, "CURVE_STYLE_FONT", 2);
                 room(inst, doc_.userLineTypes, kMaxUserLineTypes, "user line types");
                 const Values patterns = list(inst, f[1], 1);
                 if (patterns.size() > 4) {
@@ -411,12 +595,12 @@ private:
                 codeOf_[at(inst)] =
                     static_cast<int>(Table::LineType) + 16 + static_cast<int>(doc_.userLineTypes.size());
             } else if (e == "LENGTH_MEASURE_WITH_UNIT") {
-                const Values w = simple(inst, e, 2);
+                const Values w = simple(inst, "LENGTH_MEASURE_WITH_UNIT", 2);
                 room(inst, doc_.widths, 16, "line widths");
                 doc_.widths.push_back(typed(inst, w[0], "POSITIVE_LENGTH_MEASURE"));
                 widthAt.push_back(at(inst));
             } else if (e == "EXTERNALLY_DEFINED_TEXT_FONT") {
-                const Values f = simple(inst, e, 2);
+                const Values f = simple(inst, "EXTERNALLY_DEFINED_TEXT_FONT", 2);
                 room(inst, doc_.fonts, kMaxFonts, "text fonts");
                 doc_.fonts.emplace_back(identifier(inst, f[0]));
                 codeOf_[at(inst)] = static_cast<int>(Table::Font) + static_cast<int>(doc_.fonts.size());
@@ -435,7 +619,7 @@ private:
         std::vector<bool> hidden(file_.instances.size(), false);
         for (const StepInstance* notable : notable_) {
             const StepInstance& inst = *notable;
-            if (!inst.complex && head(inst) == "INVISIBILITY") {
+            if (isA(inst, "INVISIBILITY")) {
                 for (const StepValue& v : list(inst, simple(inst, "INVISIBILITY", 1)[0], 1)) {
                     hidden[at(deref(inst, v))] = true;
                 }
@@ -444,7 +628,7 @@ private:
         hidden_ = hidden;
         for (const StepInstance* notable : notable_) {
             const StepInstance& inst = *notable;
-            if (inst.complex || head(inst) != "PRESENTATION_LAYER_ASSIGNMENT") {
+            if (!isA(inst, "PRESENTATION_LAYER_ASSIGNMENT")) {
                 continue;
             }
             const Values a = simple(inst, "PRESENTATION_LAYER_ASSIGNMENT", 3);
@@ -473,10 +657,10 @@ private:
             const StepInstance& inst = *notable;
             if (inst.complex && has(inst, "ANNOTATION_CURVE_OCCURRENCE") && has(inst, "STYLED_ITEM")) {
                 const StepInstance& item = deref(inst, partial(inst, "STYLED_ITEM", 2)[1]);
-                if (!item.complex && head(item) == "COMPOSITE_CURVE") {
+                if (isA(item, "COMPOSITE_CURVE")) {
                     compositeCurve(inst, item);
                 }
-            } else if (!inst.complex && head(inst) == "DRAUGHTING_SUBFIGURE_REPRESENTATION") {
+            } else if (isA(inst, "DRAUGHTING_SUBFIGURE_REPRESENTATION")) {
                 figure(inst);
             }
         }
@@ -723,7 +907,7 @@ private:
         if (partials == 6 && has(occ, "ANNOTATION_CURVE_OCCURRENCE")) {
             CurveAttr attr = styleOf(occ, styled);
             attr.layer = layerOf(occ);
-            if (!item.complex && head(item) == "COMPOSITE_CURVE") {
+            if (isA(item, "COMPOSITE_CURVE")) {
                 fail(occ, "a composite curve among the members of a figure or the sheet");
             }
             return curve(item, attr);
@@ -800,24 +984,23 @@ private:
 
     SxfFeature curve(const StepInstance& item, const CurveAttr& attr) const
     {
-        const std::string_view e = head(item);
-        if (!item.complex && e == "POLYLINE") {
-            return Polyline{attr, points(item, simple(item, e, 2)[1], 2)};
+        if (isA(item, "POLYLINE")) {
+            return Polyline{attr, points(item, simple(item, "POLYLINE", 2)[1], 2)};
         }
-        if (!item.complex && e == "BEZIER_CURVE") {
-            const Values b = simple(item, e, 6);
+        if (isA(item, "BEZIER_CURVE")) {
+            const Values b = simple(item, "BEZIER_CURVE", 6);
             if (b[1].kind != Kind::Integer || b[1].integer != 3) {
                 fail(item, "a BEZIER_CURVE not of degree 3");
             }
             return Spline{attr, logical(item, b[4]) ? 0 : 1, points(item, b[2], 4)};
         }
-        if (!item.complex && e == "CIRCLE") {
-            const Values c = simple(item, e, 3);
+        if (isA(item, "CIRCLE")) {
+            const Values c = simple(item, "CIRCLE", 3);
             const Axis axis = axisOf(item, c[1]);
             return Circle{attr, axis.at.x, axis.at.y, real(item, c[2])};
         }
-        if (!item.complex && e == "ELLIPSE") {
-            const Values c = simple(item, e, 4);
+        if (isA(item, "ELLIPSE")) {
+            const Values c = simple(item, "ELLIPSE", 4);
             const Axis axis = axisOf(item, c[1]);
             return Ellipse{attr, axis.at.x, axis.at.y, real(item, c[2]), real(item, c[3]), axis.degrees()};
         }
@@ -840,7 +1023,7 @@ private:
             fail(item, "a TRIMMED_CURVE trimmed neither .CARTESIAN. nor .PARAMETER.");
         }
         const bool sense = logical(item, t[4]);
-        if (!basis.complex && head(basis) == "CLOTHOID") {
+        if (isA(basis, "CLOTHOID")) {
             const Values c = simple(basis, "CLOTHOID", 3);
             const std::string_view direction = text(basis, c[0]);
             if (direction != "0" && direction != "1") {
@@ -858,7 +1041,7 @@ private:
         const int direction = sense ? 0 : 1;
         const double start = angleOf(item, parameter(item, t[2]));
         const double end = angleOf(item, parameter(item, t[3]));
-        if (!basis.complex && head(basis) == "CIRCLE") {
+        if (isA(basis, "CIRCLE")) {
             const Values c = simple(basis, "CIRCLE", 3);
             const Axis axis = axisOf(basis, c[1]);
             return Arc{attr, axis.at.x, axis.at.y, real(basis, c[2]), direction, start, end};
@@ -966,7 +1149,7 @@ private:
     {
         const Placed p = defined(item);
         const StepInstance& sym = *p.symbol;
-        if (!sym.complex && head(sym) == "PRE_DEFINED_POINT_MARKER_SYMBOL") {
+        if (isA(sym, "PRE_DEFINED_POINT_MARKER_SYMBOL")) {
             const std::string_view name = text(sym, simple(sym, "PRE_DEFINED_POINT_MARKER_SYMBOL", 1)[0]);
             const int marker = codeOfName(kMarkerNames, name);
             if (marker == 0) {
@@ -1035,8 +1218,7 @@ private:
         const StepInstance& fas = style(occ, styled);
         const Values styles = list(fas, simple(fas, "FILL_AREA_STYLE", 2)[1], 1);
         const StepInstance& first = deref(fas, styles[0]);
-        const std::string_view kind = first.complex ? std::string_view() : head(first);
-        if (kind == "FILL_AREA_STYLE_HATCHING") {
+        if (isA(first, "FILL_AREA_STYLE_HATCHING")) {
             if (styles.size() > kMaxHatchPatterns) {
                 fail(fas, "more than 4 hatch patterns");
             }
@@ -1057,16 +1239,20 @@ private:
         if (styles.size() != 1) {
             fail(fas, "a fill of more than one style that is no user hatching");
         }
-        if (kind == "FILL_AREA_STYLE_COLOUR") {
-            return FillColour{layer, declared(first, Table::Colour, simple(first, kind, 2)[1], "colour"), std::move(b)};
+        if (isA(first, "FILL_AREA_STYLE_COLOUR")) {
+            return FillColour{layer,
+                              declared(first, Table::Colour, simple(first, "FILL_AREA_STYLE_COLOUR", 2)[1], "colour"),
+                              std::move(b)};
         }
-        if (kind == "EXTERNALLY_DEFINED_HATCH_STYLE") {
-            return ExternalHatch{layer, std::string(identifier(first, simple(first, kind, 3)[0])), std::move(b)};
+        if (isA(first, "EXTERNALLY_DEFINED_HATCH_STYLE")) {
+            return ExternalHatch{layer,
+                                 std::string(identifier(first, simple(first, "EXTERNALLY_DEFINED_HATCH_STYLE", 3)[0])),
+                                 std::move(b)};
         }
-        if (kind != "FILL_AREA_STYLE_TILES") {
+        if (!isA(first, "FILL_AREA_STYLE_TILES")) {
             fail(first, "a fill style " + describe(first) + " that is no SXF hatch");
         }
-        const Values t = simple(first, kind, 4);
+        const Values t = simple(first, "FILL_AREA_STYLE_TILES", 4);
         const Values tiles = list(first, t[2], 1);
         if (tiles.size() != 1) {
             fail(first, "tiles of more than one symbol");
@@ -1282,6 +1468,7 @@ private:
     std::vector<int> codeOf_, layerOf_, curveCode_;
     std::vector<bool> hidden_;
     std::vector<const StepInstance*> notable_;
+    std::array<std::uint32_t, kAskedNames.size()> asked_{};
     std::unordered_map<std::size_t, std::string> figureAt_;
 };
 

@@ -83,14 +83,34 @@ public:
     }
 
 private:
-    // About 600 bytes a feature: the buffer grows once, not twenty times.
+    // Room for the whole file at once, so that the buffer never grows: a
+    // growth copies what is written and leaves a buffer of twice the size
+    // to fill, for a drawing of a hundred megabytes more time than writing
+    // it. A feature's chains run 700 bytes for a line to 4,000 for a
+    // dimension, 1,300 on average in a section drawing; a point of a
+    // polyline 50. Room not written is never touched, so it costs no memory.
     std::size_t estimatedSize() const
     {
-        std::size_t n = doc_.sheet.members.size();
+        std::size_t n = 0;
+        auto add = [&](const std::vector<SxfFeature>& members) {
+            for (const SxfFeature& f : members) {
+                n += 2048;
+                if (const auto* p = std::get_if<Polyline>(&f)) {
+                    n += p->points.size() * 64;
+                } else if (const auto* s = std::get_if<Spline>(&f)) {
+                    n += s->points.size() * 64;
+                } else if (const auto* l = std::get_if<Label>(&f)) {
+                    n += l->vertices.size() * 64;
+                } else if (const auto* b = std::get_if<Balloon>(&f)) {
+                    n += b->vertices.size() * 64;
+                }
+            }
+        };
+        add(doc_.sheet.members);
         for (const SxfAssembly& a : doc_.assemblies) {
-            n += a.members.size();
+            add(a.members);
         }
-        return 4096 + n * 640;
+        return 4096 + n;
     }
 
     // "#<id>=" for the next instance; its number.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
@@ -64,16 +65,16 @@ public:
         i_ = headerEnd;
         word("ENDSEC;", "");
         word("DATA;", "DATA; does not follow the header");
-        // Instances begin lines, so the file's lines bound their number: the
-        // tables are sized once, not grown a hundred thousand times. (A
-        // count of one byte runs many bytes a step.)
-        const auto lines =
-            static_cast<std::size_t>(std::count(s_.begin() + static_cast<std::ptrdiff_t>(i_), s_.end(), '\n')) + 1;
-        file_.instances.reserve(lines);
-        file_.entityStore.reserve(lines * 2);
-        // Some twelve bytes and six or seven values an instance in the files
-        // SXF writers make; a file of few instances reserves little.
-        file_.values.reserve(std::min(s_.size() / 11, lines * 8 + 16));
+        // The tables are sized once from the file's size, not grown a
+        // hundred thousand times: the instances SXF writers make run some
+        // eighty bytes, an entity fifty, a value twenty, and no drawing's
+        // run fewer than these bounds. Room reserved and not used is never
+        // touched, so it costs no memory; a file beyond them grows its
+        // tables as they fill.
+        file_.instances.reserve(s_.size() / 40 + 16);
+        file_.entityStore.reserve(s_.size() / 24 + 16);
+        file_.values.reserve(s_.size() / 11 + 16);
+        refs_.reserve(s_.size() / 40 + 16);
         while (true) {
             skipBlank();
             if (i_ >= s_.size()) {
@@ -240,7 +241,7 @@ private:
                 fail("#" + std::to_string(inst.id) + ": a complex instance without entities");
             }
             for (std::uint32_t k = inst.firstEntity + 1; k < inst.firstEntity + inst.entityCount; ++k) {
-                if (!(file_.names[file_.entityStore[k - 1].name] < file_.names[file_.entityStore[k].name])) {
+                if (!inOrder(file_.entityStore[k - 1].name, file_.entityStore[k].name)) {
                     fail("#" + std::to_string(inst.id) +
                          ": the entities of a complex instance out of alphabetical order");
                 }
@@ -255,6 +256,21 @@ private:
         ++i_;
         current_ = 0;
         file_.instances.push_back(inst);
+    }
+
+    // Whether name `a` sorts before name `b`. A file's complex instances
+    // pair a few dozen names a million times over: the answers for the
+    // first names are kept.
+    bool inOrder(std::uint32_t a, std::uint32_t b)
+    {
+        if (a >= kOrderNames || b >= kOrderNames) {
+            return file_.names[a] < file_.names[b];
+        }
+        std::int8_t& known = order_[a * kOrderNames + b];
+        if (known == 0) {
+            known = file_.names[a] < file_.names[b] ? 1 : -1;
+        }
+        return known > 0;
     }
 
     // A file holds a few dozen names a million times over: a small table by
@@ -294,6 +310,14 @@ private:
         }
         const auto count = static_cast<std::uint32_t>(scratch_.size() - mark);
         file_.values.insert(file_.values.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(mark), scratch_.end());
+        // Each value is settled once (a list's items before the list), so
+        // the places of the references are noted here, while they are at
+        // hand, and resolved without a second walk over every value.
+        for (std::uint32_t k = first; k < first + count; ++k) {
+            if (file_.values[k].kind == StepValue::Kind::Reference) {
+                refs_.push_back(k);
+            }
+        }
         scratch_.resize(mark);
         return {first, count};
     }
@@ -383,6 +407,50 @@ private:
         }
         const double v = static_cast<double>(whole) / kTens[static_cast<std::size_t>(decimals)];
         return negative ? -v : v;
+    }
+
+    // A number of the forms plainInteger and plainReal read, read in one
+    // pass over its characters with their results; false, and nothing
+    // read, for any other, which the general way reads or refuses.
+    bool plainNumber(char c, StepValue& v)
+    {
+        static constexpr std::array<double, 16> kTens = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const bool negative = c == '-';
+        std::size_t k = i_ + ((negative || c == '+') ? 1 : 0);
+        std::int64_t whole = 0;
+        int digits = 0;
+        int decimals = -1; // none before the point
+        for (; k < s_.size(); ++k) {
+            const char d = s_[k];
+            if (d >= '0' && d <= '9') {
+                if (++digits > 15) {
+                    return false;
+                }
+                whole = whole * 10 + (d - '0');
+                decimals += decimals >= 0 ? 1 : 0;
+            } else if (d == '.') {
+                if (decimals >= 0) {
+                    return false;
+                }
+                decimals = 0;
+            } else {
+                break;
+            }
+        }
+        if (digits == 0 || (k < s_.size() && (s_[k] == 'E' || s_[k] == 'e')) || (decimals < 0 && digits > 9)) {
+            return false;
+        }
+        if (decimals < 0) {
+            v.kind = StepValue::Kind::Integer;
+            v.integer = negative ? -whole : whole;
+        } else {
+            const double r = static_cast<double>(whole) / kTens[static_cast<std::size_t>(decimals)];
+            v.kind = StepValue::Kind::Real;
+            v.real = negative ? -r : r;
+        }
+        i_ = k;
+        return true;
     }
 
     // Parses one value onto the scratch stack.
@@ -509,6 +577,9 @@ private:
             return;
         }
         if (c == '-' || c == '+' || (c >= '0' && c <= '9')) {
+            if (plainNumber(c, v)) {
+                return;
+            }
             const std::size_t from = i_;
             ++i_;
             while (i_ < s_.size() &&
@@ -555,10 +626,26 @@ private:
             line_ = inst.line;
             fail("#" + std::to_string(inst.id) + " is defined twice");
         };
-        if (maxId <= static_cast<std::int64_t>(list.size()) * 16 + 1024) {
-            file_.dense.assign(static_cast<std::size_t>(maxId) + 1, kNone);
+        // Writers number in steps (SXF's library by tens): the table is
+        // kept by the numbers' step, not one slot a number.
+        std::uint64_t step = 0;
+        ExactDivisor divisor;
+        for (const StepInstance& inst : list) {
+            std::uint64_t q = 0;
+            if (step == 0 || !divisor.divide(static_cast<std::uint64_t>(inst.id), q)) {
+                step = std::gcd(step, static_cast<std::uint64_t>(inst.id));
+                divisor = ExactDivisor(step);
+            }
+        }
+        step = std::max<std::uint64_t>(step, 1);
+        divisor = ExactDivisor(step);
+        if (static_cast<std::uint64_t>(maxId) / step <= list.size() * 16 + 1024) {
+            file_.denseStep = divisor;
+            file_.dense.assign(static_cast<std::size_t>(static_cast<std::uint64_t>(maxId) / step) + 1, kNone);
             for (std::size_t k = 0; k < list.size(); ++k) {
-                std::uint32_t& slot = file_.dense[static_cast<std::size_t>(list[k].id)];
+                std::uint64_t q = 0;
+                divisor.divide(static_cast<std::uint64_t>(list[k].id), q);
+                std::uint32_t& slot = file_.dense[static_cast<std::size_t>(q)];
                 if (slot != kNone) {
                     twice(list[k]);
                 }
@@ -576,10 +663,20 @@ private:
                 }
             }
         }
-        for (const StepInstance& inst : list) {
-            for (const StepEntity& e : file_.entities(inst)) {
-                check(inst, e.firstParam, e.paramCount);
+        for (const std::uint32_t k : refs_) {
+            StepValue& v = file_.values[k];
+            const StepInstance* target = file_.find(v.integer);
+            if (target == nullptr) {
+                // The first instance in file order that names a missing
+                // one is the one the message names.
+                for (const StepInstance& inst : list) {
+                    for (const StepEntity& e : file_.entities(inst)) {
+                        check(inst, e.firstParam, e.paramCount);
+                    }
+                }
+                fail("#" + std::to_string(v.integer) + " is referred to but not defined");
             }
+            v.first = static_cast<std::uint32_t>(file_.indexOf(*target));
         }
     }
 
@@ -614,7 +711,10 @@ private:
     int line_ = 1;
     StepFile file_;
     std::vector<StepValue> scratch_;
-    std::int64_t current_ = 0; // the instance being read
+    std::vector<std::uint32_t> refs_; // the places of the references among the values
+    std::int64_t current_ = 0;        // the instance being read
+    static constexpr std::uint32_t kOrderNames = 128;
+    std::vector<std::int8_t> order_ = std::vector<std::int8_t>(kOrderNames * kOrderNames, 0);
     static constexpr std::size_t kRecent = 256;
     std::array<std::uint32_t, kRecent> recent_ = filledRecent();
     static std::array<std::uint32_t, kRecent> filledRecent()

@@ -24,6 +24,44 @@ namespace tarvek::sxf {
 
 inline constexpr std::uint32_t kMaxStepCount = (1U << 24) - 1; // values of a list, bytes of a string
 
+// Division by a fixed number, exact where it divides, by multiplication: a
+// table kept by the numbers' step asks a million times whether a number
+// is a multiple of the step and which. An odd divisor has an inverse
+// modulo 2^64; a number is its multiple exactly when the product with the
+// inverse is at most the largest quotient, and that product is then the
+// quotient.
+class ExactDivisor {
+public:
+    ExactDivisor() = default;
+    explicit ExactDivisor(std::uint64_t d)
+    {
+        while (d > 1 && d % 2 == 0) {
+            d /= 2;
+            ++shift_;
+        }
+        std::uint64_t inv = d; // right to 3 bits for any odd d; each step doubles them
+        for (int i = 0; i < 5; ++i) {
+            inv *= 2 - d * inv;
+        }
+        inverse_ = inv;
+        limit_ = ~std::uint64_t{0} / d;
+    }
+    // n / d in q where d divides n; false where it does not.
+    bool divide(std::uint64_t n, std::uint64_t& q) const
+    {
+        if ((n & ((std::uint64_t{1} << shift_) - 1)) != 0) {
+            return false;
+        }
+        q = (n >> shift_) * inverse_;
+        return q <= limit_;
+    }
+
+private:
+    unsigned shift_ = 0;
+    std::uint64_t inverse_ = 1;
+    std::uint64_t limit_ = ~std::uint64_t{0};
+};
+
 struct StepValue {
     enum class Kind : std::uint8_t { Unset, Derived, Integer, Real, String, Enumeration, Reference, List, Typed };
     // A list's items or a typed value's one parameter: `count` values of
@@ -115,7 +153,10 @@ struct StepFile {
         if (!sparse.empty()) {
             return findSparse(id);
         }
-        const auto k = static_cast<std::uint64_t>(id);
+        std::uint64_t k = 0;
+        if (id <= 0 || !denseStep.divide(static_cast<std::uint64_t>(id), k)) {
+            return nullptr;
+        }
         return k < dense.size() && dense[k] != kNoInstance ? &instances[dense[k]] : nullptr;
     }
     // Its place in `instances`.
@@ -123,10 +164,12 @@ struct StepFile {
     // How many instances hold an entity of this name, complex ones included.
     std::size_t count(std::string_view entity) const;
 
-    // Instance numbers to places: dense (a table by number) where the
-    // numbers are small, as every SXF writer's are, else sorted pairs.
+    // Instance numbers to places: dense (a table by number over the
+    // numbers' step) where the numbers are small, as every SXF writer's
+    // are, else sorted pairs.
     static constexpr std::uint32_t kNoInstance = 0xFFFFFFFFU;
     std::vector<std::uint32_t> dense;
+    ExactDivisor denseStep;
     std::vector<std::pair<std::int64_t, std::uint32_t>> sparse;
     const StepInstance* findSparse(std::int64_t id) const;
     [[noreturn]] static void missing(std::int64_t id);

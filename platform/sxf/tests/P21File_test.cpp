@@ -434,6 +434,32 @@ TEST(P21Reader, ReadsTheFuzzSeedOfEveryKind)
     EXPECT_EQ(writeP21(everyKind()), bytes);
 }
 
+// A direction whose digits no angle writes: 30° writes (0.86602540378444,
+// 0.50000000000000); a cosine one in its last digit larger, 0.86602540378445,
+// is that of no angle of fifteen digits whose sine writes 0.50000000000000
+// (cos 29.9999999999997° = 0.8660254037844413 writes …444 again, as its
+// sine 0.4999999999999955 writes 0.5). Each such direction of the seed reads
+// as 30°, the angle its save writes, so that the drawing read from it is
+// the seed's drawing and reads and writes the same again; it read as
+// 29.9999999999997°, which a save turned back into 30°.
+TEST(P21Reader, ADirectionNoAngleWritesReadsAsTheAngleItsSaveKeeps)
+{
+    const std::string bytes =
+        readFileBytes(std::filesystem::path(TARVEK_SOURCE_DIR) / "fuzz/corpus/fuzz_p21_file/every.p21");
+    const std::string thirty = "DIRECTION(' ',(0.86602540378444,0.50000000000000))";
+    std::size_t count = 0;
+    for (std::size_t at = bytes.find(thirty); at != std::string::npos; at = bytes.find(thirty, at + 1)) {
+        std::string file = bytes;
+        file.replace(at, thirty.size(), "DIRECTION(' ',(0.86602540378445,0.50000000000000))");
+        const SxfDocument doc = readP21(file, "every.p21");
+        EXPECT_EQ(doc, everyKind()) << "the direction at byte " << at;
+        const std::string written = writeP21(doc);
+        EXPECT_EQ(writeP21(readP21(written, "every.p21")), written) << "the direction at byte " << at;
+        ++count;
+    }
+    EXPECT_EQ(count, 10U); // the seed's directions of 30°
+}
+
 TEST(P21Features, OurCheckerOfWrittenFilesSeesABrokenRule)
 {
     const std::string bytes = writeP21(everyKind());

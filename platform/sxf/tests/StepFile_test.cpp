@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace tarvek::sxf {
 namespace {
@@ -252,6 +253,46 @@ TEST(StepFileReader, RefusesDamagedStructuresNamingTheLine)
             }
             EXPECT_NE(message.find(c.reason), std::string::npos) << c.what << ": " << message;
         }
+    }
+}
+
+TEST(StepFileReader, FindsInstancesByNumberWhateverTheirStep)
+{
+    // Each file's instances refer to the one before (the first to the
+    // last); its numbers are found, each number beside them is not.
+    const struct {
+        const char* what;
+        std::vector<std::int64_t> numbers;
+        std::vector<std::int64_t> absent;
+    } cases[] = {
+        {"by tens, as SXF's library numbers", {10, 20, 30, 40}, {0, 1, 5, 15, 25, 39, 41, 50, 400, -10}},
+        {"by twos from four (a step of 2)", {4, 6, 8, 12}, {2, 3, 5, 10, 14, 24}},
+        {"by odd steps (a step of 3)", {3, 9, 15, 21}, {6, 12, 18, 24, 27, 1}},
+        {"no common step", {7, 1, 12, 5}, {2, 3, 4, 6, 8, 13}},
+        {"by powers of two", {64, 128, 192, 1024}, {32, 96, 256, 2048, 65}},
+        {"one instance", {35}, {5, 7, 34, 36, 70}},
+        {"too far apart for a table", {1, 1000000000000, 2000000000000}, {2, 999999999999, 3000000000000}},
+    };
+    for (const auto& c : cases) {
+        std::string data;
+        for (std::size_t k = 0; k < c.numbers.size(); ++k) {
+            const std::int64_t before = c.numbers[(k + c.numbers.size() - 1) % c.numbers.size()];
+            data += "#" + std::to_string(c.numbers[k]) + "=LINK(#" + std::to_string(before) + ");\r\n";
+        }
+        const StepFile file = readStepFile(withData(data), "numbers.p21");
+        for (std::size_t k = 0; k < c.numbers.size(); ++k) {
+            const StepInstance& inst = file.at(c.numbers[k]);
+            EXPECT_EQ(inst.id, c.numbers[k]) << c.what;
+            const std::int64_t before = c.numbers[(k + c.numbers.size() - 1) % c.numbers.size()];
+            EXPECT_EQ(file.referenced(file.params(file.entities(inst)[0])[0]).id, before) << c.what;
+        }
+        for (const std::int64_t n : c.absent) {
+            EXPECT_FALSE(file.contains(n)) << c.what << ": #" << n;
+        }
+        // A reference to a number beside them is refused.
+        const std::string dangling =
+            data + "#99999=LINK(#" + std::to_string(c.absent.front() == 0 ? c.absent[1] : c.absent.front()) + ");\r\n";
+        EXPECT_THROW((void)readStepFile(withData(dangling), "numbers.p21"), VbError) << c.what;
     }
 }
 
