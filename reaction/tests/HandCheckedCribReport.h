@@ -6,9 +6,10 @@
 // Td = 20 tf (200 kN)) with double reinforcement, worked through the
 // library's allowable-stress calculation as the program runs it and with
 // the chosen rebar row put into the report data block as the allowable-stress
-// result window does; and the limit-state crib frame of the limit-state
-// result window with its ticked item. Both leave the library ready for a
-// report run (LoadReportData is the driver's).
+// result window does; the limit-state crib frame of the limit-state result
+// window with its ticked item; and the hand-checked frame by limit state,
+// its body calculation followed by the window's check. Each leaves the
+// library ready for a report run (LoadReportData is the driver's).
 //
 // Hand calculation of the body (gravitational units; SI in brackets):
 //   Sekimen = (2.0 + 2.0 - 0.3)·0.3 = 1.11 m2
@@ -225,6 +226,64 @@ inline void RunLimitState(clsHanryoku& lib, bool si)
     typHan2Inf rec2;
     lib.RunPlateChecks(rec, rec2);
     lib.HanData(rec);
+    lib.OpenLimitStateCheck();
+    const auto tree = lib.LimitStateResult();
+    const auto& item = tree->ResSeinouList()->item(1); // D13
+    auto copy = std::make_shared<CResSeinouItem>(item->RebarTable());
+    copy->Copy(*item);
+    ResultReportData& data = state.ReportData;
+    data.SeinouItem = copy;
+    data.SeinouList = tree->ResSeinouList()->GetClone();
+}
+
+// The hand-checked frame designed by limit state as the program runs it: the
+// calculation dialog's body calculation first (the load chapter's lh, w,
+// MmaxC … are its values, and so are the Mmax = 2.5 tf·m [25 kN·m] and
+// Smax = 5.5 tf [55 kN] the check takes over), then the limit-state result
+// window's check with the D13 row ticked, its item and the list kept as the
+// window keeps them before a report. The frame's own bar tables from D13
+// (so that the window's first row is D13) and stirrups; box-out 95 mm as
+// the bearing-stress input; f'ck 24, Ec 25 kN/mm2, and otherwise the
+// materials and factors of the limit-state crib frame above.
+inline void RunLimitStateAfterBodyCalc(clsHanryoku& lib, bool si)
+{
+    PrepareCase(lib, si);
+    HanryokuState& state = MutableState(lib);
+    auto tekkin = std::make_shared<CDataTekkinRange>(testbodies::barRange());
+    tekkin->IndexMin = 2;
+    state.CurTekkinRange = tekkin;
+    state.CurAncNukikei = 95;
+    auto m = std::make_shared<CDataSeinouKeisuu>();
+    m->fck = 24;
+    m->fyk = m->fwyk = 345;
+    m->Sigmaa = 120;
+    m->Es = 200;
+    m->Ec = 25;
+    m->k1 = 1.0f;
+    m->k2 = 0.9f;
+    m->Ecsd = 150;
+    m->TypeWa = 0;
+    m->Tekkin = "SD345";
+    m->Stirrup = "SD345";
+    CDataGammaKeisuu& g = *m->GammaKeisuu();
+    for (int i = 1; i <= 2; ++i) {
+        g.setGammaf(i, 1.0f);
+        g.setGammaa(i, 1.0f);
+        g.setGammai(i, 1.0f);
+        g.setGammaS(i, 1.0f);
+    }
+    g.setGammaC(1, 1.3f);
+    g.setGammaC(2, 1.0f);
+    const float gammab[] = {1.1f, 1.3f, 1.1f, 1.3f, 1.3f};
+    for (int i = 1; i <= 5; ++i)
+        g.setGammab(i, gammab[i - 1]);
+    state.CurSeinouKeisuu = m;
+    typHanInf rec = CribFrameRecord(si);
+    rec.WakuCalcType = 0;
+    typHan2Inf rec2;
+    rec.PHaba = rec.Shiatsu[2];
+    lib.RunPlateChecks(rec, rec2);
+    lib.RunBodyCalc(rec, rec2);
     lib.OpenLimitStateCheck();
     const auto tree = lib.LimitStateResult();
     const auto& item = tree->ResSeinouList()->item(1); // D13

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -207,19 +208,79 @@ TEST_F(CribFrameGallery, EachAnchorPlatePrintedAndWordPagesRead)
     }
 }
 
-// ---- The crib frame by limit state, in SI and gravitational units.
+// ---- The crib frame by limit state, in SI and gravitational units: the
+// hand-checked frame after its body calculation, as the program runs it.
 class LimitStateCribGallery : public LimitStateCribReportEndToEnd {
 protected:
-    explicit LimitStateCribGallery(bool si = true) : LimitStateCribReportEndToEnd(si) {}
+    explicit LimitStateCribGallery(bool si = true)
+        : LimitStateCribReportEndToEnd(si, handcheckedcrib::RunLimitStateAfterBodyCalc)
+    {
+    }
 };
 class GravitationalLimitStateCribGallery : public LimitStateCribGallery {
 protected:
     GravitationalLimitStateCribGallery() : LimitStateCribGallery(false) {}
 };
 
-// The section check by limit state: its chapter heading (the loads are 3),
-// its seven sheets as its sections, then the bearing stress.
-const std::vector<std::string> kSheets = {"4", "4.1", "4.2", "4.3", "4.4", "4.5", "4.6", "4.7", "5"};
+// The section check by limit state: its chapter heading (after the ground
+// bearing 3 and the loads 4), its seven sheets as its sections, then the
+// bearing stress.
+const std::vector<std::string> kSheets = {"5", "5.1", "5.2", "5.3", "5.4", "5.5", "5.6", "5.7", "6"};
+
+// What the load chapter ("荷重と断面力", up to the next chapter) of `pdf`
+// prints for `name`: the last value and its unit of every line that begins with
+// "name ＝" ("w1 ＝ Td／lh ＝ 200.0／2.00 ＝ 50.00 kN/m" gives 50.00 kN/m).
+struct PrintedValue {
+    double value;
+    std::string unit;
+};
+std::vector<PrintedValue> LoadChapterValues(const fs::path& pdf, const std::string& name)
+{
+    const std::regex line_of(R"(^\s*)" + name + R"(\s*＝.*?([0-9]+\.[0-9]+)\s*\(?([^\s()]+)\)?\s*$)");
+    std::vector<PrintedValue> values;
+    bool inside = false;
+    for (const std::string& page : gallery::PageTexts(pdf)) {
+        std::istringstream in(page);
+        for (std::string line; std::getline(in, line);) {
+            if (const auto h = gallery::ParseHeading(line); h && h->number.size() == 1)
+                inside = h->title == "荷重と断面力";
+            std::smatch m;
+            if (inside && std::regex_match(line, m, line_of))
+                values.push_back({std::stod(m[1].str()), m[2].str()});
+        }
+    }
+    return values;
+}
+
+// The load chapter of both targets shows the frame's loads and forces, by
+// hand from Td = 20 tf on spans of 2.0 m (SI ×10): w1 = w2 = 20 / (2.0 +
+// 2.0) = 5.0 tf/m, Mmax = w·l²/8 = 5·4/8 = 2.5 tf·m, Smax = 5/8·w·l - b/2·w
+// = 6.25 - 0.75 = 5.5 tf; never the zeros of a record the body calculation
+// has not filled beside the check's forces.
+void ExpectLoadChapterOfTheFrame(const fs::path& pdf, bool si)
+{
+    struct Expected {
+        std::string name;
+        double value;
+        std::vector<std::string> units;
+    };
+    const double k = si ? 10.0 : 1.0;
+    const std::vector<std::string> moment =
+        si ? std::vector<std::string>{"kN·m", "kN･m"} : std::vector<std::string>{"tf·m", "tf･m"};
+    const std::vector<Expected> table = {{"w1", 5.0 * k, {si ? "kN/m" : "tf/m"}},
+                                         {"w2", 5.0 * k, {si ? "kN/m" : "tf/m"}},
+                                         {"Mmax", 2.5 * k, moment},
+                                         {"Smax", 5.5 * k, {si ? "kN" : "tf"}}};
+    for (const Expected& e : table) {
+        const std::vector<PrintedValue> printed = LoadChapterValues(pdf, e.name);
+        EXPECT_FALSE(printed.empty()) << pdf << ": no " << e.name;
+        for (const PrintedValue& v : printed) {
+            EXPECT_NEAR(v.value, e.value, 1e-9) << pdf << ": " << e.name;
+            EXPECT_NE(std::find(e.units.begin(), e.units.end(), v.unit), e.units.end())
+                << pdf << ": " << e.name << " in " << v.unit;
+        }
+    }
+}
 
 TEST_F(LimitStateCribGallery, PrintedAndWordPagesRead)
 {
@@ -233,10 +294,12 @@ TEST_F(LimitStateCribGallery, PrintedAndWordPagesRead)
     ExpectNoMessages();
     ExpectEveryPageReads(folder / "limit-state-si.pdf");
     ExpectEveryPageReads(folder / "limit-state-si-list.pdf");
-    EXPECT_EQ(HeadingsFrom(folder / "limit-state-si.pdf", "4", kSheets.size()), kSheets);
+    EXPECT_EQ(HeadingsFrom(folder / "limit-state-si.pdf", "5", kSheets.size()), kSheets);
+    ExpectLoadChapterOfTheFrame(folder / "limit-state-si.pdf", true);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"limit-state-si-word"}, scratch / "office");
-    EXPECT_EQ(HeadingsFrom(folder / "limit-state-si-word.pdf", "4", kSheets.size()), kSheets);
+    EXPECT_EQ(HeadingsFrom(folder / "limit-state-si-word.pdf", "5", kSheets.size()), kSheets);
+    ExpectLoadChapterOfTheFrame(folder / "limit-state-si-word.pdf", true);
 }
 
 TEST_F(GravitationalLimitStateCribGallery, PrintedAndWordPagesRead)
@@ -251,10 +314,12 @@ TEST_F(GravitationalLimitStateCribGallery, PrintedAndWordPagesRead)
     ExpectNoMessages();
     ExpectEveryPageReads(folder / "limit-state-grav.pdf");
     ExpectEveryPageReads(folder / "limit-state-grav-list.pdf");
-    EXPECT_EQ(HeadingsFrom(folder / "limit-state-grav.pdf", "4", kSheets.size()), kSheets);
+    EXPECT_EQ(HeadingsFrom(folder / "limit-state-grav.pdf", "5", kSheets.size()), kSheets);
+    ExpectLoadChapterOfTheFrame(folder / "limit-state-grav.pdf", false);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"limit-state-grav-word"}, scratch / "office");
-    EXPECT_EQ(HeadingsFrom(folder / "limit-state-grav-word.pdf", "4", kSheets.size()), kSheets);
+    EXPECT_EQ(HeadingsFrom(folder / "limit-state-grav-word.pdf", "5", kSheets.size()), kSheets);
+    ExpectLoadChapterOfTheFrame(folder / "limit-state-grav-word.pdf", false);
 }
 
 // ---- GRASP.

@@ -398,10 +398,12 @@ protected:
 // width 0.299 (0.94), σb 4.56 ≦ σba 6.96, ld 445 mm.
 class LimitStateCribReportEndToEnd : public BodyReportsEndToEnd {
 protected:
-    explicit LimitStateCribReportEndToEnd(bool si = true)
+    // `runCase` leaves the library as the result window leaves it.
+    explicit LimitStateCribReportEndToEnd(bool si = true,
+                                          void (*runCase)(clsHanryoku&, bool) = handcheckedcrib::RunLimitState)
     {
         lib.SIunit(si);
-        handcheckedcrib::RunLimitState(lib, si);
+        runCase(lib, si);
     }
 
     void TickD13(frmResSeinou& w)
