@@ -1177,5 +1177,48 @@ TEST(CribWordReportCalculated, GravitationalSectionCheckWorksInKgfAndCentimetres
     }
 }
 
+// The summary pages that open the hand-checked frame's report state each
+// value in the unit its label names. Gravitational: the record's σck 240,
+// σca 80, τca 3.90, τoa 14.0, σsa 1800 kgf/cm2; Mmax = 1/8·5.00·2.00² =
+// 2.500 tf･m, Smax = 5/8·5.00·2.00 − 5.00·0.150 = 5.500 tf; As = M/(σsa·j·d)
+// = 2.500×10⁵／(1800·7/8·22.0) = 7.215 cm2; D16 × 4 = 4·1.986 = 7.94 cm2.
+// They printed "As ＝ 7.2 (mm2)", "σck ＝ 240.0 (N/mm2)", "Mmax ＝ 2.50 (kN･m)".
+// SI as before: 24.0 N/mm2, 25.00 kN･m, 55.00 kN, 7.215 cm2 = 721.5 mm2.
+TEST(CribWordReportCalculated, SummaryPagesStateTheUnitsOfTheCase)
+{
+    struct Case {
+        bool si;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {false,
+         {"コンクリートの設計基準強度　σck ＝ 240 (kgf/cm2)", "コンクリートの許容曲げ圧縮応力度　σca ＝ 80 (kgf/cm2)",
+          "コンクリートの許容せん断応力度　τca ＝ 3.90 (kgf/cm2)",
+          "コンクリートの許容付着応力度　τoa ＝ 14.0 (kgf/cm2)", "鉄筋の許容引張応力度　σsa ＝ 1800 (kgf/cm2)",
+          "Mmax ＝ 2.500 (tf･m)　Smax ＝ 5.500 (tf)", "必要鉄筋量 As ＝ 7.215 (cm2)　圧縮鉄筋量 As' ＝ 7.215 (cm2)",
+          "σs ＝ 1704.5 (kgf/cm2)　σc ＝ 74.5 (kgf/cm2)", "τc ＝ 8.34 (kgf/cm2)　τo ＝ 7.21 (kgf/cm2)",
+          "引張鉄筋 D16 × 4 本 ＝ 7.94 (cm2)", "圧縮鉄筋 D16 × 4 本 ＝ 7.94 (cm2)　σs' ＝ 476.2 (kgf/cm2)"}},
+        {true,
+         {"コンクリートの設計基準強度　σck ＝ 24.0 (N/mm2)", "鉄筋の許容引張応力度　σsa ＝ 180.0 (N/mm2)",
+          "Mmax ＝ 25.00 (kN･m)　Smax ＝ 55.00 (kN)", "必要鉄筋量 As ＝ 721.5 (mm2)　圧縮鉄筋量 As' ＝ 721.5 (mm2)",
+          "σs ＝ 170.5 (N/mm2)　σc ＝ 7.45 (N/mm2)", "引張鉄筋 D16 × 4 本 ＝ 794.4 (mm2)"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.si ? "SI" : "gravitational");
+        CalculatedCrib c;
+        handcheckedcrib::RunAllowableStress(c.lib, k.si);
+        const std::vector<std::string> word = c.Word();
+        ExpectInOrder(word, k.lines);
+        // The summary runs from the materials to the first chapter.
+        const auto first = std::find(word.begin(), word.end(), "使用材料");
+        const auto last = std::find(first, word.end(), "1.　のり枠工の設計計算");
+        ASSERT_NE(last, word.end());
+        const std::vector<std::string> summary(first, last);
+        for (const char* other :
+             k.si ? std::vector<const char*>{"kgf", "tf"} : std::vector<const char*>{"N/mm", "kN", "mm2"})
+            EXPECT_FALSE(HasText(summary, other)) << "a label of the other unit system: " << other;
+    }
+}
+
 } // namespace
 } // namespace tarvek::reaction::bodyreports::crib_word_report_test

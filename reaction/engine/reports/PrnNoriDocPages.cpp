@@ -105,8 +105,8 @@ void CribFrameDoc::WriteOpeningPages(const CommonPagesValues& common)
     WriteF100_1();
     out_.CloseBlock(1);
     if (!settings_.LimitState) {
-        PrnCommonDoc::WriteF100_2(out_, common);
-        PrnCommonDoc::WriteF100_3(out_, common);
+        PrnCommonDoc::WriteF100_2(out_, state_, common);
+        PrnCommonDoc::WriteF100_3(out_, state_, common);
         if (report)
             PrnCommonDoc::WriteF100_4(out_, state_, common);
         out_.NewPage();

@@ -244,8 +244,8 @@ void PrintCrossBlockReport(PrnRtnDoc& out, ReportState& state, const ResultRepor
     });
     cdd::WriteJJ100(out, state, rd);
     out.CloseBlock(1);
-    cdd::OnPage("F100_2.doc", [&] { PrnCommonDoc::WriteF100_2(out, run.Common); });
-    cdd::OnPage("F100_3.doc", [&] { PrnCommonDoc::WriteF100_3(out, run.Common); });
+    cdd::OnPage("F100_2.doc", [&] { PrnCommonDoc::WriteF100_2(out, state, run.Common); });
+    cdd::OnPage("F100_3.doc", [&] { PrnCommonDoc::WriteF100_3(out, state, run.Common); });
     if (report)
         cdd::OnPage("F100_4.doc", [&] { PrnCommonDoc::WriteF100_4(out, state, run.Common); });
     out.NewPage();
