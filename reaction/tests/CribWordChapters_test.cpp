@@ -585,12 +585,15 @@ TEST(CribWordChapters, ElasticMomentsByReductionAndItsLimit)
         const char* templ;
         const char* sign; // "" when the page compares nothing
     };
-    const Case cases[] = {{1, 1, 2.5, 2.5, "NS142_1.doc", "≦"},
-                          {1, 1, 2.6, 2.5, "NS142_1.doc", "＞"},
-                          {1, 2, 2.6, 2.5, "NS142_2.doc", ""},
-                          {2, 1, 2.6, 2.5, "NS142_3.doc", ""}};
+    // The block keeps the record's choices plus one: 2 reduces (and limits),
+    // as the calculation does for the record's 1.
+    const Case cases[] = {{2, 2, 2.5, 2.5, "NS142_1.doc", "≦"},
+                          {2, 2, 2.6, 2.5, "NS142_1.doc", "＞"},
+                          {2, 1, 2.6, 2.5, "NS142_2.doc", ""},
+                          {1, 2, 2.6, 2.5, "NS142_3.doc", ""}};
     for (const Case& c : cases) {
         ChapterRun run;
+        run.state.PrintUnit = 2; // β per m as the block keeps it in SI
         run.state.PlateName = "のり枠";
         run.rd.rdStructCode = 2;
         run.rd.rdMmaxHoseiCode = c.reduction;
@@ -608,7 +611,7 @@ TEST(CribWordChapters, ElasticMomentsByReductionAndItsLimit)
         EXPECT_TRUE(Has(log, "wnumall p=120 [###0.00]"));
         EXPECT_TRUE(Has(log, "wnumall β=0.62 [##0.00]"));
         EXPECT_TRUE(Has(log, "wnumall Mmax=25 [###0.00]"));
-        const bool reduced = c.reduction == 1;
+        const bool reduced = c.reduction == 2;
         EXPECT_EQ(Has(log, "wnumall hmm=250 [###0]"), reduced);
         EXPECT_EQ(Has(log, "wnumall hm=0.25 [0.000]"), reduced);
         EXPECT_EQ(Has(log, "wnumall Mdashmax=22.5 [###0.00]"), reduced);
@@ -617,6 +620,12 @@ TEST(CribWordChapters, ElasticMomentsByReductionAndItsLimit)
     ChapterRun single;
     const Log log = single([](CribFrameDoc& d) { d.WriteElasticMoments(0, 2); });
     EXPECT_TRUE(Has(log, "wfield 段=7.2　"));
+    // Gravitational β is kept per cm: 0.0062 /cm = 0.62 /m, the β that
+    // Mmax ＝ p／(4β) takes beside p in tf and Mmax in tf･m (it printed 0.01).
+    ChapterRun grav;
+    grav.rd.rdStructCode = 2;
+    grav.rd.rdBeta = {0.0062, 0.0062, 0.0062};
+    EXPECT_TRUE(Has(grav([](CribFrameDoc& d) { d.WriteElasticMoments(2, 3); }), "wnumall β=0.62 [##0.00]"));
 }
 
 TEST(CribWordChapters, ElasticShearsPrintTheDistanceAndBetaOnlyWhenChecked)
@@ -674,7 +683,9 @@ TEST(CribWordChapters, MomentShearPagesByModelAndSharing)
         run.rd.rdShareCode = c.share;
         run.rd.rdSectionCode = c.section;
         run.rd.rdLoadShareCode = c.sharing;
-        run.rd.rdMmaxHoseiLimitCode = 1;
+        // Reduced and limited: the record's 1 and 1, kept plus one.
+        run.rd.rdMmaxHoseiCode = 2;
+        run.rd.rdMmaxHoseiLimitCode = 2;
         EXPECT_EQ(Templates(run([](CribFrameDoc& d) { d.WriteMomentShear(); })), c.templates) << c.what;
     }
 }

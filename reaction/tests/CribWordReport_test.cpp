@@ -716,7 +716,7 @@ TEST(CribWordReport, ChapterTemplatesHoldOnlyPlaceholdersTheChaptersFill)
         double x, fbodCalc;
     };
     const Scenario scenarios[] = {
-        {1, 2, 1, 1, 1, 1, 1, 1, 1, 1, false, true, 0.15, 1.8}, {2, 2, 2, 2, 1, 2, 1, 2, 2, 2, false, true, 0, 1.8},
+        {1, 2, 1, 1, 1, 1, 2, 2, 1, 1, false, true, 0.15, 1.8}, {2, 2, 2, 2, 1, 2, 1, 2, 2, 2, false, true, 0, 1.8},
         {2, 2, 1, 1, 2, 3, 2, 1, 1, 1, false, false, 0.2, 1.8}, {1, 1, 2, 2, 3, 1, 1, 1, 2, 1, false, false, 0, 1.8},
         {2, 1, 2, 1, 1, 1, 1, 1, 1, 1, true, true, 0.15, 3.4},  {1, 2, 1, 1, 1, 1, 1, 1, 1, 1, true, false, 0.15, 1.8},
         {1, 2, 1, 2, 1, 1, 1, 1, 1, 1, false, true, 0.15, 1.8}, {2, 2, 2, 1, 1, 1, 1, 1, 1, 1, false, true, 0.15, 1.8},

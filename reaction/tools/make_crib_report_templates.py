@@ -300,7 +300,9 @@ def elastic_shears(with_x):
     p = ["(最大せん断力)", "p ＝ #p_1# kN"]
     if with_x:
         p += ["照査位置　x ＝ #x_1# m　β ＝ #β_1# m^{-1}",
-              "Smax ＝ p／2・e^{-βx}(cos βx － sin βx)　(x ＝ #x_2#)"]
+              # The shear of the beam on the elastic floor under its load
+              # (the moment's factor is cos βx − sin βx).
+              "Smax ＝ p／2・e^{-βx}・cos βx　(x ＝ #x_2#)"]
     else:
         p.append("Smax ＝ p／2")
     p.append("Smax ＝ #Smax_1# kN")
@@ -439,7 +441,7 @@ def with_units(paragraphs, units=BARE_UNITS):
     return out
 
 
-UNIT_PAGES = ("N121", "NS121", "N123", "N131_", "N141_", "N142_", "N171_", "N173")
+UNIT_PAGES = ("N121", "NS121", "N123", "N131_", "N141_", "N142_", "NS141_", "NS142_", "NS143_", "N171_", "N173")
 SECTION_PAGES = ("N152_", "N153_", "N15X_", "N15y_")
 
 

@@ -425,6 +425,7 @@ void CribFrameDoc::WriteElasticLoads()
     out_.SetWordNumAll("p1", rd_.rdP1, "###0.00");
     if (sharing == 0)
         out_.SetWordNumAll("p2", rd_.rdP2, "###0.00");
+    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareForce});
     out_.NewPage();
 }
 
@@ -456,15 +457,21 @@ void CribFrameDoc::WriteMomentShear()
 void CribFrameDoc::WriteElasticMoments(int direction, int item)
 {
     const std::size_t k = static_cast<std::size_t>(std::clamp(direction, 0, 2));
-    const bool reduced = rd_.rdMmaxHoseiCode == 1;
-    const bool limited = reduced && rd_.rdMmaxHoseiLimitCode == 1;
+    // The block keeps the record's choices plus one: the calculation
+    // reduces the moment when the record holds 1 (and limits the reduction
+    // to Mmax／10 when its limit holds 1), so the page shows the reduction
+    // the moment took.
+    const bool reduced = rd_.rdMmaxHoseiCode == 2;
+    const bool limited = reduced && rd_.rdMmaxHoseiLimitCode == 2;
     out_.InsertWordTemplate(limited ? "NS142_1.doc" : reduced ? "NS142_2.doc" : "NS142_3.doc");
     const std::string beam = direction == 1 ? "縦" : direction == 2 ? "横" : "";
     // A section of the loads chapter after its loads (".1"): "4.2　縦".
     out_.SetWordField("段", Chapter() + "." + std::to_string(item) + "　" + beam);
     out_.SetWordField("枠1", state_.PlateName);
     out_.SetWordNumAll("p", direction == 2 ? rd_.rdP2 : rd_.rdP1, "###0.00");
-    out_.SetWordNumAll("β", rd_.rdBeta[k], "##0.00");
+    // β is kept per cm in gravitational units; the page states it per m
+    // as Mmax ＝ p／(4β) takes it.
+    out_.SetWordNumAll("β", rd_.rdBeta[k] * (Gravitational() ? 100 : 1), "##0.00");
     out_.SetWordNumAll("Mmax", rd_.rdMmaxHoseiMae[k], "###0.00");
     if (reduced) {
         out_.SetWordNumAll("hmm", rd_.rdH[k], "###0");
@@ -479,6 +486,7 @@ void CribFrameDoc::WriteElasticMoments(int direction, int item)
         out_.SetWordNumAll("ΔM", rd_.rdMmaxHoseichi[k], "###0.00");
         out_.SetWordNumAll("Mdashmax", rd_.rdMmax[k], "###0.00");
     }
+    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareForce, basHeiDoc::WordUnit::BareMoment});
     out_.NewPage();
 }
 
@@ -493,6 +501,7 @@ void CribFrameDoc::WriteElasticShears(int direction)
         out_.SetWordNumAll("β", rd_.rdBeta[k] * (Gravitational() ? 100 : 1), "##0.00");
     }
     out_.SetWordNumAll("Smax", rd_.rdSmax[k], "###0.00");
+    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareForce});
     out_.NewPage();
 }
 
