@@ -1220,5 +1220,30 @@ TEST(CribWordReportCalculated, SummaryPagesStateTheUnitsOfTheCase)
     }
 }
 
+// The frame on an elastic floor, K = 2.0 and E = 2.0 as the record holds
+// them: kgf/cm3 and ×10⁵ kgf/cm2 in gravitational units, ×10⁴ kN/m3 and
+// ×10⁷ kN/m2 in SI. The gravitational summary printed the SI powers and
+// units beside them ("2.0 ×10 4kN/m3", "2.0 ×107kN/m2").
+TEST(CribWordReportCalculated, ElasticFloorSummaryStatesTheConstantsInTheUnitsOfTheCase)
+{
+    struct Case {
+        bool si;
+        const char *k, *e;
+    };
+    const Case cases[] = {{false, "地盤反力係数　K ＝ 2.0   kgf/cm3", "弾性係数　E ＝ 2.0 ×105kgf/cm2"},
+                          {true, "地盤反力係数　K ＝ 2.0  ×10 4kN/m3", "弾性係数　E ＝ 2.0 ×107kN/m2"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.si ? "SI" : "gravitational");
+        CalculatedCrib c;
+        handcheckedcrib::RunAllowableStress(c.lib, k.si, [](typHanInf& rec) {
+            rec.Kouzou = 1;
+            rec.Jiban = 2.0f;
+            rec.HariDan = 2.0f;
+            rec.KajuuBuntan = 0;
+        });
+        ExpectInOrder(c.Word(), {k.k, k.e});
+    }
+}
+
 } // namespace
 } // namespace tarvek::reaction::bodyreports::crib_word_report_test

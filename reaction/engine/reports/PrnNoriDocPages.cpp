@@ -161,12 +161,15 @@ void CribFrameDoc::WriteF100_1()
             out_.SetWordNum("ddash", rd_.rdDc[k], "###0");
     }
     if (!continuous) {
-        // Word prints the SI units whatever the case's system.
+        // K and E in the case's units: kgf/cm3 and ×10⁵ kgf/cm2, or ×10⁴
+        // kN/m3 and ×10⁷ kN/m2.
+        const bool grav = Gravitational();
         out_.SetWordNum("K", rd_.rdJiban, "###0.0");
-        out_.SetWordField("フィールド", "×10");
-        out_.SetWordField("乗", "4");
+        out_.SetWordField("フィールド", grav ? "" : "×10");
+        out_.SetWordField("乗", grav ? "" : "4");
         out_.SetWordNum("E", rd_.rdHariDan, "#0.0");
-        out_.SetWordField("Eべき乗", "7");
+        out_.SetWordField("Eべき乗", grav ? "5" : "7");
+        basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareModulus});
     }
 }
 

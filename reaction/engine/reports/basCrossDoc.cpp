@@ -8,6 +8,7 @@
 #include "reaction/engine/reports/CommonPagesSource.h"
 #include "reaction/engine/reports/PrnNoriDocEntry.h"
 #include "reaction/engine/reports/PrnNoriPlates.h"
+#include "reaction/engine/reports/WordUnits.h"
 #include "reaction/engine/reports/basHei.h"
 
 #include <cstddef>
@@ -212,6 +213,7 @@ void WriteJJ100_1S(PrnRtnDoc& out, const ReportState& state, const ResultReportD
     out.SetWordField("乗", gravity ? "" : "4");
     out.SetWordNumAll("E", rd.rdHariDan, "#0.0");
     out.SetWordFieldAll("Eべき乗", gravity ? "5" : "7");
+    basHeiDoc::SetWordUnits(out, state, {basHeiDoc::WordUnit::BareModulus});
 }
 
 void PrintCrossBlockReport(PrnRtnDoc& out, ReportState& state, const HanryokuState& lib, MessageSink&)
