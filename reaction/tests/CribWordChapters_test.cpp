@@ -529,9 +529,12 @@ TEST(CribWordChapters, JointsOfTheLoadedDirection)
 {
     ChapterRun run;
     run.rd.rdShareCode = 3;
+    run.state.PrintUnit = 2;
     const Log log = run([](CribFrameDoc& d) { d.WriteJoints(); });
-    EXPECT_EQ(log, (Log{"template NTugite.doc", "wfield 節=7", "wfield Wakuzai=コンクリート", "wnum φ=13 [#0]",
-                        "wnum σsa=180 [###0.0]", "wnum τoa=1.2 [#0.00]", "wnum ld=520 [###0]"}));
+    // The stresses' unit named for the case's unit system.
+    EXPECT_EQ(
+        log, (Log{"template NTugite.doc", "wfield 節=7", "wfield Wakuzai=コンクリート", "wnum φ=13 [#0]",
+                  "wnum σsa=180 [###0.0]", "wnum τoa=1.2 [#0.00]", "wnum ld=520 [###0]", "wfieldall 単位応力字=N/mm"}));
 }
 
 // --- elastic floor: loads, moments, shears -----------------------------------------

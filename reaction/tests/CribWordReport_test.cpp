@@ -1245,5 +1245,25 @@ TEST(CribWordReportCalculated, ElasticFloorSummaryStatesTheConstantsInTheUnitsOf
     }
 }
 
+// The joint chapter of the hand-checked frame: D16 (nominal 15.9 mm),
+// ld = σsa・φ／(4τoa) = 1800·15.9／(4·14.00) = 511.1 -> 512 mm, rounded up
+// [SI 180.0·15.9／(4·1.40) the same]. The gravitational chapter printed
+// N/mm2 beside σsa 1800.0 and τoa 14.00 kgf/cm2.
+TEST(CribWordReportCalculated, JointChapterStatesTheStressesInTheUnitsOfTheCase)
+{
+    struct Case {
+        bool si;
+        const char* stresses;
+    };
+    const Case cases[] = {{false, "鉄筋径　φ ＝ 16 mm　σsa ＝ 1800.0 kgf/cm2　τoa ＝ 14.00 kgf/cm2"},
+                          {true, "鉄筋径　φ ＝ 16 mm　σsa ＝ 180.0 N/mm2　τoa ＝ 1.40 N/mm2"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.si ? "SI" : "gravitational");
+        CalculatedCrib c;
+        handcheckedcrib::RunAllowableStress(c.lib, k.si);
+        ExpectInOrder(c.Word(), {"7.　鉄筋の継手", k.stresses, "重ね継手長　ld ＝ 512 mm"});
+    }
+}
+
 } // namespace
 } // namespace tarvek::reaction::bodyreports::crib_word_report_test

@@ -500,7 +500,8 @@ def pages():
                                    joints_limit6), start=1):
         out[f"NTugiteSeinou{number}"] = page()
     for name in out:
-        if name.startswith(UNIT_PAGES):
+        # The limit-state joints (NTugiteSeinou…) work in N and mm alone.
+        if name.startswith(UNIT_PAGES) or name == "NTugite":
             out[name] = with_units(out[name])
         elif name.startswith(SECTION_PAGES):
             out[name] = with_units(out[name], SECTION_UNITS)

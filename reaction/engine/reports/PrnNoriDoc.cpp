@@ -692,6 +692,7 @@ void CribFrameDoc::WriteJoints()
     out_.SetWordNum("σsa", rd_.rdSigmaSa, "###0.0");
     out_.SetWordNum("τoa", rd_.rdTauOa, "#0.00");
     out_.SetWordNum("ld", bars.Ld, "###0");
+    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareStress});
 }
 
 void CribFrameDoc::WriteLimitStateJoints()
