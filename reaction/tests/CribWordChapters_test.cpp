@@ -329,12 +329,15 @@ TEST(CribWordChapters, BeamLoadsTemplateByLoadModelsAndDistribution)
     }
 }
 
+// The block keeps the record's choice plus one: 2 is the reduced moment
+// (the record's 1, as the calculation and the printed report take it); the
+// first choice, no reduction, names Mmax (it named M'max).
 TEST(CribWordChapters, GoverningForcesNameTheReducedMoment)
 {
     ChapterRun reduced;
+    reduced.rd.rdMmaxHoseiCode = 2;
     EXPECT_TRUE(Has(reduced([](CribFrameDoc& d) { d.WriteGoverningForces(); }), "wfieldall Mmax名=M'max"));
     ChapterRun plain;
-    plain.rd.rdMmaxHoseiCode = 2;
     EXPECT_TRUE(Has(plain([](CribFrameDoc& d) { d.WriteGoverningForces(); }), "wfieldall Mmax名=Mmax"));
 }
 
@@ -796,7 +799,7 @@ TEST(CribWordChapters, SectionCheckPagesByRebarLabelAndUnits)
          {"N152_1.doc", "N152_3.doc", "N15X_1.doc", "N15y_1.doc"},
          {"wfield 枠1=", "wfieldall 節=7", "wnumall b=30 [##0.0]", "wnumall d=23 [##0.0]", "wnumall h=30 [##0.0]",
           "wfieldall 単位長=cm", "wfieldall 単位断面モーメント字=kgf･cm", "wnumall p=0.0055 [0.0000]",
-          "wnumall m=15.02 [#0.00]", "wfieldall べき乗=5", "wfield Wakuzai=コンクリート", "wfieldall Mmax名=M'max",
+          "wnumall m=15.02 [#0.00]", "wfieldall べき乗=5", "wfield Wakuzai=コンクリート", "wfieldall Mmax名=Mmax",
           "wnumall As=142.66 [####0.00]"}},
         {"double bars of the horizontal beams, SI, no stirrups",
          2,

@@ -1124,7 +1124,8 @@ TEST(CribWordReportCalculated, GravitationalChaptersStateTheUnitsOfTheirValues)
                             "張出し部　Sa ＝ 1.75 tf",
                             "Mmax ＝ 2.50 tf･m",
                             "Smax ＝ 5.50 tf",
-                            "M'max ＝ 2.50 tf･m",
+                            // The moment is not reduced (it was named M'max).
+                            "Mmax ＝ 2.50 tf･m",
                             // The bearing check: σck and σba in kgf/cm2.
                             "コンクリート　σck ＝ 240.0 kgf/cm2",
                             "σck ＝ 240.0 kgf/cm2",
@@ -1137,7 +1138,7 @@ TEST(CribWordReportCalculated, GravitationalChaptersStateTheUnitsOfTheirValues)
 
 // The section check of the same frame in gravitational units works in kgf
 // and cm: D16 as = 1.986 cm2, 4 bars As = 7.944 -> 7.94 cm2 (it printed
-// "7.9 mm2"); M'max = 2.50 tf･m = 2.50×10⁵ kgf･cm (it printed "kN･m (×10⁶
+// "7.9 mm2"); Mmax = 2.50 tf･m = 2.50×10⁵ kgf･cm (it printed "kN･m (×10⁶
 // N･mm)"); Smax = 5.50 tf = 5.50×10³ kgf; U = π·1.6 = 5.0 cm (it printed
 // "5 mm"); stirrups: Sv = 5500 − 1117 = 4383 kgf, asbar = 4383·10 /
 // (1800·0.868·22.0) = 1.275 -> 1.28 cm2, D10 as = 0.71 cm2, 2 legs 1.43 cm2.
@@ -1153,7 +1154,7 @@ TEST(CribWordReportCalculated, GravitationalSectionCheckWorksInKgfAndCentimetres
     const Case cases[] = {
         {1,
          {"圧縮鉄筋　D16×4本　As' ＝ 7.94 cm2　(1本 as' ＝ 1.99 cm2)",
-          "引張鉄筋　D16×4本　As ＝ 7.94 cm2　(1本 as ＝ 1.99 cm2)", "M'max ＝ 2.50 tf･m (×105 kgf･cm)",
+          "引張鉄筋　D16×4本　As ＝ 7.94 cm2　(1本 as ＝ 1.99 cm2)", "Mmax ＝ 2.50 tf･m (×105 kgf･cm)",
           "σc ＝ 74.50 kgf/cm2 ≦ σca ＝ 80.0 kgf/cm2 ･･･ OK", "圧縮鉄筋の応力度　σs' ＝ 476.20 kgf/cm2",
           "σs ＝ 1704.5 kgf/cm2 ≦ σsa ＝ 1800.0 kgf/cm2 ･･･ OK",
           "b ＝ 30.0　d ＝ 22.0　Smax ＝ 5.50 tf (×103 kgf)　j ＝ 0.868",
@@ -1165,8 +1166,8 @@ TEST(CribWordReportCalculated, GravitationalSectionCheckWorksInKgfAndCentimetres
           "As ＝ 1.43 cm2 ≧ asbar ･･･ OK"}},
         {0,
          {"引張鉄筋　D16×4本　As ＝ 7.94 cm2　(1本 as ＝ 1.99 cm2)",
-          "b ＝ 30.0 cm　d ＝ 22.0 cm　As ＝ 7.94 cm2　j ＝ 0.851　m ＝ 18.58", "M'max ＝ 2.50 tf･m (×105 kgf･cm)",
-          "σs ＝ M'max／(As・j・d) ＝ 1681.0 kgf/cm2 ≦ σsa ＝ 1800.0 kgf/cm2 ･･･ OK",
+          "b ＝ 30.0 cm　d ＝ 22.0 cm　As ＝ 7.94 cm2　j ＝ 0.851　m ＝ 18.58", "Mmax ＝ 2.50 tf･m (×105 kgf･cm)",
+          "σs ＝ Mmax／(As・j・d) ＝ 1681.0 kgf/cm2 ≦ σsa ＝ 1800.0 kgf/cm2 ･･･ OK",
           "σc ＝ m・σs／d ＝ 90.50 kgf/cm2 ＞ σca ＝ 80.0 kgf/cm2 ･･･ OUT"}},
     };
     for (const Case& k : cases) {

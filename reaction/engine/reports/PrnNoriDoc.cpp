@@ -436,7 +436,9 @@ void CribFrameDoc::WriteGoverningForces()
 
 void CribFrameDoc::SetMmaxSymbol()
 {
-    out_.SetWordFieldAll("Mmax名", rd_.rdMmaxHoseiCode == 1 ? "M'max" : "Mmax");
+    // M'max names a reduced moment: the block keeps the record's choice plus
+    // one, and the calculation reduces the moment for the record's 1.
+    out_.SetWordFieldAll("Mmax名", rd_.rdMmaxHoseiCode == 2 ? "M'max" : "Mmax");
 }
 
 bool CribFrameDoc::HasStirrups(int direction) const

@@ -181,7 +181,8 @@ TEST_F(GraspReportEndToEnd, TheWordReportIsSaved)
                            QStringLiteral("北地区"),
                            QStringLiteral("RC-1530"),
                            QStringLiteral("q ＝ 134 ≦ qa ＝ 200 OK"),
-                           QStringLiteral("σs ＝ M'max／(As・j・d) ＝ 90.7 N/mm2 ＞ σsa ＝ 90.0 N/mm2 ･･･ OUT"),
+                           // The RC plate's moment is not reduced: Mmax (it read M'max).
+                           QStringLiteral("σs ＝ Mmax／(As・j・d) ＝ 90.7 N/mm2 ＞ σsa ＝ 90.0 N/mm2 ･･･ OUT"),
                            QStringLiteral("σc ＝ m・σs／d ＝ 2.67 N/mm2 ≦ σca ＝ 8.0 N/mm2 ･･･ OK"),
                            QStringLiteral("τc ＝ Smax／(b・d) ＝ 0.314 N/mm2 ≦ τca ＝ 0.390 N/mm2 ･･･ OK"),
                            QStringLiteral("τo ＝ Smax／(n・U・j・d) ＝ 1.309 N/mm2 ≦ τoa ＝ 1.40 N/mm2 ･･･ OK"),
