@@ -1243,6 +1243,14 @@ TEST(CribWordReportCalculated, ElasticFloorSummaryStatesTheConstantsInTheUnitsOf
             rec.KajuuBuntan = 0;
         });
         ExpectInOrder(c.Word(), {k.k, k.e});
+        // The printed summary names the same unit (it printed kN/m).
+        const std::vector<std::string> printed = c.Printed();
+        const auto line = std::find_if(printed.begin(), printed.end(), [](const std::string& l) {
+            return l.find("地盤反力係数　K ＝") != std::string::npos;
+        });
+        ASSERT_NE(line, printed.end());
+        EXPECT_NE(line->find(k.si ? "kN/m" : "kgf/cm"), std::string::npos) << *line;
+        EXPECT_EQ(line->find(k.si ? "kgf" : "kN"), std::string::npos) << *line;
     }
 }
 
