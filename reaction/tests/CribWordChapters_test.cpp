@@ -561,6 +561,7 @@ TEST(CribWordChapters, ElasticLoadsByLoadSharingCapOverhangsAtTheElasticLength)
     };
     for (const Case& c : cases) {
         ChapterRun run;
+        run.state.PrintUnit = 2; // kN to two decimals
         run.state.PlateName = "のり枠";
         run.rd.rdStructCode = 2;
         run.rd.rdLoadShareCode = c.sharing;
@@ -654,7 +655,8 @@ TEST(CribWordChapters, ElasticShearsPrintTheDistanceAndBetaOnlyWhenChecked)
         run.rd.rdSmax = {0, 55, 0};
         const Log log = run([](CribFrameDoc& d) { d.WriteElasticShears(1); });
         EXPECT_EQ(Templates(log), Log{c.templ});
-        EXPECT_TRUE(Has(log, "wnumall Smax=55 [###0.00]"));
+        // tf to the three decimals the calculation keeps, kN to two.
+        EXPECT_TRUE(Has(log, c.unit == 1 ? "wnumall Smax=55 [##0.000]" : "wnumall Smax=55 [###0.00]"));
         EXPECT_EQ(Has(log, "wnumall x=0.15 [0.000]"), c.x != 0);
         if (*c.beta != '\0')
             EXPECT_TRUE(Has(log, c.beta)) << c.beta;

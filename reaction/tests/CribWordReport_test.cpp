@@ -1274,5 +1274,28 @@ TEST(CribWordReportCalculated, JointChapterStatesTheStressesInTheUnitsOfTheCase)
     }
 }
 
+// The frame on an elastic floor with its moment reduced for the anchor's
+// plate (the record's reduction on, its limit off), gravitational: p = 0.500
+// · 20.0 = 10.000 tf, β = 0.58 /m; Mmax = 10.000／(4×0.58) = 4.310 tf･m;
+// ΔM = p・h／8 = 10.000×0.300／8 = 0.375 tf･m; M'max = 4.310 − 0.375 = 3.935
+// tf･m. The Word page showed the reduction only where the calculation made
+// none, and to two decimals ("4.31 － 0.38 ＝ 3.94").
+TEST(CribWordReportCalculated, ElasticFloorReducedMomentWorksOutOnThePage)
+{
+    CalculatedCrib c;
+    handcheckedcrib::RunAllowableStress(c.lib, false, [](typHanInf& rec) {
+        rec.Kouzou = 1;
+        rec.Jiban = 2.0f;
+        rec.HariDan = 2.0f;
+        rec.KajuuBuntan = 0;
+        rec.MmaxHosei = 1;
+        rec.MmaxHoseiLimit = 0;
+    });
+    ExpectInOrder(c.Word(), {"p ＝ 10.000 tf　β ＝ 0.58 m-1", "Mmax ＝ p／(4β) ＝ 10.000／(4×0.58) ＝ 4.310 tf･m",
+                             "アンカー頭部の支圧板の幅を考慮して曲げモーメントを低減する。",
+                             "梁高　h ＝ 300 mm ＝ 0.300 m", "ΔM ＝ p・h／8 ＝ 10.000×0.300／8 ＝ 0.375 tf･m",
+                             "M'max ＝ Mmax － ΔM ＝ 4.310 － 0.375 ＝ 3.935 tf･m"});
+}
+
 } // namespace
 } // namespace tarvek::reaction::bodyreports::crib_word_report_test

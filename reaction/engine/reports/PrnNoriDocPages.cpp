@@ -400,6 +400,14 @@ void CribFrameDoc::WriteLoads()
         WriteBeamLoads();
 }
 
+// The elastic floor's loads and forces to the digits the calculation keeps
+// them (three decimals in tf, two in kN), so that M'max ＝ Mmax － ΔM and
+// Mmax ＝ p／(4β) work out on the page.
+const char* CribFrameDoc::ElasticForcePicture() const
+{
+    return Gravitational() ? "##0.000" : "###0.00";
+}
+
 void CribFrameDoc::WriteElasticLoads()
 {
     const int sharing = rd_.rdLoadShareCode - 1;
@@ -425,9 +433,9 @@ void CribFrameDoc::WriteElasticLoads()
         out_.SetWordNumAll("Dh", rd_.rdShareRatio2, "0.000");
         out_.SetWordNumAll("1/β", invBeta, "#0.00");
     }
-    out_.SetWordNumAll("p1", rd_.rdP1, "###0.00");
+    out_.SetWordNumAll("p1", rd_.rdP1, ElasticForcePicture());
     if (sharing == 0)
-        out_.SetWordNumAll("p2", rd_.rdP2, "###0.00");
+        out_.SetWordNumAll("p2", rd_.rdP2, ElasticForcePicture());
     basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareForce});
     out_.NewPage();
 }
@@ -471,23 +479,23 @@ void CribFrameDoc::WriteElasticMoments(int direction, int item)
     // A section of the loads chapter after its loads (".1"): "4.2　縦".
     out_.SetWordField("段", Chapter() + "." + std::to_string(item) + "　" + beam);
     out_.SetWordField("枠1", state_.PlateName);
-    out_.SetWordNumAll("p", direction == 2 ? rd_.rdP2 : rd_.rdP1, "###0.00");
+    out_.SetWordNumAll("p", direction == 2 ? rd_.rdP2 : rd_.rdP1, ElasticForcePicture());
     // β is kept per cm in gravitational units; the page states it per m
     // as Mmax ＝ p／(4β) takes it.
     out_.SetWordNumAll("β", rd_.rdBeta[k] * (Gravitational() ? 100 : 1), "##0.00");
-    out_.SetWordNumAll("Mmax", rd_.rdMmaxHoseiMae[k], "###0.00");
+    out_.SetWordNumAll("Mmax", rd_.rdMmaxHoseiMae[k], ElasticForcePicture());
     if (reduced) {
         out_.SetWordNumAll("hmm", rd_.rdH[k], "###0");
         out_.SetWordNumAll("hm", rd_.rdH[k] / 1000, "0.000");
     }
     if (limited) {
-        out_.SetWordNumAll("ΔMdash", rd_.rdMmaxHoseichiHari[k], "###0.00");
-        out_.SetWordNumAll("ΔMdashdash", rd_.rdMmaxHoseichi10[k], "###0.00");
+        out_.SetWordNumAll("ΔMdash", rd_.rdMmaxHoseichiHari[k], ElasticForcePicture());
+        out_.SetWordNumAll("ΔMdashdash", rd_.rdMmaxHoseichi10[k], ElasticForcePicture());
         out_.SetWordField("比較1", rd_.rdMmaxHoseichiHari[k] <= rd_.rdMmaxHoseichi10[k] ? "≦" : "＞");
     }
     if (reduced) {
-        out_.SetWordNumAll("ΔM", rd_.rdMmaxHoseichi[k], "###0.00");
-        out_.SetWordNumAll("Mdashmax", rd_.rdMmax[k], "###0.00");
+        out_.SetWordNumAll("ΔM", rd_.rdMmaxHoseichi[k], ElasticForcePicture());
+        out_.SetWordNumAll("Mdashmax", rd_.rdMmax[k], ElasticForcePicture());
     }
     basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareForce, basHeiDoc::WordUnit::BareMoment});
     out_.NewPage();
@@ -498,12 +506,12 @@ void CribFrameDoc::WriteElasticShears(int direction)
     const std::size_t k = static_cast<std::size_t>(std::clamp(direction, 0, 2));
     const double x = direction == 2 ? rd_.rdXs[2] : rd_.rdXs[1];
     out_.InsertWordTemplate(x != 0 ? "NS143_2.doc" : "NS143_1.doc");
-    out_.SetWordNumAll("p", direction == 2 ? rd_.rdP2 : rd_.rdP1, "###0.00");
+    out_.SetWordNumAll("p", direction == 2 ? rd_.rdP2 : rd_.rdP1, ElasticForcePicture());
     if (x != 0) {
         out_.SetWordNumAll("x", x, "0.000");
         out_.SetWordNumAll("β", rd_.rdBeta[k] * (Gravitational() ? 100 : 1), "##0.00");
     }
-    out_.SetWordNumAll("Smax", rd_.rdSmax[k], "###0.00");
+    out_.SetWordNumAll("Smax", rd_.rdSmax[k], ElasticForcePicture());
     basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareForce});
     out_.NewPage();
 }
