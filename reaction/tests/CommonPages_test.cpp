@@ -66,8 +66,8 @@ struct WordRun {
         run.cribFrameReport = [&](PrnRtnDoc& doc, ReportState& st) {
             st.PrintStirrup = static_cast<std::int16_t>(stirrups);
             PrnCommonDoc::WriteTitlePage(doc, v, "のり枠工の設計計算報告書", "現場打ちのり枠");
-            PrnCommonDoc::WriteF100_2(doc, v);
-            PrnCommonDoc::WriteF100_3(doc, v);
+            PrnCommonDoc::WriteF100_2(doc, st, v);
+            PrnCommonDoc::WriteF100_3(doc, st, v);
             PrnCommonDoc::WriteF100_4(doc, st, v);
         };
         StartWordReport(run, kind);
@@ -216,8 +216,8 @@ TEST(CommonPages, ShippedFormsAndTemplatesHoldEveryFieldTheWritersFill)
                             word.BeginDocument();
                             word.SetTemplateFolder(fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData" / "Form");
                             PrnCommonDoc::WriteTitlePage(doc, v, "報告書", "枠");
-                            PrnCommonDoc::WriteF100_2(doc, v);
-                            PrnCommonDoc::WriteF100_3(doc, v);
+                            PrnCommonDoc::WriteF100_2(doc, state, v);
+                            PrnCommonDoc::WriteF100_3(doc, state, v);
                             PrnCommonDoc::WriteF100_4(doc, state, v);
                             EXPECT_EQ(word.Status(), 0) << word.ErrorText();
                         }

@@ -289,8 +289,33 @@ const WholeCase kWhole[] = {
     {"SiList", true, 2, false, {"連続板の設計計算一覧表", "420"}, {}},
     // On the elastic floor the summary sheet carries K and E twice: on the
     // plate's own form and on the cross block's below it.
-    {"GravitationalElasticFloorReport", false, 1, true, {"連続板の設計計算報告書", "2.0"}, {}},
-    {"SiElasticFloorReport", true, 1, true, {"連続板の設計計算報告書", "７"}, {}},
+    // The loads and forces of the elastic floor in the units of the case:
+    // p = Dv・Td = 0.500・20.0 = 10.000 tf; β = 0.0058 per cm = 0.58 per m
+    // (1/β = 1.72 m); Mmax = p／(4β) = 10.000／(4×0.58) = 4.310 tf･m;
+    // Smax = p／2・e^(−βx)・cos βx at x = 0.210 m, βx = 0.58·0.210 = 0.122:
+    // 5.000·0.88533·0.99259 = 4.394 tf (tf to the three decimals the
+    // calculation keeps). [SI: 100.00 kN, 43.10 kN･m, 43.94 kN.]
+    // They printed kN beside tf, "β ＝ 0.01" (the per-cm value) with
+    // 10.00／(4×0.01) ＝ 4.31, the shear with the moment's factor
+    // (cos βx − sin βx), and the reduction ΔM of a moment never reduced.
+    {"GravitationalElasticFloorReport",
+     false,
+     1,
+     true,
+     {"連続板の設計計算報告書", "2.0"},
+     // K = 2.0 kgf/cm3, E = 2.0 ×10⁵ kgf/cm2 (they printed kN/m3, kN/m2).
+     {"地盤反力係数　K ＝ 2.0   kgf/cm3", "梁の弾性係数　E ＝ 2.0 ×105kgf/cm2", "アンカー力　Td ＝ 20.0 tf",
+      "縦梁に作用する荷重　p1 ＝ Dv・Td ＝ 0.500・20.0 ＝ 10.000 tf", "p ＝ 10.000 tf　β ＝ 0.58 m-1",
+      "Mmax ＝ p／(4β) ＝ 10.000／(4×0.58) ＝ 4.310 tf･m", "照査位置　x ＝ 0.210 m　β ＝ 0.58 m-1",
+      "Smax ＝ p／2・e-βx・cos βx　(x ＝ 0.210)", "Smax ＝ 4.394 tf"}},
+    {"SiElasticFloorReport",
+     true,
+     1,
+     true,
+     {"連続板の設計計算報告書", "７"},
+     {"地盤反力係数　K ＝ 2.0  ×10 4kN/m3", "梁の弾性係数　E ＝ 2.0 ×107kN/m2", "アンカー力　Td ＝ 200.0 kN",
+      "p ＝ 100.00 kN　β ＝ 0.58 m-1", "Mmax ＝ p／(4β) ＝ 100.00／(4×0.58) ＝ 43.10 kN･m",
+      "Smax ＝ p／2・e-βx・cos βx　(x ＝ 0.210)", "Smax ＝ 43.94 kN"}},
 };
 
 std::vector<std::string> SheetTexts(const reports::ReportDocument& doc)
@@ -414,6 +439,9 @@ TEST_P(ContinuousPlateWholeReport, InWordOverTheShippedTemplates)
         EXPECT_FALSE(std::regex_search(p, placeholder)) << p;
     for (const std::string& text : c.wordTexts)
         EXPECT_TRUE(Contains(paragraphs, text)) << text;
+    // The case's moment is not reduced (the record's reduction is off).
+    for (const std::string& p : paragraphs)
+        EXPECT_EQ(p.find("ΔM"), std::string::npos) << p;
     EXPECT_TRUE(Contains(paragraphs, c.kind == 1 ? "連続板の設計計算報告書" : "連続板の設計計算一覧表"));
 }
 

@@ -329,12 +329,15 @@ TEST(CribWordChapters, BeamLoadsTemplateByLoadModelsAndDistribution)
     }
 }
 
+// The block keeps the record's choice plus one: 2 is the reduced moment
+// (the record's 1, as the calculation and the printed report take it); the
+// first choice, no reduction, names Mmax (it named M'max).
 TEST(CribWordChapters, GoverningForcesNameTheReducedMoment)
 {
     ChapterRun reduced;
+    reduced.rd.rdMmaxHoseiCode = 2;
     EXPECT_TRUE(Has(reduced([](CribFrameDoc& d) { d.WriteGoverningForces(); }), "wfieldall Mmax名=M'max"));
     ChapterRun plain;
-    plain.rd.rdMmaxHoseiCode = 2;
     EXPECT_TRUE(Has(plain([](CribFrameDoc& d) { d.WriteGoverningForces(); }), "wfieldall Mmax名=Mmax"));
 }
 
@@ -551,9 +554,12 @@ TEST(CribWordChapters, JointsOfTheLoadedDirection)
 {
     ChapterRun run;
     run.rd.rdShareCode = 3;
+    run.state.PrintUnit = 2;
     const Log log = run([](CribFrameDoc& d) { d.WriteJoints(); });
-    EXPECT_EQ(log, (Log{"template NTugite.doc", "wfield 節=7", "wfield Wakuzai=コンクリート", "wnum φ=13 [#0]",
-                        "wnum σsa=180 [###0.0]", "wnum τoa=1.2 [#0.00]", "wnum ld=520 [###0]"}));
+    // The stresses' unit named for the case's unit system.
+    EXPECT_EQ(
+        log, (Log{"template NTugite.doc", "wfield 節=7", "wfield Wakuzai=コンクリート", "wnum φ=13 [#0]",
+                  "wnum σsa=180 [###0.0]", "wnum τoa=1.2 [#0.00]", "wnum ld=520 [###0]", "wfieldall 単位応力字=N/mm"}));
 }
 
 // --- elastic floor: loads, moments, shears -----------------------------------------
@@ -577,6 +583,7 @@ TEST(CribWordChapters, ElasticLoadsByLoadSharingCapOverhangsAtTheElasticLength)
     };
     for (const Case& c : cases) {
         ChapterRun run;
+        run.state.PrintUnit = 2; // kN to two decimals
         run.state.PlateName = "のり枠";
         run.rd.rdStructCode = 2;
         run.rd.rdLoadShareCode = c.sharing;
@@ -607,12 +614,15 @@ TEST(CribWordChapters, ElasticMomentsByReductionAndItsLimit)
         const char* templ;
         const char* sign; // "" when the page compares nothing
     };
-    const Case cases[] = {{1, 1, 2.5, 2.5, "NS142_1.doc", "≦"},
-                          {1, 1, 2.6, 2.5, "NS142_1.doc", "＞"},
-                          {1, 2, 2.6, 2.5, "NS142_2.doc", ""},
-                          {2, 1, 2.6, 2.5, "NS142_3.doc", ""}};
+    // The block keeps the record's choices plus one: 2 reduces (and limits),
+    // as the calculation does for the record's 1.
+    const Case cases[] = {{2, 2, 2.5, 2.5, "NS142_1.doc", "≦"},
+                          {2, 2, 2.6, 2.5, "NS142_1.doc", "＞"},
+                          {2, 1, 2.6, 2.5, "NS142_2.doc", ""},
+                          {1, 2, 2.6, 2.5, "NS142_3.doc", ""}};
     for (const Case& c : cases) {
         ChapterRun run;
+        run.state.PrintUnit = 2; // β per m as the block keeps it in SI
         run.state.PlateName = "のり枠";
         run.rd.rdStructCode = 2;
         run.rd.rdMmaxHoseiCode = c.reduction;
@@ -630,7 +640,7 @@ TEST(CribWordChapters, ElasticMomentsByReductionAndItsLimit)
         EXPECT_TRUE(Has(log, "wnumall p=120 [###0.00]"));
         EXPECT_TRUE(Has(log, "wnumall β=0.62 [##0.00]"));
         EXPECT_TRUE(Has(log, "wnumall Mmax=25 [###0.00]"));
-        const bool reduced = c.reduction == 1;
+        const bool reduced = c.reduction == 2;
         EXPECT_EQ(Has(log, "wnumall hmm=250 [###0]"), reduced);
         EXPECT_EQ(Has(log, "wnumall hm=0.25 [0.000]"), reduced);
         EXPECT_EQ(Has(log, "wnumall Mdashmax=22.5 [###0.00]"), reduced);
@@ -639,6 +649,12 @@ TEST(CribWordChapters, ElasticMomentsByReductionAndItsLimit)
     ChapterRun single;
     const Log log = single([](CribFrameDoc& d) { d.WriteElasticMoments(0, 2); });
     EXPECT_TRUE(Has(log, "wfield 段=7.2　"));
+    // Gravitational β is kept per cm: 0.0062 /cm = 0.62 /m, the β that
+    // Mmax ＝ p／(4β) takes beside p in tf and Mmax in tf･m (it printed 0.01).
+    ChapterRun grav;
+    grav.rd.rdStructCode = 2;
+    grav.rd.rdBeta = {0.0062, 0.0062, 0.0062};
+    EXPECT_TRUE(Has(grav([](CribFrameDoc& d) { d.WriteElasticMoments(2, 3); }), "wnumall β=0.62 [##0.00]"));
 }
 
 TEST(CribWordChapters, ElasticShearsPrintTheDistanceAndBetaOnlyWhenChecked)
@@ -661,7 +677,8 @@ TEST(CribWordChapters, ElasticShearsPrintTheDistanceAndBetaOnlyWhenChecked)
         run.rd.rdSmax = {0, 55, 0};
         const Log log = run([](CribFrameDoc& d) { d.WriteElasticShears(1); });
         EXPECT_EQ(Templates(log), Log{c.templ});
-        EXPECT_TRUE(Has(log, "wnumall Smax=55 [###0.00]"));
+        // tf to the three decimals the calculation keeps, kN to two.
+        EXPECT_TRUE(Has(log, c.unit == 1 ? "wnumall Smax=55 [##0.000]" : "wnumall Smax=55 [###0.00]"));
         EXPECT_EQ(Has(log, "wnumall x=0.15 [0.000]"), c.x != 0);
         if (*c.beta != '\0')
             EXPECT_TRUE(Has(log, c.beta)) << c.beta;
@@ -696,7 +713,9 @@ TEST(CribWordChapters, MomentShearPagesByModelAndSharing)
         run.rd.rdShareCode = c.share;
         run.rd.rdSectionCode = c.section;
         run.rd.rdLoadShareCode = c.sharing;
-        run.rd.rdMmaxHoseiLimitCode = 1;
+        // Reduced and limited: the record's 1 and 1, kept plus one.
+        run.rd.rdMmaxHoseiCode = 2;
+        run.rd.rdMmaxHoseiLimitCode = 2;
         EXPECT_EQ(Templates(run([](CribFrameDoc& d) { d.WriteMomentShear(); })), c.templates) << c.what;
     }
 }
@@ -804,7 +823,7 @@ TEST(CribWordChapters, SectionCheckPagesByRebarLabelAndUnits)
          {"N152_1.doc", "N152_3.doc", "N15X_1.doc", "N15y_1.doc"},
          {"wfield 枠1=", "wfieldall 節=7", "wnumall b=30 [##0.0]", "wnumall d=23 [##0.0]", "wnumall h=30 [##0.0]",
           "wfieldall 単位長=cm", "wfieldall 単位断面モーメント字=kgf･cm", "wnumall p=0.0055 [0.0000]",
-          "wnumall m=15.02 [#0.00]", "wfieldall べき乗=5", "wfield Wakuzai=コンクリート", "wfieldall Mmax名=M'max",
+          "wnumall m=15.02 [#0.00]", "wfieldall べき乗=5", "wfield Wakuzai=コンクリート", "wfieldall Mmax名=Mmax",
           "wnumall As=142.66 [####0.00]"}},
         {"double bars of the horizontal beams, SI, no stirrups",
          2,

@@ -718,7 +718,7 @@ TEST(CribWordReport, ChapterTemplatesHoldOnlyPlaceholdersTheChaptersFill)
         double x, fbodCalc;
     };
     const Scenario scenarios[] = {
-        {1, 2, 1, 1, 1, 1, 1, 1, 1, 1, false, true, 0.15, 1.8}, {2, 2, 2, 2, 1, 2, 1, 2, 2, 2, false, true, 0, 1.8},
+        {1, 2, 1, 1, 1, 1, 2, 2, 1, 1, false, true, 0.15, 1.8}, {2, 2, 2, 2, 1, 2, 1, 2, 2, 2, false, true, 0, 1.8},
         {2, 2, 1, 1, 2, 3, 2, 1, 1, 1, false, false, 0.2, 1.8}, {1, 1, 2, 2, 3, 1, 1, 1, 2, 1, false, false, 0, 1.8},
         {2, 1, 2, 1, 1, 1, 1, 1, 1, 1, true, true, 0.15, 3.4},  {1, 2, 1, 1, 1, 1, 1, 1, 1, 1, true, false, 0.15, 1.8},
         {1, 2, 1, 2, 1, 1, 1, 1, 1, 1, false, true, 0.15, 1.8}, {2, 2, 2, 1, 1, 1, 1, 1, 1, 1, false, true, 0.15, 1.8},
@@ -1338,7 +1338,8 @@ TEST(CribWordReportCalculated, GravitationalChaptersStateTheUnitsOfTheirValues)
                             "張出し部　Sa ＝ 1.75 tf",
                             "Mmax ＝ 2.50 tf･m",
                             "Smax ＝ 5.50 tf",
-                            "M'max ＝ 2.50 tf･m",
+                            // The moment is not reduced (it was named M'max).
+                            "Mmax ＝ 2.50 tf･m",
                             // The bearing check: σck and σba in kgf/cm2.
                             "コンクリート　σck ＝ 240.0 kgf/cm2",
                             "σck ＝ 240.0 kgf/cm2",
@@ -1351,7 +1352,7 @@ TEST(CribWordReportCalculated, GravitationalChaptersStateTheUnitsOfTheirValues)
 
 // The section check of the same frame in gravitational units works in kgf
 // and cm: D16 as = 1.986 cm2, 4 bars As = 7.944 -> 7.94 cm2 (it printed
-// "7.9 mm2"); M'max = 2.50 tf･m = 2.50×10⁵ kgf･cm (it printed "kN･m (×10⁶
+// "7.9 mm2"); Mmax = 2.50 tf･m = 2.50×10⁵ kgf･cm (it printed "kN･m (×10⁶
 // N･mm)"); Smax = 5.50 tf = 5.50×10³ kgf; U = π·1.6 = 5.0 cm (it printed
 // "5 mm"); stirrups: Sv = 5500 − 1117 = 4383 kgf, asbar = 4383·10 /
 // (1800·0.868·22.0) = 1.275 -> 1.28 cm2, D10 as = 0.71 cm2, 2 legs 1.43 cm2.
@@ -1367,7 +1368,7 @@ TEST(CribWordReportCalculated, GravitationalSectionCheckWorksInKgfAndCentimetres
     const Case cases[] = {
         {1,
          {"圧縮鉄筋　D16×4本　As' ＝ 7.94 cm2　(1本 as' ＝ 1.99 cm2)",
-          "引張鉄筋　D16×4本　As ＝ 7.94 cm2　(1本 as ＝ 1.99 cm2)", "M'max ＝ 2.50 tf･m (×105 kgf･cm)",
+          "引張鉄筋　D16×4本　As ＝ 7.94 cm2　(1本 as ＝ 1.99 cm2)", "Mmax ＝ 2.50 tf･m (×105 kgf･cm)",
           "σc ＝ 74.50 kgf/cm2 ≦ σca ＝ 80.0 kgf/cm2 ･･･ OK", "圧縮鉄筋の応力度　σs' ＝ 476.20 kgf/cm2",
           "σs ＝ 1704.5 kgf/cm2 ≦ σsa ＝ 1800.0 kgf/cm2 ･･･ OK",
           "b ＝ 30.0　d ＝ 22.0　Smax ＝ 5.50 tf (×103 kgf)　j ＝ 0.868",
@@ -1379,8 +1380,8 @@ TEST(CribWordReportCalculated, GravitationalSectionCheckWorksInKgfAndCentimetres
           "As ＝ 1.43 cm2 ≧ asbar ･･･ OK"}},
         {0,
          {"引張鉄筋　D16×4本　As ＝ 7.94 cm2　(1本 as ＝ 1.99 cm2)",
-          "b ＝ 30.0 cm　d ＝ 22.0 cm　As ＝ 7.94 cm2　j ＝ 0.851　m ＝ 18.58", "M'max ＝ 2.50 tf･m (×105 kgf･cm)",
-          "σs ＝ M'max／(As・j・d) ＝ 1681.0 kgf/cm2 ≦ σsa ＝ 1800.0 kgf/cm2 ･･･ OK",
+          "b ＝ 30.0 cm　d ＝ 22.0 cm　As ＝ 7.94 cm2　j ＝ 0.851　m ＝ 18.58", "Mmax ＝ 2.50 tf･m (×105 kgf･cm)",
+          "σs ＝ Mmax／(As・j・d) ＝ 1681.0 kgf/cm2 ≦ σsa ＝ 1800.0 kgf/cm2 ･･･ OK",
           "σc ＝ m・σs／d ＝ 90.50 kgf/cm2 ＞ σca ＝ 80.0 kgf/cm2 ･･･ OUT"}},
     };
     for (const Case& k : cases) {
@@ -1389,6 +1390,125 @@ TEST(CribWordReportCalculated, GravitationalSectionCheckWorksInKgfAndCentimetres
         handcheckedcrib::RunAllowableStress(c.lib, false, [&](typHanInf& rec) { rec.Type_Haikin = k.rebar; });
         ExpectInOrder(c.Word(), k.lines);
     }
+}
+
+// The summary pages that open the hand-checked frame's report state each
+// value in the unit its label names. Gravitational: the record's σck 240,
+// σca 80, τca 3.90, τoa 14.0, σsa 1800 kgf/cm2; Mmax = 1/8·5.00·2.00² =
+// 2.500 tf･m, Smax = 5/8·5.00·2.00 − 5.00·0.150 = 5.500 tf; As = M/(σsa·j·d)
+// = 2.500×10⁵／(1800·7/8·22.0) = 7.215 cm2; D16 × 4 = 4·1.986 = 7.94 cm2.
+// They printed "As ＝ 7.2 (mm2)", "σck ＝ 240.0 (N/mm2)", "Mmax ＝ 2.50 (kN･m)".
+// SI as before: 24.0 N/mm2, 25.00 kN･m, 55.00 kN, 7.215 cm2 = 721.5 mm2.
+TEST(CribWordReportCalculated, SummaryPagesStateTheUnitsOfTheCase)
+{
+    struct Case {
+        bool si;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {false,
+         {"コンクリートの設計基準強度　σck ＝ 240 (kgf/cm2)", "コンクリートの許容曲げ圧縮応力度　σca ＝ 80 (kgf/cm2)",
+          "コンクリートの許容せん断応力度　τca ＝ 3.90 (kgf/cm2)",
+          "コンクリートの許容付着応力度　τoa ＝ 14.0 (kgf/cm2)", "鉄筋の許容引張応力度　σsa ＝ 1800 (kgf/cm2)",
+          "Mmax ＝ 2.500 (tf･m)　Smax ＝ 5.500 (tf)", "必要鉄筋量 As ＝ 7.215 (cm2)　圧縮鉄筋量 As' ＝ 7.215 (cm2)",
+          "σs ＝ 1704.5 (kgf/cm2)　σc ＝ 74.5 (kgf/cm2)", "τc ＝ 8.34 (kgf/cm2)　τo ＝ 7.21 (kgf/cm2)",
+          "引張鉄筋 D16 × 4 本 ＝ 7.94 (cm2)", "圧縮鉄筋 D16 × 4 本 ＝ 7.94 (cm2)　σs' ＝ 476.2 (kgf/cm2)"}},
+        {true,
+         {"コンクリートの設計基準強度　σck ＝ 24.0 (N/mm2)", "鉄筋の許容引張応力度　σsa ＝ 180.0 (N/mm2)",
+          "Mmax ＝ 25.00 (kN･m)　Smax ＝ 55.00 (kN)", "必要鉄筋量 As ＝ 721.5 (mm2)　圧縮鉄筋量 As' ＝ 721.5 (mm2)",
+          "σs ＝ 170.5 (N/mm2)　σc ＝ 7.45 (N/mm2)", "引張鉄筋 D16 × 4 本 ＝ 794.4 (mm2)"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.si ? "SI" : "gravitational");
+        CalculatedCrib c;
+        handcheckedcrib::RunAllowableStress(c.lib, k.si);
+        const std::vector<std::string> word = c.Word();
+        ExpectInOrder(word, k.lines);
+        // The summary runs from the materials to the first chapter.
+        const auto first = std::find(word.begin(), word.end(), "使用材料");
+        const auto last = std::find(first, word.end(), "1.　のり枠工の設計計算");
+        ASSERT_NE(last, word.end());
+        const std::vector<std::string> summary(first, last);
+        for (const char* other :
+             k.si ? std::vector<const char*>{"kgf", "tf"} : std::vector<const char*>{"N/mm", "kN", "mm2"})
+            EXPECT_FALSE(HasText(summary, other)) << "a label of the other unit system: " << other;
+    }
+}
+
+// The frame on an elastic floor, K = 2.0 and E = 2.0 as the record holds
+// them: kgf/cm3 and ×10⁵ kgf/cm2 in gravitational units, ×10⁴ kN/m3 and
+// ×10⁷ kN/m2 in SI. The gravitational summary printed the SI powers and
+// units beside them ("2.0 ×10 4kN/m3", "2.0 ×107kN/m2").
+TEST(CribWordReportCalculated, ElasticFloorSummaryStatesTheConstantsInTheUnitsOfTheCase)
+{
+    struct Case {
+        bool si;
+        const char *k, *e;
+    };
+    const Case cases[] = {{false, "地盤反力係数　K ＝ 2.0   kgf/cm3", "弾性係数　E ＝ 2.0 ×105kgf/cm2"},
+                          {true, "地盤反力係数　K ＝ 2.0  ×10 4kN/m3", "弾性係数　E ＝ 2.0 ×107kN/m2"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.si ? "SI" : "gravitational");
+        CalculatedCrib c;
+        handcheckedcrib::RunAllowableStress(c.lib, k.si, [](typHanInf& rec) {
+            rec.Kouzou = 1;
+            rec.Jiban = 2.0f;
+            rec.HariDan = 2.0f;
+            rec.KajuuBuntan = 0;
+        });
+        ExpectInOrder(c.Word(), {k.k, k.e});
+        // The printed summary names the same unit (it printed kN/m).
+        const std::vector<std::string> printed = c.Printed();
+        const auto line = std::find_if(printed.begin(), printed.end(), [](const std::string& l) {
+            return l.find("地盤反力係数　K ＝") != std::string::npos;
+        });
+        ASSERT_NE(line, printed.end());
+        EXPECT_NE(line->find(k.si ? "kN/m" : "kgf/cm"), std::string::npos) << *line;
+        EXPECT_EQ(line->find(k.si ? "kgf" : "kN"), std::string::npos) << *line;
+    }
+}
+
+// The joint chapter of the hand-checked frame: D16 (nominal 15.9 mm),
+// ld = σsa・φ／(4τoa) = 1800·15.9／(4·14.00) = 511.1 -> 512 mm, rounded up
+// [SI 180.0·15.9／(4·1.40) the same]. The gravitational chapter printed
+// N/mm2 beside σsa 1800.0 and τoa 14.00 kgf/cm2.
+TEST(CribWordReportCalculated, JointChapterStatesTheStressesInTheUnitsOfTheCase)
+{
+    struct Case {
+        bool si;
+        const char* stresses;
+    };
+    const Case cases[] = {{false, "鉄筋径　φ ＝ 16 mm　σsa ＝ 1800.0 kgf/cm2　τoa ＝ 14.00 kgf/cm2"},
+                          {true, "鉄筋径　φ ＝ 16 mm　σsa ＝ 180.0 N/mm2　τoa ＝ 1.40 N/mm2"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.si ? "SI" : "gravitational");
+        CalculatedCrib c;
+        handcheckedcrib::RunAllowableStress(c.lib, k.si);
+        ExpectInOrder(c.Word(), {"7.　鉄筋の継手", k.stresses, "重ね継手長　ld ＝ 512 mm"});
+    }
+}
+
+// The frame on an elastic floor with its moment reduced for the anchor's
+// plate (the record's reduction on, its limit off), gravitational: p = 0.500
+// · 20.0 = 10.000 tf, β = 0.58 /m; Mmax = 10.000／(4×0.58) = 4.310 tf･m;
+// ΔM = p・h／8 = 10.000×0.300／8 = 0.375 tf･m; M'max = 4.310 − 0.375 = 3.935
+// tf･m. The Word page showed the reduction only where the calculation made
+// none, and to two decimals ("4.31 － 0.38 ＝ 3.94").
+TEST(CribWordReportCalculated, ElasticFloorReducedMomentWorksOutOnThePage)
+{
+    CalculatedCrib c;
+    handcheckedcrib::RunAllowableStress(c.lib, false, [](typHanInf& rec) {
+        rec.Kouzou = 1;
+        rec.Jiban = 2.0f;
+        rec.HariDan = 2.0f;
+        rec.KajuuBuntan = 0;
+        rec.MmaxHosei = 1;
+        rec.MmaxHoseiLimit = 0;
+    });
+    ExpectInOrder(c.Word(), {"p ＝ 10.000 tf　β ＝ 0.58 m-1", "Mmax ＝ p／(4β) ＝ 10.000／(4×0.58) ＝ 4.310 tf･m",
+                             "アンカー頭部の支圧板の幅を考慮して曲げモーメントを低減する。",
+                             "梁高　h ＝ 300 mm ＝ 0.300 m", "ΔM ＝ p・h／8 ＝ 10.000×0.300／8 ＝ 0.375 tf･m",
+                             "M'max ＝ Mmax － ΔM ＝ 4.310 － 0.375 ＝ 3.935 tf･m"});
 }
 
 } // namespace

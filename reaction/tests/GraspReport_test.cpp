@@ -377,6 +377,12 @@ TEST(GraspReportWord, EveryFieldOfEveryPage)
         "wnumall τo=0.9 [0.000]",
         "wnumall σs1=130.2 [###0.0]",
         "wnumall τs1=17.25 [###0.00]",
+        // Each page's units by their kind, here in SI.
+        "wfieldall 単位力字=kN",
+        "wfieldall 単位応力=(N/mm",
+        "wfieldall 単位モーメント字=kN･m",
+        "wfieldall 単位長=mm",
+        "wfieldall 単位応力字=N/mm",
         "newpage",
         "template G111_3.doc",
         "wnumall Td=100.5 [###0.0]",
@@ -400,6 +406,7 @@ TEST(GraspReportWord, EveryFieldOfEveryPage)
         "wnumall i=0.1 [0.000]",
         "wnumall j=0.12 [0.000]",
         "wnumall b=1.5 [0.000]",
+        "wfieldall 単位力本=(kN/本)",
         "newpage",
         "template G113.doc",
         "wnumall σck=24 [#0.0]",
@@ -409,6 +416,7 @@ TEST(GraspReportWord, EveryFieldOfEveryPage)
         "wnumall σsa=180 [##0.0]",
         "wnumall σsa1=140 [##0.0]",
         "wnumall τsa1=80 [##0.0]",
+        "wfieldall 単位応力=(N/mm",
         "newpage",
         "template G12.doc",
         "wfieldall Td名=Td'",
@@ -421,6 +429,8 @@ TEST(GraspReportWord, EveryFieldOfEveryPage)
         "wnumall q=49 [###0]",
         "wfield 比較1=≦",
         "wfield 判定1=OK",
+        "wfieldall 単位力本=(kN/本)",
+        "wfieldall 単位面圧=(kN/m",
         "newpage",
         "template G131.doc",
         "wfieldall 節=3",
@@ -431,6 +441,10 @@ TEST(GraspReportWord, EveryFieldOfEveryPage)
         "wnumall n=0.55 [#0.000]",
         "wnumall MmaxRC=11.1 [###0.00]",
         "wnumall SmaxRC=40.4 [###0.00]",
+        "wfieldall 単位力本=(kN/本)",
+        "wfieldall 単位線荷重=(kN/m)",
+        "wfieldall 単位モーメント字=kN･m",
+        "wfieldall 単位力=(kN)",
         "newpage",
         "section chapter=4 haikin=1 buntan=1 danmen=1 width=1500",
         "template G15.doc",
@@ -451,6 +465,9 @@ TEST(GraspReportWord, EveryFieldOfEveryPage)
         "wfield 比較1=≦",
         "wfield 判定1=OK",
         "wnumall wt=275.6 [###0.00]",
+        "wfieldall 単位力本=(kN/本)",
+        "wfieldall 単位面圧=(kN/m",
+        "wfieldall 単位線荷重=(kN/m)",
         "newpage",
         "template G162.doc",
         "wfield 節_1=6",
@@ -470,6 +487,9 @@ TEST(GraspReportWord, EveryFieldOfEveryPage)
         "wnumall τsa1=80 [##0.0]",
         "wfield 比較2=≦",
         "wfield 判定2=OK",
+        "wfieldall 単位モーメント字=kN･m",
+        "wfieldall 単位力=(kN)",
+        "wfieldall 単位応力=(N/mm",
         "pagenumbers 1 0",
     };
     EXPECT_EQ(log, expected);
@@ -484,13 +504,16 @@ TEST(GraspReport, GravitationalUnitsTakeCentimetresAndTheFifthPower)
     EXPECT_NE(std::find(page.begin(), page.end(), "unit u=40 [##0.0|####0]"), page.end());
     EXPECT_NE(std::find(page.begin(), page.end(), "unit t=1.6 [##0.0|####0]"), page.end());
 
-    // Word prints the sixth power whatever the units, but the sizes still
-    // follow them.
+    // Word too: Mmax in tf･m is 10⁵ kgf･cm over b·t²／6 in cm³, b = 40.0 and
+    // t = 1.6 cm (it printed the sixth power and t "2" under "####0"), in
+    // kgf/cm2.
     ReportRun word(1);
     const Log doc = PageOf(word.Word(Sample()), "template G162.doc");
-    EXPECT_NE(std::find(doc.begin(), doc.end(), "wfieldall べき乗=6"), doc.end());
-    EXPECT_NE(std::find(doc.begin(), doc.end(), "wnumall u=40 [####0]"), doc.end());
-    EXPECT_NE(std::find(doc.begin(), doc.end(), "wnumall t=1.6 [####0]"), doc.end());
+    EXPECT_NE(std::find(doc.begin(), doc.end(), "wfieldall べき乗=5"), doc.end());
+    EXPECT_NE(std::find(doc.begin(), doc.end(), "wnumall u=40 [##0.0]"), doc.end());
+    EXPECT_NE(std::find(doc.begin(), doc.end(), "wnumall t=1.6 [##0.0]"), doc.end());
+    EXPECT_NE(std::find(doc.begin(), doc.end(), "wfieldall 単位応力=(kgf/cm"), doc.end());
+    EXPECT_NE(std::find(doc.begin(), doc.end(), "wfieldall 単位モーメント字=tf･m"), doc.end());
 }
 
 // The pages and chapters by the two switches that change them. The steel
@@ -685,7 +708,7 @@ TEST(GraspReportWord, NoPageNumbersUnlessAsked)
     run.state.PrintPageNo = 0;
     const Log log = run.Word(Sample());
     EXPECT_EQ(std::count(log.begin(), log.end(), "pagenumbers 1 0"), 0);
-    EXPECT_EQ(log.back(), "wfield 判定2=OK");
+    EXPECT_EQ(log.back(), "wfieldall 単位応力=(N/mm");
 }
 
 TEST(GraspReportWord, AFailureIsShownAndThePagesBeforeItStay)

@@ -119,6 +119,7 @@ public:
             {"tf", {"tf", "kN"}},
             {"（kgf）", {"(kgf)", "(N)"}},
             {"（kgf／cm1", {"(kgf/cm", "(kN/m"}},
+            {"kgf／cm1", {"kgf/cm", "kN/m"}},
             {"cm／m", {"(cm", "(m"}},
             {"cm", {"cm", "mm"}},
             {"（cm", {"(cm", "(mm"}},

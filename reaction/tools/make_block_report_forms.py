@@ -66,6 +66,8 @@ def fix_word_units(sources, names):
             text = f.read()
         text = re.sub(r'(#単位[^#]*_[0-9]+#) (<r sup="1">|2\))', r"\1\2", text)
         text = re.sub(r"#  (#単位)", r"# \1", text)
+        # The constants' unit stands against the power of ten before it.
+        text = re.sub(r"</r> (#単位係数字)", r"</r>\1", text)
         with open(path, "w", encoding="utf-8", newline="\n") as f:
             f.write(text)
 

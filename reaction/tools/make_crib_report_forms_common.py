@@ -10,10 +10,13 @@ hold both layouts: the rows of both directions ("縦", "横") when both share
 the load, and the row of the loaded direction when one bears alone; the
 writers fill one of them and the other stays empty.
 """
+import os
+import re
 import sys
 
 import report_forms_common as forms
 from report_forms_common import FO as FormOnly
+from report_forms_common import WO as WordOnly
 from report_forms_common import U, Page, S, heading
 
 TEXT_FIELDS = {"タイトル", "枠", "地区名", "測線名", "備考", "Wakuzai", "判定", "判定縦", "判定横", "コメント"}
@@ -31,10 +34,33 @@ class F(forms.F):
         super().__init__(name, name, k, WIDTH.get(name, 8 if is_text(name) else None), is_text(name))
 
 
-STRESS = ("（kgf／cm", "(N/mm")
-FORCE_M = ("（tf・m）", "(kN･m)")
-FORCE_S = ("（tf）", "(kN)")
-AREA = ("（cm", "(mm")
+# The units: the page form has a unit-label field, which the page driver
+# fills by the report's unit system; Word has a placeholder of the unit's
+# kind ("#単位応力_1#"), which the Word writer fills the same way. An
+# exponent follows the unit as it stands.
+def unit(gravity, si, word, bracketed=False):
+    if bracketed:
+        word_items = [WordOnly("("), WordOnly(F(word, "all")), WordOnly(")")]
+    else:
+        word_items = [WordOnly(F(word, "all"))]
+    return word_items + [FormOnly(U(gravity, si))]
+
+
+def STRESS():
+    return unit("（kgf／cm", "(N/mm", "単位応力") + [S("2"), ")"]
+
+
+def FORCE_M():
+    return unit("（tf・m）", "(kN･m)", "単位モーメント字", bracketed=True)
+
+
+def FORCE_S():
+    return unit("（tf）", "(kN)", "単位力")
+
+
+def AREA():
+    # The area's unit is the length's, squared.
+    return [WordOnly("("), WordOnly(F("単位長", "all")), FormOnly(U("（cm", "(mm")), S("2"), ")"]
 
 TITLE = Page("Title", "", [
     [F("タイトル")],
@@ -54,20 +80,20 @@ F100_2 = Page("F100_2", "", row=450, lines=[
     heading("使用材料"),
     ["枠材：", F("Wakuzai")],
     # Each stress with its unit (a unit line above them is easily missed).
-    ["コンクリートの設計基準強度　σck ＝", F("σck"), U(*STRESS), S("2"), ")"],
-    ["コンクリートの許容曲げ圧縮応力度　σca ＝", F("σca"), U(*STRESS), S("2"), ")"],
-    ["コンクリートの許容せん断応力度　τca ＝", F("τca"), U(*STRESS), S("2"), ")"],
-    ["コンクリートの許容付着応力度　τoa ＝", F("τoa"), U(*STRESS), S("2"), ")"],
-    ["鉄筋の許容引張応力度　σsa ＝", F("σsa"), U(*STRESS), S("2"), ")"],
+    ["コンクリートの設計基準強度　σck ＝", F("σck"), *STRESS()],
+    ["コンクリートの許容曲げ圧縮応力度　σca ＝", F("σca"), *STRESS()],
+    ["コンクリートの許容せん断応力度　τca ＝", F("τca"), *STRESS()],
+    ["コンクリートの許容付着応力度　τoa ＝", F("τoa"), *STRESS()],
+    ["鉄筋の許容引張応力度　σsa ＝", F("σsa"), *STRESS()],
 ])
 
 
 def forces_lines(prefix, label, double):
-    areas = [label + "必要鉄筋量 As ＝", F(prefix + "Asbar"), U(*AREA), S("2"), ")"]
+    areas = [label + "必要鉄筋量 As ＝", F(prefix + "Asbar"), *AREA()]
     if double:
-        areas += ["　圧縮鉄筋量 As' ＝", F(prefix + "Asdashbar"), U(*AREA), S("2"), ")"]
+        areas += ["　圧縮鉄筋量 As' ＝", F(prefix + "Asdashbar"), *AREA()]
     return [
-        [label + "Mmax ＝", F(prefix + "Mmax"), U(*FORCE_M), "　Smax ＝", F(prefix + "Smax"), U(*FORCE_S)],
+        [label + "Mmax ＝", F(prefix + "Mmax"), *FORCE_M(), "　Smax ＝", F(prefix + "Smax"), *FORCE_S()],
         areas,
     ]
 
@@ -84,22 +110,20 @@ def forces_page(name, per_direction):
 
 def stress_lines(prefix, label, double):
     lines = [
-        [label + "σs ＝", F(prefix + "σs"), U(*STRESS), S("2"), ")", "　σc ＝", F(prefix + "σc"), U(*STRESS), S("2"),
-         ")"],
-        ["τc ＝" if not label else label + "τc ＝", F(prefix + "τc"), U(*STRESS), S("2"), ")", "　τo ＝",
-         F(prefix + "τo"), U(*STRESS), S("2"), ")"],
+        [label + "σs ＝", F(prefix + "σs"), *STRESS(), "　σc ＝", F(prefix + "σc"), *STRESS()],
+        ["τc ＝" if not label else label + "τc ＝", F(prefix + "τc"), *STRESS(), "　τo ＝",
+         F(prefix + "τo"), *STRESS()],
     ]
     if double:
         lines += [
             [label + "引張鉄筋", F(prefix + "引張鉄筋径"), "×", F(prefix + "引張本数"), "本 ＝",
-             F(prefix + "引張鉄筋量"), U(*AREA), S("2"), ")"],
+             F(prefix + "引張鉄筋量"), *AREA()],
             [label + "圧縮鉄筋", F(prefix + "圧縮鉄筋径"), "×", F(prefix + "圧縮本数"), "本 ＝",
-             F(prefix + "圧縮鉄筋量"), U(*AREA), S("2"), ")", "　σs' ＝", F(prefix + "σsdash"), U(*STRESS), S("2"),
-             ")"],
+             F(prefix + "圧縮鉄筋量"), *AREA(), "　σs' ＝", F(prefix + "σsdash"), *STRESS()],
         ]
     else:
         lines.append([label + "鉄筋", F(prefix + "鉄筋径"), "×", F(prefix + "本数"), "本 ＝", F(prefix + "鉄筋量"),
-                      U(*AREA), S("2"), ")"])
+                      *AREA()])
     mark = "米印_" + prefix if prefix else "米印"
     lines.append([label + "スターラップ", F(prefix + "ス鉄筋径"), "ctc", F(prefix + "ス間隔"), F(mark)])
     verdict = "判定" + prefix if prefix else "判定"
@@ -129,9 +153,24 @@ REPORT = "the body reports' common pages"
 TOOL = "reaction/tools/make_crib_report_forms_common.py"
 
 
+def join_word_units(sources, names):
+    """A unit placeholder stands against its brackets and its exponent as
+    the unit's text did ("(kgf/cm" "2" ")" reads as one word)."""
+    for name in names:
+        path = os.path.join(sources, name + ".xml")
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        text = re.sub(r"#  (#単位)", r"# \1", text)
+        text = re.sub(r"\( (#単位[^#]*_[0-9]+#) ", r"(\1", text)
+        text = re.sub(r'(#単位[^#]*_[0-9]+#) (<r sup="1">|\))', r"\1\2", text)
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+
+
 def main():
     form_folder, sources = forms.folders(sys.argv)
     forms.write_pages(form_folder, sources, PAGES, REPORT, TOOL)
+    join_word_units(sources, [page.name for page in PAGES])
     # The table header is a Word page alone: the page forms place their
     # blocks by position instead.
     forms.write_template(sources, TABLE_HEADER, REPORT, TOOL)

@@ -59,8 +59,11 @@ def dimension_page(name, continuous, double, per_direction):
             line += ["　d' ＝", F("ddash"), "mm"]
         lines.append(line)
     if not continuous:
-        lines.append(["地盤反力係数　K ＝", F("K"), T("フィールド", 4), forms.SF("乗", width=2, text=True), "kN/m", S("3")])
-        lines.append(["弾性係数　E ＝", F("E"), "×10", forms.SF("Eべき乗", width=2, text=True), "kN/m", S("2")])
+        # The constants' unit ("kN/m" or "kgf/cm") by the report's unit system.
+        modulus = [WO(T("単位係数字", 6, k="all")), FO(U("kgf／cm1", "kN/m"))]
+        lines.append(["地盤反力係数　K ＝", F("K"), T("フィールド", 4), forms.SF("乗", width=2, text=True), *modulus,
+                      S("3")])
+        lines.append(["弾性係数　E ＝", F("E"), "×10", forms.SF("Eべき乗", width=2, text=True), *modulus, S("2")])
     return Page(name, "設計条件", lines)
 
 

@@ -323,7 +323,9 @@ def elastic_shears(with_x):
     p = ["(最大せん断力)", "p ＝ #p_1# kN"]
     if with_x:
         p += ["照査位置　x ＝ #x_1# m　β ＝ #β_1# m^{-1}",
-              "Smax ＝ p／2・e^{-βx}(cos βx － sin βx)　(x ＝ #x_2#)"]
+              # The shear of the beam on the elastic floor under its load
+              # (the moment's factor is cos βx − sin βx).
+              "Smax ＝ p／2・e^{-βx}・cos βx　(x ＝ #x_2#)"]
     else:
         p.append("Smax ＝ p／2")
     p.append("Smax ＝ #Smax_1# kN")
@@ -462,7 +464,7 @@ def with_units(paragraphs, units=BARE_UNITS):
     return out
 
 
-UNIT_PAGES = ("N121", "NS121", "N123", "N131_", "N141_", "N142_", "N171_", "N173")
+UNIT_PAGES = ("N121", "NS121", "N123", "N131_", "N141_", "N142_", "NS141_", "NS142_", "NS143_", "N171_", "N173")
 SECTION_PAGES = ("N152_", "N153_", "N15X_", "N15y_")
 
 
@@ -521,7 +523,8 @@ def pages():
                                    joints_limit6), start=1):
         out[f"NTugiteSeinou{number}"] = page()
     for name in out:
-        if name.startswith(UNIT_PAGES):
+        # The limit-state joints (NTugiteSeinou…) work in N and mm alone.
+        if name.startswith(UNIT_PAGES) or name == "NTugite":
             out[name] = with_units(out[name])
         elif name.startswith(SECTION_PAGES):
             out[name] = with_units(out[name], SECTION_UNITS)

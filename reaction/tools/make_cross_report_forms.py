@@ -64,9 +64,13 @@ def summary_pages():
 
 
 # Two rows under the dimension block, no heading: 1250 high.
+# The constants' unit ("kN/m" or "kgf/cm") by the report's unit system: a
+# unit label on the page form, a placeholder of its kind in Word.
+MODULUS = [WO(T("単位係数字", 6, k="all")), FO(U("kgf／cm1", "kN/m"))]
 JJ100_1S = Page("JJ100_1S", "", [
-    ["地盤反力係数　K ＝", N("K", "all"), T("フィールド", 4), forms.SF("乗", width=2, text=True), "kN/m", S("3")],
-    ["梁の弾性係数　E ＝", N("E", "all"), "×10", forms.SF("Eべき乗", width=2, text=True, k="all"), "kN/m", S("2")],
+    ["地盤反力係数　K ＝", N("K", "all"), T("フィールド", 4), forms.SF("乗", width=2, text=True), *MODULUS, S("3")],
+    ["梁の弾性係数　E ＝", N("E", "all"), "×10", forms.SF("Eべき乗", width=2, text=True, k="all"), *MODULUS,
+     S("2")],
 ], row=600)
 
 

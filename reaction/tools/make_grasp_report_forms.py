@@ -17,11 +17,13 @@ text or a number, their width, and whether Word numbers their placeholders
 "#name_2#" ...; the others stand once as "#name#").
 """
 import os
+import re
 import sys
 from xml.sax.saxutils import escape
 
 import report_forms_common as forms
 from report_forms_common import FO as FormOnly
+from report_forms_common import WO as WordOnly
 from report_forms_common import GOTHIC, LEFT, RIGHT, Page, S, U, box, heading, write
 
 # The fields the writer fills as texts; the others are numbers.
@@ -57,15 +59,36 @@ class SF(F):
 # ---------------------------------------------------------------------------
 # The pages.
 
-KGF_CM2 = ("kgf／cm", "N/mm")
-STRESS = [U("（kgf／cm", "(N/mm"), S("2"), ")"]
+# The units: the page form has a unit-label field, which the page driver
+# fills by the report's unit system; Word has a placeholder of the unit's
+# kind ("#単位応力_1#"), which the Word writer fills the same way (the
+# values stand in that system). By the unit's SI text: what Word writes
+# before, the kind, what it writes after.
+WORD_UNITS = {"kN/本": ("", "単位力字", "/本"), "(N/mm": ("", "単位応力", ""), "kN･m": ("", "単位モーメント字", ""),
+              "kN": ("", "単位力字", ""), "mm": ("", "単位長", ""), "(mm": ("(", "単位長", ""),
+              "N/mm": ("", "単位応力字", ""), "(kN/本)": ("", "単位力本", ""), "(kN/m": ("", "単位面圧", ""),
+              "(kN/m)": ("", "単位線荷重", ""), "(kN･m)": ("(", "単位モーメント字", ")"), "(kN)": ("", "単位力", "")}
+
+
+def UW(gravity, si):
+    # The Word items first: on the page form the label keeps what follows
+    # it (its exponent stays against it).
+    before, kind, after = WORD_UNITS[si]
+    items = [WordOnly(before)] if before else []
+    items.append(WordOnly(forms.F(kind, kind, "all", None, True)))
+    if after:
+        items.append(WordOnly(after))
+    return items + [FormOnly(U(gravity, si))]
+
+
+STRESS = [*UW("（kgf／cm", "(N/mm"), S("2"), ")"]
 
 G100 = Page("G100", "ＧＲＡＳＰ受圧板　設計計算書（設計概要）", [
     ["地区名：", F("地区名")],
     ["測線名：", F("測線名")],
     ["備　考：", F("備考")],
     heading("１．設計条件"),
-    ["設計アンカー力　Td ＝", F("Td"), U("tf／本", "kN/本")],
+    ["設計アンカー力　Td ＝", F("Td"), *UW("tf／本", "kN/本")],
     heading("２．使用部材"),
     ["RC受圧板", F("RC受圧板"), "辺長 B ＝", F("RC_L"), "mm　厚さ h ＝", F("RC_h"), "mm"],
     ["ベースプレート", F("ベースプレート"), "辺長 b ＝", F("BP_u"), "mm　厚さ t ＝", F("BP_t"), "mm"],
@@ -82,18 +105,18 @@ G100 = Page("G100", "ＧＲＡＳＰ受圧板　設計計算書（設計概要�
     ["鋼材の許容曲げ引張応力度　σsa1 ＝", F("σsa1"), *STRESS],
     ["鋼材の許容せん断応力度　τsa1 ＝", F("τsa1"), *STRESS],
     heading("４．断面力"),
-    ["RC受圧板　Mmax ＝", F("MmaxRC"), U("tf・m", "kN･m"), "Smax ＝", F("SmaxRC"), U("tf", "kN")],
-    ["必要鉄筋量　As,req ＝", F("Asbar"), U("cm", "mm"), S("2")],
-    ["ベースプレート　Mmax ＝", F("Mmaxsp"), U("tf・m", "kN･m"), "Smax ＝", F("Smaxsp"), U("tf", "kN")],
+    ["RC受圧板　Mmax ＝", F("MmaxRC"), *UW("tf・m", "kN･m"), "Smax ＝", F("SmaxRC"), *UW("tf", "kN")],
+    ["必要鉄筋量　As,req ＝", F("Asbar"), *UW("cm", "mm"), S("2")],
+    ["ベースプレート　Mmax ＝", F("Mmaxsp"), *UW("tf・m", "kN･m"), "Smax ＝", F("Smaxsp"), *UW("tf", "kN")],
     heading("５．応力度の照査"),
-    ["主鉄筋", F("鉄筋径"), "×", F("本数"), "本　As ＝", F("鉄筋量"), U("（cm", "(mm"), S("2"), ")"],
+    ["主鉄筋", F("鉄筋径"), "×", F("本数"), "本　As ＝", F("鉄筋量"), *UW("（cm", "(mm"), S("2"), ")"],
     [FormOnly(F("補鉄筋径")), FormOnly(F("補間隔")), FormOnly(U("（cm）", "(mm)"))],
-    ["鉄筋の引張応力度　σs ＝", F("σs"), U("kgf／cm", "N/mm"), S("2")],
-    ["コンクリートの曲げ圧縮応力度　σc ＝", F("σc"), U("kgf／cm", "N/mm"), S("2")],
-    ["コンクリートのせん断応力度　τc ＝", F("τc"), U("kgf／cm", "N/mm"), S("2")],
-    ["コンクリートの付着応力度　τo ＝", F("τo"), U("kgf／cm", "N/mm"), S("2")],
-    ["ベースプレートの曲げ引張応力度　σs1 ＝", F("σs1"), U("kgf／cm", "N/mm"), S("2")],
-    ["ベースプレートのせん断応力度　τs1 ＝", F("τs1"), U("kgf／cm", "N/mm"), S("2")],
+    ["鉄筋の引張応力度　σs ＝", F("σs"), *UW("kgf／cm", "N/mm"), S("2")],
+    ["コンクリートの曲げ圧縮応力度　σc ＝", F("σc"), *UW("kgf／cm", "N/mm"), S("2")],
+    ["コンクリートのせん断応力度　τc ＝", F("τc"), *UW("kgf／cm", "N/mm"), S("2")],
+    ["コンクリートの付着応力度　τo ＝", F("τo"), *UW("kgf／cm", "N/mm"), S("2")],
+    ["ベースプレートの曲げ引張応力度　σs1 ＝", F("σs1"), *UW("kgf／cm", "N/mm"), S("2")],
+    ["ベースプレートのせん断応力度　τs1 ＝", F("τs1"), *UW("kgf／cm", "N/mm"), S("2")],
 ])
 
 
@@ -101,12 +124,12 @@ def design_conditions(name, corrected):
     lines = [
         heading("１．設計条件"),
         heading("1.1　設計アンカー力"),
-        ["設計アンカー力　Td ＝", F("Td"), U("（tf／本）", "(kN/本)")],
+        ["設計アンカー力　Td ＝", F("Td"), *UW("（tf／本）", "(kN/本)")],
     ]
     if corrected:
         lines += [
             ["アンカー力の補正角　ζ ＝", F("ζ"), "°　φ ＝", F("φ"), "°"],
-            ["補正後の設計アンカー力　Td' ＝", F("Tddash"), U("（tf／本）", "(kN/本)")],
+            ["補正後の設計アンカー力　Td' ＝", F("Tddash"), *UW("（tf／本）", "(kN/本)")],
         ]
     lines += [
         heading("1.2　部材寸法"),
@@ -143,20 +166,20 @@ G12 = Page("G12", "", [
     heading("２．地盤の支持力の照査"),
     ["RC受圧板", F("RC受圧板"), "辺長　B ＝", F("L"), "m"],
     ["受圧面積　A ＝ B × B ＝", F("ARC"), "m", S("2")],
-    ["設計アンカー力", F("Td名"), "＝", F("Td"), U("（tf／本）", "(kN/本)")],
-    ["地盤反力度　q ＝", F("Td名"), "／A ＝", F("Td"), "／", F("ARC"), "＝", F("q"), U("（tf／m", "(kN/m"), S("2"),
+    ["設計アンカー力", F("Td名"), "＝", F("Td"), *UW("（tf／本）", "(kN/本)")],
+    ["地盤反力度　q ＝", F("Td名"), "／A ＝", F("Td"), "／", F("ARC"), "＝", F("q"), *UW("（tf／m", "(kN/m"), S("2"),
      ")"],
-    ["地盤の許容支持力度　qa ＝", F("qa"), U("（tf／m", "(kN/m"), S("2"), ")"],
+    ["地盤の許容支持力度　qa ＝", F("qa"), *UW("（tf／m", "(kN/m"), S("2"), ")"],
     ["q ＝", F("q"), F("比較1"), "qa ＝", F("RCqa"), F("判定1")],
 ])
 
 G131 = Page("G131", "", [
     [F("節"), "．RC受圧板の断面力"],
-    ["設計アンカー力", F("Td名"), "＝", F("Td"), U("（tf／本）", "(kN/本)")],
-    ["単位幅当りの荷重　w ＝", F("Td名"), "／B ＝", F("Td"), "／", F("L"), "＝", F("w"), U("（tf／m）", "(kN/m)")],
+    ["設計アンカー力", F("Td名"), "＝", F("Td"), *UW("（tf／本）", "(kN/本)")],
+    ["単位幅当りの荷重　w ＝", F("Td名"), "／B ＝", F("Td"), "／", F("L"), "＝", F("w"), *UW("（tf／m）", "(kN/m)")],
     ["張出し長　a1 ＝", F("n"), "m"],
-    ["最大曲げモーメント　Mmax ＝ w・a1", S("2"), "／2 ＝", F("MmaxRC"), U("（tf・m）", "(kN･m)")],
-    ["最大せん断力　Smax ＝ w・a1 ＝", F("SmaxRC"), U("（tf）", "(kN)")],
+    ["最大曲げモーメント　Mmax ＝ w・a1", S("2"), "／2 ＝", F("MmaxRC"), *UW("（tf・m）", "(kN･m)")],
+    ["最大せん断力　Smax ＝ w・a1 ＝", F("SmaxRC"), *UW("（tf）", "(kN)")],
 ])
 
 G15 = Page("G15", "", [
@@ -164,27 +187,28 @@ G15 = Page("G15", "", [
     ["ベースプレート", F("ベースプレート"), "辺長　b ＝", F("u"), "m"],
     ["下部敷板", F("下部敷板")],
     ["受圧面積　A2 ＝", F("Asp"), "m", S("2")],
-    ["設計アンカー力", F("Td名"), "＝", F("Td"), U("（tf／本）", "(kN/本)")],
+    ["設計アンカー力", F("Td名"), "＝", F("Td"), *UW("（tf／本）", "(kN/本)")],
     ["初期緊張力　Tt ＝", F("Td名"), "×", F("％"), "％ ＝", F("Td"), "×", F("％／100"), "＝", F("Tt"),
-     U("（tf／本）", "(kN/本)")],
-    ["地盤反力度　qt ＝ Tt／A2 ＝", F("qt"), U("（tf／m", "(kN/m"), S("2"), ")"],
-    ["地盤の極限支持力度　qu ＝", F("q20"), U("（tf／m", "(kN/m"), S("2"), ")"],
+     *UW("（tf／本）", "(kN/本)")],
+    ["地盤反力度　qt ＝ Tt／A2 ＝", F("qt"), *UW("（tf／m", "(kN/m"), S("2"), ")"],
+    ["地盤の極限支持力度　qu ＝", F("q20"), *UW("（tf／m", "(kN/m"), S("2"), ")"],
     ["qt ＝", F("qt"), F("比較1"), "qu ＝", F("q20"), F("判定1")],
     [F("節_2"), "．ベースプレートの照査"],
     [F("節_3"), ".1　荷重"],
-    ["単位幅当りの荷重　wt ＝ qt × b ＝", F("wt"), U("（tf／m）", "(kN/m)")],
+    ["単位幅当りの荷重　wt ＝ qt × b ＝", F("wt"), *UW("（tf／m）", "(kN/m)")],
 ])
 
 G162 = Page("G162", "", [
     [F("節_1"), ".2　断面力と応力度"],
     ["最大曲げモーメント　Mmax ＝ wt・a2", S("2"), "／2 ＝", F("wt"), "×", F("j"), S("2"), "／2 ＝", F("Mmaxsp"),
-     U("（tf・m）", "(kN･m)")],
-    ["最大せん断力　Smax ＝ wt・a2 ＝", F("Smaxsp"), U("（tf）", "(kN)")],
+     *UW("（tf・m）", "(kN･m)")],
+    ["最大せん断力　Smax ＝ wt・a2 ＝", F("Smaxsp"), *UW("（tf）", "(kN)")],
     ["曲げ引張応力度　σs1 ＝ Mmax × 10", SF("べき乗"), "／(", F("u"), "×", F("t"), S("2"), "／6) ＝", F("σs1"),
-     U("（kgf／cm", "(N/mm"), S("2"), ")"],
+     *UW("（kgf／cm", "(N/mm"), S("2"), ")"],
     ["σs1 ＝", F("σs1"), *STRESS, F("比較1"), "σsa1 ＝", F("σsa1"), *STRESS, F("判定1")],
-    ["せん断応力度　τs1 ＝ Smax × 10", SF("べき乗"), "／(", F("u"), "×", F("t"), ") ＝", F("τs1"),
-     U("（kgf／cm", "(N/mm"), S("2"), ")"],
+    # Smax in kN (tf) over mm² (cm²): N/mm² (kgf/cm²) by 10³ in both systems.
+    ["せん断応力度　τs1 ＝ Smax × 10", S("3"), "／(", F("u"), "×", F("t"), ") ＝", F("τs1"),
+     *UW("（kgf／cm", "(N/mm"), S("2"), ")"],
     ["τs1 ＝", F("τs1"), *STRESS, F("比較2"), "τsa1 ＝", F("τsa1"), *STRESS, F("判定2")],
     [F("節_2"), "．照査のまとめ"],
     ["RC受圧板、ベースプレートおよび地盤の照査結果は、各節の判定のとおりである。"],
@@ -244,11 +268,26 @@ REPORT = "the GRASP report"
 TOOL = "reaction/tools/make_grasp_report_forms.py"
 
 
+def join_word_units(sources, names):
+    """A unit placeholder stands against its brackets, its exponent and
+    "/本" as the unit's text did."""
+    for name in names:
+        path = os.path.join(sources, name + ".xml")
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        text = re.sub(r"#  (#単位)", r"# \1", text)
+        text = re.sub(r"\( (#単位[^#]*_[0-9]+#)", r"(\1", text)
+        text = re.sub(r'(#単位[^#]*_[0-9]+#) (<r sup="1">|\)|/)', r"\1\2", text)
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+
+
 def main():
     form_folder, sources = forms.folders(sys.argv)
     write_selection_form(form_folder)
     write_selection_template(sources)
     forms.write_pages(form_folder, sources, PAGES, REPORT, TOOL)
+    join_word_units(sources, [page.name for page in PAGES])
 
 
 if __name__ == "__main__":

@@ -2,6 +2,8 @@
 
 #include "reaction/engine/reports/PrnCommon.h"
 
+#include "reaction/engine/reports/WordUnits.h"
+
 #include <initializer_list>
 #include <string_view>
 
@@ -102,9 +104,9 @@ const CommonSlotValues& LoadedSlot(const CommonPagesValues& v)
 
 } // namespace prnCommon_detail
 
-std::string CommonField::WordPicture() const
+std::string CommonField::WordPicture(bool si) const
 {
-    return prnCommon_detail::Trimmed(Si);
+    return prnCommon_detail::Trimmed(si ? Si : Gravity);
 }
 
 bool BothDirectionLayout(const CommonPagesValues& v)
@@ -224,13 +226,13 @@ void WriteForm(PrnRtn& out, const std::vector<CommonField>& fields)
     }
 }
 
-void WriteWord(PrnRtnDoc& out, const std::vector<CommonField>& fields)
+void WriteWord(PrnRtnDoc& out, const std::vector<CommonField>& fields, bool si = true)
 {
     for (const CommonField& f : fields) {
         if (f.FormOnly)
             continue;
         if (f.Type == CommonField::Kind::Number)
-            out.SetWordNum(f.Name, f.Value, f.WordPicture());
+            out.SetWordNum(f.Name, f.Value, f.WordPicture(si));
         else if (f.WordAll)
             out.SetWordFieldAll(f.Name, f.Text);
         else
@@ -295,24 +297,30 @@ void WriteTitlePage(PrnRtnDoc& out, const CommonPagesValues& v, const std::strin
     out.CloseBlock(1);
 }
 
-void WriteF100_2(PrnRtnDoc& out, const CommonPagesValues& v)
+void WriteF100_2(PrnRtnDoc& out, const ReportState& state, const CommonPagesValues& v)
 {
+    using basHeiDoc::WordUnit;
     out.InsertWordTemplate("F100_2.doc");
-    prnCommon_detail::WriteWord(out, MaterialsFields(v));
+    prnCommon_detail::WriteWord(out, MaterialsFields(v), state.PrintUnit == 2);
+    basHeiDoc::SetWordUnits(out, state, {WordUnit::Stress});
 }
 
-void WriteF100_3(PrnRtnDoc& out, const CommonPagesValues& v)
+void WriteF100_3(PrnRtnDoc& out, const ReportState& state, const CommonPagesValues& v)
 {
+    using basHeiDoc::WordUnit;
     out.InsertWordTemplate(SectionForcesPage(v) + ".doc");
-    prnCommon_detail::WriteWord(out, SectionForcesFields(v));
+    prnCommon_detail::WriteWord(out, SectionForcesFields(v), state.PrintUnit == 2);
+    basHeiDoc::SetWordUnits(out, state, {WordUnit::BareMoment, WordUnit::Force, WordUnit::Length});
 }
 
 void WriteF100_4(PrnRtnDoc& out, const ReportState& state, const CommonPagesValues& v)
 {
     if (state.PrintKind != 1)
         return;
+    using basHeiDoc::WordUnit;
     out.InsertWordTemplate(StressesPage(v) + ".doc");
-    prnCommon_detail::WriteWord(out, StressesFields(v, state));
+    prnCommon_detail::WriteWord(out, StressesFields(v, state), state.PrintUnit == 2);
+    basHeiDoc::SetWordUnits(out, state, {WordUnit::Stress, WordUnit::Length});
 }
 
 } // namespace PrnCommonDoc

@@ -63,10 +63,12 @@ struct CommonField {
     Kind Type = Kind::Text;
     std::string Text;
     double Value = 0;
-    std::string Gravity, Si;         // page-form pictures, trailing blanks kept
-    bool WordAll = false;            // Word: every numbered placeholder
-    bool FormOnly = false;           // the page-form target alone writes it
-    std::string WordPicture() const; // the SI picture without its blanks
+    std::string Gravity, Si; // page-form pictures, trailing blanks kept
+    bool WordAll = false;    // Word: every numbered placeholder
+    bool FormOnly = false;   // the page-form target alone writes it
+    // The picture of the report's unit system without its blanks: Word
+    // prints the value in the unit its label names, as the page form does.
+    std::string WordPicture(bool si) const;
 };
 
 std::vector<CommonField> TitleFields(const std::string& title, const std::string& frame, const CommonPagesValues& v);
@@ -91,8 +93,9 @@ void WriteF100_4(PrnRtn& out, const ReportState& state, const CommonPagesValues&
 namespace PrnCommonDoc {
 // The title template, then "TableHeader.doc" and a closed block.
 void WriteTitlePage(PrnRtnDoc& out, const CommonPagesValues& v, const std::string& title, const std::string& frame);
-void WriteF100_2(PrnRtnDoc& out, const CommonPagesValues& v);
-void WriteF100_3(PrnRtnDoc& out, const CommonPagesValues& v);
+// The units stand in the case's unit system (`state.PrintUnit`).
+void WriteF100_2(PrnRtnDoc& out, const ReportState& state, const CommonPagesValues& v);
+void WriteF100_3(PrnRtnDoc& out, const ReportState& state, const CommonPagesValues& v);
 void WriteF100_4(PrnRtnDoc& out, const ReportState& state, const CommonPagesValues& v);
 } // namespace PrnCommonDoc
 

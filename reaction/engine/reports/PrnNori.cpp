@@ -283,6 +283,7 @@ long WriteF100_1(CribRun& run, long position)
         out.SetTextField("乗", gravity ? "" : "4");
         out.SetNumField("E", v.HariDan, "#0.0");
         out.SetTextField("Eべき乗", gravity ? "5" : "7");
+        out.SetUnitLabelField("kgf／cm1"); // kgf/cm3, kgf/cm2 or kN/m3, kN/m2
     }
     out.SetEllField("エル");
     out.EndPage(0);

@@ -441,7 +441,9 @@ void CribFrameDoc::WriteGoverningForces()
 
 void CribFrameDoc::SetMmaxSymbol()
 {
-    out_.SetWordFieldAll("Mmax名", rd_.rdMmaxHoseiCode == 1 ? "M'max" : "Mmax");
+    // M'max names a reduced moment: the block keeps the record's choice plus
+    // one, and the calculation reduces the moment for the record's 1.
+    out_.SetWordFieldAll("Mmax名", rd_.rdMmaxHoseiCode == 2 ? "M'max" : "Mmax");
 }
 
 bool CribFrameDoc::HasStirrups(int direction) const
@@ -737,6 +739,7 @@ void CribFrameDoc::WriteJoints()
     out_.SetWordNum("σsa", rd_.rdSigmaSa, "###0.0");
     out_.SetWordNum("τoa", rd_.rdTauOa, "#0.00");
     out_.SetWordNum("ld", bars.Ld, "###0");
+    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareStress});
 }
 
 void CribFrameDoc::WriteLimitStateJoints()

@@ -105,8 +105,8 @@ void CribFrameDoc::WriteOpeningPages(const CommonPagesValues& common)
     WriteF100_1();
     out_.CloseBlock(1);
     if (!settings_.LimitState) {
-        PrnCommonDoc::WriteF100_2(out_, common);
-        PrnCommonDoc::WriteF100_3(out_, common);
+        PrnCommonDoc::WriteF100_2(out_, state_, common);
+        PrnCommonDoc::WriteF100_3(out_, state_, common);
         if (report)
             PrnCommonDoc::WriteF100_4(out_, state_, common);
         out_.NewPage();
@@ -161,12 +161,15 @@ void CribFrameDoc::WriteF100_1()
             out_.SetWordNum("ddash", rd_.rdDc[k], "###0");
     }
     if (!continuous) {
-        // Word prints the SI units whatever the case's system.
+        // K and E in the case's units: kgf/cm3 and ×10⁵ kgf/cm2, or ×10⁴
+        // kN/m3 and ×10⁷ kN/m2.
+        const bool grav = Gravitational();
         out_.SetWordNum("K", rd_.rdJiban, "###0.0");
-        out_.SetWordField("フィールド", "×10");
-        out_.SetWordField("乗", "4");
+        out_.SetWordField("フィールド", grav ? "" : "×10");
+        out_.SetWordField("乗", grav ? "" : "4");
         out_.SetWordNum("E", rd_.rdHariDan, "#0.0");
-        out_.SetWordField("Eべき乗", "7");
+        out_.SetWordField("Eべき乗", grav ? "5" : "7");
+        basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareModulus});
     }
 }
 
@@ -398,6 +401,14 @@ void CribFrameDoc::WriteLoads()
         WriteBeamLoads();
 }
 
+// The elastic floor's loads and forces to the digits the calculation keeps
+// them (three decimals in tf, two in kN), so that M'max ＝ Mmax － ΔM and
+// Mmax ＝ p／(4β) work out on the page.
+const char* CribFrameDoc::ElasticForcePicture() const
+{
+    return Gravitational() ? "##0.000" : "###0.00";
+}
+
 void CribFrameDoc::WriteElasticLoads()
 {
     const int sharing = rd_.rdLoadShareCode - 1;
@@ -423,9 +434,10 @@ void CribFrameDoc::WriteElasticLoads()
         out_.SetWordNumAll("Dh", rd_.rdShareRatio2, "0.000");
         out_.SetWordNumAll("1/β", invBeta, "#0.00");
     }
-    out_.SetWordNumAll("p1", rd_.rdP1, "###0.00");
+    out_.SetWordNumAll("p1", rd_.rdP1, ElasticForcePicture());
     if (sharing == 0)
-        out_.SetWordNumAll("p2", rd_.rdP2, "###0.00");
+        out_.SetWordNumAll("p2", rd_.rdP2, ElasticForcePicture());
+    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareForce});
     out_.NewPage();
 }
 
@@ -457,30 +469,37 @@ void CribFrameDoc::WriteMomentShear()
 void CribFrameDoc::WriteElasticMoments(int direction, int item)
 {
     const std::size_t k = static_cast<std::size_t>(std::clamp(direction, 0, 2));
-    const bool reduced = rd_.rdMmaxHoseiCode == 1;
-    const bool limited = reduced && rd_.rdMmaxHoseiLimitCode == 1;
+    // The block keeps the record's choices plus one: the calculation
+    // reduces the moment when the record holds 1 (and limits the reduction
+    // to Mmax／10 when its limit holds 1), so the page shows the reduction
+    // the moment took.
+    const bool reduced = rd_.rdMmaxHoseiCode == 2;
+    const bool limited = reduced && rd_.rdMmaxHoseiLimitCode == 2;
     out_.ContinueWhenFits();
     out_.InsertWordTemplate(limited ? "NS142_1.doc" : reduced ? "NS142_2.doc" : "NS142_3.doc");
     const std::string beam = direction == 1 ? "縦" : direction == 2 ? "横" : "";
     // A section of the loads chapter after its loads (".1"): "4.2　縦".
     out_.SetWordField("段", Chapter() + "." + std::to_string(item) + "　" + beam);
     out_.SetWordField("枠1", state_.PlateName);
-    out_.SetWordNumAll("p", direction == 2 ? rd_.rdP2 : rd_.rdP1, "###0.00");
-    out_.SetWordNumAll("β", rd_.rdBeta[k], "##0.00");
-    out_.SetWordNumAll("Mmax", rd_.rdMmaxHoseiMae[k], "###0.00");
+    out_.SetWordNumAll("p", direction == 2 ? rd_.rdP2 : rd_.rdP1, ElasticForcePicture());
+    // β is kept per cm in gravitational units; the page states it per m
+    // as Mmax ＝ p／(4β) takes it.
+    out_.SetWordNumAll("β", rd_.rdBeta[k] * (Gravitational() ? 100 : 1), "##0.00");
+    out_.SetWordNumAll("Mmax", rd_.rdMmaxHoseiMae[k], ElasticForcePicture());
     if (reduced) {
         out_.SetWordNumAll("hmm", rd_.rdH[k], "###0");
         out_.SetWordNumAll("hm", rd_.rdH[k] / 1000, "0.000");
     }
     if (limited) {
-        out_.SetWordNumAll("ΔMdash", rd_.rdMmaxHoseichiHari[k], "###0.00");
-        out_.SetWordNumAll("ΔMdashdash", rd_.rdMmaxHoseichi10[k], "###0.00");
+        out_.SetWordNumAll("ΔMdash", rd_.rdMmaxHoseichiHari[k], ElasticForcePicture());
+        out_.SetWordNumAll("ΔMdashdash", rd_.rdMmaxHoseichi10[k], ElasticForcePicture());
         out_.SetWordField("比較1", rd_.rdMmaxHoseichiHari[k] <= rd_.rdMmaxHoseichi10[k] ? "≦" : "＞");
     }
     if (reduced) {
-        out_.SetWordNumAll("ΔM", rd_.rdMmaxHoseichi[k], "###0.00");
-        out_.SetWordNumAll("Mdashmax", rd_.rdMmax[k], "###0.00");
+        out_.SetWordNumAll("ΔM", rd_.rdMmaxHoseichi[k], ElasticForcePicture());
+        out_.SetWordNumAll("Mdashmax", rd_.rdMmax[k], ElasticForcePicture());
     }
+    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareForce, basHeiDoc::WordUnit::BareMoment});
     out_.NewPage();
 }
 
@@ -490,12 +509,13 @@ void CribFrameDoc::WriteElasticShears(int direction)
     const double x = direction == 2 ? rd_.rdXs[2] : rd_.rdXs[1];
     out_.ContinueWhenFits();
     out_.InsertWordTemplate(x != 0 ? "NS143_2.doc" : "NS143_1.doc");
-    out_.SetWordNumAll("p", direction == 2 ? rd_.rdP2 : rd_.rdP1, "###0.00");
+    out_.SetWordNumAll("p", direction == 2 ? rd_.rdP2 : rd_.rdP1, ElasticForcePicture());
     if (x != 0) {
         out_.SetWordNumAll("x", x, "0.000");
         out_.SetWordNumAll("β", rd_.rdBeta[k] * (Gravitational() ? 100 : 1), "##0.00");
     }
-    out_.SetWordNumAll("Smax", rd_.rdSmax[k], "###0.00");
+    out_.SetWordNumAll("Smax", rd_.rdSmax[k], ElasticForcePicture());
+    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareForce});
     out_.NewPage();
 }
 

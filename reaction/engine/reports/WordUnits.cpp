@@ -49,6 +49,9 @@ void SetWordUnits(PrnRtnDoc& out, const ReportState& state, std::initializer_lis
         case WordUnit::BareSectionForce:
             out.SetWordFieldAll("単位断面力字", si ? "N" : "kgf");
             break;
+        case WordUnit::BareModulus:
+            out.SetWordFieldAll("単位係数字", si ? "kN/m" : "kgf/cm");
+            break;
         }
     }
 }

@@ -31,7 +31,10 @@ enum class WordUnit {
     BareStress,
     // The section check's working units ("×10⁶ N･mm", "×10³ N").
     BareSectionMoment,
-    BareSectionForce
+    BareSectionForce,
+    // The elastic floor's constants K and E ("kN/m" or "kgf/cm" before the
+    // page's exponent).
+    BareModulus
 };
 void SetWordUnits(PrnRtnDoc& out, const ReportState& state, std::initializer_list<WordUnit> units);
 

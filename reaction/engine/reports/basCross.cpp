@@ -197,6 +197,7 @@ long WriteElasticSummary(CribRun& run, long top, long height)
     out.SetTextField("乗", gravity ? "" : "4");
     out.SetNumField("E", rd.rdHariDan, "#0.0   ");
     out.SetTextField("Eべき乗", gravity ? "5" : "7");
+    out.SetUnitLabelField("kgf／cm1"); // kgf/cm3, kgf/cm2 or kN/m3, kN/m2
     return height + 1250;
 }
 

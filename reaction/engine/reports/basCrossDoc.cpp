@@ -8,6 +8,7 @@
 #include "reaction/engine/reports/CommonPagesSource.h"
 #include "reaction/engine/reports/PrnNoriDocEntry.h"
 #include "reaction/engine/reports/PrnNoriPlates.h"
+#include "reaction/engine/reports/WordUnits.h"
 #include "reaction/engine/reports/basHei.h"
 
 #include <cstddef>
@@ -212,6 +213,7 @@ void WriteJJ100_1S(PrnRtnDoc& out, const ReportState& state, const ResultReportD
     out.SetWordField("乗", gravity ? "" : "4");
     out.SetWordNumAll("E", rd.rdHariDan, "#0.0");
     out.SetWordFieldAll("Eべき乗", gravity ? "5" : "7");
+    basHeiDoc::SetWordUnits(out, state, {basHeiDoc::WordUnit::BareModulus});
 }
 
 void PrintCrossBlockReport(PrnRtnDoc& out, ReportState& state, const HanryokuState& lib, MessageSink&)
@@ -244,8 +246,8 @@ void PrintCrossBlockReport(PrnRtnDoc& out, ReportState& state, const ResultRepor
     });
     cdd::WriteJJ100(out, state, rd);
     out.CloseBlock(1);
-    cdd::OnPage("F100_2.doc", [&] { PrnCommonDoc::WriteF100_2(out, run.Common); });
-    cdd::OnPage("F100_3.doc", [&] { PrnCommonDoc::WriteF100_3(out, run.Common); });
+    cdd::OnPage("F100_2.doc", [&] { PrnCommonDoc::WriteF100_2(out, state, run.Common); });
+    cdd::OnPage("F100_3.doc", [&] { PrnCommonDoc::WriteF100_3(out, state, run.Common); });
     if (report)
         cdd::OnPage("F100_4.doc", [&] { PrnCommonDoc::WriteF100_4(out, state, run.Common); });
     out.NewPage();

@@ -12,7 +12,9 @@ namespace tarvek::reaction::bodyreports {
 
 namespace {
 
-// Word takes the SI picture without the blanks the page forms keep for
+using basHeiDoc::WordUnit;
+
+// Word takes the page forms' picture without the blanks they keep for
 // alignment.
 std::string WordPictureOf(std::string_view si)
 {
@@ -32,6 +34,7 @@ ReportField Number(std::string name, double value, std::string gravity, std::str
     f.IsNumber = true;
     f.Number = value;
     f.WordPicture = WordPictureOf(si);
+    f.WordGravityPicture = WordPictureOf(gravity);
     f.GravityPicture = std::move(gravity);
     f.SiPicture = std::move(si);
     f.Setter = setter;
@@ -143,6 +146,8 @@ ReportPage Summary(const GraspReportValues& v, const ReportState& state)
         f.push_back(FormOnly(Number("補間隔", v.StirrupSpacing, "#0", "###0")));
     }
     page.UnitLabels = {"tf／本", "kgf／cm", "（kgf／cm", "tf・m", "tf", "cm", "（cm", "（cm）"};
+    page.WordUnits = {WordUnit::BareForce, WordUnit::Stress, WordUnit::BareMoment, WordUnit::Length,
+                      WordUnit::BareStress};
     return page;
 }
 
@@ -184,6 +189,7 @@ ReportPage Conditions(const GraspReportValues& v)
     f.push_back(Number("j", v.A2Overhang, "0.000"));
     f.push_back(Number("b", v.B, "0.000"));
     page.UnitLabels = {"（tf／本）"};
+    page.WordUnits = {WordUnit::ForcePerAnchor};
     return page;
 }
 
@@ -201,6 +207,7 @@ ReportPage Allowables(const GraspReportValues& v)
     f.push_back(Number("σsa1", v.SigmaSa1, "###0    ", "##0.0  "));
     f.push_back(Number("τsa1", v.TauSa1, "###0    ", "##0.0  "));
     page.UnitLabels = {"（kgf／cm"};
+    page.WordUnits = {WordUnit::Stress};
     return page;
 }
 
@@ -218,6 +225,7 @@ ReportPage GroundBearing(const GraspReportValues& v)
     f.push_back(Number("q", v.Q, "##0", "###0"));
     Verdict(f, 1, v.Q, v.Qa);
     page.UnitLabels = {"（tf／m", "（tf／本）"};
+    page.WordUnits = {WordUnit::ForcePerAnchor, WordUnit::Pressure};
     return page;
 }
 
@@ -234,6 +242,7 @@ ReportPage RcPlateForces(const GraspReportValues& v, int chapter)
     f.push_back(Number("MmaxRC", v.M1, "##0.000", "###0.00"));
     f.push_back(Number("SmaxRC", v.S1, "##0.000", "###0.00"));
     page.UnitLabels = {"（tf／m）", "（tf・m）", "（tf）", "（tf／本）"};
+    page.WordUnits = {WordUnit::ForcePerAnchor, WordUnit::LineLoad, WordUnit::BareMoment, WordUnit::Force};
     return page;
 }
 
@@ -262,6 +271,7 @@ ReportPage SteelPlateLoad(const GraspReportValues& v, int chapter)
     Verdict(f, 1, v.Qt, v.Qu);
     f.push_back(Number("wt", v.W2, "##0.000", "###0.00"));
     page.UnitLabels = {"（tf／m", "（tf／m）", "（tf／本）"};
+    page.WordUnits = {WordUnit::ForcePerAnchor, WordUnit::Pressure, WordUnit::LineLoad};
     return page;
 }
 
@@ -278,8 +288,10 @@ ReportPage SteelPlateStresses(const GraspReportValues& v, const ReportState& sta
     f.push_back(Number("j", v.A2Overhang, "0.000"));
     f.push_back(Number("Mmaxsp", v.M2, "##0.000", "###0.00"));
     f.push_back(Number("Smaxsp", v.S2, "##0.000", "###0.00"));
-    // The section modulus' power of ten: cm in gravitational units, mm in SI.
-    f.push_back(Text("べき乗", state.Gravitational() ? "５" : "６", "6", WordSetter::FieldAll));
+    // The section modulus' power of ten: tf･m in kgf･cm over cm³ in
+    // gravitational units, kN･m in N･mm over mm³ in SI.
+    f.push_back(
+        Text("べき乗", state.Gravitational() ? "５" : "６", state.Gravitational() ? "5" : "6", WordSetter::FieldAll));
     const double toUnit = state.Gravitational() ? 100.0 : 1000.0;
     f.push_back(Number("u", v.PlateB * toUnit, "##0.0", "####0"));
     f.push_back(Number("t", v.PlateT * toUnit, "##0.0", "####0"));
@@ -290,6 +302,7 @@ ReportPage SteelPlateStresses(const GraspReportValues& v, const ReportState& sta
     f.push_back(Number("τsa1", v.TauSa1, "###0", "##0.0"));
     Verdict(f, 2, v.TauS1, v.TauSa1);
     page.UnitLabels = {"（tf・m）", "（tf）", "（kgf／cm"};
+    page.WordUnits = {WordUnit::BareMoment, WordUnit::Force, WordUnit::Stress};
     return page;
 }
 
@@ -387,14 +400,15 @@ namespace basGraDoc {
 
 namespace {
 
-void WriteField(PrnRtnDoc& out, const ReportField& f)
+void WriteField(PrnRtnDoc& out, const ReportField& f, bool gravitational)
 {
+    const std::string& picture = gravitational ? f.WordGravityPicture : f.WordPicture;
     switch (f.Setter) {
     case WordSetter::Num:
-        out.SetWordNum(f.WordName, f.Number, f.WordPicture);
+        out.SetWordNum(f.WordName, f.Number, picture);
         break;
     case WordSetter::NumAll:
-        out.SetWordNumAll(f.WordName, f.Number, f.WordPicture);
+        out.SetWordNumAll(f.WordName, f.Number, picture);
         break;
     case WordSetter::Field:
         out.SetWordField(f.WordName, f.WordText);
@@ -426,8 +440,10 @@ void PrintGraspReport(PrnRtnDoc& out, PrnNoriDoc& chapters, ReportState& state, 
             out.InsertWordTemplate(step.Page.Name + ".doc");
             for (const ReportField& f : step.Page.Fields) {
                 if (f.InWord)
-                    WriteField(out, f);
+                    WriteField(out, f, state.Gravitational());
             }
+            for (const WordUnit unit : step.Page.WordUnits)
+                basHeiDoc::SetWordUnits(out, state, {unit});
             if (step.Page.WordBreakAfter)
                 out.NewPage();
         }

@@ -11,6 +11,7 @@
 #include "reaction/engine/reports/ReportState.h"
 #include "reaction/engine/reports/SectionCheckChapter.h"
 #include "reaction/engine/reports/WordReport.h"
+#include "reaction/engine/reports/WordUnits.h"
 
 #include <cstdint>
 #include <string>
@@ -75,10 +76,12 @@ struct ReportField {
     std::string FormText;
     std::string WordText;
     // Number pictures: gravitational and SI units of the page forms (one
-    // picture for both when equal), and Word's.
+    // picture for both when equal), and Word's in each system (the page
+    // forms' without their blanks).
     std::string GravityPicture;
     std::string SiPicture;
     std::string WordPicture;
+    std::string WordGravityPicture;
     WordSetter Setter = WordSetter::Field;
     // The targets it is written in.
     bool InForm = true;
@@ -101,6 +104,8 @@ struct ReportPage {
     std::vector<FormSheet> Sheets{FormSheet{}};
     std::vector<ReportField> Fields;     // on the (single) sheet
     std::vector<std::string> UnitLabels; // page forms only
+    // Word: the unit kinds its template names, filled for the unit system.
+    std::vector<basHeiDoc::WordUnit> WordUnits;
     bool WordBreakAfter = true;
     // The page goes on the chapter of the page before it (it opens none):
     // it follows on that sheet when all of it fits there.

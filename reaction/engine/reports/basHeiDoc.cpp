@@ -301,8 +301,8 @@ void PrintFlatPlateBlockReport(PrnRtnDoc& out, ReportState& state, const Hanryok
                                      report ? "平板ブロックの設計計算報告書" : "平板ブロックの設計計算一覧表", "");
         WriteSummaryForm(out, state, rd);
         out.CloseBlock(1);
-        PrnCommonDoc::WriteF100_2(out, common);
-        PrnCommonDoc::WriteF100_3(out, common);
+        PrnCommonDoc::WriteF100_2(out, state, common);
+        PrnCommonDoc::WriteF100_3(out, state, common);
         if (report)
             PrnCommonDoc::WriteF100_4(out, state, common);
         out.NewPage();

@@ -203,8 +203,8 @@ void PrintContinuousPlateReport(PrnRtnDoc& out, ReportState& state, const Hanryo
         WriteSummaryForm(out, state, d, borrowed);
         out.CloseBlock(1);
         page = "共通一覧";
-        PrnCommonDoc::WriteF100_2(out, common);
-        PrnCommonDoc::WriteF100_3(out, common);
+        PrnCommonDoc::WriteF100_2(out, state, common);
+        PrnCommonDoc::WriteF100_3(out, state, common);
         if (report)
             PrnCommonDoc::WriteF100_4(out, state, common);
         out.NewPage();

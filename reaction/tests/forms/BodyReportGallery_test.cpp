@@ -338,6 +338,34 @@ TEST_F(GraspGallery, PrintedAndWordPagesRead)
     ExpectEveryWordPageReads(folder, {"grasp-word"}, scratch / "office");
 }
 
+// The same check in gravitational units, its values a tenth of the SI
+// case's (see BodyReportsEndToEnd_test).
+TEST_F(GraspGallery, GravitationalPrintedAndWordPagesRead)
+{
+    lib.SIunit(false);
+    typHanInf& rec = MutableState(lib).HanInf;
+    rec.SekkeiAnchor = rec.HoseiAnchor = 30;
+    rec.G_TL = 24;
+    rec.Siji = 20;
+    rec.G_Jiban = 150;
+    rec.Shiatsu[1] = 240;
+    rec.Kyoyou[6] = 900;
+    rec.Kyoyou[2] = 80;
+    rec.Kyoyou[3] = 3.9f;
+    rec.Kyoyou[5] = 14;
+    rec.G_Ouryokudo[1] = 1758;
+    rec.G_Ouryokudo[2] = 800;
+    frmGRRes3 window(lib);
+    const fs::path folder = gallery::Folder("grasp");
+    run.Folder(folder);
+    run.Print(Button(window, "cmdGRRES1_14_0"), "grasp-grav");
+    run.Word(Button(window, "cmdGRRES1_14_2"), "grasp-grav-word");
+    ExpectNoMessages();
+    ExpectEveryPageReads(folder / "grasp-grav.pdf");
+    SKIP_WITHOUT_OFFICE();
+    ExpectEveryWordPageReads(folder, {"grasp-grav-word"}, scratch / "office");
+}
+
 // ---- Each precast family over the shipped catalogues, SI: Td = Td' = 300
 // kN, the ground bearing checked against qa = 300 kN/m2, the first product
 // of the first sub-type ticked in the result window, the report with its

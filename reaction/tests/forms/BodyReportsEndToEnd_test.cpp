@@ -181,7 +181,8 @@ TEST_F(GraspReportEndToEnd, TheWordReportIsSaved)
                            QStringLiteral("北地区"),
                            QStringLiteral("RC-1530"),
                            QStringLiteral("q ＝ 134 ≦ qa ＝ 200 OK"),
-                           QStringLiteral("σs ＝ M'max／(As・j・d) ＝ 90.7 N/mm2 ＞ σsa ＝ 90.0 N/mm2 ･･･ OUT"),
+                           // The RC plate's moment is not reduced: Mmax (it read M'max).
+                           QStringLiteral("σs ＝ Mmax／(As・j・d) ＝ 90.7 N/mm2 ＞ σsa ＝ 90.0 N/mm2 ･･･ OUT"),
                            QStringLiteral("σc ＝ m・σs／d ＝ 2.67 N/mm2 ≦ σca ＝ 8.0 N/mm2 ･･･ OK"),
                            QStringLiteral("τc ＝ Smax／(b・d) ＝ 0.314 N/mm2 ≦ τca ＝ 0.390 N/mm2 ･･･ OK"),
                            QStringLiteral("τo ＝ Smax／(n・U・j・d) ＝ 1.309 N/mm2 ≦ τoa ＝ 1.40 N/mm2 ･･･ OK"),
@@ -189,6 +190,70 @@ TEST_F(GraspReportEndToEnd, TheWordReportIsSaved)
                            QStringLiteral("σs1 ＝ 175.8 (N/mm2) ≦ σsa1 ＝ 175.8 (N/mm2) OK"),
                            QStringLiteral("τs1 ＝ 9.38 (N/mm2) ≦ τsa1 ＝ 80.0 (N/mm2) OK"),
                        });
+}
+
+// The steel plate's shear is Smax in kN over b·t in mm²: 60.00×10³／(400
+// × 16) = 9.38 N/mm2 (the page printed ×10⁶ beside 9.38).
+TEST_F(GraspReportEndToEnd, TheWordSteelPlateShearTakesTheThirdPower)
+{
+    frmGRRes3 window(lib);
+    const std::string text = run.Word(Button(window, "cmdGRRES1_14_2"), "grasp");
+    ExpectNoMessages();
+    ExpectLinesInOrder(QString::fromStdString(text),
+                       {QStringLiteral("σs1 ＝ Mmax × 106／( 400 × 16 2／6) ＝ 175.8 (N/mm2)"),
+                        QStringLiteral("τs1 ＝ Smax × 103／( 400 × 16 ) ＝ 9.38 (N/mm2)")});
+}
+
+// The same check in gravitational units, its values a tenth of the SI
+// case's: Td = Td' = 30 tf, Tt = 24 tf, qa 20, qu 150 tf/m2, σck 240, σca
+// 80, τca 3.9, τoa 14, σsa 900, σsa1 1758, τsa1 800 kgf/cm2. By hand:
+//   w = 30／1.5 = 20.000 tf/m; M1 = 20.000·0.55²／2 = 3.025 tf･m, S1 = 11.000 tf
+//   qt = 24／0.16 = 150 tf/m2; wt = 150·0.4 = 60.000 tf/m; M2 = 60.000·0.1²／2
+//   = 0.300 tf･m, S2 = 6.000 tf
+//   σs1 = 0.300×10⁵ kgf･cm／(40.0·1.6²／6 cm³) = 1757.81 -> 1757.9 kgf/cm2
+//   (the stress rounded up)
+//   τs1 = 6.000×10³ kgf／(40.0·1.6 cm²) = 93.75 -> 93.8 kgf/cm2
+// The Word report printed kN, kN･m and N/mm2 beside these, the sixth power
+// and t = 2 (1.6 cm under the SI picture).
+TEST_F(GraspReportEndToEnd, TheGravitationalWordReportStatesItsUnits)
+{
+    lib.SIunit(false);
+    typHanInf& rec = MutableState(lib).HanInf;
+    rec.SekkeiAnchor = 30;
+    rec.HoseiAnchor = 30;
+    rec.G_TL = 24;
+    rec.Siji = 20;
+    rec.G_Jiban = 150;
+    rec.Shiatsu[1] = 240;
+    rec.Kyoyou[6] = 900;
+    rec.Kyoyou[2] = 80;
+    rec.Kyoyou[3] = 3.9f;
+    rec.Kyoyou[5] = 14;
+    rec.G_Ouryokudo[1] = 1758;
+    rec.G_Ouryokudo[2] = 800;
+    frmGRRes3 window(lib);
+    const std::string text = run.Word(Button(window, "cmdGRRES1_14_2"), "grasp-grav");
+    ExpectNoMessages();
+    ExpectLinesInOrder(QString::fromStdString(text),
+                       {
+                           QStringLiteral("設計アンカー力　Td ＝ 30.00 tf/本"),
+                           QStringLiteral("コンクリートの設計基準強度　σck ＝ 240 (kgf/cm2)"),
+                           QStringLiteral("RC受圧板　Mmax ＝ 3.025 tf･m Smax ＝ 11.000 tf"),
+                           QStringLiteral("ベースプレート　Mmax ＝ 0.300 tf･m Smax ＝ 6.000 tf"),
+                           QStringLiteral("ベースプレートの曲げ引張応力度　σs1 ＝ 1757.9 kgf/cm2"),
+                           QStringLiteral("ベースプレートのせん断応力度　τs1 ＝ 93.8 kgf/cm2"),
+                           QStringLiteral("設計アンカー力　Td ＝ 30.00 (tf/本)"),
+                           QStringLiteral("単位幅当りの荷重　w ＝ Td ／B ＝ 30.00 ／ 1.500 ＝ 20.000 (tf/m)"),
+                           QStringLiteral("最大曲げモーメント　Mmax ＝ w・a12／2 ＝ 3.025 (tf･m)"),
+                           QStringLiteral("最大せん断力　Smax ＝ w・a1 ＝ 11.000 (tf)"),
+                           QStringLiteral("地盤反力度　qt ＝ Tt／A2 ＝ 150 (tf/m2)"),
+                           QStringLiteral("単位幅当りの荷重　wt ＝ qt × b ＝ 60.000 (tf/m)"),
+                           QStringLiteral("Mmax ＝ wt・a22／2 ＝ 60.000 × 0.100 2／2 ＝ 0.300 (tf･m)"),
+                           QStringLiteral("σs1 ＝ Mmax × 105／( 40.0 × 1.6 2／6) ＝ 1757.9 (kgf/cm2)"),
+                           QStringLiteral("τs1 ＝ Smax × 103／( 40.0 × 1.6 ) ＝ 93.8 (kgf/cm2)"),
+                       });
+    for (const char* si : {"kN", "N/mm", "mm2"})
+        EXPECT_EQ(text.find(si), std::string::npos) << si;
 }
 
 // Factory members of representative values are said so under the members
