@@ -496,7 +496,6 @@ struct WholeCase {
 const WholeCase kWholeCases[] = {
     {true,
      {"受圧板製品の仕様（KTB）",
-      "----",
       "受圧板製品の仕様（KTB）つづき",
       "----",
       "スーパーメタルフレームの設計計算報告書",
@@ -524,11 +523,11 @@ const WholeCase kWholeCases[] = {
       "Td ＝ 300.0  kN/本 　受圧面積　A ＝ 0.810 m2", "q ＝ T／A ＝ 371  ≦ qa ＝ 400 … OK",
       "したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。"}},
     {false,
-     {"受圧板製品の仕様（KTB）", "----", "受圧板製品の仕様（KTB）つづき", "----",
-      "スーパーメタルフレームの設計計算報告書", "設計アンカー力　Td ＝ 30.00 tf/本",
-      "地盤の許容支持力度　qa ＝ 40.0  tf/m 2", "1.00 × 1.00 × 0.022 m", "許容アンカー力　Ta ＝ 35.69  tf/本",
-      "受圧面積　A ＝ 0.810 m 2", "単位質量　W ＝ 45.2   kg", "地盤反力度　q ＝ 37.1   tf/m 2",
-      "Td ＝ 30.00 ≦ Ta ＝ 35.69  (tf/本) … OK", "Td ＝ 30.00 tf/本", "q ＝ T／A ＝ 37.1   ≦ qa ＝ 40.0  … OK",
+     {"受圧板製品の仕様（KTB）", "受圧板製品の仕様（KTB）つづき", "----", "スーパーメタルフレームの設計計算報告書",
+      "設計アンカー力　Td ＝ 30.00 tf/本", "地盤の許容支持力度　qa ＝ 40.0  tf/m 2", "1.00 × 1.00 × 0.022 m",
+      "許容アンカー力　Ta ＝ 35.69  tf/本", "受圧面積　A ＝ 0.810 m 2", "単位質量　W ＝ 45.2   kg",
+      "地盤反力度　q ＝ 37.1   tf/m 2", "Td ＝ 30.00 ≦ Ta ＝ 35.69  (tf/本) … OK", "Td ＝ 30.00 tf/本",
+      "q ＝ T／A ＝ 37.1   ≦ qa ＝ 40.0  … OK",
       "したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。", "----"},
      {"設計アンカー力　Td ＝ 30.0  tf/本", "地盤の許容支持力度　qa ＝ 40  tf/m 2", "許容アンカー力　Ta ＝ 35.7  tf/本",
       "地盤反力度　q ＝ 37  tf/m 2", "Td ＝ 30.0  ≦ Ta ＝ 35.7  tf/本 … OK", "Td ＝ 30.0  tf/本",
@@ -551,7 +550,10 @@ TEST(ProductReportWhole, PageFormsOverTheShippedForms)
         basSec::PrintSelectionReport(driver, lib);
         control.End();
         const reports::ReportDocument& doc = control.Document();
-        EXPECT_EQ(driver.PageCount(), 3);
+        // The catalogue's two pages on one sheet (the second, 11670 tall,
+        // below the first's foot at 13090 ends at 25160, above 27900), the
+        // selection page on the next: 2 sheets.
+        EXPECT_EQ(driver.PageCount(), 2);
         // Only pictures not installed are the document's problems, each named.
         for (const reports::Problem& p : doc.problems)
             EXPECT_NE(p.text.find("の画像"), std::string::npos) << p.text;

@@ -269,6 +269,10 @@ void WriteProductPages(PrnRtn& out, const ReportState& state, const SelectionRep
     const std::string form = bassec_page_detail::ProductForm(state, code);
     const auto pages = ProductPagePictures(v.BodyType, v.KtbSubType);
     for (std::size_t page = 0; page < pages.size(); ++page) {
+        // The form's pages are drawn a sheet each; a page after the first
+        // goes on below the one before it when it fits there whole.
+        if (page > 0)
+            out.ContinueWhenFits();
         out.StartPage(form, std::to_string(page + 1), 0, 0);
         // A picture that is not installed leaves its field empty; the
         // document's problem list names it.

@@ -6,8 +6,10 @@
 // so no sheet ends with a heading whose text stands on the next one.
 
 #include "platform/docx/WordOutput.h"
+#include "reaction/engine/ProductResult.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/designtables/frmGRRes3.h"
+#include "reaction/forms/results/frmResSec.h"
 #include "reaction/forms/results/frmResSeinou.h"
 #include "reaction/tests/BlockReportCases.h"
 #include "reaction/tests/forms/BodyReportRuns.h"
@@ -15,8 +17,11 @@
 #include "testsupport/OfficePdf.h"
 #include "testsupport/ReportGallery.h"
 
+#include <QCheckBox>
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -249,6 +254,104 @@ TEST(BlockPageFill, EachChapterOpensAPageAndItsSectionsFillIt)
         const SheetsRead read = ReadSheets(pdfs[0]);
         EXPECT_EQ(read.chapterPages, c.chapters);
         EXPECT_TRUE(read.faults.empty()) << ::testing::PrintToString(read.faults);
+    }
+}
+
+// The printed precast selection reports with their catalogue pages, SI, Td
+// = Td' = 300 kN, the ground bearing checked, the first product of the first
+// sub-type ticked in the result window. The product's form has a page for
+// each group of its pictures; a page after the first goes on below the one
+// before it while it fits there whole, and the selection page opens a sheet
+// of its own. A sheet holds its forms from 800 down to 27900 (the page
+// number's box at 28200 less 300); forms stand 400 apart. The first page of
+// these products' forms reaches 13090 and their second page is 11670 tall:
+// 13090 + 400 + 11670 = 25160 <= 27900, so both share the first sheet and
+// the report takes 2 sheets, 3 before (the KIT plate's third page, 11670
+// tall again, no longer fits below 25160: 3 sheets, 4 before). The ACR
+// frame's first page reaches 25088 with its slope drawing: its second page
+// keeps a sheet of its own, 3 sheets as before.
+// "仕様@1": a catalogue page's title on sheet 1, "報告書@2": the selection
+// page's title on sheet 2.
+class PrecastPageFill : public ShippedCatalogueReports {
+protected:
+    void Print(std::int16_t typeHan, const fs::path& folder, const std::string& code)
+    {
+        const productresult::ProductFamilyLayout* family = productresult::FindFamilyLayout(typeHan);
+        ASSERT_NE(family, nullptr) << typeHan;
+        HanryokuState& st = MutableState(lib);
+        typHanInf h{};
+        h.Type_Han = typeHan;
+        h.Han_Title = std::string(family->Family);
+        h.Chikumei = "検算地区";
+        h.Sokusenmei = "No.1";
+        h.SekkeiAnchor = 300.0f;
+        h.HoseiAnchor = 300.0f;
+        h.IsSiji = -1;
+        h.Siji = 300.0f;
+        st.HanInf = h;
+        st.SelectTekkin.clear();
+        frmResSec window(lib);
+        auto* grid = window.findChild<widgets::SpreadGrid*>();
+        ASSERT_NE(grid, nullptr);
+        ASSERT_GE(window.ProductRowCount(), 1);
+        const int col = family->Shape == productresult::GridShape::SizeMatrix ? 2 : 1;
+        grid->setChecked(col, 1, true);
+        window.SelectProductCell(col, 1, true);
+        window.findChild<QCheckBox*>(QStringLiteral("CheckHanReport"))->setChecked(true);
+        run.Folder(folder);
+        run.Print(Button(window, "cmdnijibutton_0"), code);
+        ExpectNoMessages();
+    }
+};
+
+// Where the catalogue pages' titles and the selection page's title stand.
+std::vector<std::string> ProductSheets(const fs::path& pdf)
+{
+    std::vector<std::string> where;
+    const std::vector<std::string> pages = gallery::PageTexts(pdf);
+    const std::string report = "の設計計算報告書";
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        for (const std::string& line : Lines(pages[p])) {
+            if (line.rfind("受圧板製品の仕様", 0) == 0)
+                where.push_back("仕様@" + std::to_string(p + 1));
+            else if (line.size() > report.size() &&
+                     line.compare(line.size() - report.size(), report.size(), report) == 0)
+                where.push_back("報告書@" + std::to_string(p + 1));
+        }
+    }
+    return where;
+}
+
+struct PrecastCase {
+    std::int16_t typeHan;
+    const char* code;
+    int sheets;
+    std::vector<std::string> titles;
+};
+
+TEST_F(PrecastPageFill, TheCataloguePagesShareASheetWhileTheyFit)
+{
+    const std::vector<std::string> twoOnOne = {"仕様@1", "仕様@1", "報告書@2"};
+    const PrecastCase cases[] = {
+        {6, "pc-frame", 2, twoOnOne},
+        {7, "puc-plate", 2, twoOnOne},
+        {11, "ffu-plate", 2, twoOnOne},
+        {12, "super-metal-frame", 2, twoOnOne},
+        {15, "get-plate", 2, twoOnOne},
+        {16, "koala", 2, twoOnOne},
+        {17, "rc-cross-block", 2, twoOnOne},
+        {23, "escon-plate", 2, twoOnOne},
+        {18, "kit-plate", 3, {"仕様@1", "仕様@1", "仕様@2", "報告書@3"}},
+        {14, "acr-frame", 3, {"仕様@1", "仕様@2", "報告書@3"}},
+    };
+    const fs::path folder = scratch.path();
+    for (const PrecastCase& c : cases) {
+        SCOPED_TRACE(c.code);
+        Print(c.typeHan, folder, c.code);
+        const fs::path pdf = folder / (std::string(c.code) + ".pdf");
+        EXPECT_EQ(test_support::PdfPages(pdf), c.sheets);
+        EXPECT_EQ(ProductSheets(pdf), c.titles);
+        EXPECT_TRUE(ReadSheets(pdf).faults.empty()) << ::testing::PrintToString(ReadSheets(pdf).faults);
     }
 }
 
