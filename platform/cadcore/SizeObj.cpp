@@ -37,6 +37,13 @@ void SizeLineTextPlace(const CDPoint& a, const CDPoint& b, CDPoint& origin, doub
         CDPoint((a.x + b.x) / 2.0 + std::cos(angle + kSizeHalfPi), (a.y + b.y) / 2.0 + std::sin(angle + kSizeHalfPi));
 }
 
+// The same size, the sign of a zero included: a size set again as it is
+// changes nothing that is drawn or saved.
+bool SizeSameSize(double a, double b)
+{
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
 } // namespace
 
 // --- CSizeObj ----------------------------------------------------------------
@@ -87,9 +94,14 @@ int CSizeObj::GetMarkKind(int which) const
     return markKind_[which];
 }
 
+// The marks follow from the points, the kinds and the size alone, and are
+// made again whenever one of them changes: a setter that changes nothing
+// leaves them as they are.
 void CSizeObj::SetMarkKind(int which, int kind)
 {
     SizeRequireWhich(which);
+    if (markKind_[which] == kind)
+        return;
     markKind_[which] = kind;
     MarkRefresh();
 }
@@ -97,6 +109,19 @@ void CSizeObj::SetMarkKind(int which, int kind)
 void CSizeObj::SetMarkSize(double size)
 {
     RequireFinite("CSizeObj::SetMarkSize", size);
+    if (SizeSameSize(markSize_, size))
+        return;
+    markSize_ = size;
+    MarkRefresh();
+}
+
+void CSizeObj::SetMarks(int firstKind, int secondKind, double size)
+{
+    RequireFinite("CSizeObj::SetMarks", size);
+    if (markKind_[0] == firstKind && markKind_[1] == secondKind && SizeSameSize(markSize_, size))
+        return;
+    markKind_[0] = firstKind;
+    markKind_[1] = secondKind;
     markSize_ = size;
     MarkRefresh();
 }

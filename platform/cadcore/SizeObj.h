@@ -62,6 +62,10 @@ public:
     void SetMarkKind(int which, int kind);
     double GetMarkSize() const noexcept { return markSize_; }
     void SetMarkSize(double size);
+    // Both kinds and the size at once, the marks made once: a file read
+    // gives all three for every dimension. Checked as the setters check
+    // them, all before anything changes.
+    void SetMarks(int firstKind, int secondKind, double size);
     // Recomputes the end marks from the points; every change of points or
     // marks does it too.
     void MarkRefresh();

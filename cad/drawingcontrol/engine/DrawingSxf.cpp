@@ -1376,13 +1376,8 @@ private:
     void Dim(CSizeObj& z, const CurveAttr& a, const Arrow& a1, const Arrow* a2, const DimText& text)
     {
         Attr(z, a.layer, Style(a.color, a.type, a.width));
-        z.SetMarkKind(0, a1.inOut != 0 ? 1 : 0);
-        if (a2 != nullptr) {
-            z.SetMarkKind(1, a2->inOut != 0 ? 1 : 0);
-        }
-        if (a1.scale > 0.0 && std::isfinite(a1.scale)) {
-            z.SetMarkSize(a1.scale * 3.0);
-        }
+        z.SetMarks(a1.inOut != 0 ? 1 : 0, a2 != nullptr ? (a2->inOut != 0 ? 1 : 0) : z.GetMarkKind(1),
+                   a1.scale > 0.0 && std::isfinite(a1.scale) ? a1.scale * 3.0 : z.GetMarkSize());
         if (text.flag == 1) {
             SetText(z.GetText(), text.text);
         } else {

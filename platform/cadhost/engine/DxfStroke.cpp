@@ -1940,9 +1940,9 @@ std::unique_ptr<CSizeObj> dxfStSize(const DxfStReader& r, const DxfEntity& e)
         s->SetTextPosCode(static_cast<int>(dd.Int(0)));
         s->SetStyle(static_cast<int>(dd.Int(0)));
         s->SetStoredValue(dd.Real(0.0));
-        s->SetMarkKind(0, static_cast<int>(dd.Int(1)));
-        s->SetMarkKind(1, static_cast<int>(dd.Int(1)));
-        s->SetMarkSize(dd.Real(3.0));
+        const int firstMark = static_cast<int>(dd.Int(1));
+        const int secondMark = static_cast<int>(dd.Int(1));
+        s->SetMarks(firstMark, secondMark, dd.Real(3.0));
         if (auto* line = dynamic_cast<CSizeLine*>(s.get())) {
             const double a = dd.Real(2.0);
             const double b = dd.Real(2.0);
