@@ -64,6 +64,33 @@ TEST(CSizeLine, SetMarksSetsKindsAndSizeTogether)
     EXPECT_EQ(d.GetMarks().size(), 2u);
 }
 
+// The box holds the dimension line, the extension lines to their far ends
+// and the arrows (no text yet): each case worked from the points, 3 mm
+// arrow wings at 15 degrees reaching 3 sin 15 = 0.776 off the line.
+TEST(CSizeLine, BoxHoldsLinesExtensionsAndMarks)
+{
+    struct Case {
+        CSizeLine d;
+        CVect box;
+        const char* what;
+    };
+    const Case cases[] = {
+        // extensions from y = 0 through y = 5 and 2 beyond, to y = 7
+        {CSizeLine({0, 5}, {15, 5}, {0, 0}, {15, 0}), CVect(0, 0, 15, 7), "level, extensions up"},
+        // feet on the dimension line: no extension lines, the arrows' wings
+        // are the box's height
+        {CSizeLine({0, 0}, {15, 0}, {0, 0}, {15, 0}), CVect(0, -0.776, 15, 0.776), "feet on the line"},
+        // upright, extensions from x = 10 through x = 4 and 2 beyond, to 2
+        {CSizeLine({4, 0}, {4, 8}, {10, 0}, {10, 8}), CVect(2, 0, 10, 8), "upright, extensions left"},
+    };
+    for (const Case& c : cases) {
+        const auto box = c.d.GetBox();
+        ASSERT_TRUE(box) << c.what;
+        SizeExpectPoint(box->start, c.box.start, c.what);
+        SizeExpectPoint(box->end, c.box.end, c.what);
+    }
+}
+
 TEST(CSizeLine, ValueTextLinesAndMarks)
 {
     CSizeLine d = SizeLevel(100);
