@@ -1293,6 +1293,7 @@ private:
     std::unique_ptr<CLine> LineOf(const std::vector<SxfPoint>& pts) const
     {
         auto l = std::make_unique<CLine>();
+        l->Reserve(pts.size());
         for (const SxfPoint& p : pts) {
             l->AddPt(P(p));
         }

@@ -1262,6 +1262,7 @@ int dxfStReadLine(const DxfStReader& r, CLine& line, const DxfEntity& e)
     // straight segments. A mirroring insert turns the bulges round.
     const double sign = r.xf.Mirrored() ? -1.0 : 1.0;
     std::vector<CDPoint> pts;
+    pts.reserve(verts.size());
     for (std::size_t i = 0; i < verts.size(); ++i) {
         const bool last = i + 1 == verts.size();
         if (last && !closed) {
@@ -1275,6 +1276,7 @@ int dxfStReadLine(const DxfStReader& r, CLine& line, const DxfEntity& e)
         }
         dxfStBulge(pts, verts[i].first, q, sign * verts[i].second);
     }
+    line.Reserve(static_cast<std::size_t>(line.GetSize()) + pts.size());
     for (const CDPoint& p : pts) {
         line.AddPt(p);
     }
