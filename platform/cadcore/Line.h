@@ -23,6 +23,9 @@ public:
 
     // Appends a vertex; a non-finite point is CadError and adds nothing.
     void AddPt(const CDPoint& p);
+    // Room for n vertices in all without growing, for a reader that knows
+    // how many come; the vertices held stay.
+    void Reserve(std::size_t n) { points_.reserve(n); }
     int GetSize() const noexcept { return static_cast<int>(points_.size()); }
     // Vertex i (0-based); an index outside the line is CadError.
     const CDPoint& GetPt(int i) const;

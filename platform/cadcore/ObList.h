@@ -74,6 +74,9 @@ public:
     // Moves every entity of `other`, in its order, to the end of this list;
     // `other` is left empty. Handing a list to itself changes nothing.
     void AddTailList(CMyObList& other);
+    // Room for n entities in all without growing (a load that knows its
+    // count); what is held stays.
+    void Reserve(std::size_t n) { strokes_.reserve(n); }
     // Frees every entity; the list stays usable, empty.
     void DeleteAll();
     // Takes entity i (0-based) out of the list and hands it to the caller;

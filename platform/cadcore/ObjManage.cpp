@@ -55,6 +55,13 @@ CStroke& CObjManage::AddTail(std::unique_ptr<CStroke>&& stroke)
     return held;
 }
 
+void CObjManage::Reserve(std::size_t n)
+{
+    strokes_.Reserve(n);
+    order_.reserve(n);
+    index_.Reserve(n);
+}
+
 void CObjManage::AddTailList(CMyObList& list)
 {
     for (const CStroke& s : list)

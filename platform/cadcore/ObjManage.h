@@ -60,6 +60,11 @@ public:
     // the list is left empty. All or nothing: when one entity is refused (as
     // AddTail) none moves and the list keeps them all.
     void AddTailList(CMyObList& list);
+    // Room for n entities in all, erased ones included, without growing:
+    // a load that knows how many entities its file holds makes its list,
+    // its order table and its index once instead of doubling each many
+    // times over. What is held stays as it is.
+    void Reserve(std::size_t n);
 
     // The largest group number held (erased entities included, so that an
     // undone erase cannot meet a reused number); 0 for none.

@@ -37,6 +37,13 @@ void SizeLineTextPlace(const CDPoint& a, const CDPoint& b, CDPoint& origin, doub
         CDPoint((a.x + b.x) / 2.0 + std::cos(angle + kSizeHalfPi), (a.y + b.y) / 2.0 + std::sin(angle + kSizeHalfPi));
 }
 
+// The same size, the sign of a zero included: a size set again as it is
+// changes nothing that is drawn or saved.
+bool SizeSameSize(double a, double b)
+{
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
 } // namespace
 
 // --- CSizeObj ----------------------------------------------------------------
@@ -87,9 +94,14 @@ int CSizeObj::GetMarkKind(int which) const
     return markKind_[which];
 }
 
+// The marks follow from the points, the kinds and the size alone, and are
+// made again whenever one of them changes: a setter that changes nothing
+// leaves them as they are.
 void CSizeObj::SetMarkKind(int which, int kind)
 {
     SizeRequireWhich(which);
+    if (markKind_[which] == kind)
+        return;
     markKind_[which] = kind;
     MarkRefresh();
 }
@@ -97,6 +109,19 @@ void CSizeObj::SetMarkKind(int which, int kind)
 void CSizeObj::SetMarkSize(double size)
 {
     RequireFinite("CSizeObj::SetMarkSize", size);
+    if (SizeSameSize(markSize_, size))
+        return;
+    markSize_ = size;
+    MarkRefresh();
+}
+
+void CSizeObj::SetMarks(int firstKind, int secondKind, double size)
+{
+    RequireFinite("CSizeObj::SetMarks", size);
+    if (markKind_[0] == firstKind && markKind_[1] == secondKind && SizeSameSize(markSize_, size))
+        return;
+    markKind_[0] = firstKind;
+    markKind_[1] = secondKind;
     markSize_ = size;
     MarkRefresh();
 }
@@ -120,12 +145,17 @@ std::vector<std::vector<CDPoint>> CSizeObj::MakeMarks() const
     return marks;
 }
 
-std::optional<CVect> CSizeObj::GetBox() const
+void CSizeObj::ExtendBoxByLines(CVect& box) const
 {
-    CVect box = CVect::EmptyBox();
     for (const auto& line : GetLines())
         for (const CDPoint& p : line)
             box.ExtendBox(p);
+}
+
+std::optional<CVect> CSizeObj::GetBox() const
+{
+    CVect box = CVect::EmptyBox();
+    ExtendBoxByLines(box);
     for (const auto& mark : marks_)
         for (const CDPoint& p : mark)
             box.ExtendBox(p);
@@ -222,19 +252,39 @@ double CSizeLine::GetValue() const
     return Hypot(pts_[0], pts_[1]) * GetScale();
 }
 
+bool CSizeLine::ExtensionEnd(int i, CDPoint& far) const
+{
+    const CDPoint& end = pts_[static_cast<std::size_t>(i)];
+    const CDPoint& foot = pts_[static_cast<std::size_t>(i) + 2];
+    const double length = Hypot(foot, end);
+    if (length == 0.0)
+        return false;
+    const double k = ext_[i] / length;
+    far = CDPoint(end.x + (end.x - foot.x) * k, end.y + (end.y - foot.y) * k);
+    return true;
+}
+
 std::vector<std::vector<CDPoint>> CSizeLine::GetLines() const
 {
     std::vector<std::vector<CDPoint>> lines{{pts_[0], pts_[1]}};
-    for (int i = 0; i < 2; ++i) {
-        const CDPoint& end = pts_[static_cast<std::size_t>(i)];
-        const CDPoint& foot = pts_[static_cast<std::size_t>(i) + 2];
-        const double length = Hypot(foot, end);
-        if (length == 0.0)
-            continue;
-        const double k = ext_[i] / length;
-        lines.push_back({foot, CDPoint(end.x + (end.x - foot.x) * k, end.y + (end.y - foot.y) * k)});
-    }
+    CDPoint far;
+    for (int i = 0; i < 2; ++i)
+        if (ExtensionEnd(i, far))
+            lines.push_back({pts_[static_cast<std::size_t>(i) + 2], far});
     return lines;
+}
+
+void CSizeLine::ExtendBoxByLines(CVect& box) const
+{
+    box.ExtendBox(pts_[0]);
+    box.ExtendBox(pts_[1]);
+    CDPoint far;
+    for (int i = 0; i < 2; ++i) {
+        if (ExtensionEnd(i, far)) {
+            box.ExtendBox(pts_[static_cast<std::size_t>(i) + 2]);
+            box.ExtendBox(far);
+        }
+    }
 }
 
 std::vector<CSizeObj::MarkPlace> CSizeLine::GetMarkPlaces() const

@@ -62,6 +62,10 @@ public:
     void SetMarkKind(int which, int kind);
     double GetMarkSize() const noexcept { return markSize_; }
     void SetMarkSize(double size);
+    // Both kinds and the size at once, the marks made once: a file read
+    // gives all three for every dimension. Checked as the setters check
+    // them, all before anything changes.
+    void SetMarks(int firstKind, int secondKind, double size);
     // Recomputes the end marks from the points; every change of points or
     // marks does it too.
     void MarkRefresh();
@@ -91,6 +95,10 @@ protected:
         double end;
     };
     virtual std::vector<ArcPiece> GetArcs() const { return {}; }
+    // Extends the box by every point of GetLines in its order; a kind may
+    // do it without making the lines, as a box is asked for at every entry
+    // of a dimension into the drawing.
+    virtual void ExtendBoxByLines(CVect& box) const;
     // Where the arrows go: tip and the point the arrow opens towards.
     struct MarkPlace {
         CDPoint tip;
@@ -134,10 +142,16 @@ public:
     std::vector<std::vector<CDPoint>> GetLines() const override;
 
 protected:
+    void ExtendBoxByLines(CVect& box) const override;
     std::vector<MarkPlace> GetMarkPlaces() const override;
     void AutoTextPlace(CDPoint& origin, double& angle) const override;
 
 private:
+    // The far end of extension line i (0 or 1), `extension` mm beyond its
+    // end of the dimension line; false when the line has no direction (its
+    // foot on the dimension line).
+    bool ExtensionEnd(int i, CDPoint& far) const;
+
     double ext_[2] = {2.0, 2.0};
 };
 

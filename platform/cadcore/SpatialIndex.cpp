@@ -226,6 +226,13 @@ void SpatialIndex::Clear()
     impl_->hasPending.store(false, std::memory_order_release);
 }
 
+void SpatialIndex::Reserve(std::size_t n)
+{
+    impl_->boxes.reserve(n);
+    if (n > impl_->boxes.size())
+        impl_->pending.reserve(impl_->pending.size() + (n - impl_->boxes.size()));
+}
+
 std::size_t SpatialIndex::Size() const
 {
     return impl_->boxes.size();

@@ -53,6 +53,9 @@ public:
     bool Update(const CStroke& stroke);
     bool Contains(const CStroke& stroke) const;
     void Clear();
+    // Room for n entities in all without growing, as a drawing of a known
+    // size comes in.
+    void Reserve(std::size_t n);
     std::size_t Size() const;
 
     // Every entity whose box meets `box` (edges touching count), in no

@@ -1079,14 +1079,18 @@ public:
                 for (const SxfFeature& m : a.members) {
                     ConvertCurve(m, CurveAttr{1, a.color, a.type, a.width}, out);
                 }
-                Place(std::move(out));
+                Place(out);
             }
         }
         const std::size_t total = doc_.sheet.members.size();
+        // The sheet's features are most of the drawing, one entity each but
+        // for the few that make several: the list, its order and its index
+        // are made once for them.
+        d_->Manage().Reserve(static_cast<std::size_t>(d_->Manage().GetStrokeList().GetCount()) + total);
+        std::vector<std::unique_ptr<CStroke>> out;
         for (std::size_t i = 0; i < total; ++i) {
-            std::vector<std::unique_ptr<CStroke>> out;
             Convert(doc_.sheet.members[i], 1.0, out);
-            Place(std::move(out));
+            Place(out);
             if (progress_ != nullptr) {
                 progress_->At(total + i + 1);
             }
@@ -1243,12 +1247,15 @@ private:
         }
     }
 
-    void Place(std::vector<std::unique_ptr<CStroke>> strokes)
+    // Hands the entities made to the drawing and leaves `strokes` empty,
+    // its room kept for the next feature's.
+    void Place(std::vector<std::unique_ptr<CStroke>>& strokes)
     {
         for (auto& s : strokes) {
             s->Move(origin_);
             d_->Manage().AddTail(std::move(s));
         }
+        strokes.clear();
     }
 
     static CDPoint P(const SxfPoint& p) { return {p.x, p.y}; }
@@ -1286,6 +1293,7 @@ private:
     std::unique_ptr<CLine> LineOf(const std::vector<SxfPoint>& pts) const
     {
         auto l = std::make_unique<CLine>();
+        l->Reserve(pts.size());
         for (const SxfPoint& p : pts) {
             l->AddPt(P(p));
         }
@@ -1376,13 +1384,8 @@ private:
     void Dim(CSizeObj& z, const CurveAttr& a, const Arrow& a1, const Arrow* a2, const DimText& text)
     {
         Attr(z, a.layer, Style(a.color, a.type, a.width));
-        z.SetMarkKind(0, a1.inOut != 0 ? 1 : 0);
-        if (a2 != nullptr) {
-            z.SetMarkKind(1, a2->inOut != 0 ? 1 : 0);
-        }
-        if (a1.scale > 0.0 && std::isfinite(a1.scale)) {
-            z.SetMarkSize(a1.scale * 3.0);
-        }
+        z.SetMarks(a1.inOut != 0 ? 1 : 0, a2 != nullptr ? (a2->inOut != 0 ? 1 : 0) : z.GetMarkKind(1),
+                   a1.scale > 0.0 && std::isfinite(a1.scale) ? a1.scale * 3.0 : z.GetMarkSize());
         if (text.flag == 1) {
             SetText(z.GetText(), text.text);
         } else {
@@ -1393,7 +1396,13 @@ private:
 
     void Convert(const SxfFeature& feature, double k, std::vector<std::unique_ptr<CStroke>>& out)
     {
-        const SxfFeature f = sxfScaled(feature, k);
+        // A feature at its own size (every one on the sheet) is read as it
+        // stands: a copy of each cost a heap block or more per entity.
+        std::optional<SxfFeature> scaled;
+        if (k != 1.0) {
+            scaled.emplace(sxfScaled(feature, k));
+        }
+        const SxfFeature& f = scaled ? *scaled : feature;
         std::visit(
             SxfOverloaded{
                 [&](const PointMarker& m) {

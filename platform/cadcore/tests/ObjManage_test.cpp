@@ -116,6 +116,30 @@ TEST(CObjManage, AnEmptyLineIsHeldButNeverIndexedNorPicked)
     EXPECT_EQ(reader.QueryBox(CVect(3, 4, 3, 4)), (std::vector<const CStroke*>{&line}));
 }
 
+// Room made for a drawing while it comes in keeps what is held, indexed
+// and in order, and what comes after it joins them: a query finds them all
+// in drawing order, and an erase and restore still know each one.
+TEST(CObjManage, ReserveKeepsTheHeldEntitiesAndTakesMore)
+{
+    CObjManage m;
+    std::vector<const CStroke*> added;
+    added.push_back(&m.AddTail(MakeLine({{0, 0}, {1, 0}})));
+    added.push_back(&m.AddTail(MakeLine({{0, 1}, {1, 1}})));
+    m.Reserve(1000);
+    // 40 more than the room: the tables grow again past it.
+    for (int i = 2; i < 1040; ++i)
+        added.push_back(&m.AddTail(MakeLine({{0, double(i)}, {1, double(i)}})));
+    m.Reserve(10);
+    const CObjManage& reader = m;
+    EXPECT_EQ(m.GetLiveCount(), 1040);
+    EXPECT_EQ(reader.QueryBox(CVect(-1, -1, 2, 2000)), added);
+    CStroke& second = const_cast<CStroke&>(*added[1]);
+    EXPECT_TRUE(m.EraseStroke(second));
+    EXPECT_EQ(reader.QueryBox(CVect(0, 1, 1, 1)), std::vector<const CStroke*>{});
+    EXPECT_TRUE(m.RestoreStroke(second));
+    EXPECT_EQ(reader.QueryBox(CVect(0, 0.5, 1, 1.5)), std::vector<const CStroke*>{added[1]});
+}
+
 // Two level lines 2 mm apart, a closed square and a single vertex.
 class ObjManagePick : public ::testing::Test {
 protected:

@@ -40,6 +40,57 @@ TEST(CSizeRadius, GetSizeLineAngleKeepsTextsReadable)
     EXPECT_THROW(CSizeRadius::GetSizeLineAngle({0, 0}, {std::numeric_limits<double>::quiet_NaN(), 1}), CadError);
 }
 
+// The three mark settings at once, as a file read gives them: the marks
+// follow each, and a bad size changes nothing.
+TEST(CSizeLine, SetMarksSetsKindsAndSizeTogether)
+{
+    CSizeLine d = SizeLevel(100);
+    d.SetMarks(0, 1, 6.0);
+    EXPECT_EQ(d.GetMarkKind(0), 0);
+    EXPECT_EQ(d.GetMarkKind(1), 1);
+    EXPECT_EQ(d.GetMarkSize(), 6.0);
+    ASSERT_EQ(d.GetMarks().size(), 1u);
+    // the second arrow at (15, 5) opens back along 180 degrees, its 6 mm
+    // wings at 180 +- 15: 15 - 6 cos 15 = 15 - 5.796 = 9.204,
+    // 5 -+ 6 sin 15 = 5 -+ 1.553
+    SizeExpectPoint(d.GetMarks()[0][1], {15, 5}, "second arrow's tip");
+    SizeExpectPoint(d.GetMarks()[0][0], {9.204, 3.447}, "second arrow's 6 mm wing below");
+    SizeExpectPoint(d.GetMarks()[0][2], {9.204, 6.553}, "second arrow's 6 mm wing above");
+    d.SetMarks(1, 1, 3.0);
+    ASSERT_EQ(d.GetMarks().size(), 2u);
+    SizeExpectPoint(d.GetMarks()[0][0], {2.898, 5.776}, "first arrow's 3 mm wing again");
+    EXPECT_THROW(d.SetMarks(0, 0, std::numeric_limits<double>::infinity()), CadError);
+    EXPECT_EQ(d.GetMarkKind(0), 1);
+    EXPECT_EQ(d.GetMarks().size(), 2u);
+}
+
+// The box holds the dimension line, the extension lines to their far ends
+// and the arrows (no text yet): each case worked from the points, 3 mm
+// arrow wings at 15 degrees reaching 3 sin 15 = 0.776 off the line.
+TEST(CSizeLine, BoxHoldsLinesExtensionsAndMarks)
+{
+    struct Case {
+        CSizeLine d;
+        CVect box;
+        const char* what;
+    };
+    const Case cases[] = {
+        // extensions from y = 0 through y = 5 and 2 beyond, to y = 7
+        {CSizeLine({0, 5}, {15, 5}, {0, 0}, {15, 0}), CVect(0, 0, 15, 7), "level, extensions up"},
+        // feet on the dimension line: no extension lines, the arrows' wings
+        // are the box's height
+        {CSizeLine({0, 0}, {15, 0}, {0, 0}, {15, 0}), CVect(0, -0.776, 15, 0.776), "feet on the line"},
+        // upright, extensions from x = 10 through x = 4 and 2 beyond, to 2
+        {CSizeLine({4, 0}, {4, 8}, {10, 0}, {10, 8}), CVect(2, 0, 10, 8), "upright, extensions left"},
+    };
+    for (const Case& c : cases) {
+        const auto box = c.d.GetBox();
+        ASSERT_TRUE(box) << c.what;
+        SizeExpectPoint(box->start, c.box.start, c.what);
+        SizeExpectPoint(box->end, c.box.end, c.what);
+    }
+}
+
 TEST(CSizeLine, ValueTextLinesAndMarks)
 {
     CSizeLine d = SizeLevel(100);

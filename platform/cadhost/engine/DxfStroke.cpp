@@ -1262,6 +1262,7 @@ int dxfStReadLine(const DxfStReader& r, CLine& line, const DxfEntity& e)
     // straight segments. A mirroring insert turns the bulges round.
     const double sign = r.xf.Mirrored() ? -1.0 : 1.0;
     std::vector<CDPoint> pts;
+    pts.reserve(verts.size());
     for (std::size_t i = 0; i < verts.size(); ++i) {
         const bool last = i + 1 == verts.size();
         if (last && !closed) {
@@ -1275,6 +1276,7 @@ int dxfStReadLine(const DxfStReader& r, CLine& line, const DxfEntity& e)
         }
         dxfStBulge(pts, verts[i].first, q, sign * verts[i].second);
     }
+    line.Reserve(static_cast<std::size_t>(line.GetSize()) + pts.size());
     for (const CDPoint& p : pts) {
         line.AddPt(p);
     }
@@ -1940,9 +1942,9 @@ std::unique_ptr<CSizeObj> dxfStSize(const DxfStReader& r, const DxfEntity& e)
         s->SetTextPosCode(static_cast<int>(dd.Int(0)));
         s->SetStyle(static_cast<int>(dd.Int(0)));
         s->SetStoredValue(dd.Real(0.0));
-        s->SetMarkKind(0, static_cast<int>(dd.Int(1)));
-        s->SetMarkKind(1, static_cast<int>(dd.Int(1)));
-        s->SetMarkSize(dd.Real(3.0));
+        const int firstMark = static_cast<int>(dd.Int(1));
+        const int secondMark = static_cast<int>(dd.Int(1));
+        s->SetMarks(firstMark, secondMark, dd.Real(3.0));
         if (auto* line = dynamic_cast<CSizeLine*>(s.get())) {
             const double a = dd.Real(2.0);
             const double b = dd.Real(2.0);

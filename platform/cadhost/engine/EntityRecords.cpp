@@ -345,9 +345,9 @@ std::unique_ptr<CStroke> EntityRecordsGetSize(ArchiveReader& in, int kind, std::
     size->SetTextPosCode(in.ReadInt32());
     size->SetStyle(in.ReadInt32());
     size->SetStoredValue(in.ReadFiniteDouble());
-    size->SetMarkKind(0, in.ReadInt32());
-    size->SetMarkKind(1, in.ReadInt32());
-    size->SetMarkSize(in.ReadFiniteDouble());
+    const int firstMark = in.ReadInt32();
+    const int secondMark = in.ReadInt32();
+    size->SetMarks(firstMark, secondMark, in.ReadFiniteDouble());
     if (kind == kRecSizeLine) {
         const double first = in.ReadFiniteDouble();
         const double second = in.ReadFiniteDouble();
