@@ -36,7 +36,9 @@ struct EngineLists {
     quantity::QuantityState state;
     clsSuuryouList overview;
 
-    EngineLists()
+    // `wide`: the machine's relocations are left unentered, a number far
+    // wider than the sheet's quantity field.
+    explicit EngineLists(bool wide = false)
     {
         quantity::ListTexts texts;
         texts.SakukouType = "単管";
@@ -52,7 +54,8 @@ struct EngineLists {
         q.yotyou = 1.5;
         q.LossRitu = 2.2f;
         q.IsIsetu = -1;
-        q.Isetu = 3.0f;
+        if (!wide)
+            q.Isetu = 3.0f;
         q.IsAshiba = -1;
         q.Ashiba = 12.0f;
         q.IsBousyoku = -1;
@@ -70,6 +73,15 @@ struct EngineLists {
         }
         quantity::BuildSummaryLists(texts, q, material, state);
         quantity::BuildOverviewList(texts, q, material, overview);
+    }
+
+    // Every part flagged, as "print together" leaves them.
+    void FlagEveryPart()
+    {
+        state.QuantitySummaryGroup->IsPrintOut = true;
+        for (std::int16_t g = 1; g <= state.QuantityCalcSheets->Count(); ++g)
+            state.QuantityCalcSheets->Item(g)->IsPrintOut = true;
+        state.QuantityTallyGroup->IsPrintOut = true;
     }
 
     quantity::QuantityLists Lists()
