@@ -145,11 +145,11 @@ inline void ChooseD16FourAndFour(clsHanryoku& lib)
     KeepChosenRow(lib, ArrangeDirectionOne(lib, true), kD16, true);
 }
 
-// The limit-state materials of the crib frames: f'ck `fck`, fyk = fwyk =
-// 345, σa 120 N/mm2, Es 200, Ec `ec` kN/mm2, k1 1.0, k2 0.9, ε'csd 150,
-// general environment, SD345; γc 1.3/1.0, γb 1.1, 1.3, 1.1, 1.3, 1.3,
-// every other factor 1.0.
-inline std::shared_ptr<CDataSeinouKeisuu> LimitStateMaterials(float fck, float ec)
+// The limit-state materials of the worked sections: f'ck `fck`, fyk = fwyk
+// = 345, σa 120 N/mm2, Es 200, Ec `ec` kN/mm2, k1 1.0, k2 0.9, ε'csd 150,
+// general environment; γc 1.3/1.0, γb 1.1, 1.3, 1.1, 1.3, 1.3, every other
+// factor 1.0; the steels unnamed.
+inline std::shared_ptr<CDataSeinouKeisuu> LimitStateFactors(float fck, float ec)
 {
     auto m = std::make_shared<CDataSeinouKeisuu>();
     m->fck = fck;
@@ -161,8 +161,6 @@ inline std::shared_ptr<CDataSeinouKeisuu> LimitStateMaterials(float fck, float e
     m->k2 = 0.9f;
     m->Ecsd = 150;
     m->TypeWa = 0;
-    m->Tekkin = "SD345";
-    m->Stirrup = "SD345";
     CDataGammaKeisuu& g = *m->GammaKeisuu();
     for (int i = 1; i <= 2; ++i) {
         g.setGammaf(i, 1.0f);
@@ -175,6 +173,15 @@ inline std::shared_ptr<CDataSeinouKeisuu> LimitStateMaterials(float fck, float e
     const float gammab[] = {1.1f, 1.3f, 1.1f, 1.3f, 1.3f};
     for (int i = 1; i <= 5; ++i)
         g.setGammab(i, gammab[i - 1]);
+    return m;
+}
+
+// The same for the crib frames, their bars and stirrups SD345.
+inline std::shared_ptr<CDataSeinouKeisuu> LimitStateMaterials(float fck, float ec)
+{
+    auto m = LimitStateFactors(fck, ec);
+    m->Tekkin = "SD345";
+    m->Stirrup = "SD345";
     return m;
 }
 
