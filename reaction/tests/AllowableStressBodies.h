@@ -8,6 +8,7 @@
 #include "reaction/engine/HanRecords.h"
 #include "reaction/engine/HanTables.h"
 
+#include <array>
 #include <vector>
 
 namespace tarvek::reaction::testbodies {
@@ -122,6 +123,13 @@ inline CDataDanmenCommon sectionRules()
     danmen.SuiheiAki = 25;
     danmen.MinKaburi = 40;
     return danmen;
+}
+
+// SS400's allowables, long-term and short-term: σsa 1400/2100 kgf/cm2
+// (140/210 N/mm2), τsa 800/1200 (80/120).
+inline std::array<SteelAllowableRow, 2> ss400()
+{
+    return {SteelAllowableRow{1400, 2100, 140, 210}, SteelAllowableRow{800, 1200, 80, 120}};
 }
 
 } // namespace tarvek::reaction::testbodies

@@ -19,6 +19,7 @@
 #include "reaction/engine/CDataGenbaFrameList.h"
 #include "reaction/engine/StandardFrames.h"
 #include "reaction/tests/AllowableStressBodies.h"
+#include "reaction/tests/HandCheckedCribReport.h"
 #include "reaction/tests/HanryokuStateAccess.h"
 #include "testsupport/ScratchDir.h"
 
@@ -192,29 +193,7 @@ TEST(AutomaticRecords, FieldsLieAtTheirStoredOffsets)
 // γc 1.3/1.0, γb 1.1, 1.3, 1.1, 1.3, 1.3.
 std::shared_ptr<CDataSeinouKeisuu> workedMaterials()
 {
-    auto m = std::make_shared<CDataSeinouKeisuu>();
-    m->fck = 18;
-    m->fyk = m->fwyk = 345;
-    m->Sigmaa = 120;
-    m->Es = 200;
-    m->Ec = 22;
-    m->k1 = 1.0f;
-    m->k2 = 0.9f;
-    m->Ecsd = 150;
-    m->TypeWa = 0;
-    CDataGammaKeisuu& g = *m->GammaKeisuu();
-    for (int i = 1; i <= 2; ++i) {
-        g.setGammaf(i, 1.0f);
-        g.setGammaa(i, 1.0f);
-        g.setGammai(i, 1.0f);
-        g.setGammaS(i, 1.0f);
-    }
-    g.setGammaC(1, 1.3f);
-    g.setGammaC(2, 1.0f);
-    const float gammab[] = {1.1f, 1.3f, 1.1f, 1.3f, 1.3f};
-    for (int i = 1; i <= 5; ++i)
-        g.setGammab(i, gammab[i - 1]);
-    return m;
+    return handcheckedcrib::LimitStateFactors(18, 22);
 }
 
 // A site-cast crib frame in SI with the cross block's allowables (σca 8,

@@ -59,14 +59,7 @@ inline void RunFlatPlateBlock(clsHanryoku& lib, bool si, std::int16_t beamWidthF
     DialogGroundPressure(lib, rec);
     lib.RunPlateChecks(rec, rec2);
     lib.RunBodyCalc(rec, rec2);
-    const auto rows = handcheckedcrib::ArrangeDirectionOne(lib, false);
-    const HanryokuState& st = lib.State();
-    const stressresult::DirectionGrid grid =
-        stressresult::BuildDirectionGrid(rows, false, false, st.Tables.RebarTable, st.SelectTekkin);
-    ResultReportData& data = MutableState(lib).ReportData;
-    data.PrnHaikin[0].Chosen =
-        stressresult::ChosenRecord(lib.HaikinRecord(0, 1), false, grid.Rows[1], st.Tables.RebarTable);
-    stressresult::FillReportList(grid, false, data.PrnHaikin[0]);
+    handcheckedcrib::KeepChosenRow(lib, handcheckedcrib::ArrangeDirectionOne(lib, false), 1, false);
 }
 
 // The cross block of AllowableStressBodies.h with double bars and the
@@ -85,15 +78,8 @@ inline void RunCrossBlock(clsHanryoku& lib, bool si)
     lib.RunPlateChecks(rec, rec2);
     lib.RunBodyCalc(rec, rec2);
     lib.ChangeTekkinHi(1.0f);
-    const auto rows = handcheckedcrib::ArrangeDirectionOne(lib, false);
     constexpr int kD13 = 2;
-    const HanryokuState& st = lib.State();
-    const stressresult::DirectionGrid grid =
-        stressresult::BuildDirectionGrid(rows, true, false, st.Tables.RebarTable, st.SelectTekkin);
-    ResultReportData& data = MutableState(lib).ReportData;
-    data.PrnHaikin[0].Chosen =
-        stressresult::ChosenRecord(lib.HaikinRecord(0, kD13), true, grid.Rows[kD13], st.Tables.RebarTable);
-    stressresult::FillReportList(grid, true, data.PrnHaikin[0]);
+    handcheckedcrib::KeepChosenRow(lib, handcheckedcrib::ArrangeDirectionOne(lib, false), kD13, true);
 }
 
 // The hand-checked crib frame as a continuous plate (Type_Han 4): two spans
@@ -123,18 +109,7 @@ inline void RunContinuousPlate(clsHanryoku& lib, bool si, bool elasticFloor = fa
     DialogGroundPressure(lib, rec);
     lib.RunPlateChecks(rec, rec2);
     lib.RunBodyCalc(rec, rec2);
-    lib.ChangeTekkinHi(1.0f);
-    ArrangeDirectionOne(lib, false);
-    constexpr int kD16 = 3;
-    lib.ArrangeRebar(0, kD16, {kD16, kD16, 4, 4});
-    const auto rows = ArrangeDirectionOne(lib, true);
-    const HanryokuState& st = lib.State();
-    const stressresult::DirectionGrid grid =
-        stressresult::BuildDirectionGrid(rows, true, false, st.Tables.RebarTable, st.SelectTekkin);
-    ResultReportData& data = MutableState(lib).ReportData;
-    data.PrnHaikin[0].Chosen =
-        stressresult::ChosenRecord(lib.HaikinRecord(0, kD16), true, grid.Rows[kD16], st.Tables.RebarTable);
-    stressresult::FillReportList(grid, true, data.PrnHaikin[0]);
+    ChooseD16FourAndFour(lib);
 }
 
 } // namespace tarvek::reaction::blockreportcases

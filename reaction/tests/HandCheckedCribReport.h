@@ -118,6 +118,107 @@ inline std::array<stressresult::ArrangedRow, 13> ArrangeDirectionOne(clsHanryoku
     return rows;
 }
 
+// The result window's row `row` of direction 1 (arranged as `rows`),
+// ticked, its record chosen and the list kept for the reports, with double
+// (`doubleBars`) or single reinforcement.
+inline void KeepChosenRow(clsHanryoku& lib, const std::array<stressresult::ArrangedRow, 13>& rows, int row,
+                          bool doubleBars)
+{
+    const HanryokuState& st = lib.State();
+    const stressresult::DirectionGrid grid =
+        stressresult::BuildDirectionGrid(rows, doubleBars, false, st.Tables.RebarTable, st.SelectTekkin);
+    ResultReportData& data = MutableState(lib).ReportData;
+    data.PrnHaikin[0].Chosen =
+        stressresult::ChosenRecord(lib.HaikinRecord(0, row), doubleBars, grid.Rows[row], st.Tables.RebarTable);
+    stressresult::FillReportList(grid, doubleBars, data.PrnHaikin[0]);
+}
+
+// After the body calculation: the result window's arrangement at the
+// compression-steel ratio 1.0, then its "鉄筋の変更" on the D16 row to 4
+// tension and 4 compression bars, that row ticked and the list kept.
+inline void ChooseD16FourAndFour(clsHanryoku& lib)
+{
+    lib.ChangeTekkinHi(1.0f);
+    ArrangeDirectionOne(lib, false);
+    constexpr int kD16 = 3;
+    lib.ArrangeRebar(0, kD16, {kD16, kD16, 4, 4});
+    KeepChosenRow(lib, ArrangeDirectionOne(lib, true), kD16, true);
+}
+
+// The limit-state materials of the worked sections: f'ck `fck`, fyk = fwyk
+// = 345, σa 120 N/mm2, Es 200, Ec `ec` kN/mm2, k1 1.0, k2 0.9, ε'csd 150,
+// general environment; γc 1.3/1.0, γb 1.1, 1.3, 1.1, 1.3, 1.3, every other
+// factor 1.0; the steels unnamed.
+inline std::shared_ptr<CDataSeinouKeisuu> LimitStateFactors(float fck, float ec)
+{
+    auto m = std::make_shared<CDataSeinouKeisuu>();
+    m->fck = fck;
+    m->fyk = m->fwyk = 345;
+    m->Sigmaa = 120;
+    m->Es = 200;
+    m->Ec = ec;
+    m->k1 = 1.0f;
+    m->k2 = 0.9f;
+    m->Ecsd = 150;
+    m->TypeWa = 0;
+    CDataGammaKeisuu& g = *m->GammaKeisuu();
+    for (int i = 1; i <= 2; ++i) {
+        g.setGammaf(i, 1.0f);
+        g.setGammaa(i, 1.0f);
+        g.setGammai(i, 1.0f);
+        g.setGammaS(i, 1.0f);
+    }
+    g.setGammaC(1, 1.3f);
+    g.setGammaC(2, 1.0f);
+    const float gammab[] = {1.1f, 1.3f, 1.1f, 1.3f, 1.3f};
+    for (int i = 1; i <= 5; ++i)
+        g.setGammab(i, gammab[i - 1]);
+    return m;
+}
+
+// The same for the crib frames, their bars and stirrups SD345.
+inline std::shared_ptr<CDataSeinouKeisuu> LimitStateMaterials(float fck, float ec)
+{
+    auto m = LimitStateFactors(fck, ec);
+    m->Tekkin = "SD345";
+    m->Stirrup = "SD345";
+    return m;
+}
+
+// The limit-state result window opened over the calculated record, its
+// D13 row ticked: the row's item and the list kept as the window keeps them
+// before a report.
+inline void KeepLimitStateD13(clsHanryoku& lib)
+{
+    lib.OpenLimitStateCheck();
+    const auto tree = lib.LimitStateResult();
+    const auto& item = tree->ResSeinouList()->item(1); // D13
+    auto copy = std::make_shared<CResSeinouItem>(item->RebarTable());
+    copy->Copy(*item);
+    ResultReportData& data = MutableState(lib).ReportData;
+    data.SeinouItem = copy;
+    data.SeinouList = tree->ResSeinouList()->GetClone();
+}
+
+// The frame's anchor plate `plate` checked (0 association, 1 SEEE, 2 KTB,
+// 3 SSL) with D2 = 60, c = 40, t = 25 mm and the allowables of the steel
+// table (SS400, testbodies::ss400()); the SSL plate loaded over 150 mm with
+// a 40 mm hole, ν 0.3.
+inline void CheckAnchorPlate(typHanInf& rec, std::int16_t plate)
+{
+    rec.PPlate = plate;
+    rec.PIsCalc = -1;
+    rec.PKyoyou = 0;
+    rec.PNut = 60;
+    rec.PAna = 40;
+    rec.PAtsusa = 25;
+    if (plate == 3) {
+        rec.PSayou = 150;
+        rec.PAncplateAna = 40;
+        rec.PPoason = 0.3f;
+    }
+}
+
 // The calculation as the calculation dialog runs it, the result window's
 // arrangement at the compression-steel ratio 1.0, then its "鉄筋の変更" on
 // the D16 row to 4 tension and 4 compression bars, that row ticked and the
@@ -133,18 +234,7 @@ inline void RunAllowableStress(clsHanryoku& lib, bool si, const std::function<vo
     rec.PHaba = rec.Shiatsu[2];
     lib.RunPlateChecks(rec, rec2);
     lib.RunBodyCalc(rec, rec2);
-    lib.ChangeTekkinHi(1.0f);
-    ArrangeDirectionOne(lib, false);
-    constexpr int kD16 = 3;
-    lib.ArrangeRebar(0, kD16, {kD16, kD16, 4, 4});
-    const auto rows = ArrangeDirectionOne(lib, true);
-    const HanryokuState& st = lib.State();
-    const stressresult::DirectionGrid grid =
-        stressresult::BuildDirectionGrid(rows, true, false, st.Tables.RebarTable, st.SelectTekkin);
-    ResultReportData& data = MutableState(lib).ReportData;
-    data.PrnHaikin[0].Chosen =
-        stressresult::ChosenRecord(lib.HaikinRecord(0, kD16), true, grid.Rows[kD16], st.Tables.RebarTable);
-    stressresult::FillReportList(grid, true, data.PrnHaikin[0]);
+    ChooseD16FourAndFour(lib);
 }
 
 // The limit-state crib frame of the limit-state result window, which is
@@ -174,31 +264,7 @@ inline void RunLimitState(clsHanryoku& lib, bool si)
     state.CurTekkinRange = tekkin;
     state.CurStirrupRange = std::make_shared<CDataStirrupRange>(testbodies::stirrups());
     state.CurDanmenCommon = danmen;
-    auto m = std::make_shared<CDataSeinouKeisuu>();
-    m->fck = 18;
-    m->fyk = m->fwyk = 345;
-    m->Sigmaa = 120;
-    m->Es = 200;
-    m->Ec = 22;
-    m->k1 = 1.0f;
-    m->k2 = 0.9f;
-    m->Ecsd = 150;
-    m->TypeWa = 0;
-    m->Tekkin = "SD345";
-    m->Stirrup = "SD345";
-    CDataGammaKeisuu& g = *m->GammaKeisuu();
-    for (int i = 1; i <= 2; ++i) {
-        g.setGammaf(i, 1.0f);
-        g.setGammaa(i, 1.0f);
-        g.setGammai(i, 1.0f);
-        g.setGammaS(i, 1.0f);
-    }
-    g.setGammaC(1, 1.3f);
-    g.setGammaC(2, 1.0f);
-    const float gammab[] = {1.1f, 1.3f, 1.1f, 1.3f, 1.3f};
-    for (int i = 1; i <= 5; ++i)
-        g.setGammab(i, gammab[i - 1]);
-    state.CurSeinouKeisuu = m;
+    state.CurSeinouKeisuu = LimitStateMaterials(18, 22);
     state.CurAncNukikei = 100;
     typHanInf rec;
     rec.Type_Han = 0;
@@ -226,14 +292,7 @@ inline void RunLimitState(clsHanryoku& lib, bool si)
     typHan2Inf rec2;
     lib.RunPlateChecks(rec, rec2);
     lib.HanData(rec);
-    lib.OpenLimitStateCheck();
-    const auto tree = lib.LimitStateResult();
-    const auto& item = tree->ResSeinouList()->item(1); // D13
-    auto copy = std::make_shared<CResSeinouItem>(item->RebarTable());
-    copy->Copy(*item);
-    ResultReportData& data = state.ReportData;
-    data.SeinouItem = copy;
-    data.SeinouList = tree->ResSeinouList()->GetClone();
+    KeepLimitStateD13(lib);
 }
 
 // The hand-checked frame designed by limit state as the program runs it: the
@@ -253,45 +312,14 @@ inline void RunLimitStateAfterBodyCalc(clsHanryoku& lib, bool si)
     tekkin->IndexMin = 2;
     state.CurTekkinRange = tekkin;
     state.CurAncNukikei = 95;
-    auto m = std::make_shared<CDataSeinouKeisuu>();
-    m->fck = 24;
-    m->fyk = m->fwyk = 345;
-    m->Sigmaa = 120;
-    m->Es = 200;
-    m->Ec = 25;
-    m->k1 = 1.0f;
-    m->k2 = 0.9f;
-    m->Ecsd = 150;
-    m->TypeWa = 0;
-    m->Tekkin = "SD345";
-    m->Stirrup = "SD345";
-    CDataGammaKeisuu& g = *m->GammaKeisuu();
-    for (int i = 1; i <= 2; ++i) {
-        g.setGammaf(i, 1.0f);
-        g.setGammaa(i, 1.0f);
-        g.setGammai(i, 1.0f);
-        g.setGammaS(i, 1.0f);
-    }
-    g.setGammaC(1, 1.3f);
-    g.setGammaC(2, 1.0f);
-    const float gammab[] = {1.1f, 1.3f, 1.1f, 1.3f, 1.3f};
-    for (int i = 1; i <= 5; ++i)
-        g.setGammab(i, gammab[i - 1]);
-    state.CurSeinouKeisuu = m;
+    state.CurSeinouKeisuu = LimitStateMaterials(24, 25);
     typHanInf rec = CribFrameRecord(si);
     rec.WakuCalcType = 0;
     typHan2Inf rec2;
     rec.PHaba = rec.Shiatsu[2];
     lib.RunPlateChecks(rec, rec2);
     lib.RunBodyCalc(rec, rec2);
-    lib.OpenLimitStateCheck();
-    const auto tree = lib.LimitStateResult();
-    const auto& item = tree->ResSeinouList()->item(1); // D13
-    auto copy = std::make_shared<CResSeinouItem>(item->RebarTable());
-    copy->Copy(*item);
-    ResultReportData& data = state.ReportData;
-    data.SeinouItem = copy;
-    data.SeinouList = tree->ResSeinouList()->GetClone();
+    KeepLimitStateD13(lib);
 }
 
 } // namespace tarvek::reaction::handcheckedcrib

@@ -9,6 +9,7 @@
 #include "common/MessageSink.h"
 #include "common/VbError.h"
 #include "reaction/tests/AllowableStressBodies.h"
+#include "reaction/tests/HandCheckedCribReport.h"
 #include "reaction/tests/HanryokuStateAccess.h"
 
 #include <gtest/gtest.h>
@@ -825,29 +826,7 @@ protected:
         state.CurTekkinRange = tekkin;
         state.CurStirrupRange = std::make_shared<CDataStirrupRange>(testbodies::stirrups());
         state.CurDanmenCommon = danmen;
-        auto m = std::make_shared<CDataSeinouKeisuu>();
-        m->fck = 18;
-        m->fyk = m->fwyk = 345;
-        m->Sigmaa = 120;
-        m->Es = 200;
-        m->Ec = 22;
-        m->k1 = 1.0f;
-        m->k2 = 0.9f;
-        m->Ecsd = 150;
-        m->TypeWa = 0;
-        CDataGammaKeisuu& g = *m->GammaKeisuu();
-        for (int i = 1; i <= 2; ++i) {
-            g.setGammaf(i, 1.0f);
-            g.setGammaa(i, 1.0f);
-            g.setGammai(i, 1.0f);
-            g.setGammaS(i, 1.0f);
-        }
-        g.setGammaC(1, 1.3f);
-        g.setGammaC(2, 1.0f);
-        const float gammab[] = {1.1f, 1.3f, 1.1f, 1.3f, 1.3f};
-        for (int i = 1; i <= 5; ++i)
-            g.setGammab(i, gammab[i - 1]);
-        state.CurSeinouKeisuu = m;
+        state.CurSeinouKeisuu = handcheckedcrib::LimitStateFactors(18, 22);
         state.CurAncNukikei = 100;
         typHanInf rec;
         rec.Type_Han = 0;

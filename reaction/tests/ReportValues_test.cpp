@@ -22,6 +22,7 @@
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/engine/reports/PageFormDriver.h"
 #include "reaction/engine/reports/WordReportDriver.h"
+#include "reaction/tests/GraspHandCase.h"
 #include "reaction/tests/HanryokuStateAccess.h"
 #include "reaction/tests/RecordingReportDrivers.h"
 #include "testsupport/DocxReadBack.h"
@@ -67,35 +68,16 @@ void SetUpGraspWindowHandOver(HanryokuState& st, bool selectionSheets = true)
 {
     st.DataPath = FactoryHanData();
     st.UnitType = 1;
-    st.Tables.RebarTable.resize(3);
-    RebarRow& d16 = st.Tables.RebarTable[2];
-    d16.Yobikei = "D16";
-    d16.Phai = 15.9;
-    d16.As = 1.986;
-    d16.Perimeter = 5.0;
-    st.Han2Inf.Grasp_c = 50;
-    st.Han2Inf.Grasp_dType = 0;
+    testbodies::graspBarsAndCover(st);
 
     typHanInf& rec = st.HanInf;
-    rec.Type_Han = 5;
+    testbodies::graspHandRecord(rec);
     rec.Chikumei = "北地区";
     rec.Sokusenmei = "No.3";
     rec.Bikou = "試験";
-    rec.SekkeiAnchor = 300;
-    rec.HoseiAnchor = 300;
     rec.Hosei = 0;
-    rec.G_TL_X = 80;
-    rec.G_TL = 240;
-    rec.Siji = 200;
-    rec.IsSiji = -1;
-    rec.G_Jiban = 1500;
     rec.Shiatsu[1] = 24;
-    rec.Kyoyou[2] = 8;
-    rec.Kyoyou[3] = 0.39f;
-    rec.Kyoyou[5] = 1.4f;
     rec.Kyoyou[6] = 180;
-    rec.G_Ouryokudo[1] = 175.8f;
-    rec.G_Ouryokudo[2] = 80;
 
     basCalcGRASP::GraspCheckResult r;
     r.Computed = true;

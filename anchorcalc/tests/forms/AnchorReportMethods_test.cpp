@@ -137,6 +137,48 @@ protected:
         return 0;
     }
 
+    // Calls `visit` on the first displayed row of every method the last
+    // calculation found a specification for (or, `with_specification`
+    // false, of every method it found none for); stops at a fatal failure.
+    void ForFirstRowOfEachMethod(const std::function<void(int shown, const typCALRES&)>& visit,
+                                 bool with_specification = true)
+    {
+        std::set<std::int16_t> seen;
+        for (int shown = 1; shown <= static_cast<int>(State().CalcRows.size()) && !HasFatalFailure(); ++shown) {
+            const typCALRES& r = RowShown(shown);
+            if ((r.intTenStatus >= 0) == with_specification && seen.insert(r.intMethodKind).second)
+                visit(shown, r);
+        }
+    }
+
+    // The same over the case calculated in SI and then in gravitational
+    // units.
+    void
+    ForFirstRowOfEachMethodInBothUnits(const std::function<void(std::int16_t unit, int shown, const typCALRES&)>& visit)
+    {
+        for (const std::int16_t unit : {std::int16_t{1}, std::int16_t{0}}) {
+            Calculate(unit);
+            ForFirstRowOfEachMethod([&](int shown, const typCALRES& r) { visit(unit, shown, r); });
+        }
+    }
+
+    // A force no specification carries (9000 kN per anchor).
+    void CalculateWithoutSpecification()
+    {
+        Calculate(1, [](typANCINF& c) { c.usrHor[1].sngHori = 9000.0f; });
+    }
+
+    // The displayed row of QSA's first row with a specification whose
+    // standard bearing body falls short of the length the ground asks for
+    // (OUT): the case on a ground so weak (τ 0.1) that it must.
+    int QsaRowOut()
+    {
+        Calculate(1, [](typANCINF& c) { c.usrCond[1].sngResFri = 0.1f; });
+        return DisplayedRowOf(kKindQsa, [this](const typCALRES& r) {
+            return r.intTenStatus >= 0 && r.sngLreq > static_cast<float>(TendonOf(r).intSslL3);
+        });
+    }
+
     QString PrintToPdf(int shown, const std::string& name) { return PrintToPdfAt(shown, dir / name); }
 
     QString PrintToPdfAt(int shown, const fs::path& pdf)
@@ -527,11 +569,7 @@ TEST_F(AnchorReportMethodsTest, StressUnitsPrintInOnePiece)
         const QString unit = QString::fromUtf8(u.text);
         for (const std::uint8_t assType : {std::uint8_t{0}, std::uint8_t{1}}) {
             Calculate(u.flag, [assType](typANCINF& c) { c.bytAssType = assType; });
-            std::set<std::int16_t> seen;
-            for (int shown = 1; shown <= static_cast<int>(State().CalcRows.size()); ++shown) {
-                const typCALRES& r = RowShown(shown);
-                if (r.intTenStatus < 0 || !seen.insert(r.intMethodKind).second)
-                    continue;
+            ForFirstRowOfEachMethod([&](int shown, const typCALRES& r) {
                 SCOPED_TRACE("unit " + std::to_string(u.flag) + " standard " + std::to_string(assType) + " method " +
                              std::to_string(r.intMethodKind));
                 const QString pdf = PrintToPdf(shown, "units.pdf");
@@ -550,7 +588,7 @@ TEST_F(AnchorReportMethodsTest, StressUnitsPrintInOnePiece)
                         EXPECT_TRUE(line.contains(unit)) << line.toStdString();
                     }
                 EXPECT_TRUE(taub) << pdf.left(2000).toStdString();
-            }
+            });
         }
     }
 }
@@ -560,20 +598,13 @@ TEST_F(AnchorReportMethodsTest, StressUnitsPrintInOnePiece)
 // gravitational units (the SSL, wedge and RSI tables said "Td (1本当り)").
 TEST_F(AnchorReportMethodsTest, EveryResultTableNamesTheUnitOfTd)
 {
-    for (const std::int16_t unit : {std::int16_t{1}, std::int16_t{0}}) {
-        Calculate(unit);
+    ForFirstRowOfEachMethodInBothUnits([this](std::int16_t unit, int shown, const typCALRES& r) {
         const QString heading = unit == 1 ? QStringLiteral("Td (kN/本)") : QStringLiteral("Td (tf/本)");
-        std::set<std::int16_t> seen;
-        for (int shown = 1; shown <= static_cast<int>(State().CalcRows.size()); ++shown) {
-            const typCALRES& r = RowShown(shown);
-            if (r.intTenStatus < 0 || !seen.insert(r.intMethodKind).second)
-                continue;
-            SCOPED_TRACE("unit " + std::to_string(unit) + " method " + std::to_string(r.intMethodKind));
-            const QStringList texts = PrintedTexts(shown);
-            EXPECT_TRUE(texts.contains(heading)) << texts.join(QLatin1Char('|')).left(600).toStdString();
-            EXPECT_FALSE(texts.contains(QStringLiteral("Td (1本当り)")));
-        }
-    }
+        SCOPED_TRACE("unit " + std::to_string(unit) + " method " + std::to_string(r.intMethodKind));
+        const QStringList texts = PrintedTexts(shown);
+        EXPECT_TRUE(texts.contains(heading)) << texts.join(QLatin1Char('|')).left(600).toStdString();
+        EXPECT_FALSE(texts.contains(QStringLiteral("Td (1本当り)")));
+    });
 }
 
 // No page of any method's report shows a template key: a row of every
@@ -582,36 +613,24 @@ TEST_F(AnchorReportMethodsTest, EveryResultTableNamesTheUnitOfTd)
 TEST_F(AnchorReportMethodsTest, NoReportPageShowsATemplateKey)
 {
     std::set<std::int16_t> kinds;
-    for (const std::int16_t unit : {std::int16_t{1}, std::int16_t{0}}) {
-        Calculate(unit);
-        std::set<std::int16_t> seen;
-        for (int shown = 1; shown <= static_cast<int>(State().CalcRows.size()); ++shown) {
-            const typCALRES& r = RowShown(shown);
-            if (r.intTenStatus < 0 || !seen.insert(r.intMethodKind).second)
-                continue;
-            kinds.insert(r.intMethodKind);
-            ExpectNoTemplateKeys(shown, "unit " + std::to_string(unit) + " method " + std::to_string(r.intMethodKind));
-        }
-    }
+    ForFirstRowOfEachMethodInBothUnits([&](std::int16_t unit, int shown, const typCALRES& r) {
+        kinds.insert(r.intMethodKind);
+        ExpectNoTemplateKeys(shown, "unit " + std::to_string(unit) + " method " + std::to_string(r.intMethodKind));
+    });
     // The case reaches every method the catalogue compares.
     EXPECT_GE(kinds.size(), 14u);
 
-    // A force no specification carries.
-    Calculate(1, [](typANCINF& c) { c.usrHor[1].sngHori = 9000.0f; });
+    CalculateWithoutSpecification();
     std::set<std::int16_t> without;
-    for (int shown = 1; shown <= static_cast<int>(State().CalcRows.size()); ++shown) {
-        const typCALRES& r = RowShown(shown);
-        if (r.intTenStatus >= 0 || !without.insert(r.intMethodKind).second)
-            continue;
-        ExpectNoTemplateKeys(shown, "no specification, method " + std::to_string(r.intMethodKind));
-    }
+    ForFirstRowOfEachMethod(
+        [&](int shown, const typCALRES& r) {
+            without.insert(r.intMethodKind);
+            ExpectNoTemplateKeys(shown, "no specification, method " + std::to_string(r.intMethodKind));
+        },
+        false);
     EXPECT_EQ(without, kinds);
 
-    // A ground so weak that QSA's standard bearing body falls short.
-    Calculate(1, [](typANCINF& c) { c.usrCond[1].sngResFri = 0.1f; });
-    const int out = DisplayedRowOf(kKindQsa, [this](const typCALRES& r) {
-        return r.intTenStatus >= 0 && r.sngLreq > static_cast<float>(TendonOf(r).intSslL3);
-    });
+    const int out = QsaRowOut();
     ASSERT_GT(out, 0);
     ExpectNoTemplateKeys(out, "QSA OUT");
     EXPECT_TRUE(WriteDocx(out).contains(QStringLiteral("・・・　OUT")));
@@ -627,26 +646,6 @@ TEST_F(AnchorReportMethodsTest, GalleryOfEveryMethodInBothUnitsPassesThePageChec
     const fs::path folder = test_support::gallery::Folder("anchor-works");
     std::vector<fs::path> printed, documents;
     std::set<std::int16_t> kinds;
-    for (const std::int16_t unit : {std::int16_t{1}, std::int16_t{0}}) {
-        Calculate(unit);
-        std::set<std::int16_t> seen;
-        for (int shown = 1; shown <= static_cast<int>(State().CalcRows.size()); ++shown) {
-            const typCALRES& r = RowShown(shown);
-            if (r.intTenStatus < 0 || !seen.insert(r.intMethodKind).second)
-                continue;
-            kinds.insert(r.intMethodKind);
-            const std::string name =
-                std::string(unit == 1 ? "si" : "gravitational") + "-kind" + std::to_string(r.intMethodKind);
-            printed.push_back(folder / (name + ".pdf"));
-            PrintToPdfAt(shown, printed.back());
-            documents.push_back(folder / (name + ".docx"));
-            test_support::gallery::Write(documents.back(), DocxBytes(shown));
-            ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;
-        }
-    }
-    EXPECT_GE(kinds.size(), 14u);
-    // Rows of every method without a fitting specification (a force none
-    // carries), and a QSA row whose bearing body falls short (OUT).
     const auto add = [&](int shown, const std::string& name) {
         printed.push_back(folder / (name + ".pdf"));
         PrintToPdfAt(shown, printed.back());
@@ -654,17 +653,22 @@ TEST_F(AnchorReportMethodsTest, GalleryOfEveryMethodInBothUnitsPassesThePageChec
         test_support::gallery::Write(documents.back(), DocxBytes(shown));
         ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;
     };
-    Calculate(1, [](typANCINF& c) { c.usrHor[1].sngHori = 9000.0f; });
-    std::set<std::int16_t> without;
-    for (int shown = 1; shown <= static_cast<int>(State().CalcRows.size()); ++shown) {
-        const typCALRES& r = RowShown(shown);
-        if (r.intTenStatus < 0 && without.insert(r.intMethodKind).second)
-            add(shown, "si-kind" + std::to_string(r.intMethodKind) + "-no-specification");
-    }
-    Calculate(1, [](typANCINF& c) { c.usrCond[1].sngResFri = 0.1f; });
-    const int out = DisplayedRowOf(kKindQsa, [this](const typCALRES& r) {
-        return r.intTenStatus >= 0 && r.sngLreq > static_cast<float>(TendonOf(r).intSslL3);
+    ForFirstRowOfEachMethodInBothUnits([&](std::int16_t unit, int shown, const typCALRES& r) {
+        kinds.insert(r.intMethodKind);
+        add(shown, std::string(unit == 1 ? "si" : "gravitational") + "-kind" + std::to_string(r.intMethodKind));
     });
+    if (HasFatalFailure())
+        return;
+    EXPECT_GE(kinds.size(), 14u);
+    // Rows of every method without a fitting specification (a force none
+    // carries), and a QSA row whose bearing body falls short (OUT).
+    CalculateWithoutSpecification();
+    ForFirstRowOfEachMethod(
+        [&](int shown, const typCALRES& r) {
+            add(shown, "si-kind" + std::to_string(r.intMethodKind) + "-no-specification");
+        },
+        false);
+    const int out = QsaRowOut();
     ASSERT_GT(out, 0);
     add(out, "si-kind23-out");
     for (const fs::path& pdf : printed) {

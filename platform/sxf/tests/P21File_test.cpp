@@ -5,6 +5,7 @@
 #include "platform/sxf/P21File.h"
 #include "platform/sxf/SfcFile.h"
 #include "platform/sxf/StepFile.h"
+#include "platform/sxf/tests/SxfDocumentChecks.h"
 
 #include "common/FileError.h"
 #include "common/VbError.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <regex>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -329,15 +331,7 @@ TEST(P21Features, EveryKindWritesAndReadsBackEqual)
     EXPECT_EQ(breachOfWrittenP21(bytes), "");
     const SxfDocument back = readP21(bytes, "every.p21");
     EXPECT_EQ(back.layers, doc.layers);
-    ASSERT_EQ(back.assemblies.size(), doc.assemblies.size());
-    for (std::size_t i = 0; i < doc.assemblies.size(); ++i) {
-        EXPECT_EQ(back.assemblies[i], doc.assemblies[i]) << "assembly " << i;
-    }
-    ASSERT_EQ(back.sheet.members.size(), doc.sheet.members.size());
-    for (std::size_t i = 0; i < doc.sheet.members.size(); ++i) {
-        EXPECT_EQ(back.sheet.members[i], doc.sheet.members[i])
-            << "member " << i << ": " << featureName(doc.sheet.members[i]);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectSameAssembliesAndMembers(back, doc));
     EXPECT_EQ(back, doc);
     EXPECT_EQ(writeP21(back), bytes);
     // The feature-comment file of the same drawing reads into the same document.
@@ -584,21 +578,6 @@ std::vector<std::string> signatures(const SxfDocument& doc)
     return out;
 }
 
-template <class T> int p21FeaturesOf(const SxfDocument& doc)
-{
-    int n = 0;
-    auto add = [&](const std::vector<SxfFeature>& list) {
-        for (const SxfFeature& f : list) {
-            n += std::holds_alternative<T>(f) ? 1 : 0;
-        }
-    };
-    add(doc.sheet.members);
-    for (const SxfAssembly& a : doc.assemblies) {
-        add(a.members);
-    }
-    return n;
-}
-
 TEST(P21Sample, TheTwinReadsWithTheFeatureFilesCountsLayersCodesAndTexts)
 {
     const SxfDocument p21 = loadP21(std::filesystem::path(TARVEK_SOURCE_DIR) / "platform/sxf/tests/data/D0LS004Z.P21");
@@ -608,17 +587,17 @@ TEST(P21Sample, TheTwinReadsWithTheFeatureFilesCountsLayersCodesAndTexts)
     // D0LS004Z.P21 by the same means: 36 CIRCLE (15 + 21), 126 LINEAR_DIMENSION, 31
     // LEADER_DIRECTED_CALLOUT, 3 MAPPED_ITEM, 2 COMPOSITE_CURVE, 3 DRAUGHTING_SUBFIGURE_REPRESENTATION,
     // 2 ANNOTATION_FILL_AREA_OCCURRENCE, 12 PRESENTATION_LAYER_ASSIGNMENT (11 and the placements').
-    EXPECT_EQ(p21FeaturesOf<Line>(p21), 581);
-    EXPECT_EQ(p21FeaturesOf<Polyline>(p21), 114);
-    EXPECT_EQ(p21FeaturesOf<Circle>(p21), 15);
-    EXPECT_EQ(p21FeaturesOf<Arc>(p21), 21);
-    EXPECT_EQ(p21FeaturesOf<TextString>(p21), 313);
-    EXPECT_EQ(p21FeaturesOf<LinearDim>(p21), 126);
-    EXPECT_EQ(p21FeaturesOf<Label>(p21), 31);
-    EXPECT_EQ(p21FeaturesOf<SfigLocate>(p21), 3);
-    EXPECT_EQ(p21FeaturesOf<ExternalHatch>(p21), 1);
-    EXPECT_EQ(p21FeaturesOf<FillHatching>(p21), 1);
-    EXPECT_EQ(p21FeaturesOf<DrawingAttribute>(p21), 1);
+    EXPECT_EQ(FeaturesOf<Line>(p21), 581U);
+    EXPECT_EQ(FeaturesOf<Polyline>(p21), 114U);
+    EXPECT_EQ(FeaturesOf<Circle>(p21), 15U);
+    EXPECT_EQ(FeaturesOf<Arc>(p21), 21U);
+    EXPECT_EQ(FeaturesOf<TextString>(p21), 313U);
+    EXPECT_EQ(FeaturesOf<LinearDim>(p21), 126U);
+    EXPECT_EQ(FeaturesOf<Label>(p21), 31U);
+    EXPECT_EQ(FeaturesOf<SfigLocate>(p21), 3U);
+    EXPECT_EQ(FeaturesOf<ExternalHatch>(p21), 1U);
+    EXPECT_EQ(FeaturesOf<FillHatching>(p21), 1U);
+    EXPECT_EQ(FeaturesOf<DrawingAttribute>(p21), 1U);
     ASSERT_EQ(p21.assemblies.size(), 5U);
     EXPECT_EQ(p21.assemblies[0].kind, SxfAssembly::Kind::CompositeCurve);
     EXPECT_EQ(p21.assemblies[1].kind, SxfAssembly::Kind::CompositeCurve);
@@ -786,15 +765,36 @@ TEST(P21Sample, TheFeatureFileWrittenAsP21ReadsBackWhole)
     EXPECT_EQ(writeP21(back), bytes);
 }
 
+// A damaged .p21 and what the reader's message says of it.
+struct DamagedFile {
+    const char* what;
+    std::string bytes;
+    const char* place; // ", line N, #id" of the message: lines counted in the written file
+    const char* reason;
+};
+
+// Each of `cases`, read as "bad.p21", is refused as a damaged file by a
+// message that names the file, the line, the place and the reason.
+void ExpectEachRefused(std::span<const DamagedFile> cases)
+{
+    for (const auto& c : cases) {
+        try {
+            (void)readP21(c.bytes, "bad.p21");
+            ADD_FAILURE() << c.what << ": read";
+        } catch (const VbError& e) {
+            const std::string m = e.what();
+            EXPECT_EQ(e.number(), VbError::kInvalidFileFormat) << c.what;
+            EXPECT_TRUE(m.starts_with("STEP file bad.p21, line ")) << c.what << ": " << m;
+            EXPECT_NE(m.find(c.place), std::string::npos) << c.what << ": " << m;
+            EXPECT_NE(m.find(c.reason), std::string::npos) << c.what << ": " << m;
+        }
+    }
+}
+
 TEST(P21Reader, RefusesChainsThatDoNotMatchNamingTheInstance)
 {
     const std::string s = writeP21(smallDrawing());
-    const struct {
-        const char* what;
-        std::string bytes;
-        const char* place; // ", line N, #id" of the message
-        const char* reason;
-    } cases[] = {
+    const DamagedFile cases[] = {
         // line 15 is #20 (the header takes 14 lines with DATA;… the unit #10 five more: 14 + 5 = 19, #20 on 20)
         {"an unknown colour", changed(s, "COLOUR('red')", "COLOUR('rouge')"),
          ", line 20, #20:", "\"rouge\" is not a pre-defined colour"},
@@ -821,18 +821,7 @@ TEST(P21Reader, RefusesChainsThatDoNotMatchNamingTheInstance)
         {"a second sheet", changed(s, "#10=(", "#5=DRAWING_SHEET_REVISION('FREE',(),$,'01');\r\n#10=("), ", #",
          "DRAWING_SHEET_REVISION"},
     };
-    for (const auto& c : cases) {
-        try {
-            (void)readP21(c.bytes, "bad.p21");
-            ADD_FAILURE() << c.what << ": read";
-        } catch (const VbError& e) {
-            const std::string m = e.what();
-            EXPECT_EQ(e.number(), VbError::kInvalidFileFormat) << c.what;
-            EXPECT_TRUE(m.starts_with("STEP file bad.p21, line ")) << c.what << ": " << m;
-            EXPECT_NE(m.find(c.place), std::string::npos) << c.what << ": " << m;
-            EXPECT_NE(m.find(c.reason), std::string::npos) << c.what << ": " << m;
-        }
-    }
+    ExpectEachRefused(cases);
 }
 
 TEST(P21Reader, RefusesDamagedChainsOfEveryKindNamingFileLineAndInstance)
@@ -844,12 +833,7 @@ TEST(P21Reader, RefusesDamagedChainsOfEveryKindNamingFileLineAndInstance)
         layers += "#" + std::to_string(900000 + k) + "=PRESENTATION_LAYER_ASSIGNMENT('L" + std::to_string(k) +
                   "',' ',());\r\n";
     }
-    const struct {
-        const char* what;
-        std::string bytes;
-        const char* place; // ", line N, #id" of the message: lines counted in the written file
-        const char* reason;
-    } cases[] = {
+    const DamagedFile cases[] = {
         {"an arrow of no SXF name",
          changed(s, "#3290=PRE_DEFINED_TERMINATOR_SYMBOL('filled arrow');",
                  "#3290=PRE_DEFINED_TERMINATOR_SYMBOL('fat arrow');"),
@@ -888,18 +872,7 @@ TEST(P21Reader, RefusesDamagedChainsOfEveryKindNamingFileLineAndInstance)
         {"cut inside an instance", s.substr(0, s.find("MAPPED_ITEM(#850")),
          ", line 226: ", "the file ends inside instance #1160"},
     };
-    for (const auto& c : cases) {
-        try {
-            (void)readP21(c.bytes, "bad.p21");
-            ADD_FAILURE() << c.what << ": read";
-        } catch (const VbError& e) {
-            const std::string m = e.what();
-            EXPECT_EQ(e.number(), VbError::kInvalidFileFormat) << c.what;
-            EXPECT_TRUE(m.starts_with("STEP file bad.p21, line ")) << c.what << ": " << m;
-            EXPECT_NE(m.find(c.place), std::string::npos) << c.what << ": " << m;
-            EXPECT_NE(m.find(c.reason), std::string::npos) << c.what << ": " << m;
-        }
-    }
+    ExpectEachRefused(cases);
 }
 
 TEST(P21Writer, RefusesWhatTheFileCannotCarryNamingIt)

@@ -4,6 +4,7 @@
 // refused with their place.
 #include "platform/sxf/SfcFile.h"
 #include "platform/sxf/SxfRules.h"
+#include "platform/sxf/tests/SxfDocumentChecks.h"
 
 #include "common/FileError.h"
 #include "common/VbError.h"
@@ -30,24 +31,6 @@ const std::string& sampleBytes()
 {
     static const std::string bytes = readFileBytes(samplePath());
     return bytes;
-}
-
-template <class T> int countOf(const std::vector<SxfFeature>& list)
-{
-    int n = 0;
-    for (const SxfFeature& f : list) {
-        n += std::holds_alternative<T>(f) ? 1 : 0;
-    }
-    return n;
-}
-
-template <class T> int countAll(const SxfDocument& doc)
-{
-    int n = countOf<T>(doc.sheet.members);
-    for (const SxfAssembly& a : doc.assemblies) {
-        n += countOf<T>(a.members);
-    }
-    return n;
 }
 
 // ---------------------------------------------------------------------------
@@ -369,17 +352,17 @@ TEST(SfcSample, ReadsEveryFeatureByKind)
     // line 581, polyline 114, circle 15, arc 21, text_string 313,
     // linear_dim 126, label 31, sfig_locate 3, externally_defined_hatch 1,
     // fill_area_style_hatching 1, drawing_attribute 1.
-    EXPECT_EQ(countAll<Line>(doc), 581);
-    EXPECT_EQ(countAll<Polyline>(doc), 114);
-    EXPECT_EQ(countAll<Circle>(doc), 15);
-    EXPECT_EQ(countAll<Arc>(doc), 21);
-    EXPECT_EQ(countAll<TextString>(doc), 313);
-    EXPECT_EQ(countAll<LinearDim>(doc), 126);
-    EXPECT_EQ(countAll<Label>(doc), 31);
-    EXPECT_EQ(countAll<SfigLocate>(doc), 3);
-    EXPECT_EQ(countAll<ExternalHatch>(doc), 1);
-    EXPECT_EQ(countAll<FillHatching>(doc), 1);
-    EXPECT_EQ(countAll<DrawingAttribute>(doc), 1);
+    EXPECT_EQ(FeaturesOf<Line>(doc), 581U);
+    EXPECT_EQ(FeaturesOf<Polyline>(doc), 114U);
+    EXPECT_EQ(FeaturesOf<Circle>(doc), 15U);
+    EXPECT_EQ(FeaturesOf<Arc>(doc), 21U);
+    EXPECT_EQ(FeaturesOf<TextString>(doc), 313U);
+    EXPECT_EQ(FeaturesOf<LinearDim>(doc), 126U);
+    EXPECT_EQ(FeaturesOf<Label>(doc), 31U);
+    EXPECT_EQ(FeaturesOf<SfigLocate>(doc), 3U);
+    EXPECT_EQ(FeaturesOf<ExternalHatch>(doc), 1U);
+    EXPECT_EQ(FeaturesOf<FillHatching>(doc), 1U);
+    EXPECT_EQ(FeaturesOf<DrawingAttribute>(doc), 1U);
     // Tables: layer 11, pre_defined_colour 3, pre_defined_font 2, width 4,
     // text_font 1, no user colours or line types.
     ASSERT_EQ(doc.layers.size(), 11U);
@@ -587,14 +570,7 @@ TEST(SfcFeatures, EveryKindWritesAndReadsBackEqual)
     EXPECT_EQ(back.header, doc.header);
     EXPECT_EQ(back.layers, doc.layers);
     EXPECT_EQ(back.userLineTypes, doc.userLineTypes);
-    ASSERT_EQ(back.assemblies.size(), doc.assemblies.size());
-    for (std::size_t i = 0; i < doc.assemblies.size(); ++i) {
-        EXPECT_EQ(back.assemblies[i], doc.assemblies[i]) << i;
-    }
-    ASSERT_EQ(back.sheet.members.size(), doc.sheet.members.size());
-    for (std::size_t i = 0; i < doc.sheet.members.size(); ++i) {
-        EXPECT_EQ(back.sheet.members[i], doc.sheet.members[i]) << featureName(doc.sheet.members[i]);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectSameAssembliesAndMembers(back, doc));
     EXPECT_EQ(back, doc);
     EXPECT_EQ(writeSfc(back), written);
 }

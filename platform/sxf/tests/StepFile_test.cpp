@@ -3,6 +3,7 @@
 // drawing, and damaged structures refused with their line.
 #include "platform/sxf/SfcFile.h"
 #include "platform/sxf/StepFile.h"
+#include "platform/sxf/tests/SxfDocumentChecks.h"
 
 #include "common/FileError.h"
 #include "common/VbError.h"
@@ -25,21 +26,6 @@ const std::string& p21Bytes()
     return bytes;
 }
 
-template <class T> std::size_t featuresOf(const SxfDocument& doc)
-{
-    std::size_t n = 0;
-    auto add = [&](const std::vector<SxfFeature>& list) {
-        for (const SxfFeature& f : list) {
-            n += std::holds_alternative<T>(f) ? 1 : 0;
-        }
-    };
-    add(doc.sheet.members);
-    for (const SxfAssembly& a : doc.assemblies) {
-        add(a.members);
-    }
-    return n;
-}
-
 TEST(StepFileSample, ReadsTheTwinAndItsCountsAgreeWithTheFeatureFile)
 {
     const StepFile p21 = readStepFile(p21Bytes(), "D0LS004Z.P21");
@@ -57,10 +43,10 @@ TEST(StepFileSample, ReadsTheTwinAndItsCountsAgreeWithTheFeatureFile)
     // layer (the three sfig_locate_feature records have layer 0).
     EXPECT_EQ(p21.count("PRESENTATION_LAYER_ASSIGNMENT"), sfc.layers.size() + 1);
     // Circles: a circle is a CIRCLE, an arc a CIRCLE trimmed: 15 + 21 = 36.
-    EXPECT_EQ(p21.count("CIRCLE"), featuresOf<Circle>(sfc) + featuresOf<Arc>(sfc));
+    EXPECT_EQ(p21.count("CIRCLE"), FeaturesOf<Circle>(sfc) + FeaturesOf<Arc>(sfc));
     EXPECT_EQ(p21.count("CIRCLE"), 36U);
     // Polylines: each polyline, and each leader's line: 114 + 31 = 145.
-    EXPECT_EQ(p21.count("POLYLINE"), featuresOf<Polyline>(sfc) + featuresOf<Label>(sfc));
+    EXPECT_EQ(p21.count("POLYLINE"), FeaturesOf<Polyline>(sfc) + FeaturesOf<Label>(sfc));
     // Texts: each text, each dimension's value and each leader's text with
     // its flag set (21 of the 31): 313 + 126 + 21 = 460.
     std::size_t labelTexts = 0;
@@ -77,11 +63,11 @@ TEST(StepFileSample, ReadsTheTwinAndItsCountsAgreeWithTheFeatureFile)
     }
     EXPECT_EQ(labelTexts, 21U);
     EXPECT_EQ(p21.count("TEXT_LITERAL_WITH_EXTENT"),
-              featuresOf<TextString>(sfc) + featuresOf<LinearDim>(sfc) + labelTexts);
+              FeaturesOf<TextString>(sfc) + FeaturesOf<LinearDim>(sfc) + labelTexts);
     EXPECT_EQ(p21.count("TEXT_LITERAL_WITH_EXTENT"), 460U);
-    EXPECT_EQ(p21.count("LINEAR_DIMENSION"), featuresOf<LinearDim>(sfc));
-    EXPECT_EQ(p21.count("DIMENSION_CALLOUT_RELATIONSHIP"), featuresOf<LinearDim>(sfc));
-    EXPECT_EQ(p21.count("LEADER_DIRECTED_CALLOUT"), featuresOf<Label>(sfc));
+    EXPECT_EQ(p21.count("LINEAR_DIMENSION"), FeaturesOf<LinearDim>(sfc));
+    EXPECT_EQ(p21.count("DIMENSION_CALLOUT_RELATIONSHIP"), FeaturesOf<LinearDim>(sfc));
+    EXPECT_EQ(p21.count("LEADER_DIRECTED_CALLOUT"), FeaturesOf<Label>(sfc));
     // Assemblies: composite curves and composite-figure definitions.
     std::size_t curves = 0;
     for (const SxfAssembly& a : sfc.assemblies) {
@@ -89,9 +75,9 @@ TEST(StepFileSample, ReadsTheTwinAndItsCountsAgreeWithTheFeatureFile)
     }
     EXPECT_EQ(p21.count("COMPOSITE_CURVE"), curves);
     EXPECT_EQ(p21.count("DRAUGHTING_SUBFIGURE_REPRESENTATION"), sfc.assemblies.size() - curves);
-    EXPECT_EQ(p21.count("MAPPED_ITEM"), featuresOf<SfigLocate>(sfc));
+    EXPECT_EQ(p21.count("MAPPED_ITEM"), FeaturesOf<SfigLocate>(sfc));
     // Hatches: one fill area each; the user hatching's three patterns.
-    EXPECT_EQ(p21.count("ANNOTATION_FILL_AREA"), featuresOf<ExternalHatch>(sfc) + featuresOf<FillHatching>(sfc));
+    EXPECT_EQ(p21.count("ANNOTATION_FILL_AREA"), FeaturesOf<ExternalHatch>(sfc) + FeaturesOf<FillHatching>(sfc));
     EXPECT_EQ(p21.count("FILL_AREA_STYLE_HATCHING"), 3U);
     EXPECT_EQ(p21.count("DRAWING_SHEET_REVISION"), 1U);
     // The font name came through its \X2\ escapes.

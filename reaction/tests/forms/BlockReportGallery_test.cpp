@@ -117,6 +117,37 @@ std::vector<GalleryCase> EveryFormula(const std::string& stem,
     return cases;
 }
 
+// The block cases of BlockReportCases.h as the gallery names them: the flat
+// plate block by formula 0, the continuous plate by formula 0 on rigid
+// ground, the cross block.
+GalleryCase FlatPlate(bool si)
+{
+    return {"flat-plate", si, [](clsHanryoku& lib, bool s) { blockreportcases::RunFlatPlateBlock(lib, s, 0); }};
+}
+GalleryCase ContinuousPlate()
+{
+    return {"plate", true, [](clsHanryoku& lib, bool si) { blockreportcases::RunContinuousPlate(lib, si, false, 0); }};
+}
+GalleryCase Cross()
+{
+    return {"cross", true, [](clsHanryoku& lib, bool si) { blockreportcases::RunCrossBlock(lib, si); }};
+}
+
+// The Word report `docx` as LibreOffice shows it: converted to a PDF in
+// `folder`.
+fs::path WordAsPdf(const fs::path& docx, const fs::path& folder)
+{
+    test_support::ScratchDir profile;
+    return test_support::ConvertToPdf({docx}, folder, profile.path()).front();
+}
+
+// The paragraphs of the Word report `docx` as a word processor reads them.
+test_support::ReadBack ReadBackOf(const fs::path& docx)
+{
+    std::ifstream in(docx, std::ios::binary);
+    return test_support::ReadBack(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+}
+
 // The numbered headings of a PDF in order, each as its number ("4.1") and
 // its title without blanks.
 std::vector<std::string> HeadingsOf(const fs::path& pdf)
@@ -181,8 +212,7 @@ void ExpectHeadingsInOrder(const std::vector<std::string>& headings, const std::
 TEST(BlockReportGallery, FlatPlateChaptersAreNumberedInOneSequenceInBothTargets)
 {
     test_support::ScratchDir folder;
-    const GalleryCase c{"flat-plate", true,
-                        [](clsHanryoku& lib, bool si) { blockreportcases::RunFlatPlateBlock(lib, si, 0); }};
+    const GalleryCase c = FlatPlate(true);
     const fs::path docx = WriteCase(c, folder.path());
     const std::vector<std::string> printed = HeadingsOf(folder / "flat-plate.pdf");
     const std::vector<std::string> expected = {
@@ -215,9 +245,7 @@ TEST(BlockReportGallery, FlatPlateChaptersAreNumberedInOneSequenceInBothTargets)
 
     if (!test_support::HasOffice())
         GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/install-deps.sh installs it";
-    test_support::ScratchDir profile;
-    const std::vector<std::string> word =
-        HeadingsOf(test_support::ConvertToPdf({docx}, folder.path(), profile.path()).front());
+    const std::vector<std::string> word = HeadingsOf(WordAsPdf(docx, folder.path()));
     // The block's own pages, in this order among the crib frame's.
     const std::vector<std::string> own = {
         "2 平板ブロックの形状寸法",
@@ -264,8 +292,7 @@ std::string SimplifiedText(const fs::path& pdf)
 TEST(BlockReportGallery, FlatPlateAllowablesGiveEachStressItsUnitInBothTargets)
 {
     test_support::ScratchDir folder;
-    const GalleryCase c{"flat-plate", true,
-                        [](clsHanryoku& lib, bool si) { blockreportcases::RunFlatPlateBlock(lib, si, 0); }};
+    const GalleryCase c = FlatPlate(true);
     const fs::path docx = WriteCase(c, folder.path());
     const std::vector<std::string> stresses = {
         "σck ＝ 24.0 (N/mm", "σca ＝ 8.0 (N/mm",   "τca ＝ 0.390 (N/mm", "τpa ＝ 0.900 (N/mm",
@@ -276,8 +303,7 @@ TEST(BlockReportGallery, FlatPlateAllowablesGiveEachStressItsUnitInBothTargets)
         EXPECT_NE(printed.find(s), std::string::npos) << s << "\n" << printed;
     if (!test_support::HasOffice())
         GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/install-deps.sh installs it";
-    test_support::ScratchDir profile;
-    const std::string word = SimplifiedText(test_support::ConvertToPdf({docx}, folder.path(), profile.path()).front());
+    const std::string word = SimplifiedText(WordAsPdf(docx, folder.path()));
     for (const std::string& s : stresses)
         EXPECT_NE(word.find(s + "2)"), std::string::npos) << s << "2)\n" << word;
 }
@@ -292,8 +318,7 @@ TEST(BlockReportGallery, FlatPlateAllowablesGiveEachStressItsUnitInBothTargets)
 TEST(BlockReportGallery, ContinuousPlateChaptersAreNumberedInOneSequenceInBothTargets)
 {
     test_support::ScratchDir folder;
-    const GalleryCase c{"plate", true,
-                        [](clsHanryoku& lib, bool si) { blockreportcases::RunContinuousPlate(lib, si, false, 0); }};
+    const GalleryCase c = ContinuousPlate();
     const fs::path docx = WriteCase(c, folder.path());
     const std::vector<std::string> printed = HeadingsOf(folder / "plate.pdf");
     const std::vector<std::string> expected = {
@@ -325,22 +350,20 @@ TEST(BlockReportGallery, ContinuousPlateChaptersAreNumberedInOneSequenceInBothTa
 
     if (!test_support::HasOffice())
         GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/install-deps.sh installs it";
-    test_support::ScratchDir profile;
-    ExpectHeadingsInOrder(HeadingsOf(test_support::ConvertToPdf({docx}, folder.path(), profile.path()).front()),
-                          {
-                              "1.1 計算方法",
-                              "1.1.1 荷重の負担",
-                              "1.2 安全性の検討",
-                              "2 連続板の形状寸法",
-                              "2.1 設計荷重",
-                              "2.2 形状寸法",
-                              "2.3 許容応力度",
-                              "3 地盤の支持力の照査",
-                              "4 仮想梁幅",
-                              "8 押し抜きせん断応力度",
-                              "8.1 検討条件",
-                              "8.2 検討結果",
-                          });
+    ExpectHeadingsInOrder(HeadingsOf(WordAsPdf(docx, folder.path())), {
+                                                                          "1.1 計算方法",
+                                                                          "1.1.1 荷重の負担",
+                                                                          "1.2 安全性の検討",
+                                                                          "2 連続板の形状寸法",
+                                                                          "2.1 設計荷重",
+                                                                          "2.2 形状寸法",
+                                                                          "2.3 許容応力度",
+                                                                          "3 地盤の支持力の照査",
+                                                                          "4 仮想梁幅",
+                                                                          "8 押し抜きせん断応力度",
+                                                                          "8.1 検討条件",
+                                                                          "8.2 検討結果",
+                                                                      });
 }
 
 // The page (1-based) of `pdf` whose text holds `text`, or 0.
@@ -362,10 +385,7 @@ int PageHolding(const fs::path& pdf, const std::string& text)
 TEST(BlockReportGallery, TheAllowablesStandOnTheSheetOfTheSizes)
 {
     test_support::ScratchDir folder;
-    const GalleryCase cases[] = {
-        {"flat-plate", true, [](clsHanryoku& lib, bool si) { blockreportcases::RunFlatPlateBlock(lib, si, 0); }},
-        {"plate", true, [](clsHanryoku& lib, bool si) { blockreportcases::RunContinuousPlate(lib, si, false, 0); }},
-    };
+    const GalleryCase cases[] = {FlatPlate(true), ContinuousPlate()};
     for (const GalleryCase& c : cases) {
         SCOPED_TRACE(c.name);
         WriteCase(c, folder.path());
@@ -383,12 +403,9 @@ TEST(BlockReportGallery, TheAllowablesStandOnTheSheetOfTheSizes)
 TEST(BlockReportGallery, FlatPlateWordHeadingsAreHeadingParagraphs)
 {
     test_support::ScratchDir folder;
-    const GalleryCase c{"flat-plate", true,
-                        [](clsHanryoku& lib, bool si) { blockreportcases::RunFlatPlateBlock(lib, si, 0); }};
+    const GalleryCase c = FlatPlate(true);
     const fs::path docx = WriteCase(c, folder.path());
-    std::ifstream in(docx, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const test_support::ReadBack back(bytes);
+    const test_support::ReadBack back = ReadBackOf(docx);
     const auto headingOf = [&back](const std::string& text) {
         for (const auto& p : back.document.select_nodes("//w:p")) {
             std::string all;
@@ -438,12 +455,9 @@ TEST(BlockReportGallery, FlatPlateWordReportStatesTheUnitsOfItsUnitSystem)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.si ? "SI" : "gravitational");
         test_support::ScratchDir folder;
-        const GalleryCase run{"flat-plate", c.si,
-                              [](clsHanryoku& lib, bool si) { blockreportcases::RunFlatPlateBlock(lib, si, 0); }};
+        const GalleryCase run = FlatPlate(c.si);
         const fs::path docx = WriteCase(run, folder.path());
-        test_support::ScratchDir profile;
-        const std::string text =
-            SimplifiedText(test_support::ConvertToPdf({docx}, folder.path(), profile.path()).front());
+        const std::string text = SimplifiedText(WordAsPdf(docx, folder.path()));
         for (const std::string& line : c.lines)
             EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     }
@@ -467,17 +481,14 @@ TEST(BlockReportGallery, FlatPlatePunchingShearIsWorkedInTheLengthsOfItsUnitSyst
     for (const auto& c : cases) {
         SCOPED_TRACE(c.si ? "SI" : "gravitational");
         test_support::ScratchDir folder;
-        const GalleryCase run{"flat-plate", c.si,
-                              [](clsHanryoku& lib, bool si) { blockreportcases::RunFlatPlateBlock(lib, si, 0); }};
+        const GalleryCase run = FlatPlate(c.si);
         const fs::path docx = WriteCase(run, folder.path());
         const std::string printed = SimplifiedText(folder / "flat-plate.pdf");
         for (const std::string& line : c.lines)
             EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
         if (!test_support::HasOffice())
             continue;
-        test_support::ScratchDir profile;
-        const std::string word =
-            SimplifiedText(test_support::ConvertToPdf({docx}, folder.path(), profile.path()).front());
+        const std::string word = SimplifiedText(WordAsPdf(docx, folder.path()));
         for (const std::string& line : c.lines)
             EXPECT_NE(word.find(line), std::string::npos) << line << "\n" << word;
     }
@@ -516,10 +527,8 @@ TEST(BlockReportGallery, ThePlateAndCrossChaptersOpenWithTheirHeadings)
         GalleryCase run;
         std::vector<std::string> headings; // as the printed page reads them
     } cases[] = {
-        {{"plate", true, [](clsHanryoku& lib, bool si) { blockreportcases::RunContinuousPlate(lib, si, false, 0); }},
-         {"１．設計条件", "２．連続板の形状寸法", "３．地盤の支持力の照査"}},
-        {{"cross", true, [](clsHanryoku& lib, bool si) { blockreportcases::RunCrossBlock(lib, si); }},
-         {"２．十字ブロックの形状寸法", "３．地盤の支持力の照査"}},
+        {ContinuousPlate(), {"１．設計条件", "２．連続板の形状寸法", "３．地盤の支持力の照査"}},
+        {Cross(), {"２．十字ブロックの形状寸法", "３．地盤の支持力の照査"}},
     };
     std::vector<fs::path> documents;
     for (const auto& c : cases) {
@@ -550,25 +559,23 @@ TEST(BlockReportGallery, CrossBlockWordChaptersAreNumberedInOneSequence)
     if (!test_support::HasOffice())
         GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/install-deps.sh installs it";
     test_support::ScratchDir folder;
-    const GalleryCase c{"cross", true, [](clsHanryoku& lib, bool si) { blockreportcases::RunCrossBlock(lib, si); }};
+    const GalleryCase c = Cross();
     const fs::path docx = WriteCase(c, folder.path());
-    test_support::ScratchDir profile;
-    ExpectHeadingsInOrder(HeadingsOf(test_support::ConvertToPdf({docx}, folder.path(), profile.path()).front()),
-                          {
-                              "1 設計条件",
-                              "1.1 設計方針",
-                              "1.1.1 荷重の負担",
-                              "1.2 安全性の検討",
-                              "2 十字ブロックの形状寸法",
-                              "2.1 設計荷重と形状寸法",
-                              "2.2 許容応力度",
-                              "3 地盤の支持力の照査",
-                              "4 最大曲げモーメント・最大せん断力の計算",
-                              "4.1 作用荷重",
-                              "5 最大曲げモーメント・最大せん断力",
-                              "5.1 縦梁の最大曲げモーメント・最大せん断力",
-                              "5.2 横梁の最大曲げモーメント・最大せん断力",
-                          });
+    ExpectHeadingsInOrder(HeadingsOf(WordAsPdf(docx, folder.path())), {
+                                                                          "1 設計条件",
+                                                                          "1.1 設計方針",
+                                                                          "1.1.1 荷重の負担",
+                                                                          "1.2 安全性の検討",
+                                                                          "2 十字ブロックの形状寸法",
+                                                                          "2.1 設計荷重と形状寸法",
+                                                                          "2.2 許容応力度",
+                                                                          "3 地盤の支持力の照査",
+                                                                          "4 最大曲げモーメント・最大せん断力の計算",
+                                                                          "4.1 作用荷重",
+                                                                          "5 最大曲げモーメント・最大せん断力",
+                                                                          "5.1 縦梁の最大曲げモーメント・最大せん断力",
+                                                                          "5.2 横梁の最大曲げモーメント・最大せん断力",
+                                                                      });
 }
 
 // The continuous plate on an elastic floor opens its Word load chapter with
@@ -583,16 +590,14 @@ TEST(BlockReportGallery, ElasticFloorWordLoadChapterHasItsHeading)
     const GalleryCase c{"elastic-floor", true,
                         [](clsHanryoku& lib, bool si) { blockreportcases::RunContinuousPlate(lib, si, true); }};
     const fs::path docx = WriteCase(c, folder.path());
-    test_support::ScratchDir profile;
-    ExpectHeadingsInOrder(HeadingsOf(test_support::ConvertToPdf({docx}, folder.path(), profile.path()).front()),
-                          {
-                              "4 仮想梁幅",
-                              "5 荷重と断面力",
-                              "5.1 独立板に作用する荷重",
-                              "5.2 縦梁の最大曲げモーメント",
-                              "5.3 横梁の最大曲げモーメント",
-                              "6 断面の照査（複鉄筋）",
-                          });
+    ExpectHeadingsInOrder(HeadingsOf(WordAsPdf(docx, folder.path())), {
+                                                                          "4 仮想梁幅",
+                                                                          "5 荷重と断面力",
+                                                                          "5.1 独立板に作用する荷重",
+                                                                          "5.2 縦梁の最大曲げモーメント",
+                                                                          "5.3 横梁の最大曲げモーメント",
+                                                                          "6 断面の照査（複鉄筋）",
+                                                                      });
 }
 
 // The flat plate block with each anchor plate checked, in both unit
@@ -646,29 +651,16 @@ TEST(BlockReportGallery, FlatPlateBlockAnchorPlatesStateTheUnitsOfTheCase)
     for (const Case& k : cases) {
         const GalleryCase c{"flat-plate-plate" + std::to_string(k.plate) + "-" + UnitName(k.si), k.si,
                             [plate = k.plate](clsHanryoku& lib, bool si) {
-                                MutableState(lib).Tables.SteelAllowableSS400 = {SteelAllowableRow{1400, 2100, 140, 210},
-                                                                                SteelAllowableRow{800, 1200, 80, 120}};
+                                MutableState(lib).Tables.SteelAllowableSS400 = testbodies::ss400();
                                 blockreportcases::RunFlatPlateBlock(lib, si, 0, [plate](typHanInf& rec) {
-                                    rec.PPlate = plate;
-                                    rec.PIsCalc = -1;
-                                    rec.PKyoyou = 0;
-                                    rec.PNut = 60;
-                                    rec.PAna = 40;
-                                    rec.PAtsusa = 25;
-                                    if (plate == 3) {
-                                        rec.PSayou = 150;
-                                        rec.PAncplateAna = 40;
-                                        rec.PPoason = 0.3f;
-                                    }
+                                    handcheckedcrib::CheckAnchorPlate(rec, plate);
                                 });
                             }};
         SCOPED_TRACE(c.name);
         const fs::path docx = WriteCase(c, folder);
         documents.push_back(docx);
         ExpectOnlyTheFaultsLeft(folder / (c.name + ".pdf"));
-        std::ifstream in(docx, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::vector<std::string> paragraphs = test_support::ReadBack(bytes).Paragraphs();
+        const std::vector<std::string> paragraphs = ReadBackOf(docx).Paragraphs();
         for (const std::string& line : k.lines)
             EXPECT_NE(std::find(paragraphs.begin(), paragraphs.end(), line), paragraphs.end()) << line;
     }

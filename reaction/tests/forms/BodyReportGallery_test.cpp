@@ -165,21 +165,9 @@ TEST_F(CribFrameGallery, EachAnchorPlatePrintedAndWordPagesRead)
             const std::string name = "crib-plate" + std::to_string(plate) + (si ? "-si" : "-grav");
             SCOPED_TRACE(name);
             lib.SIunit(si);
-            MutableState(lib).Tables.SteelAllowableSS400 = {SteelAllowableRow{1400, 2100, 140, 210},
-                                                            SteelAllowableRow{800, 1200, 80, 120}};
-            handcheckedcrib::RunAllowableStress(lib, si, [plate](typHanInf& rec) {
-                rec.PPlate = plate;
-                rec.PIsCalc = -1;
-                rec.PKyoyou = 0;
-                rec.PNut = 60;
-                rec.PAna = 40;
-                rec.PAtsusa = 25;
-                if (plate == 3) {
-                    rec.PSayou = 150;
-                    rec.PAncplateAna = 40;
-                    rec.PPoason = 0.3f;
-                }
-            });
+            MutableState(lib).Tables.SteelAllowableSS400 = testbodies::ss400();
+            handcheckedcrib::RunAllowableStress(
+                lib, si, [plate](typHanInf& rec) { handcheckedcrib::CheckAnchorPlate(rec, plate); });
             frmRes1 window(lib, 1);
             ChooseD16FourAndFour(window);
             run.Print(Button(window, "cmdReport_0"), name);
@@ -216,6 +204,11 @@ protected:
         : LimitStateCribReportEndToEnd(si, handcheckedcrib::RunLimitStateAfterBodyCalc)
     {
     }
+
+    // The printed report, its list and the Word report of the frame in the
+    // gallery folder as "limit-state-<units>…", every page read, the section
+    // check's headings and the load chapter checked in both targets.
+    void PrintAndRead(const std::string& units, bool si);
 };
 class GravitationalLimitStateCribGallery : public LimitStateCribGallery {
 protected:
@@ -282,44 +275,35 @@ void ExpectLoadChapterOfTheFrame(const fs::path& pdf, bool si)
     }
 }
 
-TEST_F(LimitStateCribGallery, PrintedAndWordPagesRead)
+void LimitStateCribGallery::PrintAndRead(const std::string& units, bool si)
 {
     frmResSeinou window(lib, 1);
     TickD13(window);
     const fs::path folder = gallery::Folder("crib-frame-limit-state");
+    const std::string name = "limit-state-" + units;
     run.Folder(folder);
-    run.Print(Button(window, "cmdReport_0"), "limit-state-si");
-    run.Print(Button(window, "cmdReportList_0"), "limit-state-si-list");
-    run.Word(Button(window, "cmdReport_2"), "limit-state-si-word");
+    run.Print(Button(window, "cmdReport_0"), name);
+    run.Print(Button(window, "cmdReportList_0"), name + "-list");
+    run.Word(Button(window, "cmdReport_2"), name + "-word");
     ExpectNoMessages();
-    ExpectEveryPageReads(folder / "limit-state-si.pdf");
-    ExpectEveryPageReads(folder / "limit-state-si-list.pdf");
-    EXPECT_EQ(HeadingsFrom(folder / "limit-state-si.pdf", "5", kSheets.size()), kSheets);
-    ExpectLoadChapterOfTheFrame(folder / "limit-state-si.pdf", true);
+    ExpectEveryPageReads(folder / (name + ".pdf"));
+    ExpectEveryPageReads(folder / (name + "-list.pdf"));
+    EXPECT_EQ(HeadingsFrom(folder / (name + ".pdf"), "5", kSheets.size()), kSheets);
+    ExpectLoadChapterOfTheFrame(folder / (name + ".pdf"), si);
     SKIP_WITHOUT_OFFICE();
-    ExpectEveryWordPageReads(folder, {"limit-state-si-word"}, scratch / "office");
-    EXPECT_EQ(HeadingsFrom(folder / "limit-state-si-word.pdf", "5", kSheets.size()), kSheets);
-    ExpectLoadChapterOfTheFrame(folder / "limit-state-si-word.pdf", true);
+    ExpectEveryWordPageReads(folder, {name + "-word"}, scratch / "office");
+    EXPECT_EQ(HeadingsFrom(folder / (name + "-word.pdf"), "5", kSheets.size()), kSheets);
+    ExpectLoadChapterOfTheFrame(folder / (name + "-word.pdf"), si);
+}
+
+TEST_F(LimitStateCribGallery, PrintedAndWordPagesRead)
+{
+    PrintAndRead("si", true);
 }
 
 TEST_F(GravitationalLimitStateCribGallery, PrintedAndWordPagesRead)
 {
-    frmResSeinou window(lib, 1);
-    TickD13(window);
-    const fs::path folder = gallery::Folder("crib-frame-limit-state");
-    run.Folder(folder);
-    run.Print(Button(window, "cmdReport_0"), "limit-state-grav");
-    run.Print(Button(window, "cmdReportList_0"), "limit-state-grav-list");
-    run.Word(Button(window, "cmdReport_2"), "limit-state-grav-word");
-    ExpectNoMessages();
-    ExpectEveryPageReads(folder / "limit-state-grav.pdf");
-    ExpectEveryPageReads(folder / "limit-state-grav-list.pdf");
-    EXPECT_EQ(HeadingsFrom(folder / "limit-state-grav.pdf", "5", kSheets.size()), kSheets);
-    ExpectLoadChapterOfTheFrame(folder / "limit-state-grav.pdf", false);
-    SKIP_WITHOUT_OFFICE();
-    ExpectEveryWordPageReads(folder, {"limit-state-grav-word"}, scratch / "office");
-    EXPECT_EQ(HeadingsFrom(folder / "limit-state-grav-word.pdf", "5", kSheets.size()), kSheets);
-    ExpectLoadChapterOfTheFrame(folder / "limit-state-grav-word.pdf", false);
+    PrintAndRead("grav", false);
 }
 
 // ---- GRASP.
@@ -342,19 +326,7 @@ TEST_F(GraspGallery, PrintedAndWordPagesRead)
 // case's (see BodyReportsEndToEnd_test).
 TEST_F(GraspGallery, GravitationalPrintedAndWordPagesRead)
 {
-    lib.SIunit(false);
-    typHanInf& rec = MutableState(lib).HanInf;
-    rec.SekkeiAnchor = rec.HoseiAnchor = 30;
-    rec.G_TL = 24;
-    rec.Siji = 20;
-    rec.G_Jiban = 150;
-    rec.Shiatsu[1] = 240;
-    rec.Kyoyou[6] = 900;
-    rec.Kyoyou[2] = 80;
-    rec.Kyoyou[3] = 3.9f;
-    rec.Kyoyou[5] = 14;
-    rec.G_Ouryokudo[1] = 1758;
-    rec.G_Ouryokudo[2] = 800;
+    UseGravitationalUnits();
     frmGRRes3 window(lib);
     const fs::path folder = gallery::Folder("grasp");
     run.Folder(folder);

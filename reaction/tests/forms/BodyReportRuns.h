@@ -20,9 +20,11 @@
 #include "reaction/forms/results/frmResSeinou.h"
 #include "reaction/forms/steelwale/frmKHRes1.h"
 #include "reaction/tests/AllowableStressBodies.h"
+#include "reaction/tests/GraspHandCase.h"
 #include "reaction/tests/HandCheckedCribReport.h"
 #include "reaction/tests/HanryokuStateAccess.h"
 #include "reaction/tests/RecordingReportDrivers.h"
+#include "reaction/tests/SteelWaleHandCase.h"
 #include "testsupport/DocxReadBack.h"
 #include "testsupport/ScratchDir.h"
 
@@ -217,16 +219,7 @@ inline void SetBracketAndPedestal(typHanInf& rec)
     rec.BR_TdKeiSuu = 1.0f;
     rec.BR_InputYousetsu = 150;
     rec.BR_typYousetsu = 0;
-    // The pedestal and its plate, model 0.
-    rec.KD_t1 = 12;
-    rec.KD_a = 300;
-    rec.KD_h1 = rec.KD_h2 = rec.KD_h3 = 300;
-    rec.KD_Dr = 100;
-    rec.KD_G = 200;
-    rec.KD_D = 50;
-    rec.KD_u = 300;
-    rec.KD_t2 = 50;
-    rec.KD_CalcType = 0;
+    testbodies::pedestalModel0(rec);
 }
 
 class BodyReportsEndToEnd : public ::testing::Test {
@@ -263,33 +256,14 @@ protected:
     {
         HanryokuState& st = MutableState(lib);
         st.Tables.GraspTable.resize(14);
-        st.Tables.RebarTable.resize(3);
-        RebarRow& d16 = st.Tables.RebarTable[2];
-        d16.Yobikei = "D16";
-        d16.Phai = 15.9;
-        d16.As = 1.986;
-        d16.Perimeter = 5.0;
-        st.Han2Inf.Grasp_c = 50;
-        st.Han2Inf.Grasp_dType = 0;
+        testbodies::graspBarsAndCover(st);
 
         typHanInf rec{};
-        rec.Type_Han = 5;
+        testbodies::graspHandRecord(rec);
         rec.Chikumei = "北地区";
         rec.Sokusenmei = "No.3";
-        rec.SekkeiAnchor = 300;
-        rec.HoseiAnchor = 300;
-        rec.G_TL_X = 80;
-        rec.G_TL = 240;
-        rec.Siji = 200;
-        rec.IsSiji = -1;
-        rec.G_Jiban = 1500;
         rec.Shiatsu[1] = 24;
         rec.Kyoyou[6] = 90;
-        rec.Kyoyou[2] = 8;
-        rec.Kyoyou[3] = 0.39f;
-        rec.Kyoyou[5] = 1.4f;
-        rec.G_Ouryokudo[1] = 175.8f;
-        rec.G_Ouryokudo[2] = 80;
         st.HanInf = rec;
 
         GraspRow& work = st.Tables.GraspTable.front();
@@ -300,6 +274,27 @@ protected:
         work.ShikiitaName = "敷板A";
         work.ShikiitaHen = 200;
         work.TekkinNum = 8;
+    }
+
+    // The same check in gravitational units, its values a tenth of the SI
+    // case's: Td = Td' = 30 tf, Tt = 24 tf, qa 20, qu 150 tf/m2, σck 240,
+    // σca 80, τca 3.9, τoa 14, σsa 900, σsa1 1758, τsa1 800 kgf/cm2.
+    void UseGravitationalUnits()
+    {
+        lib.SIunit(false);
+        typHanInf& rec = MutableState(lib).HanInf;
+        rec.SekkeiAnchor = 30;
+        rec.HoseiAnchor = 30;
+        rec.G_TL = 24;
+        rec.Siji = 20;
+        rec.G_Jiban = 150;
+        rec.Shiatsu[1] = 240;
+        rec.Kyoyou[6] = 900;
+        rec.Kyoyou[2] = 80;
+        rec.Kyoyou[3] = 3.9f;
+        rec.Kyoyou[5] = 14;
+        rec.G_Ouryokudo[1] = 1758;
+        rec.G_Ouryokudo[2] = 800;
     }
 };
 
@@ -313,31 +308,11 @@ protected:
     SteelWaleReportEndToEnd()
     {
         HanryokuState& st = MutableState(lib);
-        st.Tables.SteelAllowableSS400 = {SteelAllowableRow{1400, 2100, 140, 210},
-                                         SteelAllowableRow{800, 1200, 80, 120}};
-        const auto row = [](double h, double b, double t1, double t2, double zx, double zy, double w) {
-            HSectionRow r;
-            r.IsSelect = true;
-            r.Values = {h, b, h, b, t1, t2, 13, 0, w, 0, 0, zx, zy};
-            return r;
-        };
-        st.Tables.HSectionTable[0] = row(200, 200, 8, 12, 472, 160, 49.9);
-        st.Tables.HSectionTable[1] = row(300, 300, 10, 15, 1360, 450, 94.0);
-        st.Tables.HSectionTable[2] = row(400, 400, 13, 21, 3330, 1120, 172.0);
-        st.Tables.SteelSectionCount = {3, 0};
+        st.Tables.SteelAllowableSS400 = testbodies::ss400();
+        testbodies::threeHSections(st.Tables);
         typHanInf& r = st.HanInf;
         r.Chikumei = "腹起こし地区";
-        r.KH_Td = 300.0f;
-        r.KH_ln = 2;
-        r.KH_l = 2.0f;
-        r.KH_ll = 0.5f;
-        r.KH_lr = 0.5f;
-        r.KH_LB = 2.0f;
-        r.KH_alfa = 30.0f;
-        r.KH_nmCalcType = 1;
-        r.KH_n = 300.0f;
-        r.KH_m = 300.0f;
-        r.KH_d3 = 100.0f;
+        testbodies::steelWaleHandLoads(r);
     }
 
     // The window with H-400 chosen.

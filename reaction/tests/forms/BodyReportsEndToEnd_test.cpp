@@ -217,20 +217,7 @@ TEST_F(GraspReportEndToEnd, TheWordSteelPlateShearTakesTheThirdPower)
 // and t = 2 (1.6 cm under the SI picture).
 TEST_F(GraspReportEndToEnd, TheGravitationalWordReportStatesItsUnits)
 {
-    lib.SIunit(false);
-    typHanInf& rec = MutableState(lib).HanInf;
-    rec.SekkeiAnchor = 30;
-    rec.HoseiAnchor = 30;
-    rec.G_TL = 24;
-    rec.Siji = 20;
-    rec.G_Jiban = 150;
-    rec.Shiatsu[1] = 240;
-    rec.Kyoyou[6] = 900;
-    rec.Kyoyou[2] = 80;
-    rec.Kyoyou[3] = 3.9f;
-    rec.Kyoyou[5] = 14;
-    rec.G_Ouryokudo[1] = 1758;
-    rec.G_Ouryokudo[2] = 800;
+    UseGravitationalUnits();
     frmGRRes3 window(lib);
     const std::string text = run.Word(Button(window, "cmdGRRES1_14_2"), "grasp-grav");
     ExpectNoMessages();

@@ -15,6 +15,7 @@
 #include "reaction/forms/steelwale/frmBR3.h"
 #include "reaction/forms/steelwale/frmBROutput.h"
 #include "reaction/forms/steelwale/frmCalcDaiza.h"
+#include "reaction/tests/SteelWaleHandCase.h"
 #include "testsupport/TestPaths.h"
 
 #include <QApplication>
@@ -417,15 +418,7 @@ TEST_F(SteelWaleWindows, AConcentratedLoadShowsTheOverhangAndTheWholeLength)
 TEST_F(SteelWaleWindows, AnEmptiedBoxIsNotEnteredAndTheOutputSaysSo)
 {
     rec.KH_Td = 300;
-    rec.KD_t1 = 12;
-    rec.KD_a = 300;
-    rec.KD_h1 = rec.KD_h2 = rec.KD_h3 = 300;
-    rec.KD_Dr = 100;
-    rec.KD_G = 200;
-    rec.KD_D = 50;
-    rec.KD_u = 300;
-    rec.KD_t2 = 50;
-    rec.KD_CalcType = 0;
+    testbodies::pedestalModel0(rec);
     store();
     lib.SetBracketAllowables();
     WhenOpen<frmBR3>([](frmBR3& d) {
@@ -456,16 +449,9 @@ TEST_F(SteelWaleWindows, AnEmptiedBoxIsNotEnteredAndTheOutputSaysSo)
 TEST_F(SteelWaleWindows, UnmetRequirementsAreAskedAndTheAutomaticDimensionsCancelKeepsTheOutline)
 {
     rec.KH_Td = 300;
-    rec.KD_t1 = 12;
-    rec.KD_a = 300;
+    testbodies::pedestalModel0(rec);
     rec.KD_h1 = rec.KD_h2 = 67.7f; // equal to the requirement: met
     rec.KD_h3 = 200;               // below 263.8
-    rec.KD_Dr = 100;
-    rec.KD_G = 200;
-    rec.KD_D = 50;
-    rec.KD_u = 300;
-    rec.KD_t2 = 50;
-    rec.KD_CalcType = 0;
     rec.KDcalc_G1 = 100;
     store();
     lib.SetBracketAllowables();
@@ -489,15 +475,8 @@ TEST_F(SteelWaleWindows, UnmetRequirementsAreAskedAndTheAutomaticDimensionsCance
 TEST_F(SteelWaleWindows, APlateThatCannotBeComputedIsRefusedAtOutput)
 {
     rec.KH_Td = 300;
-    rec.KD_t1 = 12;
-    rec.KD_a = 300;
-    rec.KD_h1 = rec.KD_h2 = rec.KD_h3 = 300;
-    rec.KD_Dr = 100;
-    rec.KD_G = 200;
+    testbodies::pedestalModel0(rec);
     rec.KD_D = 200; // beM = 100 + 100 − 200 ≤ 0 with X = 50
-    rec.KD_u = 300;
-    rec.KD_t2 = 50;
-    rec.KD_CalcType = 0;
     store();
     lib.SetBracketAllowables();
     WhenOpen<frmBR3>([](frmBR3& d) {

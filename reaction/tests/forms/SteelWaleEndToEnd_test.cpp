@@ -84,8 +84,7 @@ protected:
         lib.DataInit(rec, rec2);
         lib.SIunit(true);
         HanryokuState& st = MutableState(lib);
-        st.Tables.SteelAllowableSS400 = {SteelAllowableRow{1400, 2100, 140, 210},
-                                         SteelAllowableRow{800, 1200, 80, 120}};
+        st.Tables.SteelAllowableSS400 = testbodies::ss400();
         // One marked H-section: H-400×400×13×21.
         HSectionRow h;
         h.IsSelect = true;
@@ -96,17 +95,7 @@ protected:
         rec.Type_Han = 0;
         rec.KH_Sayou = 0;
         rec.KH_Kouzai = 0;
-        rec.KH_Td = 300.0f;
-        rec.KH_ln = 2;
-        rec.KH_l = 2.0f;
-        rec.KH_ll = 0.5f;
-        rec.KH_lr = 0.5f;
-        rec.KH_LB = 2.0f;
-        rec.KH_alfa = 30.0f;
-        rec.KH_nmCalcType = 1;
-        rec.KH_n = 300.0f;
-        rec.KH_m = 300.0f;
-        rec.KH_d3 = 100.0f;
+        testbodies::steelWaleHandLoads(rec);
         rec.KH_Sabishiro = 1.0f;
         rec.AlfaLimit1 = 0.0f;
         rec.AlfaLimit2 = 45.0f;

@@ -13,7 +13,9 @@
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/HanryokuForms.h"
 #include "reaction/forms/steelwale/frmKHRes1.h"
+#include "reaction/tests/AllowableStressBodies.h"
 #include "reaction/tests/HanryokuStateAccess.h"
+#include "reaction/tests/SteelWaleHandCase.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -69,8 +71,7 @@ protected:
         lib.SetWindows(&forms);
         lib.SIunit(true);
         HanryokuState& st = MutableState(lib);
-        st.Tables.SteelAllowableSS400 = {SteelAllowableRow{1400, 2100, 140, 210},
-                                         SteelAllowableRow{800, 1200, 80, 120}};
+        st.Tables.SteelAllowableSS400 = testbodies::ss400();
         HSectionRow h;
         h.IsSelect = true;
         h.Values = {300, 300, 300, 300, 10, 15, 18, 119.8, 94.0, 0, 0, 1360, 450};
@@ -85,17 +86,7 @@ protected:
     {
         typHanInf r;
         r.Type_Han = 0;
-        r.KH_Td = 300.0f;
-        r.KH_ln = 2;
-        r.KH_l = 2.0f;
-        r.KH_ll = 0.5f;
-        r.KH_lr = 0.5f;
-        r.KH_LB = 2.0f;
-        r.KH_alfa = 30.0f;
-        r.KH_nmCalcType = 1;
-        r.KH_n = 300.0f;
-        r.KH_m = 300.0f;
-        r.KH_d3 = 100.0f;
+        testbodies::steelWaleHandLoads(r);
         r.KH_Sabishiro = 0.0f;
         r.AlfaLimit1 = 0.0f;
         r.AlfaLimit2 = 45.0f;

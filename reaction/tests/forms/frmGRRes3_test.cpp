@@ -19,6 +19,7 @@
 #include "reaction/forms/calc/frmCalcGRASP.h"
 #include "reaction/forms/results/ResultOutputs.h"
 #include "reaction/forms/results/ResultWindowKit.h"
+#include "reaction/tests/GraspHandCase.h"
 #include "reaction/tests/HanryokuStateAccess.h"
 #include "reaction/tests/forms/ResultWindowFixture.h"
 #include "testsupport/ScratchDir.h"
@@ -120,12 +121,7 @@ protected:
         lib.SetWindows(&forms);
         HanryokuState& st = MutableState(lib);
         st.Tables.GraspTable.resize(14);
-        st.Tables.RebarTable.resize(3);
-        RebarRow& d16 = st.Tables.RebarTable[2];
-        d16.Yobikei = "D16";
-        d16.Phai = 15.9;
-        d16.As = 1.986;
-        d16.Perimeter = 5.0;
+        testbodies::graspBarsAndCover(st);
         LowerBasePlateRow small;
         small.Name = "敷板A";
         small.Hen = 200;
@@ -133,23 +129,10 @@ protected:
         large.Name = "敷板B";
         large.Hen = 300;
         st.GraspMembers.LowerBasePlateTable = {small, large};
-        st.Han2Inf.Grasp_c = 50;
-        st.Han2Inf.Grasp_dType = 0;
 
-        rec.Type_Han = 5;
-        rec.SekkeiAnchor = 300;
-        rec.HoseiAnchor = 300;
-        rec.G_TL_X = 80;
-        rec.G_TL = 240;
-        rec.Siji = 200;
-        rec.IsSiji = -1;
-        rec.G_Jiban = 1500; // qt is 1500: equal, blue
+        // qu 1500 against qt 1500 and σsa1 175.8 against σs1 175.8: equal, blue.
+        testbodies::graspHandRecord(rec);
         rec.Kyoyou[6] = 90; // σs is 90.7: red
-        rec.Kyoyou[2] = 8;
-        rec.Kyoyou[3] = 0.39f;
-        rec.Kyoyou[5] = 1.4f;
-        rec.G_Ouryokudo[1] = 175.8f; // σs1 is 175.8: equal, blue
-        rec.G_Ouryokudo[2] = 80;
         rec.G_RC_B = "1500";
         rec.G_RC_t = "300";
         rec.G_BP_B = "400";

@@ -8,6 +8,8 @@
 #include "platform/widgets/SpreadGrid.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/HanryokuForms.h"
+#include "reaction/tests/AllowableStressBodies.h"
+#include "reaction/tests/SteelWaleHandCase.h"
 #include "reaction/tests/forms/ResultWindowFixture.h"
 
 #include <QApplication>
@@ -56,30 +58,10 @@ protected:
     {
         reports.lib = &lib;
         HanryokuState& st = MutableState(lib);
-        st.Tables.SteelAllowableSS400 = {SteelAllowableRow{1400, 2100, 140, 210},
-                                         SteelAllowableRow{800, 1200, 80, 120}};
-        const auto row = [](double h, double b, double t1, double t2, double zx, double zy, double w) {
-            HSectionRow r;
-            r.IsSelect = true;
-            r.Values = {h, b, h, b, t1, t2, 13, 0, w, 0, 0, zx, zy};
-            return r;
-        };
-        st.Tables.HSectionTable[0] = row(200, 200, 8, 12, 472, 160, 49.9);     // OUT
-        st.Tables.HSectionTable[1] = row(300, 300, 10, 15, 1360, 450, 94.0);   // OUT (σ2 195.4)
-        st.Tables.HSectionTable[2] = row(400, 400, 13, 21, 3330, 1120, 172.0); // passes
-        st.Tables.SteelSectionCount = {3, 0};
-        typHanInf& r = st.HanInf;
-        r.KH_Td = 300.0f;
-        r.KH_ln = 2;
-        r.KH_l = 2.0f;
-        r.KH_ll = 0.5f;
-        r.KH_lr = 0.5f;
-        r.KH_LB = 2.0f;
-        r.KH_alfa = 30.0f;
-        r.KH_nmCalcType = 1;
-        r.KH_n = 300.0f;
-        r.KH_m = 300.0f;
-        r.KH_d3 = 100.0f;
+        st.Tables.SteelAllowableSS400 = testbodies::ss400();
+        // H-200 and H-300 are OUT (H-300's σ2 195.4), H-400 passes.
+        testbodies::threeHSections(st.Tables);
+        testbodies::steelWaleHandLoads(st.HanInf);
     }
 
     static widgets::SpreadGrid& grid(frmKHRes1& w) { return *w.findChild<widgets::SpreadGrid*>("grdKHRes1"); }

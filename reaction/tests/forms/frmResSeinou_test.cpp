@@ -13,6 +13,7 @@
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/results/ResultOutputs.h"
 #include "reaction/tests/AllowableStressBodies.h"
+#include "reaction/tests/HandCheckedCribReport.h"
 #include "reaction/tests/HanryokuStateAccess.h"
 #include "reaction/tests/forms/ResultWindowFixture.h"
 #include "testsupport/ScratchDir.h"
@@ -78,29 +79,7 @@ protected:
         state.CurDanmenCommon = danmen;
         connectEstimate(estimate);
         state.NelvoData = handOver;
-        auto m = std::make_shared<CDataSeinouKeisuu>();
-        m->fck = 18;
-        m->fyk = m->fwyk = 345;
-        m->Sigmaa = 120;
-        m->Es = 200;
-        m->Ec = 22;
-        m->k1 = 1.0f;
-        m->k2 = 0.9f;
-        m->Ecsd = 150;
-        m->TypeWa = 0;
-        CDataGammaKeisuu& g = *m->GammaKeisuu();
-        for (int i = 1; i <= 2; ++i) {
-            g.setGammaf(i, 1.0f);
-            g.setGammaa(i, 1.0f);
-            g.setGammai(i, 1.0f);
-            g.setGammaS(i, 1.0f);
-        }
-        g.setGammaC(1, 1.3f);
-        g.setGammaC(2, 1.0f);
-        const float gammab[] = {1.1f, 1.3f, 1.1f, 1.3f, 1.3f};
-        for (int i = 1; i <= 5; ++i)
-            g.setGammab(i, gammab[i - 1]);
-        state.CurSeinouKeisuu = m;
+        state.CurSeinouKeisuu = handcheckedcrib::LimitStateFactors(18, 22);
         state.CurAncNukikei = 100;
         typHanInf rec;
         rec.Type_Han = 0;

@@ -12,6 +12,7 @@
 #include "main/quantity/engine/QuantityOverview.h"
 #include "main/quantity/engine/QuantityState.h"
 #include "main/quantity/engine/tests/ConditionsFormFixture.h"
+#include "main/quantity/engine/tests/QuantityCase.h"
 #include "testsupport/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -29,44 +30,9 @@ using estimate::clsSuuryouList;
 
 constexpr double X = kNotEnteredDouble;
 
-void AddRow(CDataSuuryouJyouken& q, const std::string& name, std::int16_t count, double thick,
-            std::array<double, 5> lengths, double grout = kNotEnteredDouble)
-{
-    auto row = q.AnctyouList->AddNew();
-    row->AncName = name;
-    row->AncHonsuu = count;
-    row->HanPlateAtusa = thick;
-    row->SakukouList(std::make_shared<casedata::SakukouLengths>(lengths.begin(), lengths.end()));
-    row->Grout = grout;
-}
-
-ListTexts Texts()
-{
-    ListTexts t;
-    t.SakukouType = "単管";
-    t.Kumitate = "現場組立加工";
-    t.Kouzai = "SSL";
-    t.Yobina = "CE6-5";
-    t.Bousyoku = "二重防食";
-    t.FieldTd = 450.0f;
-    t.PrintTogether = -1;
-    return t;
-}
-
-CDataSuuryouJyouken Conditions()
-{
-    CDataSuuryouJyouken q;
-    q.Td = 450.0f;
-    q.fai = 135.0;
-    q.yotyou = 1.5;
-    q.LossRitu = 2.2f;
-    q.IsIsetu = -1;
-    q.Isetu = 3.0f;
-    q.IsAshiba = -1;
-    q.Ashiba = 12.0f;
-    q.IsBousyoku = -1;
-    return q;
-}
+using testcase::AddRow;
+using testcase::Conditions;
+using testcase::Texts;
 
 // One material group per anchor type, each row given by its quantities.
 clsSuuryouList Materials(const std::vector<std::vector<float>>& quantitiesByType)

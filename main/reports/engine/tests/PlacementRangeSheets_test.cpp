@@ -22,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using results::RangeReportData;
 using results::typRangeReportRow;
+using test_fixtures::RangeData;
 using test_fixtures::RangeRow;
 
 fs::path FormFolder()
@@ -66,26 +67,6 @@ bool HasFixedText(const reports::ReportDocument& doc, const std::string& wanted)
         if (const auto* text = std::get_if<reports::TextItem>(&item); text != nullptr && text->text == wanted)
             return true;
     return false;
-}
-
-RangeReportData Data(int filledRanges)
-{
-    RangeReportData d;
-    d.Title = "(現場打ちコンクリート枠)";
-    d.HorzSpacingText = "2.50";
-    d.VertSpacingText = "2.00";
-    d.DesignForceText = "410.0";
-    d.InclinationText = "25.0";
-    d.TiltNoteShown = true;
-    d.MountLimitOn = true;
-    d.MountLimitText = "10.0";
-    for (int i = 1; i <= filledRanges; ++i)
-        d.Rows[static_cast<std::size_t>(i)] = RangeRow(i);
-    d.TotalAnchorCost = "1234567";
-    d.TotalBodyCost = "2345678";
-    d.TotalMaintCost = "345678";
-    d.TotalCost = "3925923";
-    return d;
 }
 
 struct Built {
@@ -171,7 +152,7 @@ TEST(PlacementRangeSheets, TenRangesFillEveryFieldOfTheirSheetAndFormAndNoOther)
     for (int sheet = 1; sheet <= 4; ++sheet) {
         for (const bool ijikanri : {true, false}) {
             const std::string form = PlacementRangeFormName(sheet, ijikanri, ".jfm");
-            const Built b = Build(sheet, Data(10), ijikanri);
+            const Built b = Build(sheet, RangeData(10), ijikanri);
             ASSERT_EQ(b.result, 1) << form;
             ASSERT_EQ(b.doc.sheets.size(), 1u) << form;
             EXPECT_TRUE(b.imageKept);
@@ -197,7 +178,7 @@ TEST(PlacementRangeSheets, TenRangesFillEveryFieldOfTheirSheetAndFormAndNoOther)
 
 TEST(PlacementRangeSheets, RangeTenFieldsCarryTheNumberTenAndTotalsEleven)
 {
-    const Built b = Build(1, Data(10), true);
+    const Built b = Build(1, RangeData(10), true);
     const auto printed = FieldTexts(b.doc, "設置範囲1.jfm");
     EXPECT_EQ(printed.at("縦スパン数10"), "10");
     EXPECT_EQ(printed.at("概算工費合計10"), "600010");
@@ -219,7 +200,7 @@ TEST(PlacementRangeSheets, AnEmptySpanCountEndsTheRanges)
     };
     for (const Case& c : cases) {
         for (int sheet = 1; sheet <= 4; ++sheet) {
-            RangeReportData d = Data(0);
+            RangeReportData d = RangeData(0);
             for (const int i : c.filled)
                 d.Rows[static_cast<std::size_t>(i)] = RangeRow(i);
             const Built b = Build(sheet, d, true);
@@ -234,7 +215,7 @@ TEST(PlacementRangeSheets, WithoutMaintenanceNoMaintenanceFieldIsSet)
 {
     // the texts are there, the sheet leaves them: the form "_1" has no such
     // field, so setting one would fail
-    const Built b = Build(2, Data(4), false);
+    const Built b = Build(2, RangeData(4), false);
     ASSERT_EQ(b.result, 1);
     const auto printed = FieldTexts(b.doc, "設置範囲2_1.jfm");
     for (const auto& [name, text] : printed)
@@ -252,7 +233,7 @@ TEST(PlacementRangeSheets, TheLimitLineOnlyWithTheLimitOnAndTheTiltNoteOnlyOnShe
     const Case cases[] = {{1, false, true}, {1, true, true}, {3, false, false}, {3, true, true},
                           {3, false, true}, {2, true, true}, {4, false, true}};
     for (const Case& c : cases) {
-        RangeReportData d = Data(2);
+        RangeReportData d = RangeData(2);
         d.MountLimitOn = c.limit;
         d.TiltNoteShown = c.tilt;
         d.MountLimitText = "7.5";
@@ -272,7 +253,7 @@ TEST(PlacementRangeSheets, TheLimitLineOnlyWithTheLimitOnAndTheTiltNoteOnlyOnShe
 TEST(PlacementRangeSheets, ASheetNumberOutsideOneToFourBuildsNothingAndReturnsZero)
 {
     for (const int sheet : {0, 5, -1}) {
-        const Built b = Build(sheet, Data(3), true);
+        const Built b = Build(sheet, RangeData(3), true);
         EXPECT_EQ(b.result, 0) << sheet;
         EXPECT_TRUE(b.doc.sheets.empty()) << sheet;
         EXPECT_FALSE(b.imageKept) << sheet;
@@ -281,7 +262,7 @@ TEST(PlacementRangeSheets, ASheetNumberOutsideOneToFourBuildsNothingAndReturnsZe
 
 TEST(PlacementRangeSheets, ADesignationWiderThanItsColumnIsPrintedCondensed)
 {
-    RangeReportData d = Data(1);
+    RangeReportData d = RangeData(1);
     d.Rows[1].ProductName = "ＰＣクロス受圧板　ＰＣ－４５００×４５００×６００　（アンカー３本用・特注品）長い名前";
     const Built b = Build(3, d, true);
     ASSERT_EQ(b.result, 1);

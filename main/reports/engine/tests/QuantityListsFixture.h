@@ -9,6 +9,7 @@
 #include "main/quantity/engine/QuantityListRules.h"
 #include "main/quantity/engine/QuantityOverview.h"
 #include "main/quantity/engine/QuantityState.h"
+#include "main/quantity/engine/tests/QuantityCase.h"
 
 #include <array>
 #include <memory>
@@ -21,43 +22,20 @@ using estimate::clsSuuryouList;
 
 inline constexpr double X = kNotEnteredDouble;
 
-inline void AddType(CDataSuuryouJyouken& q, const std::string& name, std::int16_t count, std::array<double, 5> lengths,
-                    double grout)
-{
-    auto row = q.AnctyouList->AddNew();
-    row->AncName = name;
-    row->AncHonsuu = count;
-    row->HanPlateAtusa = 0.5;
-    row->SakukouList(std::make_shared<casedata::SakukouLengths>(lengths.begin(), lengths.end()));
-    row->Grout = grout;
-}
-
 struct EngineLists {
     quantity::QuantityState state;
     clsSuuryouList overview;
 
-    EngineLists()
+    // `wide`: the machine's relocations are left unentered, a number far
+    // wider than the sheet's quantity field.
+    explicit EngineLists(bool wide = false)
     {
-        quantity::ListTexts texts;
-        texts.SakukouType = "単管";
-        texts.Kumitate = "現場組立加工";
-        texts.Kouzai = "SSL";
-        texts.Yobina = "CE6-5";
-        texts.Bousyoku = "二重防食";
-        texts.FieldTd = 450.0f;
-        texts.PrintTogether = -1;
-        CDataSuuryouJyouken q;
-        q.Td = 450.0f;
-        q.fai = 135.0;
-        q.yotyou = 1.5;
-        q.LossRitu = 2.2f;
-        q.IsIsetu = -1;
-        q.Isetu = 3.0f;
-        q.IsAshiba = -1;
-        q.Ashiba = 12.0f;
-        q.IsBousyoku = -1;
-        AddType(q, "A", 5, {8.0, X, X, X, X}, 0.37);
-        AddType(q, "", 3, {10.0, X, X, 2.0, X}, 0.55);
+        const quantity::ListTexts texts = quantity::testcase::Texts();
+        CDataSuuryouJyouken q = quantity::testcase::Conditions();
+        if (wide)
+            q.Isetu = CDataSuuryouJyouken{}.Isetu;
+        quantity::testcase::AddRow(q, "A", 5, 0.5, {8.0, X, X, X, X}, 0.37);
+        quantity::testcase::AddRow(q, "", 3, 0.5, {10.0, X, X, 2.0, X}, 0.55);
         clsSuuryouList material;
         for (int type = 1; type <= 2; ++type) {
             auto g = material.AddNew();
@@ -70,6 +48,15 @@ struct EngineLists {
         }
         quantity::BuildSummaryLists(texts, q, material, state);
         quantity::BuildOverviewList(texts, q, material, overview);
+    }
+
+    // Every part flagged, as "print together" leaves them.
+    void FlagEveryPart()
+    {
+        state.QuantitySummaryGroup->IsPrintOut = true;
+        for (std::int16_t g = 1; g <= state.QuantityCalcSheets->Count(); ++g)
+            state.QuantityCalcSheets->Item(g)->IsPrintOut = true;
+        state.QuantityTallyGroup->IsPrintOut = true;
     }
 
     quantity::QuantityLists Lists()

@@ -35,4 +35,26 @@ inline results::typRangeReportRow RangeRow(int i)
     return r;
 }
 
+// A site-cast frame's sheet over ranges 1 to `filledRanges` (RangeRow), its
+// tilt note and mount limit (10.0) shown, the totals in their own figures.
+inline results::RangeReportData RangeData(int filledRanges)
+{
+    results::RangeReportData d;
+    d.Title = "(現場打ちコンクリート枠)";
+    d.HorzSpacingText = "2.50";
+    d.VertSpacingText = "2.00";
+    d.DesignForceText = "410.0";
+    d.InclinationText = "25.0";
+    d.TiltNoteShown = true;
+    d.MountLimitOn = true;
+    d.MountLimitText = "10.0";
+    for (int i = 1; i <= filledRanges; ++i)
+        d.Rows[static_cast<std::size_t>(i)] = RangeRow(i);
+    d.TotalAnchorCost = "1234567";
+    d.TotalBodyCost = "2345678";
+    d.TotalMaintCost = "345678";
+    d.TotalCost = "3925923";
+    return d;
+}
+
 } // namespace tarvek::mainreports::test_fixtures

@@ -162,21 +162,7 @@ TEST_F(MainReportGallery, SelectionConditions)
 // without the maintenance cost.
 TEST_F(MainReportGallery, PlacementRangeSheets)
 {
-    results::RangeReportData d;
-    d.Title = "(現場打ちコンクリート枠)";
-    d.HorzSpacingText = "2.50";
-    d.VertSpacingText = "2.00";
-    d.DesignForceText = "410.0";
-    d.InclinationText = "25.0";
-    d.TiltNoteShown = true;
-    d.MountLimitOn = true;
-    d.MountLimitText = "10.0";
-    for (int i = 1; i <= 10; ++i)
-        d.Rows[static_cast<std::size_t>(i)] = test_fixtures::RangeRow(i);
-    d.TotalAnchorCost = "1234567";
-    d.TotalBodyCost = "2345678";
-    d.TotalMaintCost = "345678";
-    d.TotalCost = "3925923";
+    const results::RangeReportData d = test_fixtures::RangeData(10);
     for (int sheet = 1; sheet <= 4; ++sheet) {
         for (const bool ijikanri : {true, false}) {
             const std::string name = "range-sheet" + std::to_string(sheet) + (ijikanri ? "-maintenance" : "");
@@ -194,10 +180,7 @@ TEST_F(MainReportGallery, PlacementRangeSheets)
 TEST_F(MainReportGallery, QuantitySheetsAndList)
 {
     quantity_fixture::EngineLists lists;
-    lists.state.QuantitySummaryGroup->IsPrintOut = true;
-    for (std::int16_t g = 1; g <= lists.state.QuantityCalcSheets->Count(); ++g)
-        lists.state.QuantityCalcSheets->Item(g)->IsPrintOut = true;
-    lists.state.QuantityTallyGroup->IsPrintOut = true;
+    lists.FlagEveryPart();
     Print("quantity-sheets", "quantity-sheets", [&](reports::ReportControl& rpt) {
         return MakeQuantitySheetReport(rpt, cost_list_test::FactoryPreview(), lists.Lists(), sink);
     });

@@ -12,6 +12,7 @@
 #include "main/quantity/engine/QuantityOverview.h"
 #include "main/quantity/engine/QuantityState.h"
 #include "main/reports/engine/tests/CostListFixture.h"
+#include "main/reports/engine/tests/QuantityListsFixture.h"
 #include "main/reports/engine/tests/RangeReportFixture.h"
 #include "platform/reports/engine/ReportDocument.h"
 #include "platform/reports/engine/ReportImageStore.h"
@@ -80,85 +81,17 @@ void SetGround(casedata::DesignCase& c, int points)
 // Three ranges of a site-cast frame, each text naming its range.
 RangeReportData RangeData()
 {
-    RangeReportData d;
-    d.Title = "(現場打ちコンクリート枠)";
-    d.HorzSpacingText = "2.50";
-    d.VertSpacingText = "2.00";
-    d.DesignForceText = "410.0";
-    d.InclinationText = "25.0";
-    for (int i = 1; i <= 3; ++i)
-        d.Rows[static_cast<std::size_t>(i)] = test_fixtures::RangeRow(i);
-    d.TotalAnchorCost = "1234567";
-    d.TotalBodyCost = "2345678";
-    d.TotalMaintCost = "345678";
-    d.TotalCost = "3925923";
+    RangeReportData d = test_fixtures::RangeData(3);
+    d.TiltNoteShown = false; // neither the tilt note nor the mount limit
+    d.MountLimitOn = false;
+    d.MountLimitText.clear();
     return d;
 }
 
-// The quantity lists of two anchor types (5 of "A" 8 m long, 3 unnamed of
-// 10 + 2 m), load 450 kN, loss rate 2.2, as the quantity engine builds them.
-struct QuantityFixture {
-    quantity::QuantityState state;
-    estimate::clsSuuryouList overview;
-
-    // `wide`: the machine's relocations are left unentered, a number far
-    // wider than the sheet's quantity field.
-    explicit QuantityFixture(bool wide = false)
-    {
-        constexpr double X = kNotEnteredDouble;
-        quantity::ListTexts texts;
-        texts.SakukouType = "単管";
-        texts.Kumitate = "現場組立加工";
-        texts.Kouzai = "SSL";
-        texts.Yobina = "CE6-5";
-        texts.Bousyoku = "二重防食";
-        texts.FieldTd = 450.0f;
-        texts.PrintTogether = -1;
-        casedata::CDataSuuryouJyouken q;
-        q.Td = 450.0f;
-        q.fai = 135.0;
-        q.yotyou = 1.5;
-        q.LossRitu = 2.2f;
-        q.IsIsetu = -1;
-        if (!wide)
-            q.Isetu = 3.0f;
-        q.IsAshiba = -1;
-        q.Ashiba = 12.0f;
-        q.IsBousyoku = -1;
-        const auto add = [&q](const std::string& name, std::int16_t count, std::array<double, 5> lengths,
-                              double grout) {
-            auto row = q.AnctyouList->AddNew();
-            row->AncName = name;
-            row->AncHonsuu = count;
-            row->HanPlateAtusa = 0.5;
-            row->SakukouList(std::make_shared<casedata::SakukouLengths>(lengths.begin(), lengths.end()));
-            row->Grout = grout;
-        };
-        add("A", 5, {8.0, X, X, X, X}, 0.37);
-        add("", 3, {10.0, X, X, 2.0, X}, 0.55);
-        estimate::clsSuuryouList material;
-        for (int type = 1; type <= 2; ++type) {
-            auto r = material.AddNew()->AddNew();
-            r->Koumoku = "PC鋼より線";
-            r->Kikaku = "SWPR7BL 12.7mm";
-            r->Tani = "m";
-            r->Suryou = 10.0f * static_cast<float>(type);
-            r->SuryouString = "元";
-        }
-        quantity::BuildSummaryLists(texts, q, material, state);
-        quantity::BuildOverviewList(texts, q, material, overview);
-        // as "print together" leaves them: every part flagged
-        state.QuantitySummaryGroup->IsPrintOut = true;
-        for (std::int16_t g = 1; g <= state.QuantityCalcSheets->Count(); ++g)
-            state.QuantityCalcSheets->Item(g)->IsPrintOut = true;
-        state.QuantityTallyGroup->IsPrintOut = true;
-    }
-
-    quantity::QuantityLists Lists()
-    {
-        return {state.QuantitySummaryGroup.get(), state.QuantityCalcSheets.get(), state.QuantityTallyGroup.get(),
-                &overview};
-    }
+// The quantity lists of QuantityListsFixture.h (two anchor types, load 450
+// kN, loss rate 2.2), every part flagged as "print together" leaves them.
+struct QuantityFixture : quantity_fixture::EngineLists {
+    explicit QuantityFixture(bool wide = false) : EngineLists(wide) { FlagEveryPart(); }
 };
 
 // Hands the package on to a delivery the test keeps (the object drops its
