@@ -303,8 +303,9 @@ const WholeCase kWhole[] = {
      1,
      true,
      {"連続板の設計計算報告書", "2.0"},
-     // K = 2.0 kgf/cm3, E = 2.0 ×10⁵ kgf/cm2 (they printed kN/m3, kN/m2).
-     {"地盤反力係数　K ＝ 2.0   kgf/cm3", "梁の弾性係数　E ＝ 2.0 ×105kgf/cm2", "アンカー力　Td ＝ 20.0 tf",
+     // K = 2.0 kgf/cm3, E = 2.0 ×10⁵ kgf/cm2 (they printed kN/m3, kN/m2;
+     // then K with three blanks for its empty power, "2.0   kgf/cm3").
+     {"地盤反力係数　K ＝ 2.0 kgf/cm3", "梁の弾性係数　E ＝ 2.0 ×105kgf/cm2", "アンカー力　Td ＝ 20.0 tf",
       "縦梁に作用する荷重　p1 ＝ Dv・Td ＝ 0.500・20.0 ＝ 10.000 tf", "p ＝ 10.000 tf　β ＝ 0.58 m-1",
       "Mmax ＝ p／(4β) ＝ 10.000／(4×0.58) ＝ 4.310 tf･m", "照査位置　x ＝ 0.210 m　β ＝ 0.58 m-1",
       "Smax ＝ p／2・e-βx・cos βx　(x ＝ 0.210)", "Smax ＝ 4.394 tf"}},
@@ -313,7 +314,7 @@ const WholeCase kWhole[] = {
      1,
      true,
      {"連続板の設計計算報告書", "７"},
-     {"地盤反力係数　K ＝ 2.0  ×10 4kN/m3", "梁の弾性係数　E ＝ 2.0 ×107kN/m2", "アンカー力　Td ＝ 200.0 kN",
+     {"地盤反力係数　K ＝ 2.0 ×104kN/m3", "梁の弾性係数　E ＝ 2.0 ×107kN/m2", "アンカー力　Td ＝ 200.0 kN",
       "p ＝ 100.00 kN　β ＝ 0.58 m-1", "Mmax ＝ p／(4β) ＝ 100.00／(4×0.58) ＝ 43.10 kN･m",
       "Smax ＝ p／2・e-βx・cos βx　(x ＝ 0.210)", "Smax ＝ 43.94 kN"}},
 };

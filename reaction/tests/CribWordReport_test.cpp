@@ -1438,15 +1438,20 @@ TEST(CribWordReportCalculated, SummaryPagesStateTheUnitsOfTheCase)
 // The frame on an elastic floor, K = 2.0 and E = 2.0 as the record holds
 // them: kgf/cm3 and ×10⁵ kgf/cm2 in gravitational units, ×10⁴ kN/m3 and
 // ×10⁷ kN/m2 in SI. The gravitational summary printed the SI powers and
-// units beside them ("2.0 ×10 4kN/m3", "2.0 ×107kN/m2").
+// units beside them ("2.0 ×10 4kN/m3", "2.0 ×107kN/m2"), then with three
+// blanks for the empty power ("2.0   kgf/cm3"). The ground chapter states
+// them again, with the derived K = Jiban (gravitational 2.0 kgf/cm3; SI
+// 2.0 × 10⁴ = 20000 kN/m3): it printed K and E with no unit at all.
 TEST(CribWordReportCalculated, ElasticFloorSummaryStatesTheConstantsInTheUnitsOfTheCase)
 {
     struct Case {
         bool si;
-        const char *k, *e;
+        const char *k, *e, *groundK, *derivedK;
     };
-    const Case cases[] = {{false, "地盤反力係数　K ＝ 2.0   kgf/cm3", "弾性係数　E ＝ 2.0 ×105kgf/cm2"},
-                          {true, "地盤反力係数　K ＝ 2.0  ×10 4kN/m3", "弾性係数　E ＝ 2.0 ×107kN/m2"}};
+    const Case cases[] = {{false, "地盤反力係数　K ＝ 2.0 kgf/cm3", "弾性係数　E ＝ 2.0 ×105kgf/cm2",
+                           "K ＝ 2.0 kgf/cm3", "K ＝ 2.0 kgf/cm3　(30)　K ＝ 2.0 kgf/cm3"},
+                          {true, "地盤反力係数　K ＝ 2.0 ×104kN/m3", "弾性係数　E ＝ 2.0 ×107kN/m2",
+                           "K ＝ 2.0 ×104kN/m3", "K ＝ 20000 kN/m3　(0.3)　K ＝ 20000 kN/m3"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.si ? "SI" : "gravitational");
         CalculatedCrib c;
@@ -1456,7 +1461,7 @@ TEST(CribWordReportCalculated, ElasticFloorSummaryStatesTheConstantsInTheUnitsOf
             rec.HariDan = 2.0f;
             rec.KajuuBuntan = 0;
         });
-        ExpectInOrder(c.Word(), {k.k, k.e});
+        ExpectInOrder(c.Word(), {k.k, k.e, "(4) 地盤反力係数　K", k.groundK, k.e, k.derivedK});
         // The printed summary names the same unit (it printed kN/m).
         const std::vector<std::string> printed = c.Printed();
         const auto line = std::find_if(printed.begin(), printed.end(), [](const std::string& l) {
