@@ -1499,6 +1499,11 @@ TEST(CribWordReportCalculated, JointChapterStatesTheStressesInTheUnitsOfTheCase)
 // ΔM = p・h／8 = 10.000×0.300／8 = 0.375 tf･m; M'max = 4.310 − 0.375 = 3.935
 // tf･m. The Word page showed the reduction only where the calculation made
 // none, and to two decimals ("4.31 － 0.38 ＝ 3.94").
+// The governing forces and the section check take up the same M'max and
+// Smax ＝ p／2・e^(−βx)・cos βx at x = 0.150 m, βx = 0.58·0.150 = 0.087:
+// 5.000·0.91667·0.99622 = 4.566 tf; 1 tf･m = 10⁵ kgf･cm, 1 tf = 10³ kgf.
+// They printed "M'max ＝ 3.93" and "Smax ＝ 4.57" (the float 3.935 cut to
+// two decimals below the reduction page's 3.935).
 TEST(CribWordReportCalculated, ElasticFloorReducedMomentWorksOutOnThePage)
 {
     CalculatedCrib c;
@@ -1510,10 +1515,16 @@ TEST(CribWordReportCalculated, ElasticFloorReducedMomentWorksOutOnThePage)
         rec.MmaxHosei = 1;
         rec.MmaxHoseiLimit = 0;
     });
-    ExpectInOrder(c.Word(), {"p ＝ 10.000 tf　β ＝ 0.58 m-1", "Mmax ＝ p／(4β) ＝ 10.000／(4×0.58) ＝ 4.310 tf･m",
-                             "アンカー頭部の支圧板の幅を考慮して曲げモーメントを低減する。",
-                             "梁高　h ＝ 300 mm ＝ 0.300 m", "ΔM ＝ p・h／8 ＝ 10.000×0.300／8 ＝ 0.375 tf･m",
-                             "M'max ＝ Mmax － ΔM ＝ 4.310 － 0.375 ＝ 3.935 tf･m"});
+    ExpectInOrder(c.Word(),
+                  {"p ＝ 10.000 tf　β ＝ 0.58 m-1", "Mmax ＝ p／(4β) ＝ 10.000／(4×0.58) ＝ 4.310 tf･m",
+                   "アンカー頭部の支圧板の幅を考慮して曲げモーメントを低減する。", "梁高　h ＝ 300 mm ＝ 0.300 m",
+                   "ΔM ＝ p・h／8 ＝ 10.000×0.300／8 ＝ 0.375 tf･m",
+                   "M'max ＝ Mmax － ΔM ＝ 4.310 － 0.375 ＝ 3.935 tf･m", "Smax ＝ 4.566 tf",
+                   // The governing forces of both directions.
+                   "M'max ＝ 3.935 tf･m", "Smax ＝ 4.566 tf",
+                   // The section check.
+                   "M'max ＝ 3.935 tf･m (×105 kgf･cm)", "b ＝ 30.0　d ＝ 22.0　Smax ＝ 4.566 tf (×103 kgf)　j ＝ 0.868",
+                   "Smax ＝ 4.566 tf (×103 kgf)"});
 }
 
 } // namespace

@@ -435,8 +435,8 @@ void CribFrameDoc::WriteGoverningForces()
     out_.ContinueWhenFits();
     out_.InsertWordTemplate("N142_5.doc");
     basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareMoment, basHeiDoc::WordUnit::BareForce});
-    out_.SetWordNum("Mmax", rd_.rdMmax[0], "###0.00");
-    out_.SetWordNum("Smax", rd_.rdSmax[0], "###0.00");
+    out_.SetWordNum("Mmax", rd_.rdMmax[0], GoverningForcePicture());
+    out_.SetWordNum("Smax", rd_.rdSmax[0], GoverningForcePicture());
     SetMmaxSymbol();
     out_.NewPage();
 }
