@@ -1355,7 +1355,8 @@ TEST(CribWordReportCalculated, GravitationalChaptersStateTheUnitsOfTheirValues)
 // "7.9 mm2"); Mmax = 2.50 tf･m = 2.50×10⁵ kgf･cm (it printed "kN･m (×10⁶
 // N･mm)"); Smax = 5.50 tf = 5.50×10³ kgf; U = π·1.6 = 5.0 cm (it printed
 // "5 mm"); stirrups: Sv = 5500 − 1117 = 4383 kgf, asbar = 4383·10 /
-// (1800·0.868·22.0) = 1.275 -> 1.28 cm2, D10 as = 0.71 cm2, 2 legs 1.43 cm2.
+// (1800·0.868·22.0) = 1.275 -> 1.28 cm2, D10 as = 0.71 cm2, 2 legs 1.43 cm2,
+// at the spacing of 100 mm = 10 cm (it stood without its unit, "Sp ＝ 10").
 // With one layer of bars the stress page gave b = 300 mm and d = 220 mm beside
 // As = 7.94 under "mm2": now b = 30.0 cm, d = 22.0 cm, and
 // σs = 2.50×10⁵ / (7.944·0.851·22.0) = 1681.0 kgf/cm2.
@@ -1376,7 +1377,7 @@ TEST(CribWordReportCalculated, GravitationalSectionCheckWorksInKgfAndCentimetres
           "τo ＝ Smax／(n・U・j・d) ＝ 7.210 kgf/cm2 ≦ τoa ＝ 14.00 kgf/cm2 ･･･ OK",
           "b ＝ 30.0　d ＝ 22.0　τca ＝ 3.900 kgf/cm2　j ＝ 0.868", "Sc ＝ τca・b・j・d／2 ＝ 1117 kgf",
           "Smax ＝ 5.50 tf (×103 kgf)", "スターラップの負担するせん断力　Sv ＝ Smax － Sc ＝ 4383 kgf",
-          "間隔　Sp ＝ 10　σsa ＝ 1800.0 kgf/cm2", "必要断面積　asbar ＝ 1.28 cm2", "D10　as ＝ 0.71 cm2　2本",
+          "間隔　Sp ＝ 10 cm　σsa ＝ 1800.0 kgf/cm2", "必要断面積　asbar ＝ 1.28 cm2", "D10　as ＝ 0.71 cm2　2本",
           "As ＝ 1.43 cm2 ≧ asbar ･･･ OK"}},
         {0,
          {"引張鉄筋　D16×4本　As ＝ 7.94 cm2　(1本 as ＝ 1.99 cm2)",

@@ -401,7 +401,8 @@ def stirrup_page(case):
             f"{share} ＝ #Sc_1# N",
             "Smax ＝ #Smax_1# kN (×10^{#べき乗_1#} N)",
             "スターラップの負担するせん断力　Sv ＝ Smax － Sc ＝ #Sv_1# N",
-            "間隔　Sp ＝ #Sp_1#　σsa ＝ #σsa_1# N/mm^{2}",
+            # The spacing in the section's length (cm, mm), as printed.
+            "間隔　Sp ＝ #Sp_1# mm　σsa ＝ #σsa_1# N/mm^{2}",
             "必要断面積　asbar ＝ #asbar_1# mm^{2}",
             "#鉄筋径_1#　as ＝ #as_1# mm^{2}　#本数_1#本",
             "As ＝ #As_1# mm^{2} #比較1# asbar ･･･ #判定1#"]
