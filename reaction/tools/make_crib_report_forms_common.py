@@ -22,7 +22,9 @@ from report_forms_common import U, Page, S, heading
 TEXT_FIELDS = {"タイトル", "枠", "地区名", "測線名", "備考", "Wakuzai", "判定", "判定縦", "判定横", "コメント"}
 WIDTH = {"タイトル": 60, "枠": 30, "地区名": 44, "測線名": 44, "備考": 80, "Wakuzai": 30, "判定": 4, "判定縦": 4,
          "判定横": 4, "コメント": 92, "本数": 4, "縦本数": 4, "横本数": 4, "米印": 2, "米印_縦": 2, "米印_横": 2,
-         "ス間隔単位": 3, "縦ス間隔単位": 3, "横ス間隔単位": 3}
+         # The spacing as wide as "不可" or four digits, so that its unit
+         # stands beside it.
+         "ス間隔": 5, "縦ス間隔": 5, "横ス間隔": 5, "ス間隔単位": 3, "縦ス間隔単位": 3, "横ス間隔単位": 3}
 
 
 def is_text(name):
