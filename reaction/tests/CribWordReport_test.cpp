@@ -1447,12 +1447,16 @@ TEST(CribWordReportCalculated, ElasticFloorSummaryStatesTheConstantsInTheUnitsOf
 {
     struct Case {
         bool si;
-        const char *k, *e, *groundK, *derivedK;
+        const char *k, *e, *groundK, *derivedK, *printedK, *printedDerivedK, *printedE, *printedSection;
     };
     const Case cases[] = {{false, "地盤反力係数　K ＝ 2.0 kgf/cm3", "弾性係数　E ＝ 2.0 ×105kgf/cm2",
-                           "K ＝ 2.0 kgf/cm3", "K ＝ 2.0 kgf/cm3　(30)　K ＝ 2.0 kgf/cm3"},
+                           "K ＝ 2.0 kgf/cm3", "K ＝ 2.0 kgf/cm3　(30)　K ＝ 2.0 kgf/cm3", "K  ＝ 2.0 (kgf/cm 3 )",
+                           "K ＝ 2.0 (kgf/cm 3 ) 　K ＝ 2.0 (kgf/cm 3 )", "E ＝ 2.0 ×10 5 (kgf/cm 2 )",
+                           "b ＝ 30.0 (cm ) 　h ＝ 30.0 (cm ) 　I ＝ 0.68 ×10 5 (cm 4 )"},
                           {true, "地盤反力係数　K ＝ 2.0 ×104kN/m3", "弾性係数　E ＝ 2.0 ×107kN/m2",
-                           "K ＝ 2.0 ×104kN/m3", "K ＝ 20000 kN/m3　(0.3)　K ＝ 20000 kN/m3"}};
+                           "K ＝ 2.0 ×104kN/m3", "K ＝ 20000 kN/m3　(0.3)　K ＝ 20000 kN/m3",
+                           "K  ＝ 2.0 ×10 4 (kN/m 3 )", "K ＝ 20000 (kN/m 3 ) 　K ＝ 20000 (kN/m 3 )",
+                           "E ＝ 2.0 ×10 7 (kN/m 2 )", "b ＝ 0.300 (m ) 　h ＝ 0.300 (m ) 　I ＝ 0.68 ×10 -3 (m 4 )"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.si ? "SI" : "gravitational");
         CalculatedCrib c;
@@ -1471,6 +1475,12 @@ TEST(CribWordReportCalculated, ElasticFloorSummaryStatesTheConstantsInTheUnitsOf
         ASSERT_NE(line, printed.end());
         EXPECT_NE(line->find(k.si ? "kN/m" : "kgf/cm"), std::string::npos) << *line;
         EXPECT_EQ(line->find(k.si ? "kgf" : "kN"), std::string::npos) << *line;
+        // The printed ground chapter: K's power of ten beside the K it
+        // scales and the derived K in whole kN/m3 (it printed "K ＝ 20000
+        // ×10 4", ten thousand times too much, and E bare); the section
+        // b = h = 30 cm, I = b·h³／12 = 30·30³／12 = 67500 cm4 = 0.68 ×10⁵
+        // [0.3·0.3³／12 = 0.000675 m4 = 0.68 ×10⁻³].
+        ExpectInOrder(printed, {k.printedK, k.printedDerivedK, k.printedE, k.printedSection});
     }
 }
 
