@@ -216,23 +216,13 @@ TEST(PlateSummaryForm, ElasticFloorCarriesKAndEAndTheCrossBlocksForm)
         r.data.rdHariDan = 2.1;
         // RR100_1S_1 is 4450 high; the cross block's form below it adds its own.
         EXPECT_EQ(basRen::WriteSummaryForm(r.run, 4800), 4800 + 4450 + 1250);
-        const Log expected = {"start F/RR100_1S_1.jfm  -1 4800",
-                              "unit Td=0 [##0.00  |###0.0   ]",
-                              "num b=0 [###0]",
-                              "num h=0 [###0]",
-                              "num d=0 [###0     ]",
-                              "num l1=0 [#0.00  ]",
-                              "num l2=0 [#0.00  ]",
-                              "num K=3.5 [###0.0   ]",
-                              si ? "text フィールド=×10" : "text フィールド=",
-                              si ? "text 乗=４" : "text 乗=",
-                              "num E=2.1 [#0.0   ]",
-                              si ? "text Eべき乗=７" : "text Eべき乗=５",
-                              "label （tf）",
-                              "ell エル",
-                              "end",
-                              "block JJ100_1S 9250",
-                              "end"};
+        const Log expected = {
+            "start F/RR100_1S_1.jfm  -1 4800", "unit Td=0 [##0.00  |###0.0   ]", "num b=0 [###0]", "num h=0 [###0]",
+            "num d=0 [###0     ]", "num l1=0 [#0.00  ]", "num l2=0 [#0.00  ]", "num K=3.5 [###0.0   ]",
+            si ? "text フィールド=×10" : "text フィールド=", si ? "text 乗=４" : "text 乗=", "num E=2.1 [#0.0   ]",
+            si ? "text Eべき乗=７" : "text Eべき乗=５", "label （tf）",
+            // K's and E's unit (kgf/cm or kN/m; they stood bare).
+            "label kgf／cm1", "ell エル", "end", "block JJ100_1S 9250", "end"};
         EXPECT_EQ(r.log, expected);
     }
     PageRun r;
@@ -385,6 +375,18 @@ TEST_P(ContinuousPlateWholeReport, OnPageFormsOverTheShippedForms)
     reportfiles::ControlPrnRtn out(control);
     basRen::PrintContinuousPlateReport(out, st);
     const std::vector<std::string> texts = SheetTexts(control.Document());
+    // On the elastic floor the summary sheet states K and E twice, the
+    // plate's form and the cross block's below it, each with its unit label
+    // in the case's system: four labels (the plate's two stood bare).
+    if (c.elastic && c.kind == 1 && !control.Document().sheets.empty()) {
+        reports::ReportDocument first;
+        first.sheets.push_back(control.Document().sheets.front());
+        const std::vector<std::string> summary = SheetTexts(first);
+        // (This test driver fills a unit label with its SI text in both systems.)
+        EXPECT_EQ(std::count_if(summary.begin(), summary.end(),
+                                [](const std::string& t) { return t == "kN/m" || t == "kgf/cm"; }),
+                  4);
+    }
     reportfiles::EndFormControl(control, image, out);
     EXPECT_EQ(WithoutMissingFigures(out.faults), std::vector<std::string>{});
     for (const std::string& text : c.pageTexts)
