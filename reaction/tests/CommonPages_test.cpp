@@ -128,7 +128,7 @@ TEST(CommonPages, StirrupRowsOfEachDirection)
     {
         WordRun run;
         const auto paragraphs = run.Write(v, 1, 1);
-        EXPECT_TRUE(Has(paragraphs, "横梁　スターラップ D10 ctc 250"));
+        EXPECT_TRUE(Has(paragraphs, "横梁　スターラップ D10 ctc 250 mm"));
         EXPECT_FALSE(Has(paragraphs, "縦梁　スターラップ D"));
         EXPECT_FALSE(Has(paragraphs, "－"));
     }
@@ -154,8 +154,10 @@ TEST(CommonPages, StirrupRowsOfEachDirection)
     v.Slots[1].StirrupResult = 0;
     WordRun run;
     const auto paragraphs = run.Write(v, 1, 1);
+    // "不可" names no spacing: no unit beside it.
     EXPECT_TRUE(Has(paragraphs, "縦梁　スターラップ D13 ctc 不可"));
-    EXPECT_TRUE(Has(paragraphs, "横梁　スターラップ D10 ctc 250"));
+    EXPECT_FALSE(Has(paragraphs, "不可 mm"));
+    EXPECT_TRUE(Has(paragraphs, "横梁　スターラップ D10 ctc 250 mm"));
 }
 
 TEST(CommonPages, PageFormBlocksStackBelowTheTitle)

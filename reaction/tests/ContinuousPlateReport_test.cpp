@@ -216,23 +216,13 @@ TEST(PlateSummaryForm, ElasticFloorCarriesKAndEAndTheCrossBlocksForm)
         r.data.rdHariDan = 2.1;
         // RR100_1S_1 is 4450 high; the cross block's form below it adds its own.
         EXPECT_EQ(basRen::WriteSummaryForm(r.run, 4800), 4800 + 4450 + 1250);
-        const Log expected = {"start F/RR100_1S_1.jfm  -1 4800",
-                              "unit Td=0 [##0.00  |###0.0   ]",
-                              "num b=0 [###0]",
-                              "num h=0 [###0]",
-                              "num d=0 [###0     ]",
-                              "num l1=0 [#0.00  ]",
-                              "num l2=0 [#0.00  ]",
-                              "num K=3.5 [###0.0   ]",
-                              si ? "text フィールド=×10" : "text フィールド=",
-                              si ? "text 乗=４" : "text 乗=",
-                              "num E=2.1 [#0.0   ]",
-                              si ? "text Eべき乗=７" : "text Eべき乗=５",
-                              "label （tf）",
-                              "ell エル",
-                              "end",
-                              "block JJ100_1S 9250",
-                              "end"};
+        const Log expected = {
+            "start F/RR100_1S_1.jfm  -1 4800", "unit Td=0 [##0.00  |###0.0   ]", "num b=0 [###0]", "num h=0 [###0]",
+            "num d=0 [###0     ]", "num l1=0 [#0.00  ]", "num l2=0 [#0.00  ]", "num K=3.5 [###0.0   ]",
+            si ? "text フィールド=×10" : "text フィールド=", si ? "text 乗=４" : "text 乗=", "num E=2.1 [#0.0   ]",
+            si ? "text Eべき乗=７" : "text Eべき乗=５", "label （tf）",
+            // K's and E's unit (kgf/cm or kN/m; they stood bare).
+            "label kgf／cm1", "ell エル", "end", "block JJ100_1S 9250", "end"};
         EXPECT_EQ(r.log, expected);
     }
     PageRun r;
@@ -303,8 +293,9 @@ const WholeCase kWhole[] = {
      1,
      true,
      {"連続板の設計計算報告書", "2.0"},
-     // K = 2.0 kgf/cm3, E = 2.0 ×10⁵ kgf/cm2 (they printed kN/m3, kN/m2).
-     {"地盤反力係数　K ＝ 2.0   kgf/cm3", "梁の弾性係数　E ＝ 2.0 ×105kgf/cm2", "アンカー力　Td ＝ 20.0 tf",
+     // K = 2.0 kgf/cm3, E = 2.0 ×10⁵ kgf/cm2 (they printed kN/m3, kN/m2;
+     // then K with three blanks for its empty power, "2.0   kgf/cm3").
+     {"地盤反力係数　K ＝ 2.0 kgf/cm3", "梁の弾性係数　E ＝ 2.0 ×105kgf/cm2", "アンカー力　Td ＝ 20.0 tf",
       "縦梁に作用する荷重　p1 ＝ Dv・Td ＝ 0.500・20.0 ＝ 10.000 tf", "p ＝ 10.000 tf　β ＝ 0.58 m-1",
       "Mmax ＝ p／(4β) ＝ 10.000／(4×0.58) ＝ 4.310 tf･m", "照査位置　x ＝ 0.210 m　β ＝ 0.58 m-1",
       "Smax ＝ p／2・e-βx・cos βx　(x ＝ 0.210)", "Smax ＝ 4.394 tf"}},
@@ -313,7 +304,7 @@ const WholeCase kWhole[] = {
      1,
      true,
      {"連続板の設計計算報告書", "７"},
-     {"地盤反力係数　K ＝ 2.0  ×10 4kN/m3", "梁の弾性係数　E ＝ 2.0 ×107kN/m2", "アンカー力　Td ＝ 200.0 kN",
+     {"地盤反力係数　K ＝ 2.0 ×104kN/m3", "梁の弾性係数　E ＝ 2.0 ×107kN/m2", "アンカー力　Td ＝ 200.0 kN",
       "p ＝ 100.00 kN　β ＝ 0.58 m-1", "Mmax ＝ p／(4β) ＝ 100.00／(4×0.58) ＝ 43.10 kN･m",
       "Smax ＝ p／2・e-βx・cos βx　(x ＝ 0.210)", "Smax ＝ 43.94 kN"}},
 };
@@ -384,6 +375,18 @@ TEST_P(ContinuousPlateWholeReport, OnPageFormsOverTheShippedForms)
     reportfiles::ControlPrnRtn out(control);
     basRen::PrintContinuousPlateReport(out, st);
     const std::vector<std::string> texts = SheetTexts(control.Document());
+    // On the elastic floor the summary sheet states K and E twice, the
+    // plate's form and the cross block's below it, each with its unit label
+    // in the case's system: four labels (the plate's two stood bare).
+    if (c.elastic && c.kind == 1 && !control.Document().sheets.empty()) {
+        reports::ReportDocument first;
+        first.sheets.push_back(control.Document().sheets.front());
+        const std::vector<std::string> summary = SheetTexts(first);
+        // (This test driver fills a unit label with its SI text in both systems.)
+        EXPECT_EQ(std::count_if(summary.begin(), summary.end(),
+                                [](const std::string& t) { return t == "kN/m" || t == "kgf/cm"; }),
+                  4);
+    }
     reportfiles::EndFormControl(control, image, out);
     EXPECT_EQ(WithoutMissingFigures(out.faults), std::vector<std::string>{});
     for (const std::string& text : c.pageTexts)

@@ -1355,7 +1355,8 @@ TEST(CribWordReportCalculated, GravitationalChaptersStateTheUnitsOfTheirValues)
 // "7.9 mm2"); Mmax = 2.50 tf･m = 2.50×10⁵ kgf･cm (it printed "kN･m (×10⁶
 // N･mm)"); Smax = 5.50 tf = 5.50×10³ kgf; U = π·1.6 = 5.0 cm (it printed
 // "5 mm"); stirrups: Sv = 5500 − 1117 = 4383 kgf, asbar = 4383·10 /
-// (1800·0.868·22.0) = 1.275 -> 1.28 cm2, D10 as = 0.71 cm2, 2 legs 1.43 cm2.
+// (1800·0.868·22.0) = 1.275 -> 1.28 cm2, D10 as = 0.71 cm2, 2 legs 1.43 cm2,
+// at the spacing of 100 mm = 10 cm (it stood without its unit, "Sp ＝ 10").
 // With one layer of bars the stress page gave b = 300 mm and d = 220 mm beside
 // As = 7.94 under "mm2": now b = 30.0 cm, d = 22.0 cm, and
 // σs = 2.50×10⁵ / (7.944·0.851·22.0) = 1681.0 kgf/cm2.
@@ -1376,7 +1377,7 @@ TEST(CribWordReportCalculated, GravitationalSectionCheckWorksInKgfAndCentimetres
           "τo ＝ Smax／(n・U・j・d) ＝ 7.210 kgf/cm2 ≦ τoa ＝ 14.00 kgf/cm2 ･･･ OK",
           "b ＝ 30.0　d ＝ 22.0　τca ＝ 3.900 kgf/cm2　j ＝ 0.868", "Sc ＝ τca・b・j・d／2 ＝ 1117 kgf",
           "Smax ＝ 5.50 tf (×103 kgf)", "スターラップの負担するせん断力　Sv ＝ Smax － Sc ＝ 4383 kgf",
-          "間隔　Sp ＝ 10　σsa ＝ 1800.0 kgf/cm2", "必要断面積　asbar ＝ 1.28 cm2", "D10　as ＝ 0.71 cm2　2本",
+          "間隔　Sp ＝ 10 cm　σsa ＝ 1800.0 kgf/cm2", "必要断面積　asbar ＝ 1.28 cm2", "D10　as ＝ 0.71 cm2　2本",
           "As ＝ 1.43 cm2 ≧ asbar ･･･ OK"}},
         {0,
          {"引張鉄筋　D16×4本　As ＝ 7.94 cm2　(1本 as ＝ 1.99 cm2)",
@@ -1438,15 +1439,24 @@ TEST(CribWordReportCalculated, SummaryPagesStateTheUnitsOfTheCase)
 // The frame on an elastic floor, K = 2.0 and E = 2.0 as the record holds
 // them: kgf/cm3 and ×10⁵ kgf/cm2 in gravitational units, ×10⁴ kN/m3 and
 // ×10⁷ kN/m2 in SI. The gravitational summary printed the SI powers and
-// units beside them ("2.0 ×10 4kN/m3", "2.0 ×107kN/m2").
+// units beside them ("2.0 ×10 4kN/m3", "2.0 ×107kN/m2"), then with three
+// blanks for the empty power ("2.0   kgf/cm3"). The ground chapter states
+// them again, with the derived K = Jiban (gravitational 2.0 kgf/cm3; SI
+// 2.0 × 10⁴ = 20000 kN/m3): it printed K and E with no unit at all.
 TEST(CribWordReportCalculated, ElasticFloorSummaryStatesTheConstantsInTheUnitsOfTheCase)
 {
     struct Case {
         bool si;
-        const char *k, *e;
+        const char *k, *e, *groundK, *derivedK, *printedK, *printedDerivedK, *printedE, *printedSection;
     };
-    const Case cases[] = {{false, "地盤反力係数　K ＝ 2.0   kgf/cm3", "弾性係数　E ＝ 2.0 ×105kgf/cm2"},
-                          {true, "地盤反力係数　K ＝ 2.0  ×10 4kN/m3", "弾性係数　E ＝ 2.0 ×107kN/m2"}};
+    const Case cases[] = {{false, "地盤反力係数　K ＝ 2.0 kgf/cm3", "弾性係数　E ＝ 2.0 ×105kgf/cm2",
+                           "K ＝ 2.0 kgf/cm3", "K ＝ 2.0 kgf/cm3　(30)　K ＝ 2.0 kgf/cm3", "K  ＝ 2.0 (kgf/cm 3 )",
+                           "K ＝ 2.0 (kgf/cm 3 ) 　K ＝ 2.0 (kgf/cm 3 )", "E ＝ 2.0 ×10 5 (kgf/cm 2 )",
+                           "b ＝ 30.0 (cm ) 　h ＝ 30.0 (cm ) 　I ＝ 0.68 ×10 5 (cm 4 )"},
+                          {true, "地盤反力係数　K ＝ 2.0 ×104kN/m3", "弾性係数　E ＝ 2.0 ×107kN/m2",
+                           "K ＝ 2.0 ×104kN/m3", "K ＝ 20000 kN/m3　(0.3)　K ＝ 20000 kN/m3",
+                           "K  ＝ 2.0 ×10 4 (kN/m 3 )", "K ＝ 20000 (kN/m 3 ) 　K ＝ 20000 (kN/m 3 )",
+                           "E ＝ 2.0 ×10 7 (kN/m 2 )", "b ＝ 0.300 (m ) 　h ＝ 0.300 (m ) 　I ＝ 0.68 ×10 -3 (m 4 )"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.si ? "SI" : "gravitational");
         CalculatedCrib c;
@@ -1456,7 +1466,7 @@ TEST(CribWordReportCalculated, ElasticFloorSummaryStatesTheConstantsInTheUnitsOf
             rec.HariDan = 2.0f;
             rec.KajuuBuntan = 0;
         });
-        ExpectInOrder(c.Word(), {k.k, k.e});
+        ExpectInOrder(c.Word(), {k.k, k.e, "(4) 地盤反力係数　K", k.groundK, k.e, k.derivedK});
         // The printed summary names the same unit (it printed kN/m).
         const std::vector<std::string> printed = c.Printed();
         const auto line = std::find_if(printed.begin(), printed.end(), [](const std::string& l) {
@@ -1465,6 +1475,12 @@ TEST(CribWordReportCalculated, ElasticFloorSummaryStatesTheConstantsInTheUnitsOf
         ASSERT_NE(line, printed.end());
         EXPECT_NE(line->find(k.si ? "kN/m" : "kgf/cm"), std::string::npos) << *line;
         EXPECT_EQ(line->find(k.si ? "kgf" : "kN"), std::string::npos) << *line;
+        // The printed ground chapter: K's power of ten beside the K it
+        // scales and the derived K in whole kN/m3 (it printed "K ＝ 20000
+        // ×10 4", ten thousand times too much, and E bare); the section
+        // b = h = 30 cm, I = b·h³／12 = 30·30³／12 = 67500 cm4 = 0.68 ×10⁵
+        // [0.3·0.3³／12 = 0.000675 m4 = 0.68 ×10⁻³].
+        ExpectInOrder(printed, {k.printedK, k.printedDerivedK, k.printedE, k.printedSection});
     }
 }
 
@@ -1494,6 +1510,11 @@ TEST(CribWordReportCalculated, JointChapterStatesTheStressesInTheUnitsOfTheCase)
 // ΔM = p・h／8 = 10.000×0.300／8 = 0.375 tf･m; M'max = 4.310 − 0.375 = 3.935
 // tf･m. The Word page showed the reduction only where the calculation made
 // none, and to two decimals ("4.31 － 0.38 ＝ 3.94").
+// The governing forces and the section check take up the same M'max and
+// Smax ＝ p／2・e^(−βx)・cos βx at x = 0.150 m, βx = 0.58·0.150 = 0.087:
+// 5.000·0.91667·0.99622 = 4.566 tf; 1 tf･m = 10⁵ kgf･cm, 1 tf = 10³ kgf.
+// They printed "M'max ＝ 3.93" and "Smax ＝ 4.57" (the float 3.935 cut to
+// two decimals below the reduction page's 3.935).
 TEST(CribWordReportCalculated, ElasticFloorReducedMomentWorksOutOnThePage)
 {
     CalculatedCrib c;
@@ -1505,10 +1526,16 @@ TEST(CribWordReportCalculated, ElasticFloorReducedMomentWorksOutOnThePage)
         rec.MmaxHosei = 1;
         rec.MmaxHoseiLimit = 0;
     });
-    ExpectInOrder(c.Word(), {"p ＝ 10.000 tf　β ＝ 0.58 m-1", "Mmax ＝ p／(4β) ＝ 10.000／(4×0.58) ＝ 4.310 tf･m",
-                             "アンカー頭部の支圧板の幅を考慮して曲げモーメントを低減する。",
-                             "梁高　h ＝ 300 mm ＝ 0.300 m", "ΔM ＝ p・h／8 ＝ 10.000×0.300／8 ＝ 0.375 tf･m",
-                             "M'max ＝ Mmax － ΔM ＝ 4.310 － 0.375 ＝ 3.935 tf･m"});
+    ExpectInOrder(c.Word(),
+                  {"p ＝ 10.000 tf　β ＝ 0.58 m-1", "Mmax ＝ p／(4β) ＝ 10.000／(4×0.58) ＝ 4.310 tf･m",
+                   "アンカー頭部の支圧板の幅を考慮して曲げモーメントを低減する。", "梁高　h ＝ 300 mm ＝ 0.300 m",
+                   "ΔM ＝ p・h／8 ＝ 10.000×0.300／8 ＝ 0.375 tf･m",
+                   "M'max ＝ Mmax － ΔM ＝ 4.310 － 0.375 ＝ 3.935 tf･m", "Smax ＝ 4.566 tf",
+                   // The governing forces of both directions.
+                   "M'max ＝ 3.935 tf･m", "Smax ＝ 4.566 tf",
+                   // The section check.
+                   "M'max ＝ 3.935 tf･m (×105 kgf･cm)", "b ＝ 30.0　d ＝ 22.0　Smax ＝ 4.566 tf (×103 kgf)　j ＝ 0.868",
+                   "Smax ＝ 4.566 tf (×103 kgf)"});
 }
 
 } // namespace

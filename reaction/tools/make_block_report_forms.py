@@ -68,6 +68,9 @@ def fix_word_units(sources, names):
         text = re.sub(r"#  (#単位)", r"# \1", text)
         # The constants' unit stands against the power of ten before it.
         text = re.sub(r"</r> (#単位係数字)", r"</r>\1", text)
+        # K's power of ten is empty in gravitational units: one blank after
+        # the value, none before the power ("2.0 kgf/cm3", "2.0 ×10⁴kN/m3").
+        text = re.sub(r"#  (#フィールド#) <r", r"# \1<r", text)
         with open(path, "w", encoding="utf-8", newline="\n") as f:
             f.write(text)
 

@@ -21,12 +21,15 @@ from report_forms_common import U, Page, S, heading
 
 TEXT_FIELDS = {"タイトル", "枠", "地区名", "測線名", "備考", "Wakuzai", "判定", "判定縦", "判定横", "コメント"}
 WIDTH = {"タイトル": 60, "枠": 30, "地区名": 44, "測線名": 44, "備考": 80, "Wakuzai": 30, "判定": 4, "判定縦": 4,
-         "判定横": 4, "コメント": 92, "本数": 4, "縦本数": 4, "横本数": 4, "米印": 2, "米印_縦": 2, "米印_横": 2}
+         "判定横": 4, "コメント": 92, "本数": 4, "縦本数": 4, "横本数": 4, "米印": 2, "米印_縦": 2, "米印_横": 2,
+         # The spacing as wide as "不可" or four digits, so that its unit
+         # stands beside it.
+         "ス間隔": 5, "縦ス間隔": 5, "横ス間隔": 5, "ス間隔単位": 3, "縦ス間隔単位": 3, "横ス間隔単位": 3}
 
 
 def is_text(name):
     return name in TEXT_FIELDS or name.endswith("鉄筋径") or name.endswith("本数") and "張" not in name \
-        and "縮" not in name or name.startswith("米印") or name.endswith("ス間隔")
+        and "縮" not in name or name.startswith("米印") or name.endswith("ス間隔") or name.endswith("ス間隔単位")
 
 
 class F(forms.F):
@@ -125,7 +128,10 @@ def stress_lines(prefix, label, double):
         lines.append([label + "鉄筋", F(prefix + "鉄筋径"), "×", F(prefix + "本数"), "本 ＝", F(prefix + "鉄筋量"),
                       *AREA()])
     mark = "米印_" + prefix if prefix else "米印"
-    lines.append([label + "スターラップ", F(prefix + "ス鉄筋径"), "ctc", F(prefix + "ス間隔"), F(mark)])
+    # The spacing's unit is a field of its own: "不可" (no spacing found) and
+    # "－" stand without one.
+    lines.append([label + "スターラップ", F(prefix + "ス鉄筋径"), "ctc", F(prefix + "ス間隔"), F(prefix + "ス間隔単位"),
+                  F(mark)])
     verdict = "判定" + prefix if prefix else "判定"
     lines.append([label + "判定　", F(verdict)])
     return lines
@@ -163,6 +169,8 @@ def join_word_units(sources, names):
         text = re.sub(r"#  (#単位)", r"# \1", text)
         text = re.sub(r"\( (#単位[^#]*_[0-9]+#) ", r"(\1", text)
         text = re.sub(r'(#単位[^#]*_[0-9]+#) (<r sup="1">|\))', r"\1\2", text)
+        # The spacing's unit one blank after it ("ctc 100 mm").
+        text = re.sub(r"(#[^# ]*ス間隔#)  (#[^# ]*ス間隔単位#)", r"\1 \2", text)
         with open(path, "w", encoding="utf-8", newline="\n") as f:
             f.write(text)
 

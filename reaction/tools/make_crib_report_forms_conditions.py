@@ -154,11 +154,16 @@ def page123():
 
 def page124(name):
     with_area = name == "NS124_2"
-    kgf = U("（kgf／cm1", "(N/mm")
+    # K and E in the case's units ("(kgf/cm" or "(kN/m" before the page's
+    # exponent); K's power of ten stands beside the K it scales (the derived
+    # K is whole kN/m3), the sizes in cm or m.
+    modulus = U("（kgf／cm1", "(kN/m")
+    length = U("cm／m", "(m")
     lines = [
         ["２．", T("項", 2), "　", T("枠1", 40)],
         H("地盤反力係数"),
-        ["K", T("soeji", 2), " ＝", N("K_1"), kgf, "3)"],
+        ["K", T("soeji", 2), " ＝", N("K_1"), T("フィールド", 6), forms.SF("乗", width=2, text=True), modulus, S("3"),
+         ")"],
     ]
     if with_area:
         lines += [
@@ -167,13 +172,16 @@ def page124(name):
             ["Av ＝", N("Av"), "　Bv ＝ √Av ＝", N("Bv"), "　Av ＝", N("Av_2")],
         ]
     lines += [
-        ["K ＝", N("K_2"), T("フィールド", 6), T("乗", 2), "　K ＝", N("K_3"), U("cm／m", "m")],
+        ["K ＝", N("K_2"), modulus, S("3"), ")", "　K ＝", N("K_3"), modulus, S("3"), ")"],
         H("梁の弾性係数"),
-        ["E ＝", N("E"), "×10", T("Eべき乗", 2)],
+        ["E ＝", N("E"), "×10", forms.SF("Eべき乗", width=2, text=True), modulus, S("2"), ")"],
         H("断面"),
-        ["b ＝", N("b"), "h ＝", N("h"), "I ＝", N("I"), "×10", T("Iべき乗", 3)],
-        ["b1 ＝", N("b1"), "h1 ＝", N("h1"), "I1 ＝", N("I1"), "×10", T("I1べき乗", 3)],
-        ["b2 ＝", N("b2"), "h2 ＝", N("h2"), "I2 ＝", N("I2"), "×10", T("I2べき乗", 3)],
+        ["b ＝", N("b"), length, ")", "　h ＝", N("h"), length, ")", "　I ＝", N("I"), "×10",
+         forms.SF("Iべき乗", width=3, text=True), length, S("4"), ")"],
+        ["b1 ＝", N("b1"), length, ")", "　h1 ＝", N("h1"), length, ")", "　I1 ＝", N("I1"), "×10",
+         forms.SF("I1べき乗", width=3, text=True), length, S("4"), ")"],
+        ["b2 ＝", N("b2"), length, ")", "　h2 ＝", N("h2"), length, ")", "　I2 ＝", N("I2"), "×10",
+         forms.SF("I2べき乗", width=3, text=True), length, S("4"), ")"],
         ["β ＝", N("β"), "β1 ＝", N("β1"), "β2 ＝", N("β2")],
     ]
     return forms.Page(name, "地盤の設計条件", lines)

@@ -79,10 +79,12 @@ def ground_reaction():
     # designed by limit states: the writer numbers it.
     return [("heading", "2.#小節#　#枠1#"),
             "(#項#) 地盤反力係数　K#soeji_1#",
-            "K ＝ #K_1# #フィールド#^{#乗#}",
-            "弾性係数　E ＝ #E_1# ×10^{#Eべき乗_1#}",
+            # K and E in the case's units ("kgf/cm" or "kN/m" before the
+            # exponent); the derived K stands without a power of ten.
+            "K ＝ #K_1# #フィールド#^{#乗#}#単位係数字_1#^{3}",
+            "弾性係数　E ＝ #E_1# ×10^{#Eべき乗_1#}#単位係数字_1#^{2}",
             "α ＝ #アルファ#　E0 ＝ #E0#",
-            "K ＝ #K_2#　(#30_1#)　K ＝ #K_3#",
+            "K ＝ #K_2# #単位係数字_1#^{3}　(#30_1#)　K ＝ #K_3# #単位係数字_1#^{3}",
             "Bv ＝ #Bv_1#　Av ＝ #Av_1# #Av#",
             "b ＝ #b_1#　h ＝ #h_1#　I ＝ #I_1# ×10^{#Iべき乗_1#}　β ＝ #β_1#",
             "b1 ＝ #b1_1#　h1 ＝ #h1_1#　I1 ＝ #I1_1# ×10^{#I1べき乗_1#}　β1 ＝ #β1_1#",
@@ -399,7 +401,8 @@ def stirrup_page(case):
             f"{share} ＝ #Sc_1# N",
             "Smax ＝ #Smax_1# kN (×10^{#べき乗_1#} N)",
             "スターラップの負担するせん断力　Sv ＝ Smax － Sc ＝ #Sv_1# N",
-            "間隔　Sp ＝ #Sp_1#　σsa ＝ #σsa_1# N/mm^{2}",
+            # The spacing in the section's length (cm, mm), as printed.
+            "間隔　Sp ＝ #Sp_1# mm　σsa ＝ #σsa_1# N/mm^{2}",
             "必要断面積　asbar ＝ #asbar_1# mm^{2}",
             "#鉄筋径_1#　as ＝ #as_1# mm^{2}　#本数_1#本",
             "As ＝ #As_1# mm^{2} #比較1# asbar ･･･ #判定1#"]

@@ -81,8 +81,11 @@ def summary_elastic(name, double_bars):
     lines += [
         ["梁長　", *ELL, "1 ＝", N("l1", 8, k="all"), "m　", *ELL, "2 ＝", N("l2", 8, k="all"), "m"],
         # The ground and the beam's constants are the cross block's page in Word.
-        form_only(["地盤反力係数　K ＝", N("K"), T("フィールド", 4), forms.SF("乗", width=2, text=True)]),
-        form_only(["弾性係数　E ＝", N("E", 8), "×10", forms.SF("Eべき乗", width=2, text=True)]),
+        # Each with its unit in the case's system (kgf/cm3, kN/m3; they stood bare).
+        form_only(["地盤反力係数　K ＝", N("K"), T("フィールド", 4), forms.SF("乗", width=2, text=True),
+                   U("kgf／cm1", "kN/m"), forms.S("3")]),
+        form_only(["弾性係数　E ＝", N("E", 8), "×10", forms.SF("Eべき乗", width=2, text=True), U("kgf／cm1", "kN/m"),
+                   forms.S("2")]),
     ]
     return forms.Page(name, "", lines, row=560)
 

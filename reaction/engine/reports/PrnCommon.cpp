@@ -83,8 +83,11 @@ void SlotStresses(std::vector<CommonField>& out, const std::string& prefix, cons
 void StirrupSpacing(std::vector<CommonField>& out, const std::string& spacingName, const std::string& markName,
                     const CommonSlotValues& s, bool& noted)
 {
+    // The spacing in mm in both unit systems; "不可" has no unit.
+    const std::string unitName = spacingName + "単位";
     if (s.StirrupResult != 0) {
         out.push_back(Number(spacingName, s.StirrupSpacing, "###0", "###0"));
+        out.push_back(Text(unitName, "mm"));
         if (s.StirrupNote) {
             out.push_back(Text(markName, "※"));
             if (!noted)
@@ -93,6 +96,7 @@ void StirrupSpacing(std::vector<CommonField>& out, const std::string& spacingNam
         }
     } else {
         out.push_back(Text(spacingName, "不可"));
+        out.push_back(Text(unitName, ""));
     }
 }
 
@@ -195,6 +199,7 @@ std::vector<CommonField> StressesFields(const CommonPagesValues& v, const Report
             } else {
                 out.push_back(FormOnlyText(p + "ス鉄筋径", "－"));
                 out.push_back(FormOnlyText(p + "ス間隔", "－"));
+                out.push_back(FormOnlyText(p + "ス間隔単位", ""));
             }
         }
         out.push_back(Text("判定縦", Verdict(v.Slots[1].SectionOk)));
@@ -208,6 +213,7 @@ std::vector<CommonField> StressesFields(const CommonPagesValues& v, const Report
         } else {
             out.push_back(FormOnlyText("ス鉄筋径", "－"));
             out.push_back(FormOnlyText("ス間隔", "－"));
+            out.push_back(FormOnlyText("ス間隔単位", ""));
         }
         out.push_back(Text("判定", Verdict(s.SectionOk)));
     }

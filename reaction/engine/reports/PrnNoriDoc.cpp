@@ -252,6 +252,8 @@ void CribFrameDoc::WriteGroundReaction()
     out_.SetWordNum("K_1", rd_.rdJiban, "###0.0");
     out_.SetWordNumAll("E", rd_.rdHariDan, "##0.0");
     out_.SetWordFieldAll("Eべき乗", grav ? "5" : "7");
+    // K in kgf/cm3 or kN/m3, E in kgf/cm2 or kN/m2 (they stood bare).
+    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareModulus});
     out_.SetWordNum("アルファ", rd_.rdJAlfa2, "#0");
     out_.SetWordNum("E0", rd_.rdJEo2, "#######0");
     if (grav) {
@@ -433,8 +435,8 @@ void CribFrameDoc::WriteGoverningForces()
     out_.ContinueWhenFits();
     out_.InsertWordTemplate("N142_5.doc");
     basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareMoment, basHeiDoc::WordUnit::BareForce});
-    out_.SetWordNum("Mmax", rd_.rdMmax[0], "###0.00");
-    out_.SetWordNum("Smax", rd_.rdSmax[0], "###0.00");
+    out_.SetWordNum("Mmax", rd_.rdMmax[0], GoverningForcePicture());
+    out_.SetWordNum("Smax", rd_.rdSmax[0], GoverningForcePicture());
     SetMmaxSymbol();
     out_.NewPage();
 }

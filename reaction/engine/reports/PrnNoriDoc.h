@@ -147,6 +147,7 @@ private:
     bool ElasticFloor() const { return rd_.rdStructCode == 2; }
     bool Gravitational() const { return state_.PrintUnit == 1; }
     const char* ElasticForcePicture() const;
+    const char* GoverningForcePicture() const;
     bool CribFrame() const { return rd_.rdBodyType == 1 || rd_.rdBodyType == 2; }
     std::string Prefix() const { return ElasticFloor() ? "NS" : "N"; }
     std::string Chapter() const { return std::to_string(state_.ChapterNo + chapterStep_); }

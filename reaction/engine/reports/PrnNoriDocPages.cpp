@@ -409,6 +409,16 @@ const char* CribFrameDoc::ElasticForcePicture() const
     return Gravitational() ? "##0.000" : "###0.00";
 }
 
+// The governing moment and shear where the section check takes them up, to
+// the digits of the pages that worked them out: on the elastic floor those
+// of its force pages (M'max ＝ 3.935 tf･m on the reduction page and on the
+// check alike; two decimals cut the float 3.935 to 3.93), on the beam model
+// two.
+const char* CribFrameDoc::GoverningForcePicture() const
+{
+    return ElasticFloor() ? ElasticForcePicture() : "###0.00";
+}
+
 void CribFrameDoc::WriteElasticLoads()
 {
     const int sharing = rd_.rdLoadShareCode - 1;
@@ -626,7 +636,7 @@ void CribFrameDoc::WriteBeamSectionCheck(int direction, bool noLabel)
         size("b", rd_.rdB[k]);
         size("d", rd_.rdD[k]);
         size("ddash", rd_.rdDc[k]);
-        out_.SetWordNumAll("Mmax", rd_.rdMmax[k], "###0.00");
+        out_.SetWordNumAll("Mmax", rd_.rdMmax[k], GoverningForcePicture());
         out_.SetWordNumAll("p", r.Pd, "0.0000");
         out_.SetWordNumAll("pdash", r.Ps, "0.0000");
         out_.SetWordNumAll("k", r.K, "0.000");
@@ -669,7 +679,7 @@ void CribFrameDoc::WriteSingleRebarStresses(int direction)
     out_.SetWordNumAll("As", r.As, Gravitational() ? "###0.00" : "###0.0");
     out_.SetWordNumAll("j", r.J, "0.000");
     out_.SetWordNumAll("m", r.M, "#0.00");
-    out_.SetWordNumAll("Mmax", rd_.rdMmax[k], "###0.00");
+    out_.SetWordNumAll("Mmax", rd_.rdMmax[k], GoverningForcePicture());
     out_.SetWordFieldAll("べき乗", MomentPower());
     out_.SetWordNumAll("σs", r.SigmaS, "##0.0");
     out_.SetWordNumAll("σsa", rd_.rdSigmaSa, "##0.0");
@@ -704,7 +714,7 @@ void CribFrameDoc::WriteShearPages(int direction)
     out_.SetWordFieldAll("Wakuzai", rd_.rdFrameMaterial);
     size("b", rd_.rdB[k]);
     size("d", rd_.rdD[k]);
-    out_.SetWordNumAll("Smax", rd_.rdSmax[k], "###0.00");
+    out_.SetWordNumAll("Smax", rd_.rdSmax[k], GoverningForcePicture());
     out_.SetWordFieldAll("べき乗", "3");
     out_.SetWordNumAll("j", r.J, "0.000");
     out_.SetWordNumAll("τc", r.TauC, "0.000");
@@ -738,7 +748,7 @@ void CribFrameDoc::WriteShearPages(int direction)
     out_.SetWordNumAll("τca", rd_.rdTauCa, "0.000");
     out_.SetWordNumAll("j", r.J, "0.000");
     out_.SetWordNumAll("Sc", r.Sc, "#####0");
-    out_.SetWordNumAll("Smax", rd_.rdSmax[k], "###0.00");
+    out_.SetWordNumAll("Smax", rd_.rdSmax[k], GoverningForcePicture());
     out_.SetWordFieldAll("べき乗", "3");
     out_.SetWordNumAll("Sv", r.Sv, "#####0");
     out_.SetWordNumAll("Sp", r.Sp, "#0");

@@ -290,6 +290,7 @@ long WriteSummaryForm(PlateRun& run, long top)
     out.SetNumField("E", d.rdHariDan, "#0.0   ");
     out.SetTextField("Eべき乗", g ? "５" : "７");
     out.SetUnitLabelField("（tf）");
+    out.SetUnitLabelField("kgf／cm1"); // kgf/cm3, kgf/cm2 or kN/m3, kN/m2
     out.SetEllField("エル");
     out.EndPage(0);
     // The cross block's elastic-floor form below; this EndPage draws it.
