@@ -11,12 +11,14 @@
 #include "common/MessageSink.h"
 #include "platform/reports/forms/ReportPreviewWindow.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "reaction/engine/ProductResult.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/HanryokuForms.h"
 #include "reaction/forms/designtables/TableEditor.h"
 #include "reaction/forms/reports/BodyReports.h"
 #include "reaction/forms/results/ResultOutputs.h"
 #include "reaction/forms/results/frmRes1.h"
+#include "reaction/forms/results/frmResSec.h"
 #include "reaction/forms/results/frmResSeinou.h"
 #include "reaction/forms/steelwale/frmKHRes1.h"
 #include "reaction/tests/AllowableStressBodies.h"
@@ -30,6 +32,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
@@ -403,6 +406,40 @@ protected:
         lib.DataPath(data / "");
         lib.FactoryDataPath(factory);
         loadAllTables(data, sink, MutableState(lib).Tables);
+    }
+
+    // The precast family's case, SI: Td = Td' = 300 kN, the ground bearing
+    // checked against qa = 300 kN/m2; its result window with the first
+    // product of the first sub-type ticked and the report's catalogue pages
+    // asked for, handed to `reports` with the report folder set.
+    void WithPrecastResult(std::int16_t typeHan, const std::string& district, const fs::path& folder,
+                           const std::function<void(frmResSec&)>& reports)
+    {
+        const productresult::ProductFamilyLayout* family = productresult::FindFamilyLayout(typeHan);
+        ASSERT_NE(family, nullptr) << typeHan;
+        HanryokuState& st = MutableState(lib);
+        typHanInf h{};
+        h.Type_Han = typeHan;
+        h.Han_Title = std::string(family->Family);
+        h.Chikumei = district;
+        h.Sokusenmei = "No.1";
+        h.SekkeiAnchor = 300.0f;
+        h.HoseiAnchor = 300.0f;
+        h.IsSiji = -1;
+        h.Siji = 300.0f;
+        st.HanInf = h;
+        st.SelectTekkin.clear();
+        frmResSec window(lib);
+        auto* grid = window.findChild<widgets::SpreadGrid*>();
+        ASSERT_NE(grid, nullptr);
+        ASSERT_GE(window.ProductRowCount(), 1);
+        const int col = family->Shape == productresult::GridShape::SizeMatrix ? 2 : 1;
+        grid->setChecked(col, 1, true);
+        window.SelectProductCell(col, 1, true);
+        window.findChild<QCheckBox*>(QStringLiteral("CheckHanReport"))->setChecked(true);
+        run.Folder(folder);
+        reports(window);
+        ExpectNoMessages();
     }
 
     const fs::path data = scratch / "user" / "HanData";

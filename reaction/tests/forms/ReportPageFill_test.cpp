@@ -276,31 +276,8 @@ class PrecastPageFill : public ShippedCatalogueReports {
 protected:
     void Print(std::int16_t typeHan, const fs::path& folder, const std::string& code)
     {
-        const productresult::ProductFamilyLayout* family = productresult::FindFamilyLayout(typeHan);
-        ASSERT_NE(family, nullptr) << typeHan;
-        HanryokuState& st = MutableState(lib);
-        typHanInf h{};
-        h.Type_Han = typeHan;
-        h.Han_Title = std::string(family->Family);
-        h.Chikumei = "検算地区";
-        h.Sokusenmei = "No.1";
-        h.SekkeiAnchor = 300.0f;
-        h.HoseiAnchor = 300.0f;
-        h.IsSiji = -1;
-        h.Siji = 300.0f;
-        st.HanInf = h;
-        st.SelectTekkin.clear();
-        frmResSec window(lib);
-        auto* grid = window.findChild<widgets::SpreadGrid*>();
-        ASSERT_NE(grid, nullptr);
-        ASSERT_GE(window.ProductRowCount(), 1);
-        const int col = family->Shape == productresult::GridShape::SizeMatrix ? 2 : 1;
-        grid->setChecked(col, 1, true);
-        window.SelectProductCell(col, 1, true);
-        window.findChild<QCheckBox*>(QStringLiteral("CheckHanReport"))->setChecked(true);
-        run.Folder(folder);
-        run.Print(Button(window, "cmdnijibutton_0"), code);
-        ExpectNoMessages();
+        WithPrecastResult(typeHan, "検算地区", folder,
+                          [&](frmResSec& window) { run.Print(Button(window, "cmdnijibutton_0"), code); });
     }
 };
 
