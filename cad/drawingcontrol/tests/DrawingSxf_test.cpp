@@ -833,6 +833,17 @@ TEST(DrawingSxfPictures, APicturesFileIsCopiedBesideTheWrittenFile)
     }
 }
 
+// The control telling `sink`, holding the line (0, 0)-(5, 2) entered as a
+// user enters it.
+void DsxControlWithALine(Ct_dr5gen6Ctrl& control, test::RecordingSink& sink)
+{
+    control.SetMessageSink(&sink);
+    control.CreateLine();
+    control.AddPoint(0, 0);
+    control.AddPoint(5, 2);
+    control.EntryShape();
+}
+
 // A picture that cannot go beside the written file is told, each with its
 // reason; the drawing is saved all the same, and a picture of a name copied
 // before in the same save does not overwrite the first.
@@ -907,11 +918,7 @@ TEST(DrawingSxfPictures, TheControlTellsAPictureItCouldNotCopy)
     std::filesystem::create_directories(dir / "out/site.png");
     test::RecordingSink sink;
     Ct_dr5gen6Ctrl control;
-    control.SetMessageSink(&sink);
-    control.CreateLine();
-    control.AddPoint(0, 0);
-    control.AddPoint(5, 2);
-    control.EntryShape();
+    DsxControlWithALine(control, sink);
     auto image = std::make_unique<CImageObject>();
     ASSERT_EQ(image->LoadImageA((dir / "a/site.png").string()), 1);
     control.Document().Data().Manage().AddTail(std::move(image));
@@ -942,11 +949,7 @@ TEST(DrawingSxfControl, ADamagedFileIsToldWithItsPlaceAndTheDrawingStays)
         ::tarvek::test_support::ScratchDir dir;
         test::RecordingSink sink;
         Ct_dr5gen6Ctrl control;
-        control.SetMessageSink(&sink);
-        control.CreateLine();
-        control.AddPoint(0, 0);
-        control.AddPoint(5, 2);
-        control.EntryShape();
+        DsxControlWithALine(control, sink);
         const std::string before = WriteDvxBytes(control.Document().Data());
         dir.put(c.name, c.bytes);
         // An SXF read answers 1 whatever comes of it.
