@@ -1752,6 +1752,12 @@ private:
     {
         const std::filesystem::path source(image.GetPath());
         const std::string name = source.filename().string();
+        // The picture's path comes with the drawing: only a plain file name
+        // is put in the folder, never a name that leads out of it.
+        if (name.empty() || name == "." || name == "..") {
+            notCopied_.push_back(image.GetPath() + "（画像ファイルの名前がありません）");
+            return;
+        }
         const std::filesystem::path target = folder_ / source.filename();
         std::error_code ec;
         const bool present = std::filesystem::exists(source, ec);

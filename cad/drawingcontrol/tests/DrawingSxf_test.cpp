@@ -873,6 +873,11 @@ TEST(DrawingSxfPictures, APictureThatCannotGoBesideTheFileIsTold)
          false,
          "plan.sfc の画像 1 個を保存先にコピーできませんでした:\nsite.png（同じ名前の別の画像が先にあります）",
          "picture a"},
+        {"a path that names no file",
+         {{"a/..", "held bytes"}},
+         false,
+         "plan.sfc の画像 1 個を保存先にコピーできませんでした:\n<dir>/a/..（画像ファイルの名前がありません）",
+         nullptr},
         {"gone with nothing held",
          {{"gone/site.png", ""}},
          false,
@@ -898,7 +903,11 @@ TEST(DrawingSxfPictures, APictureThatCannotGoBesideTheFileIsTold)
         }
         DsxAdd(d, DsxLine({{0, 0}, {5, 2}}));
         const std::string told = SaveDrawingSxf(d, (dir / "out/plan.sfc").string());
-        EXPECT_EQ(told, c.told);
+        // The scratch folder stands for "<dir>" in a message that names a path.
+        std::string expected = c.told;
+        if (const auto at = expected.find("<dir>"); at != std::string::npos)
+            expected.replace(at, 5, dir.path().string());
+        EXPECT_EQ(told, expected);
         EXPECT_EQ(LoadDrawingSxf((dir / "out/plan.sfc").string(), DrawingData())->Manage().GetStrokeList().GetCount(),
                   1);
         if (c.besideIt != nullptr) {
