@@ -109,6 +109,19 @@ protected:
         outputs = std::make_unique<MainReportOutputs>(std::move(s), sink);
     }
 
+    // The preview's hooks that print to `pdf` as a user choosing a PDF
+    // printer in the print dialog does.
+    static results::frmPreview::Hooks PrintingTo(const fs::path& pdf)
+    {
+        results::frmPreview::Hooks hooks;
+        hooks.chooser = [pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(pdf.string()));
+            return true;
+        };
+        return hooks;
+    }
+
     test_support::ScratchDir scratch;
     layout::LayoutSearchTables tables;
     casedata::DesignCase c;
@@ -164,12 +177,7 @@ TEST_F(CostListEndToEnd, PreviewPrintedToPdfHasThreePagesOfTheList)
     const fs::path pdf = scratch / "工事費一覧表.pdf";
     int pages = 0;
     QString label;
-    results::frmPreview::Hooks hooks;
-    hooks.chooser = [&pdf](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(pdf.string()));
-        return true;
-    };
+    results::frmPreview::Hooks hooks = PrintingTo(pdf);
     hooks.shown = [&](reports::ReportPreviewWindow& preview) {
         pages = preview.PageCount();
         label = preview.PageLabelText();
@@ -204,12 +212,7 @@ TEST_F(CostListEndToEnd, TheListsPrintButtonPrintsTheSameThreePagesWithoutShowin
     session.Load();
     results::frmKekka window(session, results::ResultsWindowLabels{250.0, "吹付枠", false, 0.0, true}, sink);
     const fs::path pdf = scratch / "printed.pdf";
-    results::frmPreview::Hooks hooks;
-    hooks.chooser = [&pdf](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(pdf.string()));
-        return true;
-    };
+    results::frmPreview::Hooks hooks = PrintingTo(pdf);
     hooks.shown = [](reports::ReportPreviewWindow&) { FAIL() << "shown"; };
     window.SetReports(outputs.get(), hooks);
     window.show();
@@ -305,12 +308,7 @@ TEST_F(CostListEndToEnd, PrintedAndWordListsPrintARowAlike)
     session.Load();
     results::frmKekka window(session, results::ResultsWindowLabels{250.0, "吹付枠", false, 0.0, true}, sink);
     const fs::path pdf = scratch / "printed.pdf";
-    results::frmPreview::Hooks hooks;
-    hooks.chooser = [&pdf](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(pdf.string()));
-        return true;
-    };
+    results::frmPreview::Hooks hooks = PrintingTo(pdf);
     window.SetReports(outputs.get(), hooks);
     window.show();
     window.findChild<QPushButton*>("CmdIchiranPrinter")->click();
