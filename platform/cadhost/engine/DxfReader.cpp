@@ -9,10 +9,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -498,62 +497,156 @@ private:
     bool cr_ = false;
 };
 
-// The lines of a file in turn, from its bytes in one buffer: a line ends at
-// "\n", its "\r" dropped; a file ending in "\n" has no empty line after it;
-// a UTF-8 byte-order mark at the start is passed over. A line given is a
-// view of the buffer.
+// The lines of a file in turn: a line ends at "\n", its "\r" dropped; a file
+// ending in "\n" has no empty line after it; a UTF-8 byte-order mark at the
+// start is passed over. The bytes are either all in memory or read from the
+// file in blocks into one buffer, so that a load never holds the file whole
+// (fresh memory costs more than reading the file a second time). A line
+// given is a view of the bytes, valid up to the next line.
 class DxfRdInput {
 public:
-    explicit DxfRdInput(std::string_view bytes) : bytes_(bytes)
+    explicit DxfRdInput(std::string_view bytes) : bytes_(bytes) { SkipMark(); }
+
+    // The open file, read from its start; its path names it in the errors.
+    DxfRdInput(std::FILE* file, const std::string& path) : file_(file), path_(&path), buffer_(kBlock) { Rewind(); }
+
+    void Rewind()
     {
-        if (bytes_.substr(0, 3) == "\xEF\xBB\xBF") {
-            bytes_.remove_prefix(3);
+        pos_ = 0;
+        if (file_ != nullptr) {
+            if (std::fseek(file_, 0, SEEK_SET) != 0) {
+                Unreadable();
+            }
+            std::clearerr(file_);
+            bytes_ = {};
+            atEnd_ = false;
+            read_ = 0;
+            Fill();
         }
+        SkipMark();
     }
 
-    void Rewind() { pos_ = 0; }
-
-    bool StartsWith(std::string_view s) const { return bytes_.substr(0, s.size()) == s; }
+    bool StartsWith(std::string_view s) const { return bytes_.substr(pos_, s.size()) == s; }
 
     bool Next(std::string_view& line)
     {
-        const std::size_t size = bytes_.size();
-        if (pos_ >= size) {
-            return false;
+        for (;;) {
+            const std::size_t left = bytes_.size() - std::min(pos_, bytes_.size());
+            const char* from = bytes_.data() + pos_;
+            const std::size_t length = left == 0 ? 0 : LineLength(from, left);
+            if (length == left && !atEnd_ && file_ != nullptr) {
+                // The line runs past the block: the next one brings its end.
+                Fill();
+                continue;
+            }
+            if (left == 0) {
+                return false;
+            }
+            pos_ += length + 1;
+            line = std::string_view(from, length != 0 && from[length - 1] == '\r' ? length - 1 : length);
+            return true;
         }
-        const char* from = bytes_.data() + pos_;
-        const std::size_t length = LineLength(from, size - pos_);
-        pos_ += length + 1;
-        line = std::string_view(from, length != 0 && from[length - 1] == '\r' ? length - 1 : length);
-        return true;
     }
 
     // The number of lines of the file, one blank line left over at the end
-    // after the last pair not counted.
-    std::size_t CountLines() const
+    // after the last pair not counted; the input is at its start after.
+    // A file read again later must hold the bytes counted here.
+    std::size_t CountLines()
     {
-        if (bytes_.empty()) {
+        std::size_t ends = 0;
+        std::uint64_t bytes = 0;
+        // The line after the last "\n" so far, and the one that "\n" ends.
+        DxfRdBlank open;
+        DxfRdBlank ended;
+        bool anyEnd = false;
+        char lastByte = 0;
+        std::size_t from = pos_;
+        for (;;) {
+            const std::string_view b = bytes_.substr(from);
+            bytes += b.size();
+            ends += CountEnds(b);
+            const std::size_t last = b.rfind('\n');
+            if (last == std::string_view::npos) {
+                open.Feed(b.data(), b.data() + b.size());
+            } else {
+                const std::size_t before = b.rfind('\n', last == 0 ? 0 : last - 1);
+                if (last != 0 && before != std::string_view::npos && before < last) {
+                    ended = DxfRdBlank();
+                    ended.Feed(b.data() + before + 1, b.data() + last);
+                } else {
+                    open.Feed(b.data(), b.data() + last);
+                    ended = open;
+                }
+                anyEnd = true;
+                open = DxfRdBlank();
+                open.Feed(b.data() + last + 1, b.data() + b.size());
+            }
+            lastByte = b.empty() ? lastByte : b.back();
+            if (file_ == nullptr || atEnd_) {
+                break;
+            }
+            pos_ = bytes_.size();
+            Fill();
+            from = pos_;
+        }
+        if (bytes == 0) {
+            Rewind();
             return 0;
         }
-        const std::size_t ends = CountEnds(bytes_);
-        const char lastByte = bytes_.back();
         std::size_t total = ends + (lastByte != '\n' ? 1 : 0);
         // The last line: the one the last "\n" ends, or the one after it.
-        std::string_view last = bytes_;
-        if (lastByte == '\n') {
-            last.remove_suffix(1);
-        }
-        const std::size_t start = last.rfind('\n');
-        last = start == std::string_view::npos ? last : last.substr(start + 1);
-        DxfRdBlank blank;
-        blank.Feed(last.data(), last.data() + last.size());
-        if (total % 2 == 1 && blank.Blank()) {
+        const bool lastBlank = lastByte == '\n' ? (anyEnd && ended.Blank()) : open.Blank();
+        if (total % 2 == 1 && lastBlank) {
             --total;
         }
+        counted_ = read_;
+        Rewind();
         return total;
     }
 
 private:
+    static constexpr std::size_t kBlock = std::size_t{1} << 18;
+
+    void SkipMark()
+    {
+        if (pos_ == 0 && bytes_.substr(0, 3) == "\xEF\xBB\xBF") {
+            pos_ = 3;
+        }
+    }
+
+    // The bytes not yet given moved to the buffer's front, and the file's
+    // next bytes after them; a line longer than the buffer doubles it.
+    void Fill()
+    {
+        const std::size_t keep = bytes_.size() - std::min(pos_, bytes_.size());
+        if (keep != 0) {
+            std::memmove(buffer_.data(), bytes_.data() + pos_, keep);
+        }
+        if (keep == buffer_.size()) {
+            buffer_.resize(buffer_.size() * 2);
+        }
+        std::size_t have = keep;
+        while (have < buffer_.size()) {
+            const std::size_t got = std::fread(buffer_.data() + have, 1, buffer_.size() - have, file_);
+            have += got;
+            read_ += got;
+            if (got == 0) {
+                if (std::ferror(file_) != 0) {
+                    Unreadable();
+                }
+                atEnd_ = true;
+                break;
+            }
+        }
+        if ((counted_ != 0 && read_ > counted_) || (atEnd_ && counted_ != 0 && read_ != counted_)) {
+            throw CadFileError(*path_, "DXFファイルが読み込みの途中で変わりました: " + *path_);
+        }
+        bytes_ = std::string_view(buffer_.data(), have);
+        pos_ = 0;
+    }
+
+    [[noreturn]] void Unreadable() const { throw CadFileError(*path_, "DXFファイルを読めません: " + *path_); }
+
     // The "\n" of the bytes, eight at a time: in each word the bytes that
     // are "\n" get their high bit, exactly (no carry crosses a byte), and
     // are counted.
@@ -604,8 +697,16 @@ private:
         return n;
     }
 
+    std::FILE* file_ = nullptr;
+    const std::string* path_ = nullptr;
+    std::vector<char> buffer_;
+    // The bytes in hand: the whole text, or the buffer's filled part.
     std::string_view bytes_;
     std::size_t pos_ = 0;
+    bool atEnd_ = false;
+    // Of the file: the bytes read since its start, and those the count read.
+    std::uint64_t read_ = 0;
+    std::uint64_t counted_ = 0;
 };
 
 // The encoding from the header, read before any text is decoded: the
@@ -1534,40 +1635,16 @@ std::unique_ptr<DxfDatabase> ReadDxfText(std::string_view bytes, const std::stri
 
 std::unique_ptr<DxfDatabase> ReadDxfFile(const std::string& path, CProgressDlg* progress, DxfEntitySink* sink)
 {
-    std::ifstream file(path, std::ios::binary);
+    struct Close {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    const std::unique_ptr<std::FILE, Close> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
         throw CadFileError(path, "DXFファイルを開けません: " + path);
     }
-    // The file whole, in one read where its size is known (into memory not
-    // cleared first: the read fills it), what a file that grew meanwhile or
-    // one of no known size holds beyond in blocks after.
-    std::size_t size = 0;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) {
-        const std::uintmax_t known = std::filesystem::file_size(path, ec);
-        size = ec ? 0 : static_cast<std::size_t>(known);
-    }
-    std::unique_ptr<char[]> whole = std::make_unique_for_overwrite<char[]>(size);
-    file.read(whole.get(), static_cast<std::streamsize>(size));
-    const auto got = static_cast<std::size_t>(file.gcount());
-    std::string beyond;
-    std::array<char, 1 << 16> block{};
-    while (file) {
-        file.read(block.data(), block.size());
-        if (file.gcount() <= 0) {
-            break;
-        }
-        beyond.append(block.data(), static_cast<std::size_t>(file.gcount()));
-    }
-    if (file.bad()) {
-        throw CadFileError(path, "DXFファイルを読めません: " + path);
-    }
-    if (!beyond.empty()) {
-        beyond.insert(0, whole.get(), got);
-        DxfRdInput in(beyond);
-        return dxfRdRead(in, path, progress, sink);
-    }
-    DxfRdInput in(std::string_view(whole.get(), got));
+    // The input's own buffer is the only one: reads go straight into it.
+    std::setvbuf(file.get(), nullptr, _IONBF, 0);
+    DxfRdInput in(file.get(), path);
     return dxfRdRead(in, path, progress, sink);
 }
 

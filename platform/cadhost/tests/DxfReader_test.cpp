@@ -19,6 +19,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -620,6 +622,105 @@ TEST(DxfReaderTest, LineEndsAndALeftoverLineAtTheEnd)
         } catch (const CadFileError& e) {
             EXPECT_NE(std::string(e.what()).find(d.expect), std::string::npos) << e.what();
         }
+    }
+}
+
+// A file is read in blocks of 256 KiB: read from a file, the lines of the
+// table above read as they do from memory wherever a block's edge falls in
+// them (the file's last lines swept across the first edge by a comment
+// before them), and a line longer than a block (a comment of 600,000 bytes)
+// is read whole.
+TEST(DxfReaderTest, AFileReadInBlocksReadsAsFromMemory)
+{
+    const ::tarvek::test_support::ScratchDir dir;
+    const std::string path = (dir / "blocks.dxf").string();
+    const std::string good = RdGood("0\r\nLINE\r\n8\r\n0\r\n10\r\n1.0\r\n20\r\n2.0\r\n");
+    struct Row {
+        const char* what;
+        std::string bytes;
+        const char* damage; // empty: read
+    };
+    const std::vector<Row> rows = {
+        {"CR LF", good, ""},
+        {"no end after the last line", good.substr(0, good.size() - 2), ""},
+        {"a blank line after the last pair", good + "\r\n", ""},
+        {"a last line of a space and a tab", good + " \t", ""},
+        // The comment's two lines come first: the 27th line of the table is the 29th.
+        {"a 29th line that is not blank", good + "x", "29 行目"},
+        {"a 29th line that is not blank, ended", good + "x\r\n", "29 行目"},
+    };
+    constexpr std::size_t kBlock = std::size_t{1} << 18;
+    for (const Row& r : rows) {
+        // "999\r\n" and the comment's "\r\n": 7 bytes besides the comment.
+        const std::size_t around = kBlock - 7 - r.bytes.size();
+        std::vector<std::size_t> comments{600000};
+        for (std::size_t n = around - 16; n <= around + 16; ++n) {
+            comments.push_back(n);
+        }
+        for (const std::size_t n : comments) {
+            SCOPED_TRACE(std::string(r.what) + ", a comment of " + std::to_string(n));
+            {
+                std::ofstream out(path, std::ios::binary | std::ios::trunc);
+                out << "999\r\n" << std::string(n, 'c') << "\r\n" << r.bytes;
+            }
+            try {
+                const auto db = ReadDxfFile(path);
+                ASSERT_EQ(std::string(r.damage), "");
+                ASSERT_EQ(db->entities.size(), 1u);
+                EXPECT_EQ(db->entities[0].GetDouble(20), 2.0);
+                EXPECT_EQ(db->version, DxfVersion::AC1015);
+            } catch (const CadFileError& e) {
+                EXPECT_NE(std::string(r.damage), "") << e.what();
+                EXPECT_NE(std::string(e.what()).find(r.damage), std::string::npos) << e.what();
+            }
+        }
+    }
+}
+
+// A file cut or grown while it is read (after its lines were counted) is
+// refused, naming it, rather than read as far as it goes.
+TEST(DxfReaderTest, AFileChangedWhileItIsReadIsRefused)
+{
+    const ::tarvek::test_support::ScratchDir dir;
+    const std::string path = (dir / "changed.dxf").string();
+    // 20,000 lines of 35 bytes: well beyond the first block of 256 KiB.
+    std::string lines;
+    for (int i = 0; i < 20000; ++i) {
+        lines += "0\r\nLINE\r\n8\r\n0\r\n10\r\n" + std::to_string(10000 + i) + ".0\r\n";
+    }
+    struct Change : DxfEntitySink {
+        std::string path;
+        bool grow = false;
+        int taken = 0;
+        void Take(const DxfEntity&, const DxfDatabase&) override
+        {
+            if (taken++ != 0) {
+                return;
+            }
+            if (grow) {
+                std::ofstream(path, std::ios::binary | std::ios::app) << "999\r\nmore\r\n";
+            } else {
+                std::filesystem::resize_file(path, 1000);
+            }
+        }
+        void Drop() override {}
+    };
+    for (const bool grow : {false, true}) {
+        SCOPED_TRACE(grow ? "grown" : "cut");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << RdGood(lines);
+        Change change;
+        change.path = path;
+        change.grow = grow;
+        try {
+            ReadDxfFile(path, nullptr, &change);
+            ADD_FAILURE() << "read";
+        } catch (const CadFileError& e) {
+            EXPECT_EQ(e.path(), path);
+            EXPECT_NE(std::string(e.what()).find("DXFファイルが読み込みの途中で変わりました"), std::string::npos)
+                << e.what();
+        }
+        // Refused before the last entity was handed over.
+        EXPECT_LT(change.taken, 20000);
     }
 }
 
