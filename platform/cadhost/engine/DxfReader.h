@@ -22,9 +22,12 @@
 // Entities in paper space are passed over (the drawing is the model);
 // binary DXF is refused.
 //
-// The file is read into one buffer and parsed from it in one pass (after a
-// count of its lines and a look at its header for the encoding), each value
-// a view of its line until the entity that keeps it copies it once.
+// The file is read in blocks of 256 KiB into one buffer, never whole: once
+// to count its lines, then parsed in one pass (after a look at its header
+// for the encoding), each value a view of its line until the entity that
+// keeps it copies it once. A file whose size changes between the count and
+// the parse is refused ("DXFファイルが読み込みの途中で変わりました"), as is one
+// that cannot be read from its start again (a pipe).
 //
 // A long read shows its progress on the window given (none when null): the
 // bar runs over the groups of the file as its entities are read, the status
