@@ -54,7 +54,7 @@ long long dxfRdLong(std::string_view v)
     return n;
 }
 
-enum class DxfRdKind { Text, Real, Integer, Handle, Unknown };
+enum class DxfRdKind : std::uint8_t { Text, Real, Integer, Handle, Unknown };
 
 constexpr DxfRdKind dxfRdKindOfCode(int code)
 {
@@ -497,6 +497,22 @@ private:
     bool cr_ = false;
 };
 
+// The bytes that end a plain value in DxfRdInput::FastPair: a line's end for both,
+// for a handle a space or tab (trimmed by the full reading), for a text
+// a byte beyond ASCII and the escapes' "\\" and "^" (decoded by it).
+struct DxfRdStop {
+    bool handle = false;
+    bool text = false;
+};
+constexpr std::array<DxfRdStop, 256> kDxfRdStops = [] {
+    std::array<DxfRdStop, 256> stops{};
+    for (int c = 0; c < 256; ++c) {
+        const bool end = c == '\n' || c == '\r';
+        stops[static_cast<std::size_t>(c)] = {end || c == ' ' || c == '\t', end || c >= 0x80 || c == '\\' || c == '^'};
+    }
+    return stops;
+}();
+
 // The lines of a file in turn: a line ends at "\n", its "\r" dropped; a file
 // ending in "\n" has no empty line after it; a UTF-8 byte-order mark at the
 // start is passed over. The bytes are either all in memory or read from the
@@ -546,6 +562,99 @@ public:
             line = std::string_view(from, length != 0 && from[length - 1] == '\r' ? length - 1 : length);
             return true;
         }
+    }
+
+    // The pair at the position when both its lines stand whole within the
+    // next kFastReach bytes in hand, in the forms nearly every pair of a
+    // file has: up to four digits of a code after up to four spaces, and a
+    // plain decimal, a short integer, a handle or a plain ASCII text as
+    // dxfRdFastValue takes them. Its code and value, the position after it;
+    // false, with nothing moved, for any other, which Next reads line by
+    // line. Each byte is looked at once, where reading the lines first and
+    // their values after looked at it twice.
+    [[gnu::always_inline]] bool FastPair(int& code, std::string_view& value)
+    {
+        if (pos_ >= bytes_.size() || bytes_.size() - pos_ < kFastReach) {
+            return false;
+        }
+        const char* q = bytes_.data() + pos_;
+        int spaces = 0;
+        while (spaces < 4 && q[spaces] == ' ') {
+            ++spaces;
+        }
+        q += spaces;
+        int n = 0;
+        int digits = 0;
+        for (; digits < 5 && Digit(q[digits]); ++digits) {
+            n = n * 10 + (q[digits] - '0');
+        }
+        if (digits == 0 || digits > 4) {
+            return false;
+        }
+        q += digits;
+        if (!LineEnd(q)) {
+            return false;
+        }
+        // The value within the reach: the code's line took at most ten bytes.
+        const char* const v = q;
+        const char* const limit = q + (kFastReach - 16);
+        switch (dxfRdKindOf(n)) {
+        case DxfRdKind::Real: {
+            q += *q == '-' || *q == '+' ? 1 : 0;
+            const char* const whole = q;
+            while (q < limit && Digit(*q)) {
+                ++q;
+            }
+            bool any = q != whole;
+            if (*q == '.') {
+                const char* const fraction = ++q;
+                while (q < limit && Digit(*q)) {
+                    ++q;
+                }
+                any = any || q != fraction;
+            }
+            if (!any) {
+                return false;
+            }
+            break;
+        }
+        case DxfRdKind::Integer: {
+            q += *q == '-' ? 1 : 0;
+            const char* const first = q;
+            while (q - first < 5 && Digit(*q)) {
+                ++q;
+            }
+            // Up to four digits (within any integer group's width), no
+            // leading zero (kept without it) and no "-0".
+            if (q == first || q - first > 4 || (*first == '0' && q - v != 1)) {
+                return false;
+            }
+            break;
+        }
+        case DxfRdKind::Handle:
+            while (q < limit && !kDxfRdStops[static_cast<unsigned char>(*q)].handle) {
+                ++q;
+            }
+            if (q == v) {
+                return false;
+            }
+            break;
+        case DxfRdKind::Text:
+            while (q < limit && !kDxfRdStops[static_cast<unsigned char>(*q)].text) {
+                ++q;
+            }
+            break;
+        case DxfRdKind::Unknown:
+            return false;
+        }
+        const char* const valueEnd = q;
+        if (!LineEnd(q)) {
+            return false;
+        }
+        code = n;
+        value = std::string_view(v, static_cast<std::size_t>(valueEnd - v));
+        pos_ = static_cast<std::size_t>(q - bytes_.data());
+        return true;
     }
 
     // The number of lines of the file, one blank line left over at the end
@@ -606,6 +715,22 @@ public:
 
 private:
     static constexpr std::size_t kBlock = std::size_t{1} << 18;
+    // The most bytes FastPair looks at: the two lines of a pair and more.
+    static constexpr std::size_t kFastReach = 128;
+
+    static bool Digit(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) - '0') <= 9; }
+
+    // A line's end at q, "\r\n" or "\n", passed over (FastPair's reach
+    // holds both bytes).
+    static bool LineEnd(const char*& q)
+    {
+        q += *q == '\r' ? 1 : 0;
+        if (*q != '\n') {
+            return false;
+        }
+        ++q;
+        return true;
+    }
 
     void SkipMark()
     {
@@ -773,9 +898,18 @@ private:
         if (index_ >= count_) {
             return;
         }
+        pair_.line = 2 * index_ + 1;
+        if (!in_.FastPair(pair_.code, pair_.value)) {
+            ReadLines();
+        }
+    }
+
+    // The pair line by line, each checked in full (a pair FastPair does
+    // not take): kept out of Read, which is small enough to be inlined.
+    [[gnu::noinline]] void ReadLines()
+    {
         std::string_view line;
         in_.Next(line);
-        pair_.line = 2 * index_ + 1;
         if (!dxfRdFastCode(line, pair_.code)) {
             pair_.code = dxfRdCode(line, pair_.line, fail_);
         }

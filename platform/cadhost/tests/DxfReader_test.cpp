@@ -625,6 +625,67 @@ TEST(DxfReaderTest, LineEndsAndALeftoverLineAtTheEnd)
     }
 }
 
+// A pair reads alike wherever it stands: mid-file, where its two lines are
+// read at once in the forms nearly every pair has, and within the file's
+// last 128 bytes, where they are read line by line. Each row's value is kept
+// as worked out by hand from the rules of NumbersAsWrittenOrAsTheirNumber
+// (and a text as it stands, a handle trimmed), or refused ("!").
+TEST(DxfReaderTest, APairReadsAlikeMidFileAndAtTheEnd)
+{
+    struct Row {
+        const char* code;
+        const char* written;
+        const char* kept;
+    };
+    const Row rows[] = {
+        {"10", "1.0", "1.0"},      {"  10", "1.0", "1.0"},
+        {"     10", "1.0", "1.0"}, {"010", "1.0", "1.0"},
+        {"10 ", "1.0", "1.0"},     {"10", "+1.5", "+1.5"},
+        {"10", "-.5", "-.5"},      {"10", "7.", "7."},
+        {"10", ".", "!"},          {"10", "-", "!"},
+        {"10", "1e5", "1e5"},      {"10", " 1.0", "1.0"},
+        {"10", "1.0 ", "1.0"},     {"10", "1..0", "!"},
+        {"10", "", "!"},           {"71", "0", "0"},
+        {"71", "-0", "0"},         {"71", "05", "5"},
+        {"71", "12345", "12345"},  {"71", "40000", "!"},
+        {"71", "-1234", "-1234"},  {"71", "+5", "5"},
+        {"71", "1.5", "!"},        {"340", "A1", "A1"},
+        {"340", " A1", "A1"},      {"340", "A 1", "A 1"},
+        {"340", "", ""},           {"1", "abc", "abc"},
+        {"1", "a\\Pb", "a\\Pb"},   {"1", "a^Jb", "a\nb"},
+        {"1", "\x82\xA0", "あ"},   {"1", "", ""},
+        {"1", "a\rb", "a\rb"},     {"1", "  two  ", "  two  "},
+        {"01000", "x", "x"},       {"1200", "x", "!"},
+    };
+    // The group of the row's code in the first entity, or the refusal.
+    const auto outcome = [](const std::string& text, int code) -> std::string {
+        try {
+            const auto db = ReadDxfText(text, "pair.dxf");
+            const DxfGroup* g = db->entities.at(0).Find(code);
+            return g == nullptr ? "(none)" : g->value;
+        } catch (const CadFileError& e) {
+            return std::string("!") + e.what();
+        }
+    };
+    // A second line of 15 groups after it: more than 128 bytes.
+    std::string more = "0\r\nLINE\r\n8\r\n0\r\n";
+    for (int i = 0; i < 15; ++i) {
+        more += " 20\r\n2.0\r\n";
+    }
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("[") + row.code + "] [" + row.written + "]");
+        const std::string entity = std::string("0\r\nLINE\r\n8\r\n0\r\n") + row.code + "\r\n" + row.written + "\r\n";
+        const int code = std::atoi(row.code);
+        const std::string atEnd = outcome(RdGood(entity), code);
+        EXPECT_EQ(outcome(RdGood(entity + more), code), atEnd);
+        if (std::string(row.kept) == "!") {
+            EXPECT_EQ(atEnd.substr(0, 1), "!") << atEnd;
+        } else {
+            EXPECT_EQ(atEnd, row.kept);
+        }
+    }
+}
+
 // A file is read in blocks of 256 KiB: read from a file, the lines of the
 // table above read as they do from memory wherever a block's edge falls in
 // them (the file's last lines swept across the first edge by a comment
