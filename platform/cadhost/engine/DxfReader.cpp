@@ -950,6 +950,22 @@ constexpr DxfRdCounted kDxfRdCounted[] = {
 // lines, dashes, seed points, knots, control points, fit points) nest, so
 // each is held only to lie between 0 and the number of groups after it.
 constexpr std::array<int, 8> kDxfRdHatchCounts{91, 93, 97, 78, 79, 98, 95, 96};
+// The codes any of the checks below looks at: the counts and what they
+// count, the hatch's counts, the text sizes.
+constexpr std::array<bool, 100> kDxfRdChecked = [] {
+    std::array<bool, 100> checked{};
+    for (const DxfRdCounted& rule : kDxfRdCounted) {
+        checked[static_cast<std::size_t>(rule.count)] = true;
+        checked[static_cast<std::size_t>(rule.item)] = true;
+    }
+    for (const int code : kDxfRdHatchCounts) {
+        checked[static_cast<std::size_t>(code)] = true;
+    }
+    for (const int code : {40, 41, 42}) {
+        checked[static_cast<std::size_t>(code)] = true;
+    }
+    return checked;
+}();
 
 // The checks of one record's own groups (up to its extended data) as they
 // are read: its counts against the groups they count, its text sizes
@@ -985,24 +1001,11 @@ public:
             return;
         }
         ++groups_;
-        for (std::size_t i = 0; i < rules_; ++i) {
-            Count& c = counts_[i];
-            if (g.code == c.rule->item) {
-                ++c.seen;
-            }
-            if (g.code == c.rule->count && c.line == 0) {
-                c.value = Number(g);
-                c.line = g.line;
-            }
-        }
-        if (hatch_ &&
-            std::find(kDxfRdHatchCounts.begin(), kDxfRdHatchCounts.end(), g.code) != kDxfRdHatchCounts.end()) {
-            hatchCounts_.push_back({g.code, Number(g), g.line, groups_});
-        }
-        if (g.code != 0 && std::find(sizes_.begin(), sizes_.end(), g.code) != sizes_.end() &&
-            std::fabs(DxfParseNumber(g.value).value_or(0.0)) > kDxfLargestTextSize) {
-            fail_.At(g.line + 1, type_ + " のグループ " + std::to_string(g.code) + " の値 " + std::string(g.value) +
-                                     " は文字の大きさとして大きすぎます");
+        // Most groups are none that any check looks at (a vertex's y, a
+        // layer, a subclass).
+        if (g.code >= 0 && g.code < static_cast<int>(kDxfRdChecked.size()) &&
+            kDxfRdChecked[static_cast<std::size_t>(g.code)]) {
+            Checked(g);
         }
     }
 
@@ -1027,6 +1030,29 @@ public:
     }
 
 private:
+    void Checked(const DxfRdPair& g)
+    {
+        for (std::size_t i = 0; i < rules_; ++i) {
+            Count& c = counts_[i];
+            if (g.code == c.rule->item) {
+                ++c.seen;
+            }
+            if (g.code == c.rule->count && c.line == 0) {
+                c.value = Number(g);
+                c.line = g.line;
+            }
+        }
+        if (hatch_ &&
+            std::find(kDxfRdHatchCounts.begin(), kDxfRdHatchCounts.end(), g.code) != kDxfRdHatchCounts.end()) {
+            hatchCounts_.push_back({g.code, Number(g), g.line, groups_});
+        }
+        if (g.code != 0 && std::find(sizes_.begin(), sizes_.end(), g.code) != sizes_.end() &&
+            std::fabs(DxfParseNumber(g.value).value_or(0.0)) > kDxfLargestTextSize) {
+            fail_.At(g.line + 1, type_ + " のグループ " + std::to_string(g.code) + " の値 " + std::string(g.value) +
+                                     " は文字の大きさとして大きすぎます");
+        }
+    }
+
     static long long Number(const DxfRdPair& g) { return dxfRdLong(g.value); }
 
     struct Count {
