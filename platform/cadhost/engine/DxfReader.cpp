@@ -18,6 +18,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tarvek::cad {
 
 namespace {
@@ -497,6 +501,38 @@ private:
     bool cr_ = false;
 };
 
+#if defined(__SSE2__)
+// Sixteen bytes at p looked at at once for DxfRdInput::FastPair, each set
+// bit of the answer one of them: those that are no digit; those that end a
+// plain text (a line's end, a byte beyond ASCII, "\\" or "^"); those that
+// end a handle (a line's end, a space or a tab).
+inline unsigned dxfRdNonDigits(const char* p)
+{
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // Compared as signed bytes: one beyond ASCII lies below '0'.
+    const __m128i digit =
+        _mm_and_si128(_mm_cmpgt_epi8(b, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(b, _mm_set1_epi8('9' + 1)));
+    return ~static_cast<unsigned>(_mm_movemask_epi8(digit)) & 0xFFFFu;
+}
+
+inline unsigned dxfRdTextStops(const char* p)
+{
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(b, _mm_set1_epi8('\r')));
+    const __m128i escapes = _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('\\')), _mm_cmpeq_epi8(b, _mm_set1_epi8('^')));
+    // The byte's own high bit: beyond ASCII.
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(ends, escapes), b)));
+}
+
+inline unsigned dxfRdHandleStops(const char* p)
+{
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(b, _mm_set1_epi8('\r')));
+    const __m128i blanks = _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(b, _mm_set1_epi8('\t')));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(ends, blanks)));
+}
+#endif
+
 // The bytes that end a plain value in DxfRdInput::FastPair: a line's end for both,
 // for a handle a space or tab (trimmed by the full reading), for a text
 // a byte beyond ASCII and the escapes' "\\" and "^" (decoded by it).
@@ -602,16 +638,37 @@ public:
         case DxfRdKind::Real: {
             q += *q == '-' || *q == '+' ? 1 : 0;
             const char* const whole = q;
-            while (q < limit && Digit(*q)) {
-                ++q;
+            bool any = false;
+            bool found = false;
+#if defined(__SSE2__)
+            // The digits, a point and digits in one look where they are
+            // fewer than sixteen (nearly always).
+            if (unsigned others = dxfRdNonDigits(q); others != 0) {
+                const int first = std::countr_zero(others);
+                if (q[first] != '.') {
+                    any = first > 0;
+                    q += first;
+                    found = true;
+                } else if ((others &= others - 1) != 0) {
+                    const int second = std::countr_zero(others);
+                    any = first > 0 || second > first + 1;
+                    q += second;
+                    found = true;
+                }
             }
-            bool any = q != whole;
-            if (*q == '.') {
-                const char* const fraction = ++q;
+#endif
+            if (!found) {
                 while (q < limit && Digit(*q)) {
                     ++q;
                 }
-                any = any || q != fraction;
+                any = q != whole;
+                if (*q == '.') {
+                    const char* const fraction = ++q;
+                    while (q < limit && Digit(*q)) {
+                        ++q;
+                    }
+                    any = any || q != fraction;
+                }
             }
             if (!any) {
                 return false;
@@ -632,6 +689,14 @@ public:
             break;
         }
         case DxfRdKind::Handle:
+#if defined(__SSE2__)
+            for (unsigned stops = 0; q + 16 <= limit; q += 16) {
+                if ((stops = dxfRdHandleStops(q)) != 0) {
+                    q += std::countr_zero(stops);
+                    break;
+                }
+            }
+#endif
             while (q < limit && !kDxfRdStops[static_cast<unsigned char>(*q)].handle) {
                 ++q;
             }
@@ -640,6 +705,14 @@ public:
             }
             break;
         case DxfRdKind::Text:
+#if defined(__SSE2__)
+            for (unsigned stops = 0; q + 16 <= limit; q += 16) {
+                if ((stops = dxfRdTextStops(q)) != 0) {
+                    q += std::countr_zero(stops);
+                    break;
+                }
+            }
+#endif
             while (q < limit && !kDxfRdStops[static_cast<unsigned char>(*q)].text) {
                 ++q;
             }
@@ -718,7 +791,10 @@ private:
     // The most bytes FastPair looks at: the two lines of a pair and more.
     static constexpr std::size_t kFastReach = 128;
 
-    static bool Digit(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) - '0') <= 9; }
+    static bool Digit(char c)
+    {
+        return static_cast<unsigned>(static_cast<unsigned char>(c) - '0') <= 9;
+    }
 
     // A line's end at q, "\r\n" or "\n", passed over (FastPair's reach
     // holds both bytes).
@@ -770,7 +846,10 @@ private:
         pos_ = 0;
     }
 
-    [[noreturn]] void Unreadable() const { throw CadFileError(*path_, "DXFファイルを読めません: " + *path_); }
+    [[noreturn]] void Unreadable() const
+    {
+        throw CadFileError(*path_, "DXFファイルを読めません: " + *path_);
+    }
 
     // The "\n" of the bytes, eight at a time: in each word the bytes that
     // are "\n" get their high bit, exactly (no carry crosses a byte), and
