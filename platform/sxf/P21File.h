@@ -34,8 +34,10 @@ std::string writeP21(const SxfDocument& doc);
 // does not match.
 SxfDocument readP21(std::string_view bytes, std::string_view fileName);
 
-// Writes the file in one step (AtomicFile); the header's file name is the
-// path's, its time stamp now when the document has none.
+// Writes the file in one step (AtomicFile), handing it the text a block at
+// a time rather than held whole; the header's file name is the path's, its
+// time stamp now when the document has none. A drawing the file cannot
+// carry is refused before the file is touched.
 void saveP21(const std::filesystem::path& path, const SxfDocument& doc);
 
 // Reads the file; a missing or unreadable file is the VbError of readFileBytes.

@@ -55,7 +55,37 @@ public:
     // its own name and time without copying the whole drawing.
     P21Writer(const SxfDocument& doc, const SxfHeader& header) : doc_(doc), header_(header), codes_(doc) {}
 
+    // The whole file as one text.
     std::string run()
+    {
+        start();
+        out_.reserve(estimatedSize());
+        body();
+        return std::move(out_);
+    }
+
+    // The whole file into `file` a block at a time: a file of a hundred
+    // megabytes is never held whole, and the block written next reuses the
+    // memory of the block before, where fresh memory costs more than the
+    // writing. What a drawing cannot be written for is found before the
+    // file is made, as for the text.
+    void run(const std::filesystem::path& path)
+    {
+        start();
+        AtomicFile file(path);
+        file_ = &file;
+        out_.reserve(kBlock + kBlock / 4);
+        body();
+        file.append(out_);
+        file.commit();
+    }
+
+private:
+    // What a save hands to its file at once: large enough that the calls
+    // are few, small enough to stay in the processor's cache.
+    static constexpr std::size_t kBlock = 256 * 1024;
+
+    void start()
     {
         if (const std::optional<SxfBreach> breach = checkDocument(doc_)) {
             throw VbError(VbError::kInvalidArgument, "The drawing cannot be written as SXF: " +
@@ -68,7 +98,10 @@ public:
         } catch (const std::invalid_argument& e) {
             throw VbError(VbError::kInvalidArgument, std::string("The drawing cannot be written as SXF: ") + e.what());
         }
-        out_.reserve(estimatedSize());
+    }
+
+    void body()
+    {
         out_ += "#10=(\r\nLENGTH_UNIT()\r\nNAMED_UNIT(*)\r\nSI_UNIT(.MILLI.,.METRE.)\r\n);\r\n";
         tables();
         layerItems_.resize(doc_.layers.size());
@@ -79,10 +112,8 @@ public:
         sheet(items);
         layers();
         out_ += "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
-        return std::move(out_);
     }
 
-private:
     // Room for the whole file at once, so that the buffer never grows: a
     // growth copies what is written and leaves a buffer of twice the size
     // to fill, for a drawing of a hundred megabytes more time than writing
@@ -116,6 +147,12 @@ private:
     // "#<id>=" for the next instance; its number.
     long begin()
     {
+        // Instances are whole when one begins: the block so far goes to
+        // the file.
+        if (file_ != nullptr && out_.size() >= kBlock) {
+            file_->append(out_);
+            out_.clear();
+        }
         const long id = next_;
         next_ += 10;
         out_ += ref(id);
@@ -966,6 +1003,7 @@ private:
     const SxfHeader& header_;
     SxfCodes codes_;
     std::string out_;
+    AtomicFile* file_ = nullptr; // a save's file, written as out_ fills
     long next_ = 20;
     long source_ = 0;
     std::unordered_map<int, long> colours_, types_, widths_;
@@ -992,7 +1030,7 @@ std::string writeP21(const SxfDocument& doc)
 void saveP21(const std::filesystem::path& path, const SxfDocument& doc)
 {
     const SxfHeader header = headerForSave(doc.header, path, "AP202_mode");
-    AtomicFile::write(path, P21Writer(doc, header).run());
+    P21Writer(doc, header).run(path);
 }
 
 } // namespace tarvek::sxf

@@ -1838,7 +1838,8 @@ std::string SaveDrawingSxf(const DrawingData& drawing, const std::string& path)
             std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", local.tm_year + 1900,
                           local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
             doc.header.timeStamp = buffer;
-            AtomicFile::write(path, sxf::writeP21(doc));
+            // Into the file a block at a time, never held whole.
+            sxf::saveP21(path, doc);
         } else {
             // What saveSfc does, on this document of our own rather than on
             // a copy of its 100,000 features.
