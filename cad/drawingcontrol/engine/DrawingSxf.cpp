@@ -1880,8 +1880,12 @@ std::unique_ptr<DrawingData> LoadDrawingSxf(const std::string& path, const Drawi
     sxf::SxfDocument doc;
     std::optional<LoadProgress> shown;
     try {
-        const std::string bytes = readFileBytes(path);
-        doc = ext == ".p21" ? sxf::readP21(bytes, name) : sxf::readSfc(bytes, name);
+        if (ext == ".p21") {
+            // A block at a time: the file of a large drawing is never held whole.
+            doc = sxf::loadP21(path, name);
+        } else {
+            doc = sxf::readSfc(readFileBytes(path), name);
+        }
     } catch (const std::exception& e) {
         throw refused(e.what());
     }

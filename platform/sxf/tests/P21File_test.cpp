@@ -7,6 +7,7 @@
 #include "platform/sxf/StepFile.h"
 #include "platform/sxf/tests/SxfDocumentChecks.h"
 
+#include "common/AtomicFile.h"
 #include "common/FileError.h"
 #include "common/VbError.h"
 
@@ -925,10 +926,11 @@ TEST(P21File, SavesInOneStepAndLoadsBack)
     std::filesystem::remove_all(dir);
 }
 
-// A save hands its file the text a block of 256 KiB at a time: a drawing of
-// many blocks is the file its text is, the header naming the file, and a
+// A save hands its file the text a block of 256 KiB at a time and a load
+// reads it a megabyte at a time: a drawing of many blocks is the file its
+// text is, the header naming the file, and reads back as its text does; a
 // drawing the file cannot carry is refused before the old file is touched.
-TEST(P21File, ASaveOfManyBlocksWritesTheTextWhole)
+TEST(P21File, AFileOfManyBlocksSavesAndLoadsAsItsText)
 {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("tarvek-p21-blocks-" + std::to_string(::getpid()));
@@ -950,6 +952,27 @@ TEST(P21File, ASaveOfManyBlocksWritesTheTextWhole)
     EXPECT_THROW(saveP21(path, undeclared), VbError);
     EXPECT_TRUE(readFileBytes(path) == text);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+
+    // Read back a block at a time: the drawing its text holds, and the
+    // file cut in its last megabyte refused as its bytes are, naming the
+    // file and the line.
+    EXPECT_EQ(loadP21(path, "blocks.p21").sheet, readP21(text, "blocks.p21").sheet);
+    EXPECT_EQ(loadP21(path, "blocks.p21").sheet, doc.sheet);
+    const std::string cut = text.substr(0, text.size() - 700000);
+    AtomicFile::write(path, cut);
+    std::string fromBytes;
+    try {
+        (void)readP21(cut, "blocks.p21");
+    } catch (const VbError& e) {
+        fromBytes = e.what();
+    }
+    try {
+        (void)loadP21(path, "blocks.p21");
+        ADD_FAILURE() << "a cut file read";
+    } catch (const VbError& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with("STEP file blocks.p21, line ")) << e.what();
+        EXPECT_EQ(std::string(e.what()), fromBytes);
+    }
     std::filesystem::remove_all(dir);
 }
 
