@@ -476,6 +476,18 @@ TEST(StepFileBlocks, RefusesADamagedFileAsItsBytesAreRefused)
             EXPECT_TRUE(std::string(e.what()).starts_with(at)) << c.what << ": " << e.what();
         }
     }
+    // A file beyond any drawing (2 GiB and a byte, sparse: it takes no
+    // room) is refused at once, before a byte of it is read.
+    const std::filesystem::path big = scratch.dir / "big.p21";
+    AtomicFile::write(big, "ISO-10303-21;\r\n");
+    std::filesystem::resize_file(big, (std::uintmax_t{1} << 31) + 1);
+    try {
+        (void)loadStepFile(big, "big.p21");
+        ADD_FAILURE() << "a file of 2 GiB read";
+    } catch (const VbError& e) {
+        EXPECT_EQ(std::string(e.what()), "STEP file big.p21, line 1: the file is larger than any drawing");
+    }
+    std::filesystem::remove(big);
     // A file that is not there is refused as a read of its bytes is.
     const std::filesystem::path missing = scratch.dir / "missing.p21";
     std::string notThere;
