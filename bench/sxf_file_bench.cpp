@@ -148,6 +148,10 @@ void BM_P21Structure100k(benchmark::State& state)
     for (auto _ : state) {
         const StepFile step = readStepFile(file, "bench.p21");
         benchmark::DoNotOptimize(step.instances.data());
+        state.counters["instances"] = static_cast<double>(step.instances.size());
+        state.counters["entities"] = static_cast<double>(step.entityStore.size());
+        state.counters["values"] = static_cast<double>(step.values.size());
+        state.counters["chars"] = static_cast<double>(step.chars.size());
     }
 }
 BENCHMARK(BM_P21Structure100k)->Unit(benchmark::kMillisecond);

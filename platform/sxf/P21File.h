@@ -34,11 +34,17 @@ std::string writeP21(const SxfDocument& doc);
 // does not match.
 SxfDocument readP21(std::string_view bytes, std::string_view fileName);
 
-// Writes the file in one step (AtomicFile); the header's file name is the
-// path's, its time stamp now when the document has none.
+// Writes the file in one step (AtomicFile), handing it the text a block at
+// a time rather than held whole; the header's file name is the path's, its
+// time stamp now when the document has none. A drawing the file cannot
+// carry is refused before the file is touched.
 void saveP21(const std::filesystem::path& path, const SxfDocument& doc);
 
-// Reads the file; a missing or unreadable file is the VbError of readFileBytes.
+// Reads the file a block at a time (loadStepFile), never holding it whole,
+// to the document or the refusal readP21 gives for its bytes; a missing or
+// unreadable file is the VbError of readFileBytes. The messages name the
+// file as `fileName`, or as its path.
+SxfDocument loadP21(const std::filesystem::path& path, std::string_view fileName);
 SxfDocument loadP21(const std::filesystem::path& path);
 
 } // namespace tarvek::sxf

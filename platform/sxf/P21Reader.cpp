@@ -4,7 +4,6 @@
 #include "platform/sxf/SxfNumbers.h"
 #include "platform/sxf/SxfRules.h"
 
-#include "common/FileError.h"
 #include "common/VbError.h"
 
 #include <array>
@@ -265,7 +264,7 @@ struct Asked {
 
 class P21Reader {
 public:
-    P21Reader(std::string_view bytes, std::string_view fileName) : file_(readStepFile(bytes, fileName)), name_(fileName)
+    P21Reader(StepFile file, std::string_view fileName) : file_(std::move(file)), name_(fileName)
     {
         const std::size_t n = file_.instances.size();
         codeOf_.assign(n, 0);
@@ -1474,10 +1473,12 @@ private:
 
 } // namespace
 
-SxfDocument readP21(std::string_view bytes, std::string_view fileName)
+namespace {
+
+SxfDocument readStep(StepFile file, std::string_view fileName)
 {
     try {
-        return P21Reader(bytes, fileName).run();
+        return P21Reader(std::move(file), fileName).run();
     } catch (const std::invalid_argument& e) {
         // A value the reader's checks let through but no drawing holds (a
         // text's base point moved beyond the number forms).
@@ -1485,10 +1486,21 @@ SxfDocument readP21(std::string_view bytes, std::string_view fileName)
     }
 }
 
+} // namespace
+
+SxfDocument readP21(std::string_view bytes, std::string_view fileName)
+{
+    return readStep(readStepFile(bytes, fileName), fileName);
+}
+
+SxfDocument loadP21(const std::filesystem::path& path, std::string_view fileName)
+{
+    return readStep(loadStepFile(path, fileName), fileName);
+}
+
 SxfDocument loadP21(const std::filesystem::path& path)
 {
-    const std::string bytes = readFileBytes(path);
-    return readP21(bytes, path.string());
+    return loadP21(path, path.string());
 }
 
 } // namespace tarvek::sxf

@@ -35,6 +35,49 @@ std::string ref(long id)
     return std::string(buffer, end);
 }
 
+void putRef(std::string& out, long id)
+{
+    char buffer[24];
+    buffer[0] = '#';
+    const auto [end, ec] = std::to_chars(buffer + 1, buffer + sizeof buffer, id);
+    out.append(buffer, end);
+}
+
+// The pieces an instance is written from, each put straight into the file:
+// a reference, a length, an angle or scale, a text.
+struct Ref {
+    long id;
+};
+struct Len {
+    double v;
+};
+struct Ang {
+    double v;
+};
+
+void put(std::string& out, std::string_view text)
+{
+    out += text;
+}
+void put(std::string& out, char c)
+{
+    out += c;
+}
+void put(std::string& out, Ref r)
+{
+    putRef(out, r.id);
+}
+void put(std::string& out, Len l)
+{
+    char buffer[kMaxNumberChars];
+    out.append(buffer, writeLength(buffer, l.v));
+}
+void put(std::string& out, Ang a)
+{
+    char buffer[kMaxNumberChars];
+    out.append(buffer, writeAngle(buffer, a.v));
+}
+
 std::string str(std::string_view utf8)
 {
     return "'" + encodeStepString(utf8) + "'";
@@ -55,7 +98,37 @@ public:
     // its own name and time without copying the whole drawing.
     P21Writer(const SxfDocument& doc, const SxfHeader& header) : doc_(doc), header_(header), codes_(doc) {}
 
+    // The whole file as one text.
     std::string run()
+    {
+        start();
+        out_.reserve(estimatedSize());
+        body();
+        return std::move(out_);
+    }
+
+    // The whole file into `file` a block at a time: a file of a hundred
+    // megabytes is never held whole, and the block written next reuses the
+    // memory of the block before, where fresh memory costs more than the
+    // writing. What a drawing cannot be written for is found before the
+    // file is made, as for the text.
+    void run(const std::filesystem::path& path)
+    {
+        start();
+        AtomicFile file(path);
+        file_ = &file;
+        out_.reserve(kBlock + kBlock / 4);
+        body();
+        file.append(out_);
+        file.commit();
+    }
+
+private:
+    // What a save hands to its file at once: large enough that the calls
+    // are few, small enough to stay in the processor's cache.
+    static constexpr std::size_t kBlock = 256 * 1024;
+
+    void start()
     {
         if (const std::optional<SxfBreach> breach = checkDocument(doc_)) {
             throw VbError(VbError::kInvalidArgument, "The drawing cannot be written as SXF: " +
@@ -68,7 +141,10 @@ public:
         } catch (const std::invalid_argument& e) {
             throw VbError(VbError::kInvalidArgument, std::string("The drawing cannot be written as SXF: ") + e.what());
         }
-        out_.reserve(estimatedSize());
+    }
+
+    void body()
+    {
         out_ += "#10=(\r\nLENGTH_UNIT()\r\nNAMED_UNIT(*)\r\nSI_UNIT(.MILLI.,.METRE.)\r\n);\r\n";
         tables();
         layerItems_.resize(doc_.layers.size());
@@ -79,10 +155,8 @@ public:
         sheet(items);
         layers();
         out_ += "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
-        return std::move(out_);
     }
 
-private:
     // Room for the whole file at once, so that the buffer never grows: a
     // growth copies what is written and leaves a buffer of twice the size
     // to fill, for a drawing of a hundred megabytes more time than writing
@@ -116,6 +190,12 @@ private:
     // "#<id>=" for the next instance; its number.
     long begin()
     {
+        // Instances are whole when one begins: the block so far goes to
+        // the file.
+        if (file_ != nullptr && out_.size() >= kBlock) {
+            file_->append(out_);
+            out_.clear();
+        }
         const long id = next_;
         next_ += 10;
         out_ += ref(id);
@@ -127,6 +207,15 @@ private:
     {
         const long id = begin();
         out_ += body;
+        out_ += ";\r\n";
+        return id;
+    }
+
+    // An instance written piece by piece, without a text built first.
+    template <class... Pieces> long line(const Pieces&... pieces)
+    {
+        const long id = begin();
+        (put(out_, pieces), ...);
         out_ += ";\r\n";
         return id;
     }
@@ -200,16 +289,7 @@ private:
         return formatAngle(r / 255.0) + "," + formatAngle(g / 255.0) + "," + formatAngle(b / 255.0);
     }
 
-    long point(double x, double y)
-    {
-        const long id = begin();
-        out_ += "CARTESIAN_POINT(' ',(";
-        out_ += formatLength(x);
-        out_ += ',';
-        out_ += formatLength(y);
-        out_ += "));\r\n";
-        return id;
-    }
+    long point(double x, double y) { return line("CARTESIAN_POINT(' ',(", Len{x}, ',', Len{y}, "))"); }
 
     long direction(double degrees)
     {
@@ -219,13 +299,7 @@ private:
 
     long unitDirection(std::pair<double, double> u)
     {
-        const long id = begin();
-        out_ += "DIRECTION(' ',(";
-        out_ += formatAngle(u.first);
-        out_ += ',';
-        out_ += formatAngle(u.second);
-        out_ += "));\r\n";
-        return id;
+        return line("DIRECTION(' ',(", Ang{u.first}, ',', Ang{u.second}, "))");
     }
 
     // The references of an instance's parameters after a head such as
@@ -240,7 +314,7 @@ private:
                 out_ += ',';
             }
             first = false;
-            out_ += ref(r);
+            putRef(out_, r);
         }
         out_ += tail;
         out_ += ";\r\n";
@@ -266,8 +340,17 @@ private:
     // curve adds, `name` its item name.
     long curveItem(long psa, long curve, std::string_view role = {}, std::string_view name = "' '")
     {
-        const std::string item = "REPRESENTATION_ITEM(" + std::string(name) + ")";
-        const std::string styled = "STYLED_ITEM((" + ref(psa) + ")," + ref(curve) + ")";
+        parts_.clear();
+        put(parts_, "REPRESENTATION_ITEM(");
+        put(parts_, name);
+        put(parts_, ")STYLED_ITEM((");
+        putRef(parts_, psa);
+        put(parts_, "),");
+        putRef(parts_, curve);
+        put(parts_, ')');
+        const std::size_t itemLength = 21 + name.size();
+        const std::string_view item(parts_.data(), itemLength);
+        const std::string_view styled(parts_.data() + itemLength, parts_.size() - itemLength);
         if (role.empty()) {
             return emitComplex({"ANNOTATION_CURVE_OCCURRENCE()", "ANNOTATION_OCCURRENCE()",
                                 "DRAUGHTING_ANNOTATION_OCCURRENCE()", "GEOMETRIC_REPRESENTATION_ITEM()", item, styled});
@@ -295,16 +378,18 @@ private:
 
     long trimmed(long basis, double start, double end, int direction)
     {
-        return emit("TRIMMED_CURVE(' '," + ref(basis) + ",(PARAMETER_VALUE(" + formatAngle(radians(start)) +
-                    ")),(PARAMETER_VALUE(" + formatAngle(radians(end)) + "))," + (direction == 0 ? ".T." : ".F.") +
-                    ",.PARAMETER.)");
+        return line("TRIMMED_CURVE(' ',", Ref{basis}, ",(PARAMETER_VALUE(", Ang{radians(start)}, ")),(PARAMETER_VALUE(",
+                    Ang{radians(end)}, ")),", direction == 0 ? ".T." : ".F.", ",.PARAMETER.)");
     }
 
     std::string pointList(const std::vector<SxfPoint>& points)
     {
         std::string list;
         for (const SxfPoint& p : points) {
-            list += (list.empty() ? "" : ",") + ref(point(p.x, p.y));
+            if (!list.empty()) {
+                list += ',';
+            }
+            putRef(list, point(p.x, p.y));
         }
         return list;
     }
@@ -314,37 +399,34 @@ private:
     {
         const long end = point(ex, ey);
         const long start = point(sx, sy);
-        const long dir = emit("DIRECTION(' ',(" + formatLength(ex - sx) + "," + formatLength(ey - sy) + "))");
+        const long dir = line("DIRECTION(' ',(", Len{ex - sx}, ',', Len{ey - sy}, "))");
         const long vector = refs("VECTOR(' ',", {dir}, ",1.000000)");
         const long through = base == nullptr ? start : point(base->x, base->y);
-        const long line = refs("LINE(' ',", {through, vector});
-        const long id = begin();
-        out_ += "TRIMMED_CURVE(' ',";
-        out_ += ref(line);
-        out_ += ",(";
-        out_ += ref(start);
-        out_ += "),(";
-        out_ += ref(end);
-        out_ += "),.T.,.CARTESIAN.);\r\n";
-        return id;
+        const long basis = refs("LINE(' ',", {through, vector});
+        return line("TRIMMED_CURVE(' ',", Ref{basis}, ",(", Ref{start}, "),(", Ref{end}, "),.T.,.CARTESIAN.)");
     }
 
     long circle(double cx, double cy, double r)
     {
-        const long axis = emit("AXIS2_PLACEMENT_2D(' '," + ref(point(cx, cy)) + ",$)");
-        return emit("CIRCLE(' '," + ref(axis) + "," + formatLength(r) + ")");
+        const long centre = point(cx, cy);
+        const long axis = line("AXIS2_PLACEMENT_2D(' ',", Ref{centre}, ",$)");
+        return line("CIRCLE(' ',", Ref{axis}, ',', Len{r}, ')');
     }
 
     long ellipse(double cx, double cy, double rx, double ry, double rotation)
     {
         const long at = axis(cx, cy, rotation);
-        return emit("ELLIPSE(' '," + ref(at) + "," + formatLength(rx) + "," + formatLength(ry) + ")");
+        return line("ELLIPSE(' ',", Ref{at}, ',', Len{rx}, ',', Len{ry}, ')');
     }
 
     // The curves themselves, as composite curves hold them and occurrences
     // style them.
     long curve(const Line& f) { return straight(f.sx, f.sy, f.ex, f.ey); }
-    long curve(const Polyline& f) { return emit("POLYLINE(' ',(" + pointList(f.points) + "))"); }
+    long curve(const Polyline& f)
+    {
+        const std::string list = pointList(f.points);
+        return line("POLYLINE(' ',(", list, "))");
+    }
     long curve(const Circle& f) { return circle(f.cx, f.cy, f.radius); }
     long curve(const Arc& f)
     {
@@ -388,30 +470,58 @@ private:
     // and leaders.
     long text(int layer, int color, const TextBlock& t, std::string_view name = "' '")
     {
-        const long extent = emit("PLANAR_EXTENT(' '," + formatLength(t.width) + "," + formatLength(t.height) + ")");
+        const long extent = line("PLANAR_EXTENT(' ',", Len{t.width}, ',', Len{t.height}, ')');
         const long dir = direction(t.angle);
         const double a = radians(t.angle);
         const double shift = rowShift(t.basePoint, t.height);
         const long base = point(t.x - std::sin(a) * shift, t.y + std::cos(a) * shift);
-        const long axis = emit("AXIS2_PLACEMENT_2D(' '," + ref(base) + "," + ref(dir) + ")");
-        const std::string column(kTextColumns[static_cast<std::size_t>((t.basePoint - 1) % 3)]);
-        const long literal = emit("TEXT_LITERAL_WITH_EXTENT('$$SXF_" +
-                                  std::string(kTextRows[static_cast<std::size_t>((t.basePoint - 1) / 3)]) + " " +
-                                  column + "'," + str(t.str) + "," + ref(axis) + ",'baseline " + column + "'," +
-                                  (t.direction == 2 ? ".DOWN." : ".RIGHT.") + "," +
-                                  ref(fonts_.at(static_cast<std::size_t>(t.font - 1))) + "," + ref(extent) + ")");
-        const long forFont = emit("TEXT_STYLE_FOR_DEFINED_FONT(" + ref(colour(color)) + ")");
-        const std::string box = "TEXT_STYLE_WITH_BOX_CHARACTERISTICS((BOX_HEIGHT(" + formatLength(t.height) +
-                                "),BOX_WIDTH(" + formatLength(0.8 * t.height) + "),BOX_SLANT_ANGLE(" +
-                                formatAngle(radians(t.slant)) + "),BOX_ROTATE_ANGLE(" + formatAngle(a) + ")))";
-        const std::string spacing = "TEXT_STYLE_WITH_SPACING(LENGTH_MEASURE(" + formatLength(t.spacing) + "))";
-        const std::string style = "TEXT_STYLE(' '," + ref(forFont) + ")";
-        const long textStyle = emitComplex({style, box, spacing});
+        const long axis = refs("AXIS2_PLACEMENT_2D(' ',", {base, dir});
+        const std::string_view column = kTextColumns[static_cast<std::size_t>((t.basePoint - 1) % 3)];
+        const std::string_view row = kTextRows[static_cast<std::size_t>((t.basePoint - 1) / 3)];
+        const std::string literalText = str(t.str);
+        const long font = fonts_.at(static_cast<std::size_t>(t.font - 1));
+        const long literal =
+            line("TEXT_LITERAL_WITH_EXTENT('$$SXF_", row, ' ', column, "',", literalText, ',', Ref{axis}, ",'baseline ",
+                 column, "',", t.direction == 2 ? ".DOWN." : ".RIGHT.", ',', Ref{font}, ',', Ref{extent}, ')');
+        const long forFont = line("TEXT_STYLE_FOR_DEFINED_FONT(", Ref{colour(color)}, ')');
+        // The partials of the style, then of the occurrence, one after the
+        // other in one buffer.
+        parts_.clear();
+        put(parts_, "TEXT_STYLE_WITH_BOX_CHARACTERISTICS((BOX_HEIGHT(");
+        put(parts_, Len{t.height});
+        put(parts_, "),BOX_WIDTH(");
+        put(parts_, Len{0.8 * t.height});
+        put(parts_, "),BOX_SLANT_ANGLE(");
+        put(parts_, Ang{radians(t.slant)});
+        put(parts_, "),BOX_ROTATE_ANGLE(");
+        put(parts_, Ang{a});
+        put(parts_, ")))");
+        const std::size_t boxEnd = parts_.size();
+        put(parts_, "TEXT_STYLE_WITH_SPACING(LENGTH_MEASURE(");
+        put(parts_, Len{t.spacing});
+        put(parts_, "))");
+        const std::size_t spacingEnd = parts_.size();
+        put(parts_, "TEXT_STYLE(' ',");
+        putRef(parts_, forFont);
+        put(parts_, ')');
+        const std::string_view all(parts_);
+        const long textStyle =
+            emitComplex({all.substr(spacingEnd), all.substr(0, boxEnd), all.substr(boxEnd, spacingEnd - boxEnd)});
         const long psa = refs("PRESENTATION_STYLE_ASSIGNMENT((", {textStyle}, "))");
+        parts_.clear();
+        put(parts_, "REPRESENTATION_ITEM(");
+        put(parts_, name);
+        put(parts_, ')');
+        const std::size_t itemEnd = parts_.size();
+        put(parts_, "STYLED_ITEM((");
+        putRef(parts_, psa);
+        put(parts_, "),");
+        putRef(parts_, literal);
+        put(parts_, ')');
+        const std::string_view occurrenceParts(parts_);
         const long occurrence = emitComplex({"ANNOTATION_OCCURRENCE()", "ANNOTATION_TEXT_OCCURRENCE()",
                                              "DRAUGHTING_ANNOTATION_OCCURRENCE()", "GEOMETRIC_REPRESENTATION_ITEM()",
-                                             "REPRESENTATION_ITEM(" + std::string(name) + ")",
-                                             "STYLED_ITEM((" + ref(psa) + ")," + ref(literal) + ")"});
+                                             occurrenceParts.substr(0, itemEnd), occurrenceParts.substr(itemEnd)});
         onLayer(layer, occurrence);
         return occurrence;
     }
@@ -420,24 +530,29 @@ private:
 
     long symbolStyle(int color)
     {
-        const long sc = emit("SYMBOL_COLOUR(" + ref(colour(color)) + ")");
-        const long ss = emit("SYMBOL_STYLE(' '," + ref(sc) + ")");
+        const long sc = line("SYMBOL_COLOUR(", Ref{colour(color)}, ')');
+        const long ss = line("SYMBOL_STYLE(' ',", Ref{sc}, ')');
         return refs("PRESENTATION_STYLE_ASSIGNMENT((", {ss}, "))");
     }
 
     // A symbol placed at (x, y), turned and scaled: its DEFINED_SYMBOL.
     long definedSymbol(long symbol, long at, double scaleX, double scaleY)
     {
-        const long target =
-            emit("SYMBOL_TARGET(' '," + ref(at) + "," + formatAngle(scaleX) + "," + formatAngle(scaleY) + ")");
-        return emit("DEFINED_SYMBOL(' '," + ref(symbol) + "," + ref(target) + ")");
+        const long target = line("SYMBOL_TARGET(' ',", Ref{at}, ',', Ang{scaleX}, ',', Ang{scaleY}, ')');
+        return line("DEFINED_SYMBOL(' ',", Ref{symbol}, ',', Ref{target}, ')');
     }
 
     long symbolOccurrence(long psa, long symbol)
     {
+        parts_.clear();
+        put(parts_, "STYLED_ITEM((");
+        putRef(parts_, psa);
+        put(parts_, "),");
+        putRef(parts_, symbol);
+        put(parts_, ')');
         return emitComplex({"ANNOTATION_OCCURRENCE()", "ANNOTATION_SYMBOL_OCCURRENCE()",
                             "DRAUGHTING_ANNOTATION_OCCURRENCE()", "GEOMETRIC_REPRESENTATION_ITEM()",
-                            "REPRESENTATION_ITEM(' ')", "STYLED_ITEM((" + ref(psa) + ")," + ref(symbol) + ")"});
+                            "REPRESENTATION_ITEM(' ')", parts_});
     }
 
     long feature(const PointMarker& f)
@@ -475,15 +590,28 @@ private:
     {
         const long dir = unitDirection(u);
         const long at = point(x, y);
-        const long placement = emit("AXIS2_PLACEMENT_2D(' '," + ref(at) + "," + ref(dir) + ")");
-        const long symbol = emit("PRE_DEFINED_TERMINATOR_SYMBOL('" +
-                                 std::string(kTerminatorNames.at(static_cast<std::size_t>(code - 1))) + "')");
+        const long placement = refs("AXIS2_PLACEMENT_2D(' ',", {at, dir});
+        const long symbol =
+            line("PRE_DEFINED_TERMINATOR_SYMBOL('", kTerminatorNames.at(static_cast<std::size_t>(code - 1)), "')");
         const long defined = definedSymbol(symbol, placement, scale, scale);
-        return emitComplex({"ANNOTATION_OCCURRENCE()", "ANNOTATION_SYMBOL_OCCURRENCE()", std::string(role),
+        parts_.clear();
+        put(parts_, "REPRESENTATION_ITEM(");
+        put(parts_, name);
+        put(parts_, ')');
+        const std::size_t itemEnd = parts_.size();
+        put(parts_, "STYLED_ITEM((");
+        putRef(parts_, psa);
+        put(parts_, "),");
+        putRef(parts_, defined);
+        put(parts_, ')');
+        const std::size_t styledEnd = parts_.size();
+        put(parts_, "TERMINATOR_SYMBOL(");
+        putRef(parts_, curve);
+        put(parts_, ')');
+        const std::string_view all(parts_);
+        return emitComplex({"ANNOTATION_OCCURRENCE()", "ANNOTATION_SYMBOL_OCCURRENCE()", role,
                             "DRAUGHTING_ANNOTATION_OCCURRENCE()", "GEOMETRIC_REPRESENTATION_ITEM()",
-                            "REPRESENTATION_ITEM(" + std::string(name) + ")",
-                            "STYLED_ITEM((" + ref(psa) + ")," + ref(defined) + ")",
-                            "TERMINATOR_SYMBOL(" + ref(curve) + ")"});
+                            all.substr(0, itemEnd), all.substr(itemEnd, styledEnd - itemEnd), all.substr(styledEnd)});
     }
 
     // The parts every dimension shares once its curve is written: extension
@@ -966,6 +1094,8 @@ private:
     const SxfHeader& header_;
     SxfCodes codes_;
     std::string out_;
+    std::string parts_;          // a complex instance's partials being made
+    AtomicFile* file_ = nullptr; // a save's file, written as out_ fills
     long next_ = 20;
     long source_ = 0;
     std::unordered_map<int, long> colours_, types_, widths_;
@@ -992,7 +1122,7 @@ std::string writeP21(const SxfDocument& doc)
 void saveP21(const std::filesystem::path& path, const SxfDocument& doc)
 {
     const SxfHeader header = headerForSave(doc.header, path, "AP202_mode");
-    AtomicFile::write(path, P21Writer(doc, header).run());
+    P21Writer(doc, header).run(path);
 }
 
 } // namespace tarvek::sxf

@@ -3,14 +3,21 @@
 #include "platform/sxf/SxfHeader.h"
 #include "platform/sxf/SxfNumbers.h"
 
+#include "common/FileError.h"
 #include "common/VbError.h"
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <tuple>
+#include <unistd.h>
 #include <unordered_map>
 
 namespace tarvek::sxf {
@@ -28,15 +35,197 @@ bool upperOrDigit(char c)
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+// A file is read a block at a time into a window that moves along it: the
+// parse holds a megabyte of it, not the hundred of a large drawing's file,
+// and reads it into memory it has touched before. Each step of the parse
+// (the header, one instance) is tried on the window; a step that fails
+// before the window holds the file's end is undone and tried again on a
+// window twice as long, so that only a step tried on the whole rest of the
+// file is refused, with the message and line the whole file gives.
+constexpr std::size_t kWindow = std::size_t{1} << 20;
+constexpr std::size_t kLookahead = std::size_t{64} << 10; // below this, the window moves on
+
 class Parser {
 public:
-    Parser(std::string_view bytes, std::string_view fileName) : s_(bytes), name_(fileName) {}
+    Parser(std::string_view bytes, std::string_view fileName) : s_(bytes), name_(fileName), size_(bytes.size()) {}
+
+    // The file open on `fd` (its size `size`, 0 when not known), named
+    // `path` in a read fault's message.
+    Parser(int fd, std::size_t size, std::filesystem::path path, std::string_view fileName)
+        : name_(fileName), size_(size), fd_(fd), path_(std::move(path)), atEnd_(false)
+    {
+    }
 
     StepFile run()
     {
-        if (s_.size() > kMaxStepFileBytes) {
+        if (size_ > kMaxStepFileBytes) {
             fail("the file is larger than any drawing");
         }
+        more(kWindow);
+        attempt([&] { header(); });
+        // The tables are sized once from the file's size, not grown a
+        // hundred thousand times: the instances SXF writers make run some
+        // eighty bytes, an entity fifty, a value twenty, and no drawing's
+        // run fewer than these bounds. Room reserved and not used is never
+        // touched, so it costs no memory; a file beyond them grows its
+        // tables as they fill.
+        const std::size_t size = std::max(size_, s_.size());
+        file_.instances.reserve(size / 40 + 16);
+        file_.entityStore.reserve(size / 24 + 16);
+        file_.values.reserve(size / 11 + 16);
+        refs_.reserve(size / 40 + 16);
+        while (true) {
+            if (!atEnd_ && s_.size() - i_ < kLookahead) {
+                more(kWindow);
+            }
+            bool end = false;
+            attempt([&] {
+                skipBlank();
+                if (i_ >= s_.size()) {
+                    fail("the file ends inside its DATA section (no ENDSEC;)");
+                }
+                if (s_.substr(i_).starts_with("ENDSEC;")) {
+                    i_ += 7;
+                    end = true;
+                    return;
+                }
+                instance();
+            });
+            if (end) {
+                break;
+            }
+        }
+        while (!atEnd_) {
+            more(2 * (s_.size() - i_) + kWindow); // what follows, whole
+        }
+        word("END-ISO-10303-21;", "END-ISO-10303-21; does not follow the DATA section");
+        skipBlank();
+        if (i_ < s_.size()) {
+            fail("text after END-ISO-10303-21;");
+        }
+        resolve();
+        return std::move(file_);
+    }
+
+private:
+    // The parse's state before a step, and the step undone to it.
+    struct Mark {
+        std::size_t at;
+        int line;
+        std::int64_t current;
+        std::size_t instances, entities, values, chars, refs, scratch, names;
+    };
+
+    Mark mark() const
+    {
+        return {i_,
+                line_,
+                current_,
+                file_.instances.size(),
+                file_.entityStore.size(),
+                file_.values.size(),
+                file_.chars.size(),
+                refs_.size(),
+                scratch_.size(),
+                file_.names.size()};
+    }
+
+    void undo(const Mark& m)
+    {
+        i_ = m.at;
+        line_ = m.line;
+        current_ = m.current;
+        file_.instances.resize(m.instances);
+        file_.entityStore.resize(m.entities);
+        file_.values.resize(m.values);
+        file_.chars.resize(m.chars);
+        refs_.resize(m.refs);
+        scratch_.resize(m.scratch);
+        // A name read from a cut window ("ANNOTATION_CU") is no name of
+        // the file: the names are numbered as the whole file numbers them.
+        for (std::size_t code = m.names; code < file_.names.size(); ++code) {
+            nameCodes_.erase(file_.names[code]);
+        }
+        file_.names.resize(m.names);
+        for (std::uint32_t& seen : recent_) {
+            if (seen != kNone && seen >= m.names) {
+                seen = kNone;
+            }
+        }
+        for (std::size_t a = 0; a < kOrderNames; ++a) {
+            for (std::size_t b = 0; b < kOrderNames; ++b) {
+                if (a >= m.names || b >= m.names) {
+                    order_[a * kOrderNames + b] = 0;
+                }
+            }
+        }
+    }
+
+    // Runs one step of the parse; where it fails before the window holds
+    // the file's end, undoes it and runs it again on a longer window.
+    template <class Step> void attempt(Step step)
+    {
+        while (true) {
+            const Mark m = mark();
+            try {
+                step();
+                return;
+            } catch (const VbError&) {
+                if (atEnd_) {
+                    throw;
+                }
+                undo(m);
+            }
+            more(2 * (s_.size() - i_) + kWindow);
+        }
+    }
+
+    // Moves the window on to begin at the place read to, and reads until
+    // it holds `bytes` or the file's end. Nothing before the place is
+    // looked at again.
+    void more(std::size_t bytes)
+    {
+        if (atEnd_) {
+            return;
+        }
+        const std::size_t kept = s_.size() - i_;
+        if (bytes > room_) {
+            std::unique_ptr<char[]> larger(new char[bytes]);
+            if (kept > 0) {
+                std::memcpy(larger.get(), s_.data() + i_, kept);
+            }
+            window_ = std::move(larger);
+            room_ = bytes;
+        } else if (i_ > 0 && kept > 0) {
+            std::memmove(window_.get(), s_.data() + i_, kept);
+        }
+        std::size_t held = kept;
+        i_ = 0;
+        while (held < bytes) {
+            const ssize_t n = ::read(fd_, window_.get() + held, bytes - held);
+            if (n < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                throw fileError(errno, "ファイルを読めません", path_);
+            }
+            if (n == 0) {
+                atEnd_ = true;
+                break;
+            }
+            held += static_cast<std::size_t>(n);
+            read_ += static_cast<std::size_t>(n);
+            if (read_ > kMaxStepFileBytes) {
+                line_ = 1;
+                fail("the file is larger than any drawing");
+            }
+        }
+        s_ = std::string_view(window_.get(), held);
+    }
+
+    // From ISO-10303-21; to DATA;.
+    void header()
+    {
         word("ISO-10303-21;", "not an ISO 10303-21 file (it does not begin with ISO-10303-21;)");
         word("HEADER;", "HEADER; does not follow ISO-10303-21;");
         const int headerLine = line_ + 1; // its first entity
@@ -65,37 +254,8 @@ public:
         i_ = headerEnd;
         word("ENDSEC;", "");
         word("DATA;", "DATA; does not follow the header");
-        // The tables are sized once from the file's size, not grown a
-        // hundred thousand times: the instances SXF writers make run some
-        // eighty bytes, an entity fifty, a value twenty, and no drawing's
-        // run fewer than these bounds. Room reserved and not used is never
-        // touched, so it costs no memory; a file beyond them grows its
-        // tables as they fill.
-        file_.instances.reserve(s_.size() / 40 + 16);
-        file_.entityStore.reserve(s_.size() / 24 + 16);
-        file_.values.reserve(s_.size() / 11 + 16);
-        refs_.reserve(s_.size() / 40 + 16);
-        while (true) {
-            skipBlank();
-            if (i_ >= s_.size()) {
-                fail("the file ends inside its DATA section (no ENDSEC;)");
-            }
-            if (s_.substr(i_).starts_with("ENDSEC;")) {
-                i_ += 7;
-                break;
-            }
-            instance();
-        }
-        word("END-ISO-10303-21;", "END-ISO-10303-21; does not follow the DATA section");
-        skipBlank();
-        if (i_ < s_.size()) {
-            fail("text after END-ISO-10303-21;");
-        }
-        resolve();
-        return std::move(file_);
     }
 
-private:
     // Blanks at the ends of the header's lines carry nothing; the header
     // parser wants them gone outside strings.
     static std::string trimLines(const std::string& text)
@@ -705,8 +865,15 @@ private:
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
 
-    std::string_view s_;
+    std::string_view s_; // the file, or the window on it that it is read through
     std::string name_;
+    std::size_t size_ = 0; // the file's, 0 when not known
+    int fd_ = -1;
+    std::filesystem::path path_;
+    bool atEnd_ = true; // the window reaches the file's end
+    std::unique_ptr<char[]> window_;
+    std::size_t room_ = 0;
+    std::size_t read_ = 0;
     std::size_t i_ = 0;
     int line_ = 1;
     StepFile file_;
@@ -756,6 +923,27 @@ std::size_t StepFile::count(std::string_view entity) const
 StepFile readStepFile(std::string_view bytes, std::string_view fileName)
 {
     return Parser(bytes, fileName).run();
+}
+
+StepFile loadStepFile(const std::filesystem::path& path, std::string_view fileName)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        throw fileError(errno, "ファイルを開けません", path);
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    std::size_t size = 0;
+    if (::fstat(fd, &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            throw fileError(EISDIR, "ファイルを開けません", path);
+        }
+        size = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    }
+    return Parser(fd, size, path, fileName).run();
 }
 
 } // namespace tarvek::sxf

@@ -15,6 +15,7 @@
 #include "platform/sxf/SxfDocument.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -177,5 +178,11 @@ struct StepFile {
 
 // Throws VbError (321) naming the file, the line and what is wrong.
 StepFile readStepFile(std::string_view bytes, std::string_view fileName);
+
+// The file at `path` read as readStepFile reads its bytes, with the same
+// result or the same refusal, but a block at a time: a file of a hundred
+// megabytes is never held whole. A file that cannot be read is the VbError
+// of readFileBytes (common/FileError.h), whatever its bytes hold.
+StepFile loadStepFile(const std::filesystem::path& path, std::string_view fileName);
 
 } // namespace tarvek::sxf

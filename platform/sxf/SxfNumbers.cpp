@@ -2,8 +2,12 @@
 
 #include "platform/sxf/SxfRules.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace tarvek::sxf {
@@ -19,49 +23,165 @@ void requireWritable(double v)
 
 // The exact decimal rounding printf's "%.*f" gives, without its locale and
 // format parsing: a hundred thousand features write millions of numbers.
-std::string fixed(double v, int decimals)
+char* fixedTo(char* out, double v, int decimals)
 {
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals);
+    const auto [end, ec] = std::to_chars(out, out + kMaxNumberChars, v, std::chars_format::fixed, decimals);
     if (ec != std::errc()) {
         throw std::invalid_argument("a number beyond any drawing");
     }
-    return std::string(buffer, end);
+    return end;
+}
+
+constexpr std::array<double, 16> kTens = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr std::array<std::uint64_t, 17> kWholeTens = {1ULL,
+                                                      10ULL,
+                                                      100ULL,
+                                                      1000ULL,
+                                                      10000ULL,
+                                                      100000ULL,
+                                                      1000000ULL,
+                                                      10000000ULL,
+                                                      100000000ULL,
+                                                      1000000000ULL,
+                                                      10000000000ULL,
+                                                      100000000000ULL,
+                                                      1000000000000ULL,
+                                                      10000000000000ULL,
+                                                      100000000000000ULL,
+                                                      1000000000000000ULL,
+                                                      10000000000000000ULL};
+
+// |v| times 10^decimals rounded to the nearest whole number, a tie to the
+// even one: the digits printf writes for "%.*f", worked out from the exact
+// product rather than through its decimal expansion. The product rounded
+// to a double lies within 1/16 of the exact one below 2^50, so its floor is
+// the exact product's or one above, which the exact one misses by less than
+// 1/16; fma gives the exact product less that floor and a half rounded
+// once, whose sign is the exact difference's and which is 0 only at a tie.
+// False, nothing worked out, for a product of 2^50 or more (the general
+// way writes those).
+bool scaledDigits(double a, int decimals, std::uint64_t& n)
+{
+    const double scale = kTens[static_cast<std::size_t>(decimals)];
+    const double p = a * scale;
+    if (!(p < 0x1p50)) {
+        return false;
+    }
+    const double whole = std::floor(p);
+    const double half = std::fma(a, scale, -(whole + 0.5));
+    n = static_cast<std::uint64_t>(whole);
+    if (half > 0 || (half == 0 && (n & 1) != 0)) {
+        ++n;
+    }
+    return true;
+}
+
+// n / 10^decimals as "<whole>.<decimals digits>", a sign before it.
+char* digitsTo(char* out, bool negative, std::uint64_t n, int decimals)
+{
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    while (count <= decimals) {
+        digits[count++] = '0'; // "0.000123": a zero before the point and the decimals filled
+    }
+    if (negative) {
+        *out++ = '-';
+    }
+    for (int k = count - 1; k >= decimals; --k) {
+        *out++ = digits[k];
+    }
+    if (decimals > 0) {
+        *out++ = '.';
+        for (int k = decimals - 1; k >= 0; --k) {
+            *out++ = digits[k];
+        }
+    }
+    return out;
+}
+
+int wholeDigits(std::uint64_t whole)
+{
+    int d = 1;
+    while (d < 16 && whole >= kWholeTens[static_cast<std::size_t>(d)]) {
+        ++d;
+    }
+    return d;
+}
+
+// Whether a text of the general way is all zeros with a sign.
+bool negativeZero(const char* begin, const char* end)
+{
+    return *begin == '-' && std::all_of(begin + 1, end, [](char c) { return c == '0' || c == '.'; });
 }
 
 } // namespace
 
-std::string formatLength(double v)
+char* writeLength(char* out, double v)
 {
     requireWritable(v);
-    std::string s = fixed(v, 6);
-    if (s == "-0.000000") {
-        s.erase(0, 1);
+    std::uint64_t n = 0;
+    if (scaledDigits(std::fabs(v), 6, n)) {
+        return digitsTo(out, std::signbit(v) && n != 0, n, 6);
     }
-    return s;
+    char* end = fixedTo(out, v, 6);
+    if (negativeZero(out, end)) {
+        std::memmove(out, out + 1, static_cast<std::size_t>(end - out - 1));
+        --end;
+    }
+    return end;
 }
 
-std::string formatAngle(double v)
+char* writeAngle(char* out, double v)
 {
     requireWritable(v);
     constexpr int kDigits = 15;
-    auto integerDigits = [](const std::string& s) {
-        const std::size_t begin = (s[0] == '-') ? 1 : 0;
-        return static_cast<int>(s.find('.') - begin);
-    };
     int whole = 1;
     for (double m = std::fabs(v); m >= 10 && whole < kDigits; m /= 10) {
         ++whole;
     }
-    std::string s = fixed(v, kDigits - whole);
-    // Rounding may carry into one more integer digit (9.99… to 10.0…).
-    if (integerDigits(s) > whole && whole < kDigits) {
-        s = fixed(v, kDigits - whole - 1);
+    const bool negative = std::signbit(v);
+    std::uint64_t n = 0;
+    if (scaledDigits(std::fabs(v), kDigits - whole, n)) {
+        // Rounding may carry into one more integer digit (9.99… to 10.0…).
+        const int decimals = kDigits - whole;
+        if (wholeDigits(n / kWholeTens[static_cast<std::size_t>(decimals)]) > whole && whole < kDigits) {
+            if (scaledDigits(std::fabs(v), decimals - 1, n)) {
+                return digitsTo(out, negative && n != 0, n, decimals - 1);
+            }
+        } else {
+            return digitsTo(out, negative && n != 0, n, decimals);
+        }
     }
-    if (s.find_first_not_of("-0.") == std::string::npos && s[0] == '-') {
-        s.erase(0, 1);
+    char* end = fixedTo(out, v, kDigits - whole);
+    auto integerDigits = [&](const char* e) {
+        const char* begin = out + (*out == '-' ? 1 : 0);
+        return static_cast<int>(std::find(begin, e, '.') - begin);
+    };
+    if (integerDigits(end) > whole && whole < kDigits) {
+        end = fixedTo(out, v, kDigits - whole - 1);
     }
-    return s;
+    if (negativeZero(out, end)) {
+        std::memmove(out, out + 1, static_cast<std::size_t>(end - out - 1));
+        --end;
+    }
+    return end;
+}
+
+std::string formatLength(double v)
+{
+    char buffer[kMaxNumberChars];
+    return std::string(buffer, writeLength(buffer, v));
+}
+
+std::string formatAngle(double v)
+{
+    char buffer[kMaxNumberChars];
+    return std::string(buffer, writeAngle(buffer, v));
 }
 
 std::optional<int> parseInteger(std::string_view s)

@@ -1838,7 +1838,8 @@ std::string SaveDrawingSxf(const DrawingData& drawing, const std::string& path)
             std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", local.tm_year + 1900,
                           local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
             doc.header.timeStamp = buffer;
-            AtomicFile::write(path, sxf::writeP21(doc));
+            // Into the file a block at a time, never held whole.
+            sxf::saveP21(path, doc);
         } else {
             // What saveSfc does, on this document of our own rather than on
             // a copy of its 100,000 features.
@@ -1879,8 +1880,12 @@ std::unique_ptr<DrawingData> LoadDrawingSxf(const std::string& path, const Drawi
     sxf::SxfDocument doc;
     std::optional<LoadProgress> shown;
     try {
-        const std::string bytes = readFileBytes(path);
-        doc = ext == ".p21" ? sxf::readP21(bytes, name) : sxf::readSfc(bytes, name);
+        if (ext == ".p21") {
+            // A block at a time: the file of a large drawing is never held whole.
+            doc = sxf::loadP21(path, name);
+        } else {
+            doc = sxf::readSfc(readFileBytes(path), name);
+        }
     } catch (const std::exception& e) {
         throw refused(e.what());
     }

@@ -7,6 +7,7 @@
 #include "platform/sxf/StepFile.h"
 #include "platform/sxf/tests/SxfDocumentChecks.h"
 
+#include "common/AtomicFile.h"
 #include "common/FileError.h"
 #include "common/VbError.h"
 
@@ -19,6 +20,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace tarvek::sxf {
 namespace {
@@ -921,6 +923,56 @@ TEST(P21File, SavesInOneStepAndLoadsBack)
     EXPECT_EQ(back.header.mode, "AP202_mode");
     EXPECT_FALSE(back.header.timeStamp.empty());
     EXPECT_EQ(back.sheet, doc.sheet);
+    std::filesystem::remove_all(dir);
+}
+
+// A save hands its file the text a block of 256 KiB at a time and a load
+// reads it a megabyte at a time: a drawing of many blocks is the file its
+// text is, the header naming the file, and reads back as its text does; a
+// drawing the file cannot carry is refused before the old file is touched.
+TEST(P21File, AFileOfManyBlocksSavesAndLoadsAsItsText)
+{
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tarvek-p21-blocks-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path path = dir / "blocks.p21";
+    SxfDocument doc = smallDrawing();
+    const std::vector<SxfFeature> once = doc.sheet.members;
+    for (int copy = 1; copy < 400; ++copy) {
+        doc.sheet.members.insert(doc.sheet.members.end(), once.begin(), once.end());
+    }
+    doc.header.fileName = "blocks.p21"; // as the save names it
+    const std::string text = writeP21(doc);
+    ASSERT_GT(text.size(), 8U * 256 * 1024); // many blocks, the last one part full
+    saveP21(path, doc);
+    EXPECT_TRUE(readFileBytes(path) == text);
+
+    SxfDocument undeclared = doc;
+    undeclared.sheet.members.push_back(Line{{1, 18, 1, 3}, 0, 0, 1, 1}); // colour 18 is declared nowhere
+    EXPECT_THROW(saveP21(path, undeclared), VbError);
+    EXPECT_TRUE(readFileBytes(path) == text);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+
+    // Read back a block at a time: the drawing its text holds, and the
+    // file cut in its last megabyte refused as its bytes are, naming the
+    // file and the line.
+    EXPECT_EQ(loadP21(path, "blocks.p21").sheet, readP21(text, "blocks.p21").sheet);
+    EXPECT_EQ(loadP21(path, "blocks.p21").sheet, doc.sheet);
+    const std::string cut = text.substr(0, text.size() - 700000);
+    AtomicFile::write(path, cut);
+    std::string fromBytes;
+    try {
+        (void)readP21(cut, "blocks.p21");
+    } catch (const VbError& e) {
+        fromBytes = e.what();
+    }
+    try {
+        (void)loadP21(path, "blocks.p21");
+        ADD_FAILURE() << "a cut file read";
+    } catch (const VbError& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with("STEP file blocks.p21, line ")) << e.what();
+        EXPECT_EQ(std::string(e.what()), fromBytes);
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/sxf/StepFile.h"
 #include "platform/sxf/tests/SxfDocumentChecks.h"
 
+#include "common/AtomicFile.h"
 #include "common/FileError.h"
 #include "common/VbError.h"
 
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace tarvek::sxf {
@@ -320,6 +322,187 @@ TEST(StepFileReader, RefusesRunsBeyondItsStoreNamingTheLine)
     EXPECT_EQ(
         readStepFile(head + "#20=A('" + std::string(kMaxStepCount, 'x') + "');\r\n" + tail, "a.p21").instances.size(),
         1U);
+}
+
+// ---- the file read a block at a time ------------------------------------------
+
+// The first difference of two reads of one file, empty when none.
+std::string differenceOf(const StepFile& a, const StepFile& b)
+{
+    if (!(a.header == b.header)) {
+        return "the header";
+    }
+    if (a.names != b.names) {
+        return "the names";
+    }
+    if (a.chars != b.chars) {
+        return "the strings";
+    }
+    if (a.instances.size() != b.instances.size() || a.entityStore.size() != b.entityStore.size() ||
+        a.values.size() != b.values.size()) {
+        return "the counts";
+    }
+    for (std::size_t k = 0; k < a.instances.size(); ++k) {
+        const StepInstance& x = a.instances[k];
+        const StepInstance& y = b.instances[k];
+        if (x.id != y.id || x.line != y.line || x.complex != y.complex || x.firstEntity != y.firstEntity ||
+            x.entityCount != y.entityCount) {
+            return "instance #" + std::to_string(x.id);
+        }
+    }
+    for (std::size_t k = 0; k < a.entityStore.size(); ++k) {
+        const StepEntity& x = a.entityStore[k];
+        const StepEntity& y = b.entityStore[k];
+        if (x.name != y.name || x.firstParam != y.firstParam || x.paramCount != y.paramCount) {
+            return "entity " + std::to_string(k);
+        }
+    }
+    for (std::size_t k = 0; k < a.values.size(); ++k) {
+        const StepValue& x = a.values[k];
+        const StepValue& y = b.values[k];
+        if (x.kind != y.kind || x.first != y.first || x.count != y.count || x.integer != y.integer) {
+            return "value " + std::to_string(k);
+        }
+    }
+    return "";
+}
+
+struct ScratchFolder {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tarvek-step-blocks-" + std::to_string(::getpid()));
+    ScratchFolder() { std::filesystem::create_directories(dir); }
+    ~ScratchFolder() { std::filesystem::remove_all(dir); }
+    std::filesystem::path put(const std::string& bytes) const
+    {
+        const std::filesystem::path path = dir / "blocks.p21";
+        AtomicFile::write(path, bytes);
+        return path;
+    }
+};
+
+// The sample after a comment of `n` bytes on the line of DATA; (its lines
+// as they were), so that its instances lie beyond the first megabyte the
+// reader holds, and a window ends at a place that moves with `n`.
+std::string sampleAfter(std::size_t n)
+{
+    return withReplaced(p21Bytes(), "DATA;\r\n", "DATA;/*" + std::string(n, '-') + "*/\r\n");
+}
+
+// A file read a block at a time is the file its bytes are, wherever a
+// window ends (inside a name, a number, a string, a comment, an escape,
+// between instances) and whatever an instance's length beside a window's.
+TEST(StepFileBlocks, ReadsWhatItsBytesGiveWhereverAWindowEnds)
+{
+    const ScratchFolder scratch;
+    std::string longList = "#20=CARTESIAN_POINT(' ',(0.0,0.0));\r\n#30=POLYLINE(' ',(#20";
+    for (int k = 0; k < 300000; ++k) {
+        longList += ",#20";
+    }
+    longList += "));\r\n"; // 1.5 MB, longer than the window
+    std::vector<std::pair<std::string, std::string>> files = {
+        {"the sample, longer than one window", p21Bytes()},
+        {"an instance longer than the window", withData(longList)},
+        {"a comment longer than the window inside an instance",
+         withData("#20=A(1,/*" + std::string(3 << 20, '*') + "*/2);\r\n")},
+        {"a string longer than the window", withData("#20=A('" + std::string(1536 << 10, 'x') + "');\r\n")},
+    };
+    // A list longer than the window of every kind of value, after a comment
+    // one byte longer each time: the first window ends at every place of
+    // the values' text in turn.
+    const std::string unit = "/*c*/#20,-1.25E-3,'ab''c\\X2\\30A2\\X0\\',.T.,LENGTH_MEASURE(2.),(3,$),*";
+    std::string list = "#30=MIXED((#20";
+    while (list.size() < (1U << 20) + 4096) {
+        list += "," + unit;
+    }
+    list += "));\r\n";
+    for (std::size_t pad = 0; pad <= unit.size(); ++pad) {
+        files.emplace_back("a list after " + std::to_string(pad) + " bytes",
+                           withData("/*" + std::string(pad, '-') + "*/#20=A();\r\n" + list));
+    }
+    files.emplace_back("the window's end inside a comment", sampleAfter(1U << 20));
+    for (const auto& [what, bytes] : files) {
+        const StepFile whole = readStepFile(bytes, "blocks.p21");
+        const StepFile blocks = loadStepFile(scratch.put(bytes), "blocks.p21");
+        EXPECT_EQ(differenceOf(whole, blocks), "") << what;
+    }
+}
+
+// A damaged file read a block at a time is refused as its bytes are: the
+// same message, naming the file and the same line, wherever the damage
+// lies beside the windows.
+TEST(StepFileBlocks, RefusesADamagedFileAsItsBytesAreRefused)
+{
+    const ScratchFolder scratch;
+    // The sample's instances beyond the first window, their lines as they were.
+    const std::string s = sampleAfter((1U << 20) + 100);
+    const struct {
+        const char* what;
+        std::string bytes;
+        int line; // 0: as the bytes give it
+    } cases[] = {
+        {"cut between instances", s.substr(0, s.find("\r\n#5000=") + 2), 0},
+        {"cut inside an instance", s.substr(0, s.find("\r\n#5000=") + 12), 0},
+        {"cut inside the comment", s.substr(0, 500000), 0},
+        {"cut inside the header", s.substr(0, s.find("FILE_SCHEMA")), 0},
+        {"cut before its end", s.substr(0, s.rfind("END-ISO")), 0},
+        {"text after its end", s + "#1=A();\r\n", 0},
+        // line 20 holds "#20=DRAUGHTING_PRE_DEFINED_COLOUR('red');": the end
+        // is missed on the line after it, a number is given twice on 21
+        {"an instance without its semicolon",
+         withReplaced(s, "#20=DRAUGHTING_PRE_DEFINED_COLOUR('red');", "#20=DRAUGHTING_PRE_DEFINED_COLOUR('red')"), 21},
+        {"a number twice", withReplaced(s, "#30=DRAUGHTING", "#20=DRAUGHTING"), 21},
+        {"a string not closed", withReplaced(s, "('red')", "('red)"), 20},
+        {"a dangling reference", withReplaced(s, "CURVE_STYLE(' ',#50,#90,#40);", "CURVE_STYLE(' ',#50,#95,#40);"), 0},
+        {"a bad number", withReplaced(s, "POSITIVE_LENGTH_MEASURE(0.130000)", "POSITIVE_LENGTH_MEASURE(0.13.0)"), 0},
+        {"a bad escape", withReplaced(s, "\\X2\\FF2DFF33\\X0\\", "\\X2\\FF2DFF3\\X0\\"), 0},
+        {"a comment that does not end", s.substr(0, s.find("\r\n#5000=")) + "/* cut", 0},
+    };
+    for (const auto& c : cases) {
+        std::string fromBytes;
+        try {
+            (void)readStepFile(c.bytes, "blocks.p21");
+            ADD_FAILURE() << c.what << ": read from its bytes";
+        } catch (const VbError& e) {
+            fromBytes = e.what();
+        }
+        try {
+            (void)loadStepFile(scratch.put(c.bytes), "blocks.p21");
+            ADD_FAILURE() << c.what << ": read a block at a time";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), VbError::kInvalidFileFormat) << c.what;
+            EXPECT_EQ(std::string(e.what()), fromBytes) << c.what;
+            const std::string at =
+                "STEP file blocks.p21, line " + (c.line > 0 ? std::to_string(c.line) + ": " : std::string());
+            EXPECT_TRUE(std::string(e.what()).starts_with(at)) << c.what << ": " << e.what();
+        }
+    }
+    // A file beyond any drawing (2 GiB and a byte, sparse: it takes no
+    // room) is refused at once, before a byte of it is read.
+    const std::filesystem::path big = scratch.dir / "big.p21";
+    AtomicFile::write(big, "ISO-10303-21;\r\n");
+    std::filesystem::resize_file(big, (std::uintmax_t{1} << 31) + 1);
+    try {
+        (void)loadStepFile(big, "big.p21");
+        ADD_FAILURE() << "a file of 2 GiB read";
+    } catch (const VbError& e) {
+        EXPECT_EQ(std::string(e.what()), "STEP file big.p21, line 1: the file is larger than any drawing");
+    }
+    std::filesystem::remove(big);
+    // A file that is not there is refused as a read of its bytes is.
+    const std::filesystem::path missing = scratch.dir / "missing.p21";
+    std::string notThere;
+    try {
+        (void)readFileBytes(missing);
+    } catch (const VbError& e) {
+        notThere = e.what();
+    }
+    try {
+        (void)loadStepFile(missing, "missing.p21");
+        ADD_FAILURE() << "a missing file read";
+    } catch (const VbError& e) {
+        EXPECT_FALSE(notThere.empty());
+        EXPECT_EQ(std::string(e.what()), notThere);
+    }
 }
 
 } // namespace
