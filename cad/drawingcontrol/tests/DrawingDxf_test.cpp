@@ -463,6 +463,40 @@ TEST(DrawingDxfSave, EntityThatCannotBeWrittenLeavesTheOldFileWhole)
     EXPECT_EQ(DdxListing(dir.path()), std::set<std::string>{"old.dxf"});
 }
 
+// A text that is no UTF-8 is found only as its entity goes into the file (in
+// a release of CP932 texts): the save says so, naming the file, and the
+// old file stays, whether it stands among the entities or in a dimension's
+// picture.
+TEST(DrawingDxfSave, ATextThatCannotBeWrittenIsSaidAndLeavesTheOldFile)
+{
+    const ::tarvek::test_support::ScratchDir dir;
+    const std::string path = dir.put("old.dxf", "old").string();
+    for (const bool picture : {false, true}) {
+        SCOPED_TRACE(picture ? "in a picture" : "among the entities");
+        DrawingData d;
+        DdxLine(d, {0.0, 0.0}, {1.0, 0.0});
+        if (picture) {
+            auto dim = std::make_unique<CSizeLine>(CDPoint(0.0, 10.0), CDPoint(20.0, 10.0), CDPoint(0.0, 0.0),
+                                                   CDPoint(20.0, 0.0));
+            dim->GetText().SetString("\xFF");
+            d.Manage().AddTail(std::move(dim));
+        } else {
+            d.Manage().AddTail(std::make_unique<CText>("\xFF", CDPoint(1.0, 2.0), 1.5, 3.0, 0.0, 0.0, 8));
+        }
+        DdxLine(d, {0.0, 1.0}, {1.0, 1.0});
+        try {
+            SaveDrawingDxf(d, 1000.0, 6, path);
+            ADD_FAILURE() << "no error";
+        } catch (const CadFileError& e) {
+            EXPECT_EQ(e.path(), path);
+            EXPECT_NE(std::string(e.what()).find("DXFファイルを保存できません: " + path), std::string::npos)
+                << e.what();
+            EXPECT_NE(std::string(e.what()).find("UTF-8 でない文字は書き出せません"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(::tarvek::test_support::ScratchDir::read(path), "old");
+    }
+}
+
 TEST(DrawingDxfSave, ActiveSheetMissingIsSaidAndNothingWritten)
 {
     const ::tarvek::test_support::ScratchDir dir;
