@@ -139,41 +139,26 @@ public:
             PairOther(code, value);
             return;
         }
-        char* p = Room(value.size() + 32);
-        std::size_t width = 3;
-        if (code < 1000) {
-            std::memcpy(p, kCodes[static_cast<std::size_t>(code)].data(), 3);
-        } else {
-            // The extended data's codes (1000 to 1071) of every entity.
-            p[0] = static_cast<char>('0' + code / 1000);
-            p[1] = static_cast<char>('0' + code / 100 % 10);
-            p[2] = static_cast<char>('0' + code / 10 % 10);
-            p[3] = static_cast<char>('0' + code % 10);
-            width = 4;
-        }
-        p[width] = '\r';
-        p[width + 1] = '\n';
-        if (!CopyPlain(value, p + width + 2)) {
+        char* p = Code(Room(value.size() + 32), code);
+        if (!CopyPlain(value, p)) {
             PairOther(code, value);
             return;
         }
-        p += width + 2 + value.size();
+        p += value.size();
         *p++ = '\r';
         *p++ = '\n';
         used_ = static_cast<std::size_t>(p - out_.data());
     }
+    // The numbers, integers and handles, most pairs of a file, are written
+    // in their place in the text, which needs neither a copy nor a check:
+    // they are plain ASCII.
     void Num(int code, double v)
     {
-        char buf[40];
-        Pair(code, std::string_view(buf, static_cast<std::size_t>(dxfDbNumber(v, buf) - buf)));
+        PairMade(code, [v](char* p) { return dxfDbNumber(v, p); });
     }
-    // The integer and the handle are written from the stack: each entity
-    // writes several, and a text made for each was much of a save.
     void Int(int code, long long v)
     {
-        char buf[24];
-        const auto r = std::to_chars(buf, buf + sizeof buf, v);
-        Pair(code, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+        PairMade(code, [v](char* p) { return std::to_chars(p, p + 24, v).ptr; });
     }
     void Point(int code, double x, double y, double z)
     {
@@ -183,14 +168,15 @@ public:
     }
     void Handle(int code, unsigned long long h)
     {
-        char buf[24];
-        const auto r = std::to_chars(buf, buf + sizeof buf, h, 16);
-        for (char* c = buf; c != r.ptr; ++c) {
-            if (*c >= 'a' && *c <= 'f') {
-                *c = static_cast<char>(*c - 'a' + 'A');
+        PairMade(code, [h](char* p) {
+            char* const end = std::to_chars(p, p + 24, h, 16).ptr;
+            for (char* c = p; c != end; ++c) {
+                if (*c >= 'a' && *c <= 'f') {
+                    *c = static_cast<char>(*c - 'a' + 'A');
+                }
             }
-        }
-        Pair(code, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+            return end;
+        });
     }
     unsigned long long Next() { return next_++; }
     unsigned long long Seed() const { return next_; }
@@ -209,6 +195,40 @@ public:
     }
 
 private:
+    // The code of 0 to 9999 right-aligned in three places as AutoCAD writes
+    // it, and its line end, at p; where the value goes.
+    static char* Code(char* p, int code)
+    {
+        std::size_t width = 3;
+        if (code < 1000) {
+            std::memcpy(p, kCodes[static_cast<std::size_t>(code)].data(), 3);
+        } else {
+            // The extended data's codes (1000 to 1071) of every entity.
+            p[0] = static_cast<char>('0' + code / 1000);
+            p[1] = static_cast<char>('0' + code / 100 % 10);
+            p[2] = static_cast<char>('0' + code / 10 % 10);
+            p[3] = static_cast<char>('0' + code % 10);
+            width = 4;
+        }
+        p[width] = '\r';
+        p[width + 1] = '\n';
+        return p + width + 2;
+    }
+    // The pair of a value that make(p) writes at p, plain ASCII of at most
+    // 40 bytes, returning its end; nothing is written when make throws.
+    template <class Make> void PairMade(int code, Make make)
+    {
+        if (code < 0 || code >= 10000) {
+            char buf[48];
+            Pair(code, std::string_view(buf, static_cast<std::size_t>(make(buf) - buf)));
+            return;
+        }
+        char* p = make(Code(Room(64), code));
+        *p++ = '\r';
+        *p++ = '\n';
+        used_ = static_cast<std::size_t>(p - out_.data());
+    }
+
     // A pair of a code of five digits or more, or of a value with control
     // characters, carets or what lies beyond ASCII (in the file's code
     // page).
@@ -294,13 +314,18 @@ private:
     char* Room(std::size_t n)
     {
         if (out_.size() - used_ < n) {
-            const std::size_t want = used_ + n + 65536;
-            if (want > out_.capacity()) {
-                out_.reserve(std::max(want, 2 * out_.capacity()));
-            }
-            out_.resize(want);
+            Grow(n);
         }
         return out_.data() + used_;
+    }
+    // Apart, so that Room, in every pair, stays one comparison.
+    [[gnu::noinline]] void Grow(std::size_t n)
+    {
+        const std::size_t want = used_ + n + 65536;
+        if (want > out_.capacity()) {
+            out_.reserve(std::max(want, 2 * out_.capacity()));
+        }
+        out_.resize(want);
     }
 
     bool cp932_;
@@ -568,10 +593,13 @@ char* dxfDbShortDecimal(double value, char* buf)
     // back as the value is this one with zeros at its end (the scaled value
     // lies within half a unit of it), so one division tells whether any
     // does, and dropping the zeros finds the fewest places; trying each
-    // number of places in turn took a division each.
-    int k = 0;
-    while (k < 12 && a * kTens[k + 1] < 1e14) {
-        ++k;
+    // number of places in turn took a division each. The places are
+    // counted down from twelve: the scaled value grows with them (each
+    // product rounded, never smaller for more places), and a drawing's
+    // numbers mostly keep eight or more.
+    int k = 12;
+    while (k > 0 && !(a * kTens[k] < 1e14)) {
+        --k;
     }
     unsigned long long m = static_cast<unsigned long long>(a * kTens[k] + 0.5);
     if (m == 0 || static_cast<double>(m) / kTens[k] != a) {
@@ -1762,17 +1790,22 @@ void DxfStreamWriter::Group(int code, std::string_view value)
 
 void DxfStreamWriter::Number(int code, double value)
 {
-    char buf[40];
-    const std::string_view text(buf, static_cast<std::size_t>(dxfDbNumber(value, buf) - buf));
-    Group(code, text);
+    // A number that cannot be written throws here as DxfNumber throws
+    // while the entity is made, never as a failure of the file.
+    if (s_->open != nullptr) {
+        s_->open->Num(code, value);
+    } else {
+        char buf[40];
+        dxfDbNumber(value, buf);
+    }
 }
 
 void DxfStreamWriter::Integer(int code, long long value)
 {
     dxfDbCheckInt(code, value);
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value);
-    Group(code, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+    if (s_->open != nullptr) {
+        s_->open->Int(code, value);
+    }
 }
 
 void DxfStreamWriter::EndEntity()

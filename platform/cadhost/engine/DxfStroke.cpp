@@ -18,6 +18,7 @@
 #include <numbers>
 #include <span>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace tarvek::cad {
@@ -1109,12 +1110,86 @@ void dxfStWriteImage(const DxfStWriter& w, const CImageObject& im)
     w.Push(std::move(e));
 }
 
+// The kinds the writer tells apart, in the order it asks for them (a curve
+// is a line too, so it is asked first).
+enum class DxfStKind { Curve, Line, Arc, Ellipse, Text, Pullout, Size, Hatch, Mark, Block, Image, Other };
+
+DxfStKind dxfStKindAsked(const CStroke& s)
+{
+    if (dynamic_cast<const CCurveLine*>(&s) != nullptr) {
+        return DxfStKind::Curve;
+    }
+    if (dynamic_cast<const CLine*>(&s) != nullptr) {
+        return DxfStKind::Line;
+    }
+    if (dynamic_cast<const CArc*>(&s) != nullptr) {
+        return DxfStKind::Arc;
+    }
+    if (dynamic_cast<const CEllipse*>(&s) != nullptr) {
+        return DxfStKind::Ellipse;
+    }
+    if (dynamic_cast<const CText*>(&s) != nullptr) {
+        return DxfStKind::Text;
+    }
+    if (dynamic_cast<const CPulloutLine*>(&s) != nullptr) {
+        return DxfStKind::Pullout;
+    }
+    if (dynamic_cast<const CSizeObj*>(&s) != nullptr) {
+        return DxfStKind::Size;
+    }
+    if (dynamic_cast<const CHatch*>(&s) != nullptr) {
+        return DxfStKind::Hatch;
+    }
+    if (dynamic_cast<const CPointMark*>(&s) != nullptr) {
+        return DxfStKind::Mark;
+    }
+    if (dynamic_cast<const CBlock*>(&s) != nullptr) {
+        return DxfStKind::Block;
+    }
+    if (dynamic_cast<const CImageObject*>(&s) != nullptr) {
+        return DxfStKind::Image;
+    }
+    return DxfStKind::Other;
+}
+
+// The kind of the stroke's class: asked once for each class a thread meets,
+// then looked up by the class (what the casts answer depends on the class
+// alone). Asking each entity in turn, in the order above, was a tenth of
+// making a file of 100,000 entities.
+DxfStKind dxfStKindOf(const CStroke& s)
+{
+    struct Seen {
+        const std::type_info* type;
+        DxfStKind kind;
+    };
+    thread_local std::array<Seen, 32> seen{};
+    thread_local std::size_t count = 0;
+    const std::type_info* type = &typeid(s);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (seen[i].type == type) {
+            return seen[i].kind;
+        }
+    }
+    const DxfStKind kind = dxfStKindAsked(s);
+    if (count < seen.size()) {
+        seen[count++] = {type, kind};
+    }
+    return kind;
+}
+
+// The stroke as the class of its kind, null for another kind.
+template <class T> const T* dxfStAs(const CStroke& s, DxfStKind kind, DxfStKind want)
+{
+    return kind == want ? static_cast<const T*>(&s) : nullptr;
+}
+
 int dxfStWrite(const DxfStWriter& w, const CStroke& s)
 {
     const std::size_t before = w.Written();
-    if (const auto* curve = dynamic_cast<const CCurveLine*>(&s)) {
+    const DxfStKind kind = dxfStKindOf(s);
+    if (const auto* curve = dxfStAs<CCurveLine>(s, kind, DxfStKind::Curve)) {
         dxfStWriteSpline(w, *curve);
-    } else if (const auto* line = dynamic_cast<const CLine*>(&s)) {
+    } else if (const auto* line = dxfStAs<CLine>(s, kind, DxfStKind::Line)) {
         if (line->GetSize() == 2 && !line->IsClosed()) {
             // A single segment is a LINE, as the drawing it came from had
             // it: other programs list, snap and edit a polyline otherwise.
@@ -1137,7 +1212,7 @@ int dxfStWrite(const DxfStWriter& w, const CStroke& s)
             dxfStBeginData(e, s, "LINE");
             e.Push();
         }
-    } else if (const auto* arc = dynamic_cast<const CArc*>(&s)) {
+    } else if (const auto* arc = dxfStAs<CArc>(s, kind, DxfStKind::Arc)) {
         DxfStEntity e(w, s, arc->GetArcFlag() == 0 ? "CIRCLE" : "ARC", 14);
         e.Add(100, "AcDbCircle");
         w.Point(e, 10, arc->GetOri());
@@ -1149,7 +1224,7 @@ int dxfStWrite(const DxfStWriter& w, const CStroke& s)
         }
         dxfStBeginData(e, s, "ARC");
         e.Push();
-    } else if (const auto* el = dynamic_cast<const CEllipse*>(&s)) {
+    } else if (const auto* el = dxfStAs<CEllipse>(s, kind, DxfStKind::Ellipse)) {
         const bool swap = el->GetRad2() > el->GetRad1();
         const double major = swap ? el->GetRad2() : el->GetRad1();
         const double minor = swap ? el->GetRad1() : el->GetRad2();
@@ -1172,15 +1247,15 @@ int dxfStWrite(const DxfStWriter& w, const CStroke& s)
         e.AddInt(1071, swap ? 1 : 0);
         e.AddInt(1071, el->GetArcFlag());
         e.Push();
-    } else if (const auto* text = dynamic_cast<const CText*>(&s)) {
+    } else if (const auto* text = dxfStAs<CText>(s, kind, DxfStKind::Text)) {
         dxfStWriteText(w, s, *text, "TEXT");
-    } else if (const auto* pull = dynamic_cast<const CPulloutLine*>(&s)) {
+    } else if (const auto* pull = dxfStAs<CPulloutLine>(s, kind, DxfStKind::Pullout)) {
         dxfStWriteLeader(w, *pull);
-    } else if (const auto* size = dynamic_cast<const CSizeObj*>(&s)) {
+    } else if (const auto* size = dxfStAs<CSizeObj>(s, kind, DxfStKind::Size)) {
         dxfStWriteSize(w, *size);
-    } else if (const auto* hatch = dynamic_cast<const CHatch*>(&s)) {
+    } else if (const auto* hatch = dxfStAs<CHatch>(s, kind, DxfStKind::Hatch)) {
         dxfStWriteHatch(w, *hatch);
-    } else if (const auto* mark = dynamic_cast<const CPointMark*>(&s)) {
+    } else if (const auto* mark = dxfStAs<CPointMark>(s, kind, DxfStKind::Mark)) {
         DxfStEntity e(w, s, "POINT");
         e.Add(100, "AcDbPoint");
         w.Point(e, 10, mark->GetPoint(0));
@@ -1188,9 +1263,9 @@ int dxfStWrite(const DxfStWriter& w, const CStroke& s)
         e.AddInt(1071, mark->GetMarkType());
         e.AddInt(1071, mark->GetMarkSize10());
         e.Push();
-    } else if (const auto* block = dynamic_cast<const CBlock*>(&s)) {
+    } else if (const auto* block = dxfStAs<CBlock>(s, kind, DxfStKind::Block)) {
         dxfStWriteBlock(w, *block);
-    } else if (const auto* image = dynamic_cast<const CImageObject*>(&s)) {
+    } else if (const auto* image = dxfStAs<CImageObject>(s, kind, DxfStKind::Image)) {
         dxfStWriteImage(w, *image);
     }
     return static_cast<int>(w.Written() - before);
