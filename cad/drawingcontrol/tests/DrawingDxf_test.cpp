@@ -1620,14 +1620,13 @@ TEST(DrawingDxfSave, EveryKindIsWrittenByteForByteAsTheFixture)
         const std::string want = DdxRead(
             (std::filesystem::path(TARVEK_SOURCE_DIR) / "cad/drawingcontrol/tests/data" / row.fixture).string());
         if (got != want) {
-            // Where they part, and the file written, to compare.
+            // Where they part: the line, and the text around it.
             const auto at = std::mismatch(got.begin(), got.end(), want.begin(), want.end());
             const std::size_t first = static_cast<std::size_t>(at.first - got.begin());
-            const std::string kept = (std::filesystem::temp_directory_path() / row.fixture).string();
-            std::ofstream(kept, std::ios::binary) << got;
-            ADD_FAILURE() << "the file parts from the fixture at byte " << first << " of " << got.size() << " ("
-                          << want.size() << " in the fixture): \"" << got.substr(first > 40 ? first - 40 : 0, 120)
-                          << "\"; written to " << kept;
+            const auto line = std::count(got.begin(), at.first, '\n') + 1;
+            ADD_FAILURE() << "the file parts from the fixture on line " << line << " (byte " << first << " of "
+                          << got.size() << ", " << want.size() << " in the fixture): \""
+                          << got.substr(first > 60 ? first - 60 : 0, 120) << "\"";
         }
     }
 }
