@@ -9,7 +9,9 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace tarvek::cad {
@@ -515,9 +517,19 @@ std::unique_ptr<DxfDatabase> drawingDxfDatabase(const DrawingData& drawing, doub
     }
     db->blocks.reserve(live.size() / 4);
     if (stream != nullptr) {
-        // Each dimension brings its picture block.
-        stream->ReserveBlocks(static_cast<std::size_t>(std::count_if(
-            live.begin(), live.end(), [](const CStroke* s) { return dynamic_cast<const CSizeObj*>(s) != nullptr; })));
+        // Each dimension brings its picture block. Counted by class, each
+        // class asked once: a cast of every entity was a part of the save.
+        std::vector<std::pair<const std::type_info*, bool>> classes;
+        std::size_t dimensions = 0;
+        for (const CStroke* s : live) {
+            const std::type_info* type = &typeid(*s);
+            auto it = std::find_if(classes.begin(), classes.end(), [type](const auto& c) { return c.first == type; });
+            if (it == classes.end()) {
+                it = classes.insert(classes.end(), {type, dynamic_cast<const CSizeObj*>(s) != nullptr});
+            }
+            dimensions += it->second ? 1 : 0;
+        }
+        stream->ReserveBlocks(dimensions);
     }
     db->stream = stream;
     int index = 0;

@@ -9,9 +9,11 @@
 
 #include "platform/cadcore/Arc.h"
 #include "platform/cadcore/Block.h"
+#include "platform/cadcore/Ellipse.h"
 #include "platform/cadcore/Hatch.h"
 #include "platform/cadcore/ImageObject.h"
 #include "platform/cadcore/Line.h"
+#include "platform/cadcore/PointMark.h"
 #include "platform/cadcore/Pullout.h"
 #include "platform/cadcore/SizeObj.h"
 #include "platform/cadcore/Spline.h"
@@ -27,6 +29,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <numbers>
@@ -457,6 +461,40 @@ TEST(DrawingDxfSave, EntityThatCannotBeWrittenLeavesTheOldFileWhole)
     }
     EXPECT_EQ(::tarvek::test_support::ScratchDir::read(path), "old");
     EXPECT_EQ(DdxListing(dir.path()), std::set<std::string>{"old.dxf"});
+}
+
+// A text that is no UTF-8 is found only as its entity goes into the file (in
+// a release of CP932 texts): the save says so, naming the file, and the
+// old file stays, whether it stands among the entities or in a dimension's
+// picture.
+TEST(DrawingDxfSave, ATextThatCannotBeWrittenIsSaidAndLeavesTheOldFile)
+{
+    const ::tarvek::test_support::ScratchDir dir;
+    const std::string path = dir.put("old.dxf", "old").string();
+    for (const bool picture : {false, true}) {
+        SCOPED_TRACE(picture ? "in a picture" : "among the entities");
+        DrawingData d;
+        DdxLine(d, {0.0, 0.0}, {1.0, 0.0});
+        if (picture) {
+            auto dim = std::make_unique<CSizeLine>(CDPoint(0.0, 10.0), CDPoint(20.0, 10.0), CDPoint(0.0, 0.0),
+                                                   CDPoint(20.0, 0.0));
+            dim->GetText().SetString("\xFF");
+            d.Manage().AddTail(std::move(dim));
+        } else {
+            d.Manage().AddTail(std::make_unique<CText>("\xFF", CDPoint(1.0, 2.0), 1.5, 3.0, 0.0, 0.0, 8));
+        }
+        DdxLine(d, {0.0, 1.0}, {1.0, 1.0});
+        try {
+            SaveDrawingDxf(d, 1000.0, 6, path);
+            ADD_FAILURE() << "no error";
+        } catch (const CadFileError& e) {
+            EXPECT_EQ(e.path(), path);
+            EXPECT_NE(std::string(e.what()).find("DXFファイルを保存できません: " + path), std::string::npos)
+                << e.what();
+            EXPECT_NE(std::string(e.what()).find("UTF-8 でない文字は書き出せません"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(::tarvek::test_support::ScratchDir::read(path), "old");
+    }
 }
 
 TEST(DrawingDxfSave, ActiveSheetMissingIsSaidAndNothingWritten)
@@ -1453,6 +1491,144 @@ TEST(DrawingDxfAudit, EzdxfReadsAnEmptyDrawing)
     EXPECT_EQ(out->find("error"), std::string::npos) << *out;
     EXPECT_EQ(out->find("fix"), std::string::npos) << *out;
     EXPECT_NE(out->find("linetype DASHED - - - - - - - - - - - - - - - - - - - - -\n"), std::string::npos) << *out;
+}
+
+// ---- the file's bytes --------------------------------------------------------
+
+// One entity of every kind the writer makes, on layers of Japanese export
+// names: lines (a segment, an open and a closed polyline), a circle, an arc,
+// ellipses whole and in part, the three curves, texts of one row, of two
+// rows, with a caret and with characters CP932 lacks, the five dimensions
+// (one of its own text), leaders plain, iron and balloon, and one of a
+// single vertex (written as a point), a solid and a cross hatch with their
+// edges, a point marker, a block and a picture.
+void DdxEveryKind(DrawingData& d)
+{
+    DdxFill(d);
+    auto add = [&d](std::unique_ptr<CStroke> s, int layer) {
+        s->SetLayer(layer);
+        d.Manage().AddTail(std::move(s));
+    };
+    auto open = std::make_unique<CLine>();
+    for (const CDPoint& p : {CDPoint(0.0, 0.0), CDPoint(4.0, 1.0), CDPoint(8.0, -2.5)}) {
+        open->AddPt(p);
+    }
+    add(std::move(open), 1);
+    auto closedLine = std::make_unique<CLine>();
+    for (const CDPoint& p : {CDPoint(1.0, 1.0), CDPoint(2.0, 1.0), CDPoint(2.0, 2.0)}) {
+        closedLine->AddPt(p);
+    }
+    closedLine->SetClosed(true);
+    add(std::move(closedLine), 2);
+    add(std::make_unique<CArc>(CDPoint(3.0, 3.0), 2.0, 0, 0.0, 6.283185308), 1);
+    add(std::make_unique<CEllipse>(CDPoint(1.0, 1.0), 2.0, 5.0, 0.2, 0.0, 6.283185308, 0), 2);
+    add(std::make_unique<CEllipse>(CDPoint(-1.0, 4.0), 6.0, 1.5, 0.4, 0.25, 2.5, 1), 1);
+    auto spline = std::make_unique<CSpline>();
+    auto closedSpline = std::make_unique<CClosedSpline>();
+    auto bezier = std::make_unique<CBezeirCurve>();
+    for (CCurveLine* c : std::initializer_list<CCurveLine*>{spline.get(), closedSpline.get(), bezier.get()}) {
+        c->AddPt({0.0, 0.0});
+        c->AddPt({5.0, 5.0});
+        c->AddPt({10.0, 0.0});
+    }
+    add(std::move(spline), 1);
+    add(std::move(closedSpline), 2);
+    add(std::move(bezier), 3);
+    add(std::make_unique<CText>("上\r\n下", CDPoint(1.0, 2.0), 1.5, 3.0, 0.0, 0.3, 22), 3);
+    add(std::make_unique<CText>("x^2 Café 😀", CDPoint(-3.0, 2.0), 2.5, 2.5, 0.5, 0.0, 0), 3);
+    auto own =
+        std::make_unique<CSizeLine>(CDPoint(0.0, 12.0), CDPoint(7.5, 12.0), CDPoint(0.0, 0.0), CDPoint(7.5, 0.0));
+    own->SetTextAuto();
+    own->SetTextMode(1);
+    add(std::move(own), 2);
+    auto radius = std::make_unique<CSizeRadius>(CDPoint(0.0, 0.0), CDPoint(3.0, 4.0));
+    radius->SetTextAuto();
+    add(std::move(radius), 2);
+    auto angle = std::make_unique<CSizeAngle>(CDPoint(0.0, 0.0), CDPoint(5.0, 0.0), CDPoint(0.0, 5.0),
+                                              CDPoint(8.0, 0.0), CDPoint(0.0, 8.0));
+    angle->SetTextAuto();
+    add(std::move(angle), 2);
+    auto arcDim = std::make_unique<CSizeArc>(CDPoint(0.0, 0.0), CDPoint(4.0, 0.0), CDPoint(0.0, 4.0));
+    arcDim->SetTextAuto();
+    add(std::move(arcDim), 2);
+    auto joint =
+        std::make_unique<CSizeJntLine>(std::vector<CDPoint>{{0.0, -5.0}, {3.0, -5.0}, {7.0, -5.0}, {12.0, -5.0}});
+    joint->SetTextAuto();
+    add(std::move(joint), 2);
+    CLine poly;
+    poly.AddPt({0.0, 0.0});
+    poly.AddPt({5.0, 5.0});
+    poly.AddPt({15.0, 5.0});
+    add(std::make_unique<CPulloutIron>(&poly, 2, "鉄筋", "D13", "@200"), 3);
+    add(std::make_unique<CPulloutBalloon>(&poly, 1, "番号", "A1", ""), 3);
+    CLine single;
+    single.AddPt({2.0, 2.0});
+    add(std::make_unique<CPulloutLine>(&single, "一点"), 3);
+    CLine outline;
+    outline.AddPt({0.0, 0.0});
+    outline.AddPt({10.0, 0.0});
+    outline.AddPt({10.0, 10.0});
+    outline.SetClosed(true);
+    auto cross = std::make_unique<CHatch>();
+    cross->Create(&outline, "_DOUBLE_CROSS", 45.0, 1.0, 0.0);
+    cross->SetShowEdge(1);
+    add(std::move(cross), 1);
+    auto solid = std::make_unique<CHatch>();
+    solid->Create(&outline, "SOLID", 0.0, 1.0, 0.0);
+    solid->SetShowEdge(1);
+    add(std::move(solid), 2);
+    auto mark = std::make_unique<CPointMark>();
+    mark->SetPoint(0, {4.0, 4.0});
+    add(std::move(mark), 1);
+    auto block = std::make_unique<CBlock>("部品");
+    block->SetBasePoint({1.0, 1.0});
+    block->AddTail(std::make_unique<CArc>(CDPoint(1.0, 1.0), 1.0, 0, 0.0, 6.283185308));
+    add(std::move(block), 1);
+    auto image = std::make_unique<CImageObject>();
+    image->SetImageData("写真.png", {});
+    image->SetLeftBottom({0.0, 0.0});
+    image->SetRightTop({4.0, 3.0});
+    image->ResetEdgeCoord();
+    add(std::move(image), 2);
+}
+
+// A save writes every byte it wrote when these files were made (read
+// through by hand for each kind: the pairs in their order, numbers on the
+// grid, handles rising, CP932 and its \U+ escapes in AC1015): the text the
+// entities and dimension pictures are formatted straight into, however it
+// is made, is the file's. The fixture drawing read at 1:1000 (blocks of one
+// definition, hatches, a style and a line type of another program) with
+// every kind after it, as AC1021; every kind alone as AC1015.
+TEST(DrawingDxfSave, EveryKindIsWrittenByteForByteAsTheFixture)
+{
+    const ::tarvek::test_support::ScratchDir dir;
+    const DrawingData current;
+    std::unique_ptr<DrawingData> civil = LoadDrawingDxf(DdxCivilFixture(), current, 1000.0);
+    DdxEveryKind(*civil);
+    DrawingData alone;
+    DdxEveryKind(alone);
+    const struct {
+        const DrawingData* drawing;
+        int kind;
+        const char* fixture;
+    } rows[] = {{civil.get(), 5, "every-kind-ac1021.dxf"}, {&alone, 7, "every-kind-ac1015.dxf"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.fixture);
+        const std::string path = (dir / row.fixture).string();
+        SaveDrawingDxf(*row.drawing, 1000.0, row.kind, path);
+        const std::string got = DdxRead(path);
+        const std::string want = DdxRead(
+            (std::filesystem::path(TARVEK_SOURCE_DIR) / "cad/drawingcontrol/tests/data" / row.fixture).string());
+        if (got != want) {
+            // Where they part: the line, and the text around it.
+            const auto at = std::mismatch(got.begin(), got.end(), want.begin(), want.end());
+            const std::size_t first = static_cast<std::size_t>(at.first - got.begin());
+            const auto line = std::count(got.begin(), at.first, '\n') + 1;
+            ADD_FAILURE() << "the file parts from the fixture on line " << line << " (byte " << first << " of "
+                          << got.size() << ", " << want.size() << " in the fixture): \""
+                          << got.substr(first > 60 ? first - 60 : 0, 120) << "\"";
+        }
+    }
 }
 
 } // namespace

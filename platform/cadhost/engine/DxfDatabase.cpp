@@ -120,6 +120,9 @@ std::string dxfDbEncode(std::string_view utf8, bool toCp932)
 // The writer's own parts that a streamed file keeps between its calls.
 namespace dxfdb {
 
+char* dxfDbNumber(double value, char* buf);
+void dxfDbCheckInt(int code, long long value);
+
 class DxfDbOut {
 public:
     DxfDbOut(bool cp932, unsigned long long& counter) : cp932_(cp932), next_(counter) {}
@@ -136,37 +139,26 @@ public:
             PairOther(code, value);
             return;
         }
-        char* p = Room(value.size() + 32);
-        std::size_t width = 3;
-        if (code < 1000) {
-            std::memcpy(p, kCodes[static_cast<std::size_t>(code)].data(), 3);
-        } else {
-            // The extended data's codes (1000 to 1071) of every entity.
-            p[0] = static_cast<char>('0' + code / 1000);
-            p[1] = static_cast<char>('0' + code / 100 % 10);
-            p[2] = static_cast<char>('0' + code / 10 % 10);
-            p[3] = static_cast<char>('0' + code % 10);
-            width = 4;
-        }
-        p[width] = '\r';
-        p[width + 1] = '\n';
-        if (!CopyPlain(value, p + width + 2)) {
+        char* p = Code(Room(value.size() + 32), code);
+        if (!CopyPlain(value, p)) {
             PairOther(code, value);
             return;
         }
-        p += width + 2 + value.size();
+        p += value.size();
         *p++ = '\r';
         *p++ = '\n';
         used_ = static_cast<std::size_t>(p - out_.data());
     }
-    void Num(int code, double v) { Pair(code, DxfNumber(v)); }
-    // The integer and the handle are written from the stack: each entity
-    // writes several, and a text made for each was much of a save.
+    // The numbers, integers and handles, most pairs of a file, are written
+    // in their place in the text, which needs neither a copy nor a check:
+    // they are plain ASCII.
+    void Num(int code, double v)
+    {
+        PairMade(code, [v](char* p) { return dxfDbNumber(v, p); });
+    }
     void Int(int code, long long v)
     {
-        char buf[24];
-        const auto r = std::to_chars(buf, buf + sizeof buf, v);
-        Pair(code, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+        PairMade(code, [v](char* p) { return std::to_chars(p, p + 24, v).ptr; });
     }
     void Point(int code, double x, double y, double z)
     {
@@ -176,14 +168,15 @@ public:
     }
     void Handle(int code, unsigned long long h)
     {
-        char buf[24];
-        const auto r = std::to_chars(buf, buf + sizeof buf, h, 16);
-        for (char* c = buf; c != r.ptr; ++c) {
-            if (*c >= 'a' && *c <= 'f') {
-                *c = static_cast<char>(*c - 'a' + 'A');
+        PairMade(code, [h](char* p) {
+            char* const end = std::to_chars(p, p + 24, h, 16).ptr;
+            for (char* c = p; c != end; ++c) {
+                if (*c >= 'a' && *c <= 'f') {
+                    *c = static_cast<char>(*c - 'a' + 'A');
+                }
             }
-        }
-        Pair(code, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+            return end;
+        });
     }
     unsigned long long Next() { return next_++; }
     unsigned long long Seed() const { return next_; }
@@ -202,6 +195,40 @@ public:
     }
 
 private:
+    // The code of 0 to 9999 right-aligned in three places as AutoCAD writes
+    // it, and its line end, at p; where the value goes.
+    static char* Code(char* p, int code)
+    {
+        std::size_t width = 3;
+        if (code < 1000) {
+            std::memcpy(p, kCodes[static_cast<std::size_t>(code)].data(), 3);
+        } else {
+            // The extended data's codes (1000 to 1071) of every entity.
+            p[0] = static_cast<char>('0' + code / 1000);
+            p[1] = static_cast<char>('0' + code / 100 % 10);
+            p[2] = static_cast<char>('0' + code / 10 % 10);
+            p[3] = static_cast<char>('0' + code % 10);
+            width = 4;
+        }
+        p[width] = '\r';
+        p[width + 1] = '\n';
+        return p + width + 2;
+    }
+    // The pair of a value that make(p) writes at p, plain ASCII of at most
+    // 40 bytes, returning its end; nothing is written when make throws.
+    template <class Make> void PairMade(int code, Make make)
+    {
+        if (code < 0 || code >= 10000) {
+            char buf[48];
+            Pair(code, std::string_view(buf, static_cast<std::size_t>(make(buf) - buf)));
+            return;
+        }
+        char* p = make(Code(Room(64), code));
+        *p++ = '\r';
+        *p++ = '\n';
+        used_ = static_cast<std::size_t>(p - out_.data());
+    }
+
     // A pair of a code of five digits or more, or of a value with control
     // characters, carets or what lies beyond ASCII (in the file's code
     // page).
@@ -287,13 +314,18 @@ private:
     char* Room(std::size_t n)
     {
         if (out_.size() - used_ < n) {
-            const std::size_t want = used_ + n + 65536;
-            if (want > out_.capacity()) {
-                out_.reserve(std::max(want, 2 * out_.capacity()));
-            }
-            out_.resize(want);
+            Grow(n);
         }
         return out_.data() + used_;
+    }
+    // Apart, so that Room, in every pair, stays one comparison.
+    [[gnu::noinline]] void Grow(std::size_t n)
+    {
+        const std::size_t want = used_ + n + 65536;
+        if (want > out_.capacity()) {
+            out_.reserve(std::max(want, 2 * out_.capacity()));
+        }
+        out_.resize(want);
     }
 
     bool cp932_;
@@ -354,25 +386,33 @@ void dxfDbRecordStart(DxfDbOut& o, const char* type, unsigned long long handle, 
 
 // The entity and, for an IMAGE, its picture's reactor handle given by the
 // caller.
-void dxfDbEntity(DxfDbOut& o, const DxfEntity& e, unsigned long long owner, const DxfDbHandles& h,
-                 std::vector<DxfDbReactor>& imageReactors)
+// The groups every entity has, its handle the next.
+unsigned long long dxfDbEntityHead(DxfDbOut& o, std::string_view type, std::string_view layer,
+                                   std::string_view lineType, int color, int lineWeight, unsigned long long owner)
 {
     const unsigned long long handle = o.Next();
-    const bool image = e.type == "IMAGE";
-    o.Pair(0, e.type);
+    o.Pair(0, type);
     o.Handle(5, handle);
     o.Handle(330, owner);
     o.Pair(100, "AcDbEntity");
-    o.Pair(8, e.layer.empty() ? std::string_view("0") : std::string_view(e.layer));
-    if (!e.lineType.empty()) {
-        o.Pair(6, e.lineType);
+    o.Pair(8, layer.empty() ? std::string_view("0") : layer);
+    if (!lineType.empty()) {
+        o.Pair(6, lineType);
     }
-    if (e.color != 256) {
-        o.Int(62, e.color);
+    if (color != 256) {
+        o.Int(62, color);
     }
-    if (e.lineWeight != -1) {
-        o.Int(370, e.lineWeight);
+    if (lineWeight != -1) {
+        o.Int(370, lineWeight);
     }
+    return handle;
+}
+
+void dxfDbEntity(DxfDbOut& o, const DxfEntity& e, unsigned long long owner, const DxfDbHandles& h,
+                 std::vector<DxfDbReactor>& imageReactors)
+{
+    const bool image = e.type == "IMAGE";
+    const unsigned long long handle = dxfDbEntityHead(o, e.type, e.layer, e.lineType, e.color, e.lineWeight, owner);
     for (const DxfGroup& g : e.groups) {
         if (image && g.code == 340) {
             const long long index = std::strtoll(g.value.c_str(), nullptr, 10);
@@ -522,10 +562,7 @@ std::string DxfIntegerRange(int code)
 
 void DxfEntity::AddInt(int code, long long value)
 {
-    if (!DxfIntegerFits(code, value)) {
-        throw CadFileError({}, "グループ " + std::to_string(code) + " の値 " + std::to_string(value) + " は " +
-                                   DxfIntegerRange(code) + "に収まりません");
-    }
+    dxfdb::dxfDbCheckInt(code, value);
     groups.push_back({code, std::to_string(value)});
 }
 
@@ -556,10 +593,13 @@ char* dxfDbShortDecimal(double value, char* buf)
     // back as the value is this one with zeros at its end (the scaled value
     // lies within half a unit of it), so one division tells whether any
     // does, and dropping the zeros finds the fewest places; trying each
-    // number of places in turn took a division each.
-    int k = 0;
-    while (k < 12 && a * kTens[k + 1] < 1e14) {
-        ++k;
+    // number of places in turn took a division each. The places are
+    // counted down from twelve: the scaled value grows with them (each
+    // product rounded, never smaller for more places), and a drawing's
+    // numbers mostly keep eight or more.
+    int k = 12;
+    while (k > 0 && !(a * kTens[k] < 1e14)) {
+        --k;
     }
     unsigned long long m = static_cast<unsigned long long>(a * kTens[k] + 0.5);
     if (m == 0 || static_cast<double>(m) / kTens[k] != a) {
@@ -625,30 +665,34 @@ char* dxfDbShortDecimal(double value, char* buf)
 
 } // namespace
 
-std::string DxfNumber(double value)
+namespace dxfdb {
+
+// DxfNumber's text into buf (room for 40 bytes), its end: the writer's own
+// pairs and a streamed entity's numbers are written from the stack, never
+// made into a string each.
+char* dxfDbNumber(double value, char* buf)
 {
     if (!std::isfinite(value)) {
         throw CadFileError({}, "有限でない数は書き出せません");
     }
     if (value == 0.0) {
-        return "0.0";
+        std::memcpy(buf, "0.0", 3);
+        return buf + 3;
     }
-    char shortBuf[40];
-    if (char* shortEnd = dxfDbShortDecimal(value, shortBuf)) {
+    if (char* shortEnd = dxfDbShortDecimal(value, buf)) {
         // At most fourteen digits: the shortest text stands.
-        if (std::find_if(shortBuf, shortEnd, [](char c) { return c == '.' || c == 'e'; }) == shortEnd) {
+        if (std::find_if(buf, shortEnd, [](char c) { return c == '.' || c == 'e'; }) == shortEnd) {
             *shortEnd++ = '.';
             *shortEnd++ = '0';
         }
-        return std::string(shortBuf, shortEnd);
+        return shortEnd;
     }
     // At most sixteen significant digits, as CAD programs write DXF: the
     // seventeenth that the exact text of some doubles needs is below what
     // any drawing holds (0.1 + 0.2 is 0.30000000000000004), and made the
     // files longer and slower to write and to read. The exact text when it
     // is shorter (1e-20, not 9.999999999999999e-21).
-    char buf[40];
-    char* end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    char* end = std::to_chars(buf, buf + 38, value).ptr;
     int digits = 0;
     bool leading = true;
     for (const char* c = buf; c != end && *c != 'e'; ++c) {
@@ -656,14 +700,31 @@ std::string DxfNumber(double value)
         digits += (*c >= '0' && *c <= '9' && !leading) ? 1 : 0;
     }
     if (digits > 16) {
-        end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 16).ptr;
+        end = std::to_chars(buf, buf + 38, value, std::chars_format::general, 16).ptr;
     }
-    std::string s(buf, end);
     // Some readers take a group of a real type only with a decimal point.
-    if (s.find_first_of(".e") == std::string::npos) {
-        s += ".0";
+    if (std::find_if(buf, end, [](char c) { return c == '.' || c == 'e'; }) == end) {
+        *end++ = '.';
+        *end++ = '0';
     }
-    return s;
+    return end;
+}
+
+// What DxfEntity::AddInt refuses: a value the code's width cannot hold.
+void dxfDbCheckInt(int code, long long value)
+{
+    if (!DxfIntegerFits(code, value)) {
+        throw CadFileError({}, "グループ " + std::to_string(code) + " の値 " + std::to_string(value) + " は " +
+                                   DxfIntegerRange(code) + "に収まりません");
+    }
+}
+
+} // namespace dxfdb
+
+std::string DxfNumber(double value)
+{
+    char buf[40];
+    return std::string(buf, dxfdb::dxfDbNumber(value, buf));
 }
 
 std::optional<double> DxfParseNumber(std::string_view text)
@@ -1592,6 +1653,20 @@ struct DxfStreamWriter::State {
     std::size_t reserveUsed = 0;
     // The first failure to format what was given, for Write to report.
     std::exception_ptr failure;
+    // The entity begun by BeginEntity: the text it goes into, null when its
+    // groups are not written (none begun, or a failure before it).
+    DxfDbOut* open = nullptr;
+    // The record and ENDBLK handles of the block begun by BeginBlock.
+    unsigned long long blockRecord = 0;
+    unsigned long long blockEnd = 0;
+
+    // A failure of formatting a group taken for Write, the rest of the
+    // entity and all after it left unwritten.
+    void Fail()
+    {
+        failure = std::current_exception();
+        open = nullptr;
+    }
 };
 
 DxfStreamWriter::DxfStreamWriter(DxfVersion version) : s_(std::make_unique<State>(version))
@@ -1599,6 +1674,7 @@ DxfStreamWriter::DxfStreamWriter(DxfVersion version) : s_(std::make_unique<State
     DxfDbOut o(s_->cp932, s_->counter);
     dxfDbFixedHandles(o, s_->h);
     s_->entities.Reserve(State::kStreamChunk + (std::size_t{1} << 17));
+    s_->blocks.Reserve(State::kStreamChunk + (std::size_t{1} << 17));
 }
 
 DxfStreamWriter::~DxfStreamWriter() = default;
@@ -1621,6 +1697,22 @@ void DxfStreamWriter::Entity(const DxfEntity& entity, const DxfDatabase& db)
 
 void DxfStreamWriter::Block(const DxfBlock& block, const DxfDatabase& db)
 {
+    BeginBlock(block, db);
+    State& s = *s_;
+    if (!s.failure) {
+        try {
+            for (const DxfEntity& e : block.entities) {
+                dxfDbEntity(s.blocks, e, s.blockRecord, s.h, s.reactors);
+            }
+        } catch (...) {
+            s.Fail();
+        }
+    }
+    EndBlock();
+}
+
+void DxfStreamWriter::BeginBlock(const DxfBlock& block, const DxfDatabase& db)
+{
     State& s = *s_;
     const std::size_t index = db.blocks.size();
     if (s.given.size() <= index) {
@@ -1634,20 +1726,99 @@ void DxfStreamWriter::Block(const DxfBlock& block, const DxfDatabase& db)
     }
     const std::array<unsigned long long, 3> handles{first, first + 1, first + 2};
     s.given[index] = handles;
+    s.blockRecord = handles[0];
+    s.blockEnd = handles[2];
     if (s.failure) {
         return;
     }
     try {
         s.ImageDefs(db);
         dxfDbBlockBegin(s.blocks, handles[1], handles[0], block.name, block.baseX, block.baseY, block.flags, false);
-        for (const DxfEntity& e : block.entities) {
-            dxfDbEntity(s.blocks, e, handles[0], s.h, s.reactors);
-        }
-        dxfDbBlockEnd(s.blocks, handles[2], handles[0], false);
+    } catch (...) {
+        s.Fail();
+    }
+}
+
+void DxfStreamWriter::EndBlock()
+{
+    State& s = *s_;
+    if (s.failure) {
+        return;
+    }
+    try {
+        dxfDbBlockEnd(s.blocks, s.blockEnd, s.blockRecord, false);
         s.Spill(s.blocks, s.blockChunks);
     } catch (...) {
-        s.failure = std::current_exception();
+        s.Fail();
     }
+}
+
+void DxfStreamWriter::BeginEntity(std::string_view type, std::string_view layer, std::string_view lineType, int color,
+                                  int lineWeight, bool inBlock, const DxfDatabase& db)
+{
+    State& s = *s_;
+    s.open = nullptr;
+    if (!inBlock) {
+        ++s.entityCount;
+    }
+    if (s.failure) {
+        return;
+    }
+    try {
+        DxfDbOut& out = inBlock ? s.blocks : s.entities;
+        if (!inBlock) {
+            s.ImageDefs(db);
+        }
+        dxfDbEntityHead(out, type, layer, lineType, color, lineWeight, inBlock ? s.blockRecord : s.h.modelRecord);
+        s.open = &out;
+    } catch (...) {
+        s.Fail();
+    }
+}
+
+void DxfStreamWriter::Group(int code, std::string_view value)
+{
+    State& s = *s_;
+    if (s.open != nullptr) {
+        try {
+            s.open->Pair(code, value);
+        } catch (...) {
+            s.Fail();
+        }
+    }
+}
+
+void DxfStreamWriter::Number(int code, double value)
+{
+    // A number that cannot be written throws here as DxfNumber throws
+    // while the entity is made, never as a failure of the file.
+    if (s_->open != nullptr) {
+        s_->open->Num(code, value);
+    } else {
+        char buf[40];
+        dxfDbNumber(value, buf);
+    }
+}
+
+void DxfStreamWriter::Integer(int code, long long value)
+{
+    dxfDbCheckInt(code, value);
+    if (s_->open != nullptr) {
+        s_->open->Int(code, value);
+    }
+}
+
+void DxfStreamWriter::EndEntity()
+{
+    State& s = *s_;
+    if (s.open == &s.entities) {
+        try {
+            s.Spill(s.entities, s.entityChunks);
+        } catch (...) {
+            s.Fail();
+        }
+    }
+    s.open = nullptr;
 }
 
 void DxfStreamWriter::ReserveBlocks(std::size_t count)

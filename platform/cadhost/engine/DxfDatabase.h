@@ -299,6 +299,26 @@ public:
     // The block that is appended to db.blocks next; what is appended may then
     // be the block without its entities, which keeps its name taken.
     void Block(const DxfBlock& block, const DxfDatabase& db);
+
+    // An entity formatted straight into the file as its groups are made,
+    // never held as a DxfEntity (the entities of a large drawing were each
+    // built as a list of texts, formatted and thrown away): BeginEntity with
+    // the groups every entity has (DxfEntity's fields), its own groups in
+    // order, EndEntity. The file holds what Entity writes of the DxfEntity
+    // of those groups, failures included. Of db's model space, or with
+    // inBlock a member of the block begun. One entity at a time.
+    void BeginEntity(std::string_view type, std::string_view layer, std::string_view lineType, int color,
+                     int lineWeight, bool inBlock, const DxfDatabase& db);
+    void Group(int code, std::string_view value);
+    // DxfNumber's text, thrown for as it throws.
+    void Number(int code, double value);
+    // Thrown for as DxfEntity::AddInt throws.
+    void Integer(int code, long long value);
+    void EndEntity();
+    // Block in parts: its members given by BeginEntity with inBlock between
+    // BeginBlock and EndBlock (block's entities are not read).
+    void BeginBlock(const DxfBlock& block, const DxfDatabase& db);
+    void EndBlock();
     // The entities given so far.
     std::size_t EntityCount() const;
     // The file, atomically, failures named as WriteDxfFile names them (a

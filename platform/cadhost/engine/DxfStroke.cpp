@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <numbers>
 #include <span>
+#include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace tarvek::cad {
@@ -133,7 +135,7 @@ private:
 
 // The common part of our data: the kind tag, then the entity's group, scale,
 // fill colour and name.
-void dxfStBeginData(DxfEntity& e, const CStroke& s, const char* tag)
+template <class E> void dxfStBeginData(E& e, const CStroke& s, const char* tag)
 {
     e.Add(1001, kDxfStApp);
     e.Add(1000, tag);
@@ -143,7 +145,7 @@ void dxfStBeginData(DxfEntity& e, const CStroke& s, const char* tag)
     e.Add(1000, s.GetEntName());
 }
 
-void dxfStPointData(DxfEntity& e, const CDPoint& p)
+template <class E> void dxfStPointData(E& e, const CDPoint& p)
 {
     e.AddNumber(1011, p.x);
     e.AddNumber(1021, p.y);
@@ -169,6 +171,10 @@ struct DxfStWriter {
     std::vector<DxfEntity>* out;
     const CLTypeArray* table = nullptr;
     DxfBlockWriting* blocks = nullptr;
+    // The members of a dimension's picture: coloured by the dimension (by
+    // block), line type and lineweight by the layer, 0, which in a picture
+    // block is the dimension's.
+    bool picture = false;
 
     CDPoint P(const CDPoint& p) const { return place.ToDxf(p); }
     double L(double v) const { return place.LengthToDxf(v); }
@@ -194,9 +200,14 @@ struct DxfStWriter {
             }
             e.lineWeight = DxfLineWeightOf(lineType);
         }
+        if (picture) {
+            e.color = 0;
+            e.lineType.clear();
+            e.lineWeight = -1;
+        }
         return e;
     }
-    void Point(DxfEntity& e, int code, const CDPoint& p) const
+    template <class E> void Point(E& e, int code, const CDPoint& p) const
     {
         const CDPoint q = P(p);
         e.AddPoint3(code, q.x, q.y, 0.0);
@@ -214,9 +225,93 @@ struct DxfStWriter {
     }
     // The entities written into out so far.
     std::size_t Written() const { return Streams() ? db.stream->EntityCount() : out->size(); }
+    // Where the entities go straight into the file: those of the model
+    // space and the pictures while a save streams; null elsewhere.
+    DxfStreamWriter* Direct() const { return Streams() || (picture && db.stream != nullptr) ? db.stream : nullptr; }
 };
 
-void dxfStTextData(DxfEntity& e, const CText& t)
+// An entity as a kind writes it, its groups in order: straight into the file
+// where the writer's entities go there (DxfStWriter::Direct), else as the
+// DxfEntity for the list they go to. Of a file of 100,000 entities, each
+// built as a list of texts, formatted and thrown away, the building was much
+// of the save.
+class DxfStEntity {
+public:
+    // groups: about how many groups the kind will add (DxfStWriter::New).
+    DxfStEntity(const DxfStWriter& w, const CStroke& s, const char* type, std::size_t groups = 0)
+        : w_(w), direct_(w.Direct()), e_(w.New(s, type, direct_ != nullptr ? 0 : groups))
+    {
+    }
+    DxfStEntity(const DxfStEntity&) = delete;
+    DxfStEntity& operator=(const DxfStEntity&) = delete;
+
+    void Add(int code, std::string_view value)
+    {
+        if (direct_ != nullptr) {
+            Open();
+            direct_->Group(code, value);
+        } else {
+            e_.Add(code, std::string(value));
+        }
+    }
+    void AddNumber(int code, double value)
+    {
+        if (direct_ != nullptr) {
+            Open();
+            direct_->Number(code, value);
+        } else {
+            e_.AddNumber(code, value);
+        }
+    }
+    void AddInt(int code, long long value)
+    {
+        if (direct_ != nullptr) {
+            Open();
+            direct_->Integer(code, value);
+        } else {
+            e_.AddInt(code, value);
+        }
+    }
+    void AddPoint(int code, double x, double y)
+    {
+        AddNumber(code, x);
+        AddNumber(code + 10, y);
+    }
+    void AddPoint3(int code, double x, double y, double z)
+    {
+        AddPoint(code, x, y);
+        AddNumber(code + 20, z);
+    }
+    // The entity done: ended in the file, or put in its list.
+    void Push()
+    {
+        if (direct_ != nullptr) {
+            Open();
+            direct_->EndEntity();
+        } else {
+            w_.Push(std::move(e_));
+        }
+    }
+
+private:
+    // The groups every entity has, before its first own.
+    void Open()
+    {
+        if (!open_) {
+            open_ = true;
+            direct_->BeginEntity(e_.type, e_.layer, e_.lineType, e_.color, e_.lineWeight, w_.picture, w_.db);
+        }
+    }
+
+    const DxfStWriter& w_;
+    DxfStreamWriter* const direct_;
+    // Its type and shared groups; its own groups too where it is no direct
+    // one.
+    DxfEntity e_;
+    bool open_ = false;
+};
+
+template <class E> void dxfStTextData(E& e, const CText& t)
 {
     const double h = t.GetHeight() > 0.0 ? t.GetHeight() : 1.0;
     e.AddNumber(1040, t.GetWidth() / h);
@@ -347,7 +442,7 @@ void dxfStWriteText(const DxfStWriter& w, const CStroke& owner, const CText& t, 
     const std::string style =
         !t.GetStyleName().empty() && w.db.FindStyle(t.GetStyleName()) != nullptr ? t.GetStyleName() : "STANDARD";
     // About 20 groups of the text and 13 of our data.
-    DxfEntity e = w.New(owner, rows.size() > 1 ? "MTEXT" : "TEXT", 36 + t.GetMultitextLType().size());
+    DxfStEntity e(w, owner, rows.size() > 1 ? "MTEXT" : "TEXT", 36 + t.GetMultitextLType().size());
     if (rows.size() > 1) {
         e.Add(100, "AcDbMText");
         w.Point(e, 10, t.GetOrg());
@@ -393,7 +488,7 @@ void dxfStWriteText(const DxfStWriter& w, const CStroke& owner, const CText& t, 
         dxfStBeginData(e, owner, tag);
         dxfStTextData(e, t);
     }
-    w.Push(std::move(e));
+    e.Push();
 }
 
 std::vector<CDPoint> dxfStDistinct(const std::vector<CDPoint>& pts, bool closed)
@@ -467,7 +562,7 @@ void dxfStWriteSpline(const DxfStWriter& w, const CCurveLine& s)
             knots.push_back(static_cast<double>(spans));
         }
     }
-    DxfEntity e = w.New(s, "SPLINE");
+    DxfStEntity e(w, s, "SPLINE");
     e.Add(100, "AcDbSpline");
     e.AddPoint3(210, 0.0, 0.0, 1.0);
     e.AddInt(70, 8);
@@ -490,7 +585,7 @@ void dxfStWriteSpline(const DxfStWriter& w, const CCurveLine& s)
         }
     }
     dxfStBeginData(e, s, bezier ? "BEZIER" : (closed ? "CLOSED" : "SPLINE"));
-    w.Push(std::move(e));
+    e.Push();
 }
 
 void dxfStWriteLeader(const DxfStWriter& w, const CPulloutLine& p)
@@ -498,19 +593,31 @@ void dxfStWriteLeader(const DxfStWriter& w, const CPulloutLine& p)
     const CLine& leader = p.GetLeader();
     const auto* iron = dynamic_cast<const CPulloutIron*>(&p);
     const auto* balloon = dynamic_cast<const CPulloutBalloon*>(&p);
-    DxfEntity e = w.New(p, "LEADER", 48 + 3 * static_cast<std::size_t>(leader.GetSize()));
-    e.Add(100, "AcDbLeader");
-    e.Add(3, "Standard");
-    e.AddInt(71, 1);
-    e.AddInt(72, 0);
-    e.AddInt(73, 3);
-    e.AddInt(74, 0);
-    e.AddInt(75, 0);
-    e.AddNumber(40, 0.0);
-    e.AddNumber(41, 0.0);
-    e.AddInt(76, leader.GetSize());
-    for (const CDPoint& q : leader.GetPointArray()) {
-        w.Point(e, 10, q);
+    // A leader needs two vertices; with fewer, the data rides on a point
+    // at its vertex, or at its text.
+    const bool asPoint = leader.GetSize() < 2;
+    DxfStEntity e(w, p, asPoint ? "POINT" : "LEADER", 48 + 3 * static_cast<std::size_t>(leader.GetSize()));
+    if (asPoint) {
+        const CDPoint q = leader.GetSize() == 1 ? leader.GetPt(0) : p.GetLineText().GetOrg();
+        const CDPoint t = w.P(q);
+        e.Add(100, "AcDbPoint");
+        e.AddNumber(10, t.x);
+        e.AddNumber(20, t.y);
+        e.Add(30, "0.0");
+    } else {
+        e.Add(100, "AcDbLeader");
+        e.Add(3, "Standard");
+        e.AddInt(71, 1);
+        e.AddInt(72, 0);
+        e.AddInt(73, 3);
+        e.AddInt(74, 0);
+        e.AddInt(75, 0);
+        e.AddNumber(40, 0.0);
+        e.AddNumber(41, 0.0);
+        e.AddInt(76, leader.GetSize());
+        for (const CDPoint& q : leader.GetPointArray()) {
+            w.Point(e, 10, q);
+        }
     }
     dxfStBeginData(e, p, iron ? "IRON" : (balloon ? "BALLOON" : "LEADER"));
     const double h = p.GetLineText().GetHeight() > 0.0 ? p.GetLineText().GetHeight() : 1.0;
@@ -541,30 +648,19 @@ void dxfStWriteLeader(const DxfStWriter& w, const CPulloutLine& p)
         e.AddNumber(1040, t.GetHeight());
         dxfStTextData(e, t);
     }
-    if (leader.GetSize() >= 2) {
-        w.Push(std::move(e));
-    } else {
-        // A leader needs two vertices; the data rides on its text instead.
-        e.type = "POINT";
-        e.groups.erase(e.groups.begin(), e.groups.begin() + 10 + 3 * leader.GetSize());
-        e.groups.insert(e.groups.begin(), {{100, "AcDbPoint"}});
-        const CDPoint q = leader.GetSize() == 1 ? leader.GetPt(0) : p.GetLineText().GetOrg();
-        const CDPoint t = w.P(q);
-        e.groups.insert(e.groups.begin() + 1, {{10, DxfNumber(t.x)}, {20, DxfNumber(t.y)}, {30, "0.0"}});
-        w.Push(std::move(e));
-    }
+    e.Push();
     dxfStWriteText(w, p, p.GetLineText(), "PART");
     if (iron) {
         dxfStWriteText(w, p, iron->GetLargeMark(), "PART");
         dxfStWriteText(w, p, iron->GetSmallMark(), "PART");
     }
     if (balloon && balloon->GetBalloonRadius() > 0.0) {
-        DxfEntity c = w.New(p, "CIRCLE");
+        DxfStEntity c(w, p, "CIRCLE");
         c.Add(100, "AcDbCircle");
         w.Point(c, 10, balloon->GetBalloonCentre());
         c.AddNumber(40, w.L(balloon->GetBalloonRadius()));
         dxfStBeginData(c, p, "PART");
-        w.Push(std::move(c));
+        c.Push();
         dxfStWriteText(w, p, balloon->GetBalloonText(), "PART");
     }
 }
@@ -601,7 +697,7 @@ void dxfStWriteHatch(const DxfStWriter& w, const CHatch& h)
     // without pattern lines: written as lines, other programs drew it as a
     // hatch of lines of the fill's name.
     const bool solid = DxfNameEqual(h.GetPatternName(), kDxfStSolidPattern);
-    DxfEntity e = w.New(h, "HATCH");
+    DxfStEntity e(w, h, "HATCH");
     e.Add(100, "AcDbHatch");
     e.AddPoint3(10, 0.0, 0.0, 0.0);
     e.AddPoint3(210, 0.0, 0.0, 1.0);
@@ -627,7 +723,7 @@ void dxfStWriteHatch(const DxfStWriter& w, const CHatch& h)
         e.AddInt(1071, h.GetShowEdge());
         e.AddNumber(1040, h.GetHatchAngle());
         e.AddNumber(1040, h.GetSpacing());
-        w.Push(std::move(e));
+        e.Push();
         dxfStWriteHatchEdge(w, h);
         return;
     }
@@ -651,7 +747,7 @@ void dxfStWriteHatch(const DxfStWriter& w, const CHatch& h)
     dxfStBeginData(e, h, "HATCH");
     e.AddNumber(1040, h.GetSpacing() > 0.0 ? h.GetOffset() / h.GetSpacing() : 0.0);
     e.AddInt(1071, h.GetShowEdge());
-    w.Push(std::move(e));
+    e.Push();
     dxfStWriteHatchEdge(w, h);
 }
 
@@ -659,7 +755,7 @@ void dxfStWriteHatchEdge(const DxfStWriter& w, const CHatch& h)
 {
     const CLine& outline = h.GetOutline();
     if (h.GetShowEdge() != 0) {
-        DxfEntity edge = w.New(h, "LWPOLYLINE");
+        DxfStEntity edge(w, h, "LWPOLYLINE");
         edge.Add(100, "AcDbPolyline");
         edge.AddInt(90, outline.GetSize());
         edge.AddInt(70, 1);
@@ -668,7 +764,7 @@ void dxfStWriteHatchEdge(const DxfStWriter& w, const CHatch& h)
             edge.AddPoint(10, q.x, q.y);
         }
         dxfStBeginData(edge, h, "PART");
-        w.Push(std::move(edge));
+        edge.Push();
     }
 }
 
@@ -686,17 +782,16 @@ void dxfStWriteSize(const DxfStWriter& w, const CSizeObj& s)
     DxfBlock blk;
     blk.name = name;
     blk.flags = 1;
-    DxfStWriter bw{w.db, w.place, "0", w.pen, w.lineType, &blk.entities, w.table, w.blocks};
+    const DxfStWriter bw{w.db, w.place, "0", w.pen, w.lineType, &blk.entities, w.table, w.blocks, true};
+    if (w.db.stream != nullptr) {
+        // Formatted as its members are made; only its name is kept, taken.
+        w.db.stream->BeginBlock(blk, w.db);
+    }
     auto polyline = [&](const std::vector<CDPoint>& line) {
         if (line.size() < 2) {
             return;
         }
-        // Coloured by the dimension (by block); line type and lineweight by
-        // the layer, 0, which in a picture block is the dimension's.
-        DxfEntity l = bw.New(s, "LWPOLYLINE", 3 + 2 * line.size());
-        l.color = 0;
-        l.lineType.clear();
-        l.lineWeight = -1;
+        DxfStEntity l(bw, s, "LWPOLYLINE", 3 + 2 * line.size());
         l.Add(100, "AcDbPolyline");
         l.AddInt(90, static_cast<long long>(line.size()));
         l.AddInt(70, 0);
@@ -704,7 +799,7 @@ void dxfStWriteSize(const DxfStWriter& w, const CSizeObj& s)
             const CDPoint q = bw.P(p);
             l.AddPoint(10, q.x, q.y);
         }
-        bw.Push(std::move(l));
+        l.Push();
     };
     for (const auto& line : s.GetLines()) {
         polyline(line);
@@ -714,33 +809,24 @@ void dxfStWriteSize(const DxfStWriter& w, const CSizeObj& s)
     }
     const auto* arcDim = dynamic_cast<const CSizeArc*>(&s);
     if (arcDim != nullptr && pts.size() >= 3) {
-        DxfEntity a = bw.New(s, "ARC", 8);
-        a.color = 0;
-        a.lineType.clear();
-        a.lineWeight = -1;
+        DxfStEntity a(bw, s, "ARC", 8);
         a.Add(100, "AcDbCircle");
         bw.Point(a, 10, pts[0]);
         a.AddNumber(40, bw.L(std::hypot(pts[1].x - pts[0].x, pts[1].y - pts[0].y)));
         a.Add(100, "AcDbArc");
         a.AddNumber(50, dxfStDeg(std::atan2(pts[1].y - pts[0].y, pts[1].x - pts[0].x)));
         a.AddNumber(51, dxfStDeg(std::atan2(pts[2].y - pts[0].y, pts[2].x - pts[0].x)));
-        bw.Push(std::move(a));
+        a.Push();
     }
     if (!s.GetText().GetString().empty()) {
         dxfStWriteText(bw, s, s.GetText(), nullptr);
-        DxfEntity& t = blk.entities.back();
-        t.color = 0;
-        t.lineType.clear();
-        t.lineWeight = -1;
     }
     if (w.db.stream != nullptr) {
-        // Formatted as it is; only its name is kept, taken.
-        w.db.stream->Block(blk, w.db);
-        blk.entities = {};
+        w.db.stream->EndBlock();
     }
     w.db.blocks.push_back(std::move(blk));
 
-    DxfEntity e = w.New(s, "DIMENSION", 56);
+    DxfStEntity e(w, s, "DIMENSION", 56);
     e.Add(100, "AcDbDimension");
     e.Add(2, name);
     const char* tag = "SIZELINE";
@@ -817,7 +903,7 @@ void dxfStWriteSize(const DxfStWriter& w, const CSizeObj& s)
             dxfStPointData(e, w.P(pts[i]));
         }
     }
-    w.Push(std::move(e));
+    e.Push();
 }
 
 int dxfStWrite(const DxfStWriter& w, const CStroke& s);
@@ -1024,23 +1110,97 @@ void dxfStWriteImage(const DxfStWriter& w, const CImageObject& im)
     w.Push(std::move(e));
 }
 
+// The kinds the writer tells apart, in the order it asks for them (a curve
+// is a line too, so it is asked first).
+enum class DxfStKind { Curve, Line, Arc, Ellipse, Text, Pullout, Size, Hatch, Mark, Block, Image, Other };
+
+DxfStKind dxfStKindAsked(const CStroke& s)
+{
+    if (dynamic_cast<const CCurveLine*>(&s) != nullptr) {
+        return DxfStKind::Curve;
+    }
+    if (dynamic_cast<const CLine*>(&s) != nullptr) {
+        return DxfStKind::Line;
+    }
+    if (dynamic_cast<const CArc*>(&s) != nullptr) {
+        return DxfStKind::Arc;
+    }
+    if (dynamic_cast<const CEllipse*>(&s) != nullptr) {
+        return DxfStKind::Ellipse;
+    }
+    if (dynamic_cast<const CText*>(&s) != nullptr) {
+        return DxfStKind::Text;
+    }
+    if (dynamic_cast<const CPulloutLine*>(&s) != nullptr) {
+        return DxfStKind::Pullout;
+    }
+    if (dynamic_cast<const CSizeObj*>(&s) != nullptr) {
+        return DxfStKind::Size;
+    }
+    if (dynamic_cast<const CHatch*>(&s) != nullptr) {
+        return DxfStKind::Hatch;
+    }
+    if (dynamic_cast<const CPointMark*>(&s) != nullptr) {
+        return DxfStKind::Mark;
+    }
+    if (dynamic_cast<const CBlock*>(&s) != nullptr) {
+        return DxfStKind::Block;
+    }
+    if (dynamic_cast<const CImageObject*>(&s) != nullptr) {
+        return DxfStKind::Image;
+    }
+    return DxfStKind::Other;
+}
+
+// The kind of the stroke's class: asked once for each class a thread meets,
+// then looked up by the class (what the casts answer depends on the class
+// alone). Asking each entity in turn, in the order above, was a tenth of
+// making a file of 100,000 entities.
+DxfStKind dxfStKindOf(const CStroke& s)
+{
+    struct Seen {
+        const std::type_info* type;
+        DxfStKind kind;
+    };
+    thread_local std::array<Seen, 32> seen{};
+    thread_local std::size_t count = 0;
+    const std::type_info* type = &typeid(s);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (seen[i].type == type) {
+            return seen[i].kind;
+        }
+    }
+    const DxfStKind kind = dxfStKindAsked(s);
+    if (count < seen.size()) {
+        seen[count++] = {type, kind};
+    }
+    return kind;
+}
+
+// The stroke as the class of its kind, null for another kind.
+template <class T> const T* dxfStAs(const CStroke& s, DxfStKind kind, DxfStKind want)
+{
+    return kind == want ? static_cast<const T*>(&s) : nullptr;
+}
+
 int dxfStWrite(const DxfStWriter& w, const CStroke& s)
 {
     const std::size_t before = w.Written();
-    if (const auto* curve = dynamic_cast<const CCurveLine*>(&s)) {
+    const DxfStKind kind = dxfStKindOf(s);
+    if (const auto* curve = dxfStAs<CCurveLine>(s, kind, DxfStKind::Curve)) {
         dxfStWriteSpline(w, *curve);
-    } else if (const auto* line = dynamic_cast<const CLine*>(&s)) {
+    } else if (const auto* line = dxfStAs<CLine>(s, kind, DxfStKind::Line)) {
         if (line->GetSize() == 2 && !line->IsClosed()) {
             // A single segment is a LINE, as the drawing it came from had
             // it: other programs list, snap and edit a polyline otherwise.
-            DxfEntity e = w.New(s, "LINE", 16);
+            DxfStEntity e(w, s, "LINE", 16);
             e.Add(100, "AcDbLine");
             w.Point(e, 10, line->GetPt(0));
             w.Point(e, 11, line->GetPt(1));
             dxfStBeginData(e, s, "LINE");
-            w.Push(std::move(e));
+            e.Push();
         } else if (line->GetSize() > 0) {
-            DxfEntity e = w.New(s, "LWPOLYLINE", 10 + 2 * static_cast<std::size_t>(line->GetSize()));
+            DxfStEntity e(w, s, "LWPOLYLINE", 10 + 2 * static_cast<std::size_t>(line->GetSize()));
             e.Add(100, "AcDbPolyline");
             e.AddInt(90, line->GetSize());
             e.AddInt(70, line->IsClosed() ? 1 : 0);
@@ -1050,10 +1210,10 @@ int dxfStWrite(const DxfStWriter& w, const CStroke& s)
                 e.AddPoint(10, q.x, q.y);
             }
             dxfStBeginData(e, s, "LINE");
-            w.Push(std::move(e));
+            e.Push();
         }
-    } else if (const auto* arc = dynamic_cast<const CArc*>(&s)) {
-        DxfEntity e = w.New(s, arc->GetArcFlag() == 0 ? "CIRCLE" : "ARC", 14);
+    } else if (const auto* arc = dxfStAs<CArc>(s, kind, DxfStKind::Arc)) {
+        DxfStEntity e(w, s, arc->GetArcFlag() == 0 ? "CIRCLE" : "ARC", 14);
         e.Add(100, "AcDbCircle");
         w.Point(e, 10, arc->GetOri());
         e.AddNumber(40, w.L(arc->GetRad()));
@@ -1063,14 +1223,14 @@ int dxfStWrite(const DxfStWriter& w, const CStroke& s)
             e.AddNumber(51, dxfStDeg(arc->GetAngleE()));
         }
         dxfStBeginData(e, s, "ARC");
-        w.Push(std::move(e));
-    } else if (const auto* el = dynamic_cast<const CEllipse*>(&s)) {
+        e.Push();
+    } else if (const auto* el = dxfStAs<CEllipse>(s, kind, DxfStKind::Ellipse)) {
         const bool swap = el->GetRad2() > el->GetRad1();
         const double major = swap ? el->GetRad2() : el->GetRad1();
         const double minor = swap ? el->GetRad1() : el->GetRad2();
         const double rot = el->GetAngleO() + (swap ? kDxfStPi / 2.0 : 0.0);
         const double shift = swap ? -kDxfStPi / 2.0 : 0.0;
-        DxfEntity e = w.New(s, "ELLIPSE");
+        DxfStEntity e(w, s, "ELLIPSE");
         e.Add(100, "AcDbEllipse");
         w.Point(e, 10, el->GetOri());
         e.AddPoint3(11, w.L(major * std::cos(rot)), w.L(major * std::sin(rot)), 0.0);
@@ -1086,26 +1246,26 @@ int dxfStWrite(const DxfStWriter& w, const CStroke& s)
         dxfStBeginData(e, s, "ELLIPSE");
         e.AddInt(1071, swap ? 1 : 0);
         e.AddInt(1071, el->GetArcFlag());
-        w.Push(std::move(e));
-    } else if (const auto* text = dynamic_cast<const CText*>(&s)) {
+        e.Push();
+    } else if (const auto* text = dxfStAs<CText>(s, kind, DxfStKind::Text)) {
         dxfStWriteText(w, s, *text, "TEXT");
-    } else if (const auto* pull = dynamic_cast<const CPulloutLine*>(&s)) {
+    } else if (const auto* pull = dxfStAs<CPulloutLine>(s, kind, DxfStKind::Pullout)) {
         dxfStWriteLeader(w, *pull);
-    } else if (const auto* size = dynamic_cast<const CSizeObj*>(&s)) {
+    } else if (const auto* size = dxfStAs<CSizeObj>(s, kind, DxfStKind::Size)) {
         dxfStWriteSize(w, *size);
-    } else if (const auto* hatch = dynamic_cast<const CHatch*>(&s)) {
+    } else if (const auto* hatch = dxfStAs<CHatch>(s, kind, DxfStKind::Hatch)) {
         dxfStWriteHatch(w, *hatch);
-    } else if (const auto* mark = dynamic_cast<const CPointMark*>(&s)) {
-        DxfEntity e = w.New(s, "POINT");
+    } else if (const auto* mark = dxfStAs<CPointMark>(s, kind, DxfStKind::Mark)) {
+        DxfStEntity e(w, s, "POINT");
         e.Add(100, "AcDbPoint");
         w.Point(e, 10, mark->GetPoint(0));
         dxfStBeginData(e, s, "POINT");
         e.AddInt(1071, mark->GetMarkType());
         e.AddInt(1071, mark->GetMarkSize10());
-        w.Push(std::move(e));
-    } else if (const auto* block = dynamic_cast<const CBlock*>(&s)) {
+        e.Push();
+    } else if (const auto* block = dxfStAs<CBlock>(s, kind, DxfStKind::Block)) {
         dxfStWriteBlock(w, *block);
-    } else if (const auto* image = dynamic_cast<const CImageObject*>(&s)) {
+    } else if (const auto* image = dxfStAs<CImageObject>(s, kind, DxfStKind::Image)) {
         dxfStWriteImage(w, *image);
     }
     return static_cast<int>(w.Written() - before);
