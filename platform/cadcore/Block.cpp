@@ -1,7 +1,10 @@
 #include "platform/cadcore/Block.h"
 
 #include "platform/cadcore/CadError.h"
+#include "platform/cadcore/Drawing.h"
+#include "platform/cadcore/LineType.h"
 #include "platform/cadcore/Text.h"
+#include "platform/cadcore/ViewInfo.h"
 
 #include <cmath>
 #include <string>
@@ -123,8 +126,33 @@ void CBlock::Mirror(const CDPoint& a, const CDPoint& b)
 
 void CBlock::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const
 {
-    for (const auto& m : members_)
-        m->Draw(canvas, mode, offset, pen);
+    // Drawn in its own line type's pen (on screen or on paper), the block
+    // draws each member of a line type of its own in that one's pen, as its
+    // file gives it (an SXF figure's members their colours, a DXF block's
+    // members theirs); a member by layer (-1) takes the block's pen, as a
+    // DXF member on layer 0 takes its insert's. Any other pen (a highlight,
+    // a rubber band) draws every member.
+    const CLTypeArray* table = canvas.GetLineTypeTable();
+    int colorType = -1;
+    if (table != nullptr) {
+        const CViewInfo screen;
+        const auto same = [&pen](const CanvasPen& p) {
+            return p.colour == pen.colour && p.width == pen.width && p.dashes.data() == pen.dashes.data() &&
+                   p.dashes.size() == pen.dashes.size();
+        };
+        if (same(LineTypePen(table, GetLineType(), canvas.GetColorType() == 1 ? 1 : 0, screen))) {
+            colorType = canvas.GetColorType() == 1 ? 1 : 0;
+        } else if (same(LineTypePen(table, GetLineType(), 1, screen))) {
+            colorType = 1;
+        }
+    }
+    for (const auto& m : members_) {
+        if (colorType >= 0 && m->GetLineType() >= 0) {
+            m->Draw(canvas, mode, offset, LineTypePen(table, m->GetLineType(), colorType, CViewInfo()));
+        } else {
+            m->Draw(canvas, mode, offset, pen);
+        }
+    }
 }
 
 } // namespace tarvek::cad

@@ -20,6 +20,8 @@
 #include "platform/cadcore/SizeObj.h"
 #include "platform/cadcore/Spline.h"
 #include "platform/cadcore/Text.h"
+#include "platform/cadcore/ViewInfo.h"
+#include "platform/cadcore/tests/RecordingCanvas.h"
 #include "platform/cadhost/engine/DvxFile.h"
 #include "platform/sxf/P21File.h"
 #include "platform/sxf/SfcFile.h"
@@ -740,6 +742,47 @@ TEST(DrawingSxfSample, TheP21TwinOpensWithTheSameEntities)
     ASSERT_TRUE(p21.LastFailure().empty()) << p21.LastFailure();
     EXPECT_EQ(DsxCounts(p21.Document().Data()), DsxSampleCounts());
     EXPECT_EQ(DsxSignatures(p21.Document().Data()), DsxSignatures(sfc.Document().Data()));
+}
+
+// The sample as the window shows it: every curve in the colour its feature
+// gives, those of its three part figures too. The SFC holds 543 curves of
+// colour 2, red (21 arcs, 10 circles, 400 lines, 112 polylines) and 26 lines
+// of colour 5, yellow (the sheet's frame), each drawn in one stroke at
+// least. Saved as .p21 and opened again, it shows the same.
+TEST(DrawingSxfSample, TheWindowShowsEveryCurveInItsColour)
+{
+    const auto pensByColour = [](const Ct_dr5gen6Ctrl& control) {
+        const DrawingData& d = control.Document().Data();
+        test_support::RecordingCanvas canvas;
+        canvas.lineTypes = &d.lineTypes;
+        CViewInfo whole;
+        whole.SetClientSize(100000, 100000);
+        whole.SetZoom(1.0);
+        d.Manage().DrawView(canvas, whole);
+        // The colour of the pen each curve is drawn with.
+        std::map<std::string, int> pens;
+        std::string colour;
+        for (const std::string& call : canvas.calls) {
+            if (call.starts_with("pen ")) {
+                colour = call.substr(4, call.find(' ', 4) - 4);
+            } else if (call.starts_with("polyline") || call.starts_with("arc")) {
+                ++pens[colour];
+            }
+        }
+        return pens;
+    };
+    Ct_dr5gen6Ctrl sfc;
+    ASSERT_EQ(sfc.LoadFile(DsxSample().string()), 1);
+    std::map<std::string, int> pens = pensByColour(sfc);
+    // Red 0x0000FF = 255; yellow 255,255,0 = 0x00FFFF = 65535.
+    EXPECT_GE(pens["255"], 543);
+    EXPECT_GE(pens["65535"], 26);
+    ::tarvek::test_support::ScratchDir dir;
+    const std::string path = (dir / "again.p21").string();
+    ASSERT_EQ(sfc.SaveFile(path), 1);
+    Ct_dr5gen6Ctrl p21;
+    ASSERT_EQ(p21.LoadFile(path), 1);
+    EXPECT_EQ(pensByColour(p21), pens);
 }
 
 void DsxRoundTrip(const char* name)

@@ -1,8 +1,11 @@
 #include "platform/cadcore/Block.h"
 
 #include "platform/cadcore/CadError.h"
+#include "platform/cadcore/Drawing.h"
 #include "platform/cadcore/Line.h"
+#include "platform/cadcore/LineType.h"
 #include "platform/cadcore/Text.h"
+#include "platform/cadcore/ViewInfo.h"
 #include "platform/cadcore/tests/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +116,50 @@ TEST(CBlock, DrawsItsMembersInOrder)
     ASSERT_EQ(canvas.calls.size(), 6u);
     EXPECT_EQ(canvas.calls[2], "polyline (1.000,1.000) (3.000,1.000)");
     EXPECT_EQ(canvas.calls[5], "text (2.000,2.000) A  h3.000 w2.000 a0.000");
+}
+
+// Drawn in its own line type, a block draws each member of a line type of
+// its own in that one (on screen its display colour, on paper its print
+// colour) and a member by layer (-1) in the block's; a highlight pen draws
+// them all. Line types: 0 white on screen, black on paper; 1 red; 2 yellow
+// on screen, blue on paper; widths 0.13 mm (number 1).
+TEST(CBlock, DrawsEachMemberInItsOwnLineType)
+{
+    CLTypeArray types;
+    types.AddLineType(CLineType2("white", 0, 1, 0x000000, 0xFFFFFF, 0));
+    types.AddLineType(CLineType2("red", 0, 1, 0x0000FF, 0x0000FF, 0));
+    types.AddLineType(CLineType2("yellow", 0, 1, 0xFF0000, 0x00FFFF, 0));
+    CBlock block("FIG");
+    block.SetLineType(0);
+    for (const int lineType : {1, 2, -1}) {
+        auto line = std::make_unique<CLine>();
+        line->AddPt({0, 0});
+        line->AddPt({2, 0});
+        line->SetLineType(lineType);
+        block.AddTail(std::move(line));
+    }
+    const auto pens = [&](int colorType, const CanvasPen& pen) {
+        test_support::RecordingCanvas canvas;
+        canvas.lineTypes = &types;
+        canvas.colorType = colorType;
+        block.Draw(canvas, DrawMode::Final, {0, 0}, pen);
+        std::vector<std::string> out;
+        for (const std::string& call : canvas.calls) {
+            if (call.starts_with("pen ")) {
+                out.push_back(call.substr(4, call.find(' ', 4) - 4));
+            }
+        }
+        return out;
+    };
+    const CViewInfo view;
+    // On screen: red 0x0000FF = 255, yellow 0x00FFFF = 65535, the block's
+    // white 0xFFFFFF = 16777215.
+    EXPECT_EQ(pens(0, LineTypePen(&types, 0, 0, view)), (std::vector<std::string>{"255", "65535", "16777215"}));
+    // On paper: red 255, blue 0xFF0000 = 16711680, the block's black 0.
+    EXPECT_EQ(pens(1, LineTypePen(&types, 0, 1, view)), (std::vector<std::string>{"255", "16711680", "0"}));
+    // A highlight (green 0x00FF00 = 65280): every member in it.
+    const CanvasPen highlight{0x00FF00, 0.5, {}};
+    EXPECT_EQ(pens(0, highlight), (std::vector<std::string>{"65280", "65280", "65280"}));
 }
 
 } // namespace
