@@ -59,6 +59,12 @@ CStroke& CObjManage::AddTail(std::unique_ptr<CStroke>&& stroke)
     return held;
 }
 
+void CObjManage::Prefetch(const CStroke* stroke) const noexcept
+{
+    order_.prefetch(stroke);
+    index_.Prefetch(stroke);
+}
+
 void CObjManage::Reserve(std::size_t n)
 {
     strokes_.Reserve(n);
