@@ -1608,15 +1608,17 @@ int dxfStReadLeader(const DxfStReader& r, CPulloutLine& leader, const DxfStIn& i
     const double firstMark = d.Real(leader.GetFirstMark());
     const double m1 = d.Real(0.0), m2 = d.Real(0.0), m3 = d.Real(0.0);
     const double posAngle = d.Real(0.0);
-    CLine poly;
-    for (const CDPoint& p : pts) {
-        poly.AddPt(p);
-    }
     std::unique_ptr<CPulloutLine> made;
     CPulloutLine* target = &leader;
     if (tag == "IRON" || tag == "BALLOON") {
         if (replacement == nullptr) {
             return -1;
+        }
+        // The leader's points for the one made here; a plain leader takes
+        // them itself.
+        CLine poly;
+        for (const CDPoint& p : pts) {
+            poly.AddPt(p);
         }
         if (tag == "IRON") {
             made = std::make_unique<CPulloutIron>(&poly, 1, std::string(), std::string(), std::string());
