@@ -360,7 +360,7 @@ private:
         // (BlockFromDxfInsert finds them in the database); the definitions
         // read are kept for the blocks to share.
         place_.emplace(DxfPlacement::Of(d_->settings, scale_, d_->paperOrigin, d_->realOrigin));
-        fill_.emplace(*d_);
+        fill_ = std::make_unique<DrawingDxfFill>(*d_);
         ctx_.emplace(dxfLTypes{&d_->lineTypes, &d_->layers, 0, pictureFolder_, &fill_->insertBudget,
                                &fill_->insertsLeftOut, &fill_->definitions});
     }
@@ -373,7 +373,9 @@ private:
     DimensionDefaults savedDims_;
     std::optional<DxfPlacement> place_;
     std::optional<dxfLTypes> ctx_;
-    std::optional<DrawingDxfFill> fill_;
+    // Held through a pointer, not in an optional: inside one, GCC took the
+    // entity it keeps waiting for one maybe never set.
+    std::unique_ptr<DrawingDxfFill> fill_;
 };
 
 // The reader's entities into the drawing being made; a failure there names
