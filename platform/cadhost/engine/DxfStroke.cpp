@@ -101,7 +101,7 @@ std::span<const DxfGroup> dxfStOurData(const DxfEntity& e)
 // The kinds of entity the readers tell apart, told from the entity's type
 // once: compared as text at every step of every reader, the type cost a
 // large file's read much.
-enum class DxfStKind {
+enum class DxfStType {
     kOther,
     kLine,
     kLwPolyline,
@@ -120,40 +120,40 @@ enum class DxfStKind {
     kDimension,
 };
 
-DxfStKind dxfStKindOf(std::string_view type)
+DxfStType dxfStTypeOf(std::string_view type)
 {
-    static constexpr std::pair<std::string_view, DxfStKind> kKinds[] = {
-        {"LINE", DxfStKind::kLine},
-        {"LWPOLYLINE", DxfStKind::kLwPolyline},
-        {"POLYLINE", DxfStKind::kPolyline},
-        {"CIRCLE", DxfStKind::kCircle},
-        {"ARC", DxfStKind::kArc},
-        {"TEXT", DxfStKind::kText},
-        {"MTEXT", DxfStKind::kMText},
-        {"ATTRIB", DxfStKind::kAttrib},
-        {"SPLINE", DxfStKind::kSpline},
-        {"ELLIPSE", DxfStKind::kEllipse},
-        {"LEADER", DxfStKind::kLeader},
-        {"HATCH", DxfStKind::kHatch},
-        {"POINT", DxfStKind::kPoint},
-        {"IMAGE", DxfStKind::kImage},
-        {"DIMENSION", DxfStKind::kDimension},
+    static constexpr std::pair<std::string_view, DxfStType> kKinds[] = {
+        {"LINE", DxfStType::kLine},
+        {"LWPOLYLINE", DxfStType::kLwPolyline},
+        {"POLYLINE", DxfStType::kPolyline},
+        {"CIRCLE", DxfStType::kCircle},
+        {"ARC", DxfStType::kArc},
+        {"TEXT", DxfStType::kText},
+        {"MTEXT", DxfStType::kMText},
+        {"ATTRIB", DxfStType::kAttrib},
+        {"SPLINE", DxfStType::kSpline},
+        {"ELLIPSE", DxfStType::kEllipse},
+        {"LEADER", DxfStType::kLeader},
+        {"HATCH", DxfStType::kHatch},
+        {"POINT", DxfStType::kPoint},
+        {"IMAGE", DxfStType::kImage},
+        {"DIMENSION", DxfStType::kDimension},
     };
     for (const auto& [name, kind] : kKinds) {
         if (type == name) {
             return kind;
         }
     }
-    return DxfStKind::kOther;
+    return DxfStType::kOther;
 }
 
 // An entity as the readers see it: its groups, with its kind and our data
 // found once (each reader looked for our data anew, several times an
 // entity). The entity must outlive it.
 struct DxfStIn {
-    explicit DxfStIn(const DxfEntity& entity) : e(entity), kind(dxfStKindOf(entity.type)), ours(dxfStOurData(entity)) {}
+    explicit DxfStIn(const DxfEntity& entity) : e(entity), kind(dxfStTypeOf(entity.type)), ours(dxfStOurData(entity)) {}
     const DxfEntity& e;
-    DxfStKind kind;
+    DxfStType kind;
     std::span<const DxfGroup> ours;
 };
 
@@ -1295,12 +1295,12 @@ int dxfStReadLine(const DxfStReader& r, CLine& line, const DxfStIn& in)
     const DxfEntity& e = in.e;
     std::vector<std::pair<CDPoint, double>> verts;
     bool closed = false;
-    if (in.kind == DxfStKind::kLine) {
+    if (in.kind == DxfStType::kLine) {
         verts = {{r.P(e, 10), 0.0}, {r.P(e, 11), 0.0}};
-    } else if (in.kind == DxfStKind::kLwPolyline) {
+    } else if (in.kind == DxfStType::kLwPolyline) {
         verts = dxfStLwVertices(r, e);
         closed = (e.GetInt(70, 0) & 1) != 0;
-    } else if (in.kind == DxfStKind::kPolyline) {
+    } else if (in.kind == DxfStType::kPolyline) {
         const long long flags = e.GetInt(70, 0);
         if ((flags & (16 | 64)) != 0) {
             return -1;
@@ -1349,7 +1349,7 @@ int dxfStReadArc(const DxfStReader& r, CArc& arc, const DxfStIn& in)
     const DxfEntity& e = in.e;
     arc.SetOri(r.P(e, 10));
     arc.SetRad(std::fabs(r.xf.Length(e.GetDouble(40))));
-    if (in.kind == DxfStKind::kCircle) {
+    if (in.kind == DxfStType::kCircle) {
         arc.SetArcFlag(0);
         arc.SetStart(0.0);
         arc.SetEnd(2.0 * kDxfStPi);
@@ -1431,7 +1431,7 @@ int dxfStReadText(const DxfStReader& r, CText& text, const DxfStIn& in)
     unsigned code = 8;
     CDPoint org;
     std::string str;
-    if (in.kind == DxfStKind::kMText) {
+    if (in.kind == DxfStType::kMText) {
         for (const DxfGroup& g : e.groups) {
             if (g.code == 1001) {
                 break;
@@ -1468,7 +1468,7 @@ int dxfStReadText(const DxfStReader& r, CText& text, const DxfStIn& in)
     text.SetString(str);
     text.SetOrg(org);
     text.SetAngle(angle);
-    text.SetSize(in.kind == DxfStKind::kMText ? height : height * (widthFactor > 0.0 ? widthFactor : 1.0), height, 0.0);
+    text.SetSize(in.kind == DxfStType::kMText ? height : height * (widthFactor > 0.0 ? widthFactor : 1.0), height, 0.0);
     text.SetPosition(code);
     DxfStData d(in);
     if (d.Text() == "TEXT") {
@@ -1588,7 +1588,7 @@ int dxfStReadLeader(const DxfStReader& r, CPulloutLine& leader, const DxfStIn& i
                     std::unique_ptr<CStroke>* replacement)
 {
     const DxfEntity& e = in.e;
-    const bool isLeader = in.kind == DxfStKind::kLeader;
+    const bool isLeader = in.kind == DxfStType::kLeader;
     std::vector<CDPoint> pts = isLeader ? dxfStPoints(r, e, 10) : std::vector<CDPoint>{};
     DxfStData d(in);
     const std::string tag = d.Text();
@@ -1872,21 +1872,21 @@ int dxfStReadPoint(const DxfStReader& r, CPointMark& mark, const DxfStIn& in)
 // class, for a stroke a caller made; -1 for an entity of another kind.
 int dxfStReadInto(const DxfStReader& r, CStroke& s, const DxfStIn& in, std::unique_ptr<CStroke>* replacement)
 {
-    const DxfStKind k = in.kind;
+    const DxfStType k = in.kind;
     if (auto* spline = dynamic_cast<CSpline*>(&s)) {
-        return k == DxfStKind::kSpline ? dxfStReadSpline(r, *spline, in.e) : -1;
+        return k == DxfStType::kSpline ? dxfStReadSpline(r, *spline, in.e) : -1;
     }
     if (auto* line = dynamic_cast<CLine*>(&s); line != nullptr && s.GetStrokeType() == stroke_type::kLine) {
         return dxfStReadLine(r, *line, in);
     }
     if (auto* arc = dynamic_cast<CArc*>(&s)) {
-        return (k == DxfStKind::kCircle || k == DxfStKind::kArc) ? dxfStReadArc(r, *arc, in) : -1;
+        return (k == DxfStType::kCircle || k == DxfStType::kArc) ? dxfStReadArc(r, *arc, in) : -1;
     }
     if (auto* el = dynamic_cast<CEllipse*>(&s)) {
-        return k == DxfStKind::kEllipse ? dxfStReadEllipse(r, *el, in) : -1;
+        return k == DxfStType::kEllipse ? dxfStReadEllipse(r, *el, in) : -1;
     }
     if (auto* text = dynamic_cast<CText*>(&s)) {
-        return (k == DxfStKind::kText || k == DxfStKind::kMText || k == DxfStKind::kAttrib)
+        return (k == DxfStType::kText || k == DxfStType::kMText || k == DxfStType::kAttrib)
                    ? dxfStReadText(r, *text, in)
                    : -1;
     }
@@ -1894,13 +1894,13 @@ int dxfStReadInto(const DxfStReader& r, CStroke& s, const DxfStIn& in, std::uniq
         return dxfStReadLeader(r, *pull, in, replacement);
     }
     if (auto* hatch = dynamic_cast<CHatch*>(&s)) {
-        return k == DxfStKind::kHatch ? dxfStReadHatch(r, *hatch, in.e) : -1;
+        return k == DxfStType::kHatch ? dxfStReadHatch(r, *hatch, in.e) : -1;
     }
     if (auto* mark = dynamic_cast<CPointMark*>(&s)) {
-        return k == DxfStKind::kPoint ? dxfStReadPoint(r, *mark, in) : -1;
+        return k == DxfStType::kPoint ? dxfStReadPoint(r, *mark, in) : -1;
     }
     if (auto* image = dynamic_cast<CImageObject*>(&s)) {
-        return k == DxfStKind::kImage ? dxfStReadImage(r, *image, in.e) : -1;
+        return k == DxfStType::kImage ? dxfStReadImage(r, *image, in.e) : -1;
     }
     return -1;
 }
@@ -1911,31 +1911,31 @@ int dxfStReadInto(const DxfStReader& r, CStroke& s, const DxfStIn& in, std::uniq
 int dxfStReadMade(const DxfStReader& r, CStroke& s, const DxfStIn& in, std::unique_ptr<CStroke>* replacement)
 {
     switch (in.kind) {
-    case DxfStKind::kLine:
-    case DxfStKind::kLwPolyline:
-    case DxfStKind::kPolyline:
+    case DxfStType::kLine:
+    case DxfStType::kLwPolyline:
+    case DxfStType::kPolyline:
         return dxfStReadLine(r, static_cast<CLine&>(s), in);
-    case DxfStKind::kCircle:
-    case DxfStKind::kArc:
+    case DxfStType::kCircle:
+    case DxfStType::kArc:
         return dxfStReadArc(r, static_cast<CArc&>(s), in);
-    case DxfStKind::kText:
-    case DxfStKind::kMText:
-    case DxfStKind::kAttrib:
+    case DxfStType::kText:
+    case DxfStType::kMText:
+    case DxfStType::kAttrib:
         return dxfStReadText(r, static_cast<CText&>(s), in);
-    case DxfStKind::kSpline:
+    case DxfStType::kSpline:
         return dxfStReadSpline(r, static_cast<CSpline&>(s), in.e);
-    case DxfStKind::kEllipse:
+    case DxfStType::kEllipse:
         return dxfStReadEllipse(r, static_cast<CEllipse&>(s), in);
-    case DxfStKind::kLeader:
+    case DxfStType::kLeader:
         return dxfStReadLeader(r, static_cast<CPulloutLine&>(s), in, replacement);
-    case DxfStKind::kHatch:
+    case DxfStType::kHatch:
         return dxfStReadHatch(r, static_cast<CHatch&>(s), in.e);
-    case DxfStKind::kPoint:
+    case DxfStType::kPoint:
         return dxfStReadPoint(r, static_cast<CPointMark&>(s), in);
-    case DxfStKind::kImage:
+    case DxfStType::kImage:
         return dxfStReadImage(r, static_cast<CImageObject&>(s), in.e);
-    case DxfStKind::kDimension:
-    case DxfStKind::kOther:
+    case DxfStType::kDimension:
+    case DxfStType::kOther:
         break;
     }
     return -1;
@@ -2182,34 +2182,34 @@ std::unique_ptr<CMyObList> dxfStInsert(const DxfStReader& r, const DxfEntity& e)
 
 // The stroke an entity of the kind is read into; ATTRIB's CText only where
 // an insert's attributes are read.
-std::unique_ptr<CStroke> dxfStMake(DxfStKind kind)
+std::unique_ptr<CStroke> dxfStMake(DxfStType kind)
 {
     switch (kind) {
-    case DxfStKind::kLine:
-    case DxfStKind::kLwPolyline:
-    case DxfStKind::kPolyline:
+    case DxfStType::kLine:
+    case DxfStType::kLwPolyline:
+    case DxfStType::kPolyline:
         return std::make_unique<CLine>();
-    case DxfStKind::kCircle:
-    case DxfStKind::kArc:
+    case DxfStType::kCircle:
+    case DxfStType::kArc:
         return std::make_unique<CArc>(CDPoint(), 0.0, 0, 0.0, 3.141592654);
-    case DxfStKind::kText:
-    case DxfStKind::kMText:
+    case DxfStType::kText:
+    case DxfStType::kMText:
         return std::make_unique<CText>();
-    case DxfStKind::kSpline:
+    case DxfStType::kSpline:
         return std::make_unique<CSpline>();
-    case DxfStKind::kEllipse:
+    case DxfStType::kEllipse:
         return std::make_unique<CEllipse>();
-    case DxfStKind::kLeader:
+    case DxfStType::kLeader:
         return std::make_unique<CPulloutLine>();
-    case DxfStKind::kHatch:
+    case DxfStType::kHatch:
         return std::make_unique<CHatch>();
-    case DxfStKind::kPoint:
+    case DxfStType::kPoint:
         return std::make_unique<CPointMark>();
-    case DxfStKind::kImage:
+    case DxfStType::kImage:
         return std::make_unique<CImageObject>();
-    case DxfStKind::kAttrib:
-    case DxfStKind::kDimension:
-    case DxfStKind::kOther:
+    case DxfStType::kAttrib:
+    case DxfStType::kDimension:
+    case DxfStType::kOther:
         break;
     }
     return nullptr;
@@ -2217,10 +2217,10 @@ std::unique_ptr<CStroke> dxfStMake(DxfStKind kind)
 
 std::unique_ptr<CStroke> dxfStStroke(const DxfStReader& r, const DxfStIn& in)
 {
-    if (in.kind == DxfStKind::kDimension) {
+    if (in.kind == DxfStType::kDimension) {
         return dxfStSize(r, in);
     }
-    std::unique_ptr<CStroke> s = in.kind == DxfStKind::kAttrib ? std::make_unique<CText>() : dxfStMake(in.kind);
+    std::unique_ptr<CStroke> s = in.kind == DxfStType::kAttrib ? std::make_unique<CText>() : dxfStMake(in.kind);
     if (!s) {
         return nullptr;
     }
@@ -2232,7 +2232,7 @@ std::unique_ptr<CStroke> dxfStStroke(const DxfStReader& r, const DxfStIn& in)
     if (replacement) {
         return replacement;
     }
-    if (in.kind == DxfStKind::kSpline && DxfStData(in).Text() == "BEZIER") {
+    if (in.kind == DxfStType::kSpline && DxfStData(in).Text() == "BEZIER") {
         auto bezier = std::make_unique<CBezeirCurve>();
         bezier->CopyData(*s);
         for (const CDPoint& p : dynamic_cast<const CLine&>(*s).GetPointArray()) {
@@ -2427,7 +2427,7 @@ int WriteDxf(const CStroke& stroke, DxfDatabase& db, const DxfPlacement& place, 
 
 std::unique_ptr<CStroke> MakeStrokeForDxf(const std::string& type)
 {
-    return dxfStMake(dxfStKindOf(type));
+    return dxfStMake(dxfStTypeOf(type));
 }
 
 int SetFromDxf(CStroke& stroke, const DxfEntity& e, const DxfDatabase& db, const dxfLTypes& ctx,
@@ -2444,7 +2444,7 @@ std::unique_ptr<CStroke> StrokeFromDxf(const DxfEntity& e, const DxfDatabase& db
 {
     const DxfStReader r{db, ctx, DxfStXf::Of(place)};
     const DxfStIn in(e);
-    if (in.kind == DxfStKind::kPoint) {
+    if (in.kind == DxfStType::kPoint) {
         DxfStData d(in);
         const std::string tag = d.Text();
         if (tag == "LEADER" || tag == "IRON" || tag == "BALLOON") {
