@@ -44,6 +44,10 @@ CObjManage::CObjManage()
 
 CStroke& CObjManage::AddTail(std::unique_ptr<CStroke>&& stroke)
 {
+    // The two tables' slots for the entity are far from the last one's:
+    // fetched while its box is worked out, they are at hand when looked up.
+    order_.prefetch(stroke.get());
+    index_.Prefetch(stroke.get());
     const std::optional<CVect> box = ObjManageRequireAcceptable(stroke.get(), "CObjManage::AddTail");
     CStroke& held = strokes_.AddTail(std::move(stroke));
     const std::uint64_t sequence = nextOrder_++;
@@ -53,6 +57,12 @@ CStroke& CObjManage::AddTail(std::unique_ptr<CStroke>&& stroke)
         index_.Insert(held, sequence, box);
     }
     return held;
+}
+
+void CObjManage::Prefetch(const CStroke* stroke) const noexcept
+{
+    order_.prefetch(stroke);
+    index_.Prefetch(stroke);
 }
 
 void CObjManage::Reserve(std::size_t n)

@@ -56,6 +56,11 @@ public:
     // box unless erased or without one. Refused with CadError, the caller
     // keeping the entity: a null entity, or a box with a non-finite corner.
     CStroke& AddTail(std::unique_ptr<CStroke>&& stroke);
+    // Asks for the places where AddTail looks the entity up to be brought
+    // into the cache, for a caller that hands it over some time later (the
+    // tables of a large drawing are far larger than the cache). Changes
+    // nothing.
+    void Prefetch(const CStroke* stroke) const noexcept;
     // Moves every entity of the list, in its order, to the end of the drawing;
     // the list is left empty. All or nothing: when one entity is refused (as
     // AddTail) none moves and the list keeps them all.

@@ -57,6 +57,15 @@ public:
     const V* find(const K* key) const noexcept { return const_cast<PointerMap*>(this)->find(key); }
     bool contains(const K* key) const noexcept { return find(key) != nullptr; }
 
+    // Asks for the slot where the search for key starts to be brought into
+    // the cache, for a look-up that follows work of the caller's own: the
+    // slots of a large table lie far apart, and each first touch misses.
+    void prefetch(const K* key) const noexcept
+    {
+        if (!slots_.empty())
+            __builtin_prefetch(&slots_[Home(key)], 1);
+    }
+
     // As std::map::at: std::out_of_range for a key not held.
     const V& at(const K* key) const
     {

@@ -150,6 +150,11 @@ bool SpatialIndex::Insert(const CStroke& stroke, std::uint64_t key, const std::o
     return true;
 }
 
+void SpatialIndex::Prefetch(const CStroke* stroke) const noexcept
+{
+    impl_->boxes.prefetch(stroke);
+}
+
 std::size_t SpatialIndex::InsertMany(const std::vector<const CStroke*>& strokes)
 {
     std::vector<std::uint64_t> keys;

@@ -38,6 +38,9 @@ public:
     // out and checked it: entering a drawing entity by entity then computes
     // each box once.
     bool Insert(const CStroke& stroke, std::uint64_t key, const std::optional<CVect>& box);
+    // Asks for the place where Insert looks the entity up to be brought into
+    // the cache while the caller works out its box.
+    void Prefetch(const CStroke* stroke) const noexcept;
     // Insert for many entities at once, as a whole drawing or a large list
     // comes in: all boxes are checked before any goes in, and a batch at
     // least as large as the index rebuilds the tree packed, which is several

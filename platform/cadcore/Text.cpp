@@ -192,8 +192,20 @@ std::array<CDPoint, 4> CText::RectCorners() const
     const double y0 = org_.y - TextUpShare(code_) * height;
     std::array<CDPoint, 4> corners{CDPoint(x0, y0), CDPoint(x0 + length, y0), CDPoint(x0 + length, y0 + height),
                                    CDPoint(x0, y0 + height)};
-    for (CDPoint& corner : corners)
-        corner = cad::Rotate(corner, angle_, org_);
+    // Each corner as cad::Rotate turns it about the origin, the angle's
+    // cosine and sine worked out once for the four (a text's box is worked
+    // out at every entry and every picture). Where a value is not finite,
+    // cad::Rotate itself refuses it as it always has.
+    const double c = std::cos(angle_);
+    const double s = std::sin(angle_);
+    for (CDPoint& corner : corners) {
+        const CDPoint d(corner.x - org_.x, corner.y - org_.y);
+        const CDPoint turned(org_.x + d.x * c - d.y * s, org_.y + d.x * s + d.y * c, corner.GetFlag());
+        const bool finite = std::isfinite(angle_) && std::isfinite(corner.x) && std::isfinite(corner.y) &&
+                            std::isfinite(org_.x) && std::isfinite(org_.y) && std::isfinite(d.x) &&
+                            std::isfinite(d.y) && std::isfinite(turned.x) && std::isfinite(turned.y);
+        corner = finite ? turned : cad::Rotate(corner, angle_, org_);
+    }
     return corners;
 }
 

@@ -212,10 +212,47 @@ class DrawingDxfFill {
 public:
     explicit DrawingDxfFill(DrawingData& d) : d_(d), maxGroup_(d.Manage().GetMaxGroupID()) {}
 
+    // Each entity is handed to the manager when the next one comes (or at
+    // the end): the places the manager looks it up in, asked for now, are
+    // in the cache by then. Looked up at once, each missed the cache, a
+    // tenth of turning the entities into the drawing.
+    void Add(std::unique_ptr<CStroke> s)
+    {
+        d_.Manage().Prefetch(s.get());
+        Flush();
+        waiting_ = std::move(s);
+    }
+
+    // An insert's block, in a group of its own.
+    void AddBlock(std::unique_ptr<CBlock> block)
+    {
+        Flush();
+        block->SetGroupID(maxGroup_ + 1);
+        Add(std::move(block));
+    }
+
+    // The entity still waiting, into the drawing.
+    void Flush()
+    {
+        if (waiting_) {
+            Enter(std::move(waiting_));
+        }
+    }
+
+    void NoteRejected() { ++refused_; }
+    // With the inserts left out whole (too many entities, or no end of
+    // them). After Flush.
+    int Refused() const { return refused_ + insertsLeftOut; }
+
+    long long insertBudget = kDxfInsertBudget;
+    int insertsLeftOut = 0;
+    std::unordered_map<std::string, std::shared_ptr<const CBlock>> definitions;
+
+private:
     // A rejected entity is dropped and the load goes on: the box of one
     // that the manager refuses (a corner not finite) says nothing of the
     // others.
-    void Add(std::unique_ptr<CStroke> s)
+    void Enter(std::unique_ptr<CStroke> s)
     {
         s->SetAddID(0);
         s->SetDelID(0);
@@ -229,26 +266,10 @@ public:
         maxGroup_ = std::max(maxGroup_, group);
     }
 
-    // An insert's block, in a group of its own.
-    void AddBlock(std::unique_ptr<CBlock> block)
-    {
-        block->SetGroupID(maxGroup_ + 1);
-        Add(std::move(block));
-    }
-
-    void NoteRejected() { ++refused_; }
-    // With the inserts left out whole (too many entities, or no end of
-    // them).
-    int Refused() const { return refused_ + insertsLeftOut; }
-
-    long long insertBudget = kDxfInsertBudget;
-    int insertsLeftOut = 0;
-    std::unordered_map<std::string, std::shared_ptr<const CBlock>> definitions;
-
-private:
     DrawingData& d_;
     int maxGroup_;
     int refused_ = 0;
+    std::unique_ptr<CStroke> waiting_;
 };
 
 // A drawing made from a DXF file's entities as they come, on a fresh
@@ -286,6 +307,7 @@ public:
     std::unique_ptr<DrawingData> Finish(const DxfDatabase& db, int* refused)
     {
         Start(db);
+        fill_->Flush();
         d_->settings.marks = savedMarks_;
         d_->settings.dimensions = savedDims_;
         if (refused != nullptr) {
@@ -340,7 +362,7 @@ private:
         // (BlockFromDxfInsert finds them in the database); the definitions
         // read are kept for the blocks to share.
         place_.emplace(DxfPlacement::Of(d_->settings, scale_, d_->paperOrigin, d_->realOrigin));
-        fill_.emplace(*d_);
+        fill_ = std::make_unique<DrawingDxfFill>(*d_);
         ctx_.emplace(dxfLTypes{&d_->lineTypes, &d_->layers, 0, pictureFolder_, &fill_->insertBudget,
                                &fill_->insertsLeftOut, &fill_->definitions});
     }
@@ -353,7 +375,9 @@ private:
     DimensionDefaults savedDims_;
     std::optional<DxfPlacement> place_;
     std::optional<dxfLTypes> ctx_;
-    std::optional<DrawingDxfFill> fill_;
+    // Held through a pointer, not in an optional: inside one, GCC took the
+    // entity it keeps waiting for one maybe never set.
+    std::unique_ptr<DrawingDxfFill> fill_;
 };
 
 // The reader's entities into the drawing being made; a failure there names

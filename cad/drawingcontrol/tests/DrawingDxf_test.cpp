@@ -811,6 +811,64 @@ TEST(DrawingDxfLoad, EveryInsertIsABlockInAGroupOneAboveTheLargest)
     }
 }
 
+// The entities reach the drawing in the file's order, the last of the file
+// too, through both ways of loading (the database whole, the file streamed):
+// lines in groups 3 and 5, an insert (its block in group 5 + 1 = 6), a line
+// whose end is not finite once read (at 1:0.1 a file unit is 10 paper
+// millimetres: 1e308 x 10 overflows, left out and counted), and a last
+// line in group 2.
+TEST(DrawingDxfLoad, EveryEntityArrivesInOrderTheLastToo)
+{
+    DrawingData d;
+    d.settings.set_dxf_mm_m(1.0);
+    DdxLine(d, {0.0, 0.0}, {1.0, 0.0}).SetGroupID(3);
+    DdxLine(d, {0.0, 1.0}, {1.0, 1.0}).SetGroupID(5);
+    auto db = DrawingToDxf(d, 1.0);
+    DxfBlock block;
+    block.name = "B";
+    DxfEntity member;
+    member.type = "LINE";
+    member.AddPoint(10, 0.0, 0.0);
+    member.AddPoint(11, 0.0, 1.0);
+    block.entities.push_back(member);
+    db->AddBlock(block);
+    DxfEntity insert;
+    insert.type = "INSERT";
+    insert.Add(2, "B");
+    insert.AddPoint(10, 50.0, 0.0);
+    db->entities.push_back(insert);
+    DxfEntity far;
+    far.type = "LINE";
+    far.AddPoint(10, 0.0, 0.0);
+    far.AddPoint(11, 1e308, 0.0);
+    db->entities.push_back(far);
+    DrawingData last;
+    last.settings.set_dxf_mm_m(1.0);
+    DdxLine(last, {7.0, 8.0}, {9.0, 8.0}).SetGroupID(2);
+    db->entities.push_back(DrawingToDxf(last, 1.0)->entities.back());
+    const std::string text = FormatDxf(*db, DxfVersion::AC1021);
+
+    const ::tarvek::test_support::ScratchDir dir;
+    const std::string path = (dir / "order.dxf").string();
+    WriteDxfFile(*db, DxfVersion::AC1021, path);
+    for (const bool streamed : {false, true}) {
+        SCOPED_TRACE(streamed ? "streamed" : "whole");
+        int refused = -1;
+        const auto back = streamed ? LoadDrawingDxf(path, d, 0.1, nullptr, &refused)
+                                   : DrawingFromDxf(*ReadDxfText(text, "order.dxf"), d, 0.1, {}, &refused);
+        const CMyObList& got = back->Manage().GetStrokeList();
+        ASSERT_EQ(got.GetCount(), 4);
+        EXPECT_EQ(refused, 1);
+        EXPECT_EQ(got.GetAt(0).GetGroupID(), 3);
+        EXPECT_EQ(got.GetAt(1).GetGroupID(), 5);
+        EXPECT_EQ(dynamic_cast<const CBlock&>(got.GetAt(2)).GetGroupID(), 6);
+        const auto& end = dynamic_cast<const CLine&>(got.GetAt(3));
+        EXPECT_EQ(end.GetGroupID(), 2);
+        EXPECT_EQ(end.GetPt(0), CDPoint(70.0, 80.0)) << "(7, 8) at 1:0.1";
+        EXPECT_EQ(back->Manage().GetLiveCount(), 4);
+    }
+}
+
 // ---- another program's drawing through a load and a save -----------------
 
 // The drawing ezdxf writes with bench/tools/ezdxf_civil_drawing.py (24

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <numbers>
 
@@ -222,6 +223,27 @@ TEST(CText, NonFiniteAndNegativeMeasuresRefused)
     EXPECT_THROW(t.Rotate({0, 0}, inf), CadError);
     EXPECT_EQ(t.GetOrg(), CDPoint(0, 0)) << "a refused call changes nothing";
     EXPECT_DOUBLE_EQ(t.GetAngle(), 0.0);
+}
+
+// A box whose corner lies beyond what a double holds is refused as turning
+// that corner refuses it, at any angle: at (1.5e308, 0) a text "AB" of
+// width 1e308 is 2 x 0.5e308 = 1e308 long, its right end 2.5e308, beyond
+// 1.8e308. A box within reach at 30 degrees: "AB" of width 2, spacing 1,
+// height 3 at (10, 20), lower-left, is 3 long; its far corner (13, 23) turns
+// to (10 + 3 cos 30 - 3 sin 30, 20 + 3 sin 30 + 3 cos 30) = (11.098.., 24.098..).
+TEST(CText, BoxTurnedOrRefusedAsItsCornersAre)
+{
+    for (const double angle : {0.0, std::numbers::pi / 6, std::numbers::pi / 2}) {
+        const CText far("AB", {1.5e308, 0}, 1e308, 3, 0, angle, 8);
+        EXPECT_THROW(far.GetBox(), CadError) << angle;
+    }
+    const double c = std::sqrt(3.0) / 2.0;
+    const auto box = CText("AB", {10, 20}, 2, 3, 1, std::numbers::pi / 6, 8).GetBox();
+    ASSERT_TRUE(box.has_value());
+    EXPECT_NEAR(box->start.x, 10 - 3 * 0.5, 1e-12);
+    EXPECT_NEAR(box->start.y, 20, 1e-12);
+    EXPECT_NEAR(box->end.x, 10 + 3 * c, 1e-12);
+    EXPECT_NEAR(box->end.y, 20 + 3 * 0.5 + 3 * c, 1e-12);
 }
 
 TEST(CText, DrawsFromItsLowerLeftCornerAndItsOutlineInRectMode)

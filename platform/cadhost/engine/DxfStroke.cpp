@@ -100,6 +100,65 @@ std::span<const DxfGroup> dxfStOurData(const DxfEntity& e)
     return {};
 }
 
+// The kinds of entity the readers tell apart, told from the entity's type
+// once: compared as text at every step of every reader, the type cost a
+// large file's read much.
+enum class DxfStType {
+    kOther,
+    kLine,
+    kLwPolyline,
+    kPolyline,
+    kCircle,
+    kArc,
+    kText,
+    kMText,
+    kAttrib,
+    kSpline,
+    kEllipse,
+    kLeader,
+    kHatch,
+    kPoint,
+    kImage,
+    kDimension,
+};
+
+DxfStType dxfStTypeOf(std::string_view type)
+{
+    static constexpr std::pair<std::string_view, DxfStType> kKinds[] = {
+        {"LINE", DxfStType::kLine},
+        {"LWPOLYLINE", DxfStType::kLwPolyline},
+        {"POLYLINE", DxfStType::kPolyline},
+        {"CIRCLE", DxfStType::kCircle},
+        {"ARC", DxfStType::kArc},
+        {"TEXT", DxfStType::kText},
+        {"MTEXT", DxfStType::kMText},
+        {"ATTRIB", DxfStType::kAttrib},
+        {"SPLINE", DxfStType::kSpline},
+        {"ELLIPSE", DxfStType::kEllipse},
+        {"LEADER", DxfStType::kLeader},
+        {"HATCH", DxfStType::kHatch},
+        {"POINT", DxfStType::kPoint},
+        {"IMAGE", DxfStType::kImage},
+        {"DIMENSION", DxfStType::kDimension},
+    };
+    for (const auto& [name, kind] : kKinds) {
+        if (type == name) {
+            return kind;
+        }
+    }
+    return DxfStType::kOther;
+}
+
+// An entity as the readers see it: its groups, with its kind and our data
+// found once (each reader looked for our data anew, several times an
+// entity). The entity must outlive it.
+struct DxfStIn {
+    explicit DxfStIn(const DxfEntity& entity) : e(entity), kind(dxfStTypeOf(entity.type)), ours(dxfStOurData(entity)) {}
+    const DxfEntity& e;
+    DxfStType kind;
+    std::span<const DxfGroup> ours;
+};
+
 // Reads our data in order: a cursor that answers defaults once it runs out
 // or meets a group of another code, so that data of an older or foreign
 // writer never reads past its end. It reads the entity's groups, which
@@ -107,6 +166,7 @@ std::span<const DxfGroup> dxfStOurData(const DxfEntity& e)
 class DxfStData {
 public:
     explicit DxfStData(const DxfEntity& e) : g_(dxfStOurData(e)) {}
+    explicit DxfStData(const DxfStIn& in) : g_(in.ours) {}
     bool Empty() const { return g_.empty(); }
     std::string Text(std::string def = {}) { return i_ < g_.size() && g_[i_].code == 1000 ? g_[i_++].value : def; }
     double Real(double def = 0.0) { return i_ < g_.size() && g_[i_].code == 1040 ? dxfStNum(g_[i_++].value) : def; }
@@ -1334,10 +1394,9 @@ void DxfStReader::Common(const DxfEntity& e, CStroke& s) const
         DxfFindLineType(*ctx.lineTypes, DxfPatternOf(db, ltName), colour, weight, DxfForeignLineType(db, ltName)));
 }
 
-bool dxfStIsPart(const DxfEntity& e)
+bool dxfStIsPart(const DxfStIn& in)
 {
-    DxfStData d(e);
-    return d.Text() == "PART";
+    return !in.ours.empty() && in.ours.front().code == 1000 && in.ours.front().value == "PART";
 }
 
 // The points of the arc a bulge makes from p to q (the bulge the tangent of
@@ -1391,16 +1450,17 @@ std::vector<std::pair<CDPoint, double>> dxfStLwVertices(const DxfStReader& r, co
     return out;
 }
 
-int dxfStReadLine(const DxfStReader& r, CLine& line, const DxfEntity& e)
+int dxfStReadLine(const DxfStReader& r, CLine& line, const DxfStIn& in)
 {
+    const DxfEntity& e = in.e;
     std::vector<std::pair<CDPoint, double>> verts;
     bool closed = false;
-    if (e.type == "LINE") {
+    if (in.kind == DxfStType::kLine) {
         verts = {{r.P(e, 10), 0.0}, {r.P(e, 11), 0.0}};
-    } else if (e.type == "LWPOLYLINE") {
+    } else if (in.kind == DxfStType::kLwPolyline) {
         verts = dxfStLwVertices(r, e);
         closed = (e.GetInt(70, 0) & 1) != 0;
-    } else if (e.type == "POLYLINE") {
+    } else if (in.kind == DxfStType::kPolyline) {
         const long long flags = e.GetInt(70, 0);
         if ((flags & (16 | 64)) != 0) {
             return -1;
@@ -1444,24 +1504,25 @@ int dxfStReadLine(const DxfStReader& r, CLine& line, const DxfEntity& e)
     return 0;
 }
 
-int dxfStReadArc(const DxfStReader& r, CArc& arc, const DxfEntity& e)
+int dxfStReadArc(const DxfStReader& r, CArc& arc, const DxfStIn& in)
 {
+    const DxfEntity& e = in.e;
     arc.SetOri(r.P(e, 10));
     arc.SetRad(std::fabs(r.xf.Length(e.GetDouble(40))));
-    if (e.type == "CIRCLE") {
+    if (in.kind == DxfStType::kCircle) {
         arc.SetArcFlag(0);
         arc.SetStart(0.0);
         arc.SetEnd(2.0 * kDxfStPi);
     } else {
-        double s = r.xf.Angle(dxfStRad(e.GetDouble(50)));
-        double t = r.xf.Angle(dxfStRad(e.GetDouble(51)));
-        if (r.xf.Mirrored()) {
-            std::swap(s, t);
-        }
-        if (r.xf.a == r.xf.d && r.xf.b == 0.0 && r.xf.c == 0.0 && r.xf.a > 0.0) {
-            // Unturned: the angles exactly as written.
-            s = dxfStRad(e.GetDouble(50));
-            t = dxfStRad(e.GetDouble(51));
+        double s = dxfStRad(e.GetDouble(50));
+        double t = dxfStRad(e.GetDouble(51));
+        // Unturned: the angles exactly as written.
+        if (!(r.xf.a == r.xf.d && r.xf.b == 0.0 && r.xf.c == 0.0 && r.xf.a > 0.0)) {
+            s = r.xf.Angle(s);
+            t = r.xf.Angle(t);
+            if (r.xf.Mirrored()) {
+                std::swap(s, t);
+            }
         }
         arc.SetArcFlag(1);
         arc.SetStart(s);
@@ -1471,8 +1532,9 @@ int dxfStReadArc(const DxfStReader& r, CArc& arc, const DxfEntity& e)
     return 0;
 }
 
-int dxfStReadEllipse(const DxfStReader& r, CEllipse& el, const DxfEntity& e)
+int dxfStReadEllipse(const DxfStReader& r, CEllipse& el, const DxfStIn& in)
 {
+    const DxfEntity& e = in.e;
     const CDPoint major = r.xf.Vector(e.GetDouble(11), e.GetDouble(21));
     const double len = std::hypot(major.x, major.y);
     const double ratio = e.GetDouble(40, 1.0);
@@ -1489,7 +1551,7 @@ int dxfStReadEllipse(const DxfStReader& r, CEllipse& el, const DxfEntity& e)
     }
     double r1 = len;
     double r2 = len * ratio;
-    DxfStData d(e);
+    DxfStData d(in);
     int arcFlag = std::fabs(t - s - 2.0 * kDxfStPi) < 1e-9 ? 0 : 1;
     if (d.Text() == "ELLIPSE") {
         d.Int();
@@ -1514,20 +1576,22 @@ int dxfStReadEllipse(const DxfStReader& r, CEllipse& el, const DxfEntity& e)
     return 0;
 }
 
-int dxfStReadText(const DxfStReader& r, CText& text, const DxfEntity& e)
+int dxfStReadText(const DxfStReader& r, CText& text, const DxfStIn& in)
 {
-    if (dxfStIsPart(e)) {
+    const DxfEntity& e = in.e;
+    if (dxfStIsPart(in)) {
         return -1;
     }
     const double height = std::fabs(r.xf.Length(e.GetDouble(40, 1.0)));
-    double angle = r.xf.Angle(dxfStRad(e.GetDouble(50, 0.0)));
-    if (r.xf.b == 0.0 && r.xf.c == 0.0 && r.xf.a == r.xf.d && r.xf.a > 0.0) {
-        angle = dxfStRad(e.GetDouble(50, 0.0));
+    // Unturned: the angle exactly as written.
+    double angle = dxfStRad(e.GetDouble(50, 0.0));
+    if (!(r.xf.b == 0.0 && r.xf.c == 0.0 && r.xf.a == r.xf.d && r.xf.a > 0.0)) {
+        angle = r.xf.Angle(angle);
     }
     unsigned code = 8;
     CDPoint org;
     std::string str;
-    if (e.type == "MTEXT") {
+    if (in.kind == DxfStType::kMText) {
         for (const DxfGroup& g : e.groups) {
             if (g.code == 1001) {
                 break;
@@ -1564,9 +1628,9 @@ int dxfStReadText(const DxfStReader& r, CText& text, const DxfEntity& e)
     text.SetString(str);
     text.SetOrg(org);
     text.SetAngle(angle);
-    text.SetSize(e.type == "MTEXT" ? height : height * (widthFactor > 0.0 ? widthFactor : 1.0), height, 0.0);
+    text.SetSize(in.kind == DxfStType::kMText ? height : height * (widthFactor > 0.0 ? widthFactor : 1.0), height, 0.0);
     text.SetPosition(code);
-    DxfStData d(e);
+    DxfStData d(in);
     if (d.Text() == "TEXT") {
         d.Int();
         d.Int();
@@ -1680,16 +1744,18 @@ int dxfStReadSpline(const DxfStReader& r, CSpline& spline, const DxfEntity& e)
     return 0;
 }
 
-int dxfStReadLeader(const DxfStReader& r, CPulloutLine& leader, const DxfEntity& e,
+int dxfStReadLeader(const DxfStReader& r, CPulloutLine& leader, const DxfStIn& in,
                     std::unique_ptr<CStroke>* replacement)
 {
-    std::vector<CDPoint> pts = e.type == "LEADER" ? dxfStPoints(r, e, 10) : std::vector<CDPoint>{};
-    DxfStData d(e);
+    const DxfEntity& e = in.e;
+    const bool isLeader = in.kind == DxfStType::kLeader;
+    std::vector<CDPoint> pts = isLeader ? dxfStPoints(r, e, 10) : std::vector<CDPoint>{};
+    DxfStData d(in);
     const std::string tag = d.Text();
-    if (e.type != "LEADER" && tag != "LEADER" && tag != "IRON" && tag != "BALLOON") {
+    if (!isLeader && tag != "LEADER" && tag != "IRON" && tag != "BALLOON") {
         return -1;
     }
-    if (e.type == "LEADER" && pts.size() < 2) {
+    if (isLeader && pts.size() < 2) {
         return -1;
     }
     d.Int();
@@ -1702,15 +1768,17 @@ int dxfStReadLeader(const DxfStReader& r, CPulloutLine& leader, const DxfEntity&
     const double firstMark = d.Real(leader.GetFirstMark());
     const double m1 = d.Real(0.0), m2 = d.Real(0.0), m3 = d.Real(0.0);
     const double posAngle = d.Real(0.0);
-    CLine poly;
-    for (const CDPoint& p : pts) {
-        poly.AddPt(p);
-    }
     std::unique_ptr<CPulloutLine> made;
     CPulloutLine* target = &leader;
     if (tag == "IRON" || tag == "BALLOON") {
         if (replacement == nullptr) {
             return -1;
+        }
+        // The leader's points for the one made here; a plain leader takes
+        // them itself.
+        CLine poly;
+        for (const CDPoint& p : pts) {
+            poly.AddPt(p);
         }
         if (tag == "IRON") {
             made = std::make_unique<CPulloutIron>(&poly, 1, std::string(), std::string(), std::string());
@@ -1945,44 +2013,104 @@ int dxfStReadImage(const DxfStReader& r, CImageObject& im, const DxfEntity& e)
     return 0;
 }
 
-int dxfStSetFrom(const DxfStReader& r, CStroke& s, const DxfEntity& e, std::unique_ptr<CStroke>* replacement)
+int dxfStReadPoint(const DxfStReader& r, CPointMark& mark, const DxfStIn& in)
 {
-    if (dxfStIsPart(e)) {
+    mark.SetPoint(0, r.P(in.e, 10));
+    DxfStData d(in);
+    if (d.Text() == "POINT") {
+        d.Int();
+        d.Int();
+        d.Int();
+        d.Text();
+        mark.SetMarkType(static_cast<int>(d.Int(mark.GetMarkType())));
+        mark.SetMarkSize10(static_cast<int>(d.Int(mark.GetMarkSize10())));
+    }
+    return 0;
+}
+
+// The reader for the entity of the stroke's kind, found by the stroke's
+// class, for a stroke a caller made; -1 for an entity of another kind.
+int dxfStReadInto(const DxfStReader& r, CStroke& s, const DxfStIn& in, std::unique_ptr<CStroke>* replacement)
+{
+    const DxfStType k = in.kind;
+    if (auto* spline = dynamic_cast<CSpline*>(&s)) {
+        return k == DxfStType::kSpline ? dxfStReadSpline(r, *spline, in.e) : -1;
+    }
+    if (auto* line = dynamic_cast<CLine*>(&s); line != nullptr && s.GetStrokeType() == stroke_type::kLine) {
+        return dxfStReadLine(r, *line, in);
+    }
+    if (auto* arc = dynamic_cast<CArc*>(&s)) {
+        return (k == DxfStType::kCircle || k == DxfStType::kArc) ? dxfStReadArc(r, *arc, in) : -1;
+    }
+    if (auto* el = dynamic_cast<CEllipse*>(&s)) {
+        return k == DxfStType::kEllipse ? dxfStReadEllipse(r, *el, in) : -1;
+    }
+    if (auto* text = dynamic_cast<CText*>(&s)) {
+        return (k == DxfStType::kText || k == DxfStType::kMText || k == DxfStType::kAttrib)
+                   ? dxfStReadText(r, *text, in)
+                   : -1;
+    }
+    if (auto* pull = dynamic_cast<CPulloutLine*>(&s)) {
+        return dxfStReadLeader(r, *pull, in, replacement);
+    }
+    if (auto* hatch = dynamic_cast<CHatch*>(&s)) {
+        return k == DxfStType::kHatch ? dxfStReadHatch(r, *hatch, in.e) : -1;
+    }
+    if (auto* mark = dynamic_cast<CPointMark*>(&s)) {
+        return k == DxfStType::kPoint ? dxfStReadPoint(r, *mark, in) : -1;
+    }
+    if (auto* image = dynamic_cast<CImageObject*>(&s)) {
+        return k == DxfStType::kImage ? dxfStReadImage(r, *image, in.e) : -1;
+    }
+    return -1;
+}
+
+// The reader of the entity's kind straight away, for the stroke dxfStMake
+// made for that kind: what dxfStReadInto finds for it by the stroke's
+// class, without asking the class.
+int dxfStReadMade(const DxfStReader& r, CStroke& s, const DxfStIn& in, std::unique_ptr<CStroke>* replacement)
+{
+    switch (in.kind) {
+    case DxfStType::kLine:
+    case DxfStType::kLwPolyline:
+    case DxfStType::kPolyline:
+        return dxfStReadLine(r, static_cast<CLine&>(s), in);
+    case DxfStType::kCircle:
+    case DxfStType::kArc:
+        return dxfStReadArc(r, static_cast<CArc&>(s), in);
+    case DxfStType::kText:
+    case DxfStType::kMText:
+    case DxfStType::kAttrib:
+        return dxfStReadText(r, static_cast<CText&>(s), in);
+    case DxfStType::kSpline:
+        return dxfStReadSpline(r, static_cast<CSpline&>(s), in.e);
+    case DxfStType::kEllipse:
+        return dxfStReadEllipse(r, static_cast<CEllipse&>(s), in);
+    case DxfStType::kLeader:
+        return dxfStReadLeader(r, static_cast<CPulloutLine&>(s), in, replacement);
+    case DxfStType::kHatch:
+        return dxfStReadHatch(r, static_cast<CHatch&>(s), in.e);
+    case DxfStType::kPoint:
+        return dxfStReadPoint(r, static_cast<CPointMark&>(s), in);
+    case DxfStType::kImage:
+        return dxfStReadImage(r, static_cast<CImageObject&>(s), in.e);
+    case DxfStType::kDimension:
+    case DxfStType::kOther:
+        break;
+    }
+    return -1;
+}
+
+// made: s is the stroke dxfStMake made for the entity's kind.
+int dxfStSetFrom(const DxfStReader& r, CStroke& s, const DxfStIn& in, std::unique_ptr<CStroke>* replacement,
+                 bool made = false)
+{
+    if (dxfStIsPart(in)) {
         return -1;
     }
     int result = -1;
     try {
-        if (auto* spline = dynamic_cast<CSpline*>(&s)) {
-            result = e.type == "SPLINE" ? dxfStReadSpline(r, *spline, e) : -1;
-        } else if (auto* line = dynamic_cast<CLine*>(&s); line != nullptr && s.GetStrokeType() == stroke_type::kLine) {
-            result = dxfStReadLine(r, *line, e);
-        } else if (auto* arc = dynamic_cast<CArc*>(&s)) {
-            result = (e.type == "CIRCLE" || e.type == "ARC") ? dxfStReadArc(r, *arc, e) : -1;
-        } else if (auto* el = dynamic_cast<CEllipse*>(&s)) {
-            result = e.type == "ELLIPSE" ? dxfStReadEllipse(r, *el, e) : -1;
-        } else if (auto* text = dynamic_cast<CText*>(&s)) {
-            result = (e.type == "TEXT" || e.type == "MTEXT" || e.type == "ATTRIB") ? dxfStReadText(r, *text, e) : -1;
-        } else if (auto* pull = dynamic_cast<CPulloutLine*>(&s)) {
-            result = dxfStReadLeader(r, *pull, e, replacement);
-        } else if (auto* hatch = dynamic_cast<CHatch*>(&s)) {
-            result = e.type == "HATCH" ? dxfStReadHatch(r, *hatch, e) : -1;
-        } else if (auto* mark = dynamic_cast<CPointMark*>(&s)) {
-            if (e.type == "POINT") {
-                mark->SetPoint(0, r.P(e, 10));
-                DxfStData d(e);
-                if (d.Text() == "POINT") {
-                    d.Int();
-                    d.Int();
-                    d.Int();
-                    d.Text();
-                    mark->SetMarkType(static_cast<int>(d.Int(mark->GetMarkType())));
-                    mark->SetMarkSize10(static_cast<int>(d.Int(mark->GetMarkSize10())));
-                }
-                result = 0;
-            }
-        } else if (auto* image = dynamic_cast<CImageObject*>(&s)) {
-            result = e.type == "IMAGE" ? dxfStReadImage(r, *image, e) : -1;
-        }
+        result = made ? dxfStReadMade(r, s, in, replacement) : dxfStReadInto(r, s, in, replacement);
     } catch (const std::exception&) {
         // A value the entity refuses (a negative radius, a point not finite
         // after the mapping) rejects the entity, not the load.
@@ -1992,15 +2120,15 @@ int dxfStSetFrom(const DxfStReader& r, CStroke& s, const DxfEntity& e, std::uniq
         return result;
     }
     CStroke& target = (replacement != nullptr && *replacement) ? **replacement : s;
-    r.Common(e, target);
-    DxfStData d(e);
+    r.Common(in.e, target);
+    DxfStData d(in);
     if (!d.Empty()) {
         dxfStReadCommon(d, target);
     }
     return result;
 }
 
-std::unique_ptr<CStroke> dxfStStroke(const DxfStReader& r, const DxfEntity& e);
+std::unique_ptr<CStroke> dxfStStroke(const DxfStReader& r, const DxfStIn& in);
 
 // Passes over a dimension's data up to its own points.
 void dxfStSkipSizeData(DxfStData& d)
@@ -2019,16 +2147,17 @@ void dxfStSkipSizeData(DxfStData& d)
     d.Real();
 }
 
-std::unique_ptr<CSizeObj> dxfStSize(const DxfStReader& r, const DxfEntity& e)
+std::unique_ptr<CSizeObj> dxfStSize(const DxfStReader& r, const DxfStIn& in)
 {
-    DxfStData d(e);
+    const DxfEntity& e = in.e;
+    DxfStData d(in);
     const std::string tag = d.Text();
     const long long type = e.GetInt(70, 0) & 7;
     std::unique_ptr<CSizeObj> s;
     try {
         if (tag == "SIZEJNT") {
             std::vector<CDPoint> pts{r.P(e, 13)};
-            DxfStData dd(e);
+            DxfStData dd(in);
             dxfStSkipSizeData(dd);
             double x = 0.0, y = 0.0;
             while (dd.Point(x, y)) {
@@ -2075,7 +2204,7 @@ std::unique_ptr<CSizeObj> dxfStSize(const DxfStReader& r, const DxfEntity& e)
             } else {
                 CDPoint l1 = a, l2 = b;
                 if (tag == "SIZEANGLE") {
-                    DxfStData dd(e);
+                    DxfStData dd(in);
                     dxfStSkipSizeData(dd);
                     double x = 0.0, y = 0.0;
                     if (dd.Point(x, y)) {
@@ -2096,7 +2225,7 @@ std::unique_ptr<CSizeObj> dxfStSize(const DxfStReader& r, const DxfEntity& e)
     r.Common(e, *s);
     int textMode = 2;
     if (tag.rfind("SIZE", 0) == 0) {
-        DxfStData dd(e);
+        DxfStData dd(in);
         dxfStReadCommon(dd, *s);
         textMode = static_cast<int>(dd.Int(2));
         s->SetTextPosCode(static_cast<int>(dd.Int(0)));
@@ -2196,12 +2325,12 @@ std::unique_ptr<CMyObList> dxfStInsert(const DxfStReader& r, const DxfEntity& e)
             if (auto sub = dxfStInsert(inner, m)) {
                 list->AddTailList(*sub);
             }
-        } else if (auto s = dxfStStroke(inner, m)) {
+        } else if (auto s = dxfStStroke(inner, DxfStIn(m))) {
             list->AddTail(std::move(s));
         }
     }
     for (const DxfEntity& a : e.children) {
-        if (auto s = dxfStStroke(r, a)) {
+        if (auto s = dxfStStroke(r, DxfStIn(a))) {
             list->AddTail(std::move(s));
         }
     }
@@ -2211,27 +2340,59 @@ std::unique_ptr<CMyObList> dxfStInsert(const DxfStReader& r, const DxfEntity& e)
     return list;
 }
 
-std::unique_ptr<CStroke> dxfStStroke(const DxfStReader& r, const DxfEntity& e)
+// The stroke an entity of the kind is read into; ATTRIB's CText only where
+// an insert's attributes are read.
+std::unique_ptr<CStroke> dxfStMake(DxfStType kind)
 {
-    if (e.type == "DIMENSION") {
-        return dxfStSize(r, e);
+    switch (kind) {
+    case DxfStType::kLine:
+    case DxfStType::kLwPolyline:
+    case DxfStType::kPolyline:
+        return std::make_unique<CLine>();
+    case DxfStType::kCircle:
+    case DxfStType::kArc:
+        return std::make_unique<CArc>(CDPoint(), 0.0, 0, 0.0, 3.141592654);
+    case DxfStType::kText:
+    case DxfStType::kMText:
+        return std::make_unique<CText>();
+    case DxfStType::kSpline:
+        return std::make_unique<CSpline>();
+    case DxfStType::kEllipse:
+        return std::make_unique<CEllipse>();
+    case DxfStType::kLeader:
+        return std::make_unique<CPulloutLine>();
+    case DxfStType::kHatch:
+        return std::make_unique<CHatch>();
+    case DxfStType::kPoint:
+        return std::make_unique<CPointMark>();
+    case DxfStType::kImage:
+        return std::make_unique<CImageObject>();
+    case DxfStType::kAttrib:
+    case DxfStType::kDimension:
+    case DxfStType::kOther:
+        break;
     }
-    std::unique_ptr<CStroke> s = MakeStrokeForDxf(e.type);
-    if (e.type == "ATTRIB") {
-        s = std::make_unique<CText>();
+    return nullptr;
+}
+
+std::unique_ptr<CStroke> dxfStStroke(const DxfStReader& r, const DxfStIn& in)
+{
+    if (in.kind == DxfStType::kDimension) {
+        return dxfStSize(r, in);
     }
+    std::unique_ptr<CStroke> s = in.kind == DxfStType::kAttrib ? std::make_unique<CText>() : dxfStMake(in.kind);
     if (!s) {
         return nullptr;
     }
     std::unique_ptr<CStroke> replacement;
-    const int result = dxfStSetFrom(r, *s, e, &replacement);
+    const int result = dxfStSetFrom(r, *s, in, &replacement, true);
     if (result < 0) {
         return nullptr;
     }
     if (replacement) {
         return replacement;
     }
-    if (e.type == "SPLINE" && DxfStData(e).Text() == "BEZIER") {
+    if (in.kind == DxfStType::kSpline && DxfStData(in).Text() == "BEZIER") {
         auto bezier = std::make_unique<CBezeirCurve>();
         bezier->CopyData(*s);
         for (const CDPoint& p : dynamic_cast<const CLine&>(*s).GetPointArray()) {
@@ -2426,34 +2587,7 @@ int WriteDxf(const CStroke& stroke, DxfDatabase& db, const DxfPlacement& place, 
 
 std::unique_ptr<CStroke> MakeStrokeForDxf(const std::string& type)
 {
-    if (type == "LINE" || type == "LWPOLYLINE" || type == "POLYLINE") {
-        return std::make_unique<CLine>();
-    }
-    if (type == "CIRCLE" || type == "ARC") {
-        return std::make_unique<CArc>(CDPoint(), 0.0, 0, 0.0, 3.141592654);
-    }
-    if (type == "TEXT" || type == "MTEXT") {
-        return std::make_unique<CText>();
-    }
-    if (type == "SPLINE") {
-        return std::make_unique<CSpline>();
-    }
-    if (type == "ELLIPSE") {
-        return std::make_unique<CEllipse>();
-    }
-    if (type == "LEADER") {
-        return std::make_unique<CPulloutLine>();
-    }
-    if (type == "HATCH") {
-        return std::make_unique<CHatch>();
-    }
-    if (type == "POINT") {
-        return std::make_unique<CPointMark>();
-    }
-    if (type == "IMAGE") {
-        return std::make_unique<CImageObject>();
-    }
-    return nullptr;
+    return dxfStMake(dxfStTypeOf(type));
 }
 
 int SetFromDxf(CStroke& stroke, const DxfEntity& e, const DxfDatabase& db, const dxfLTypes& ctx,
@@ -2462,20 +2596,21 @@ int SetFromDxf(CStroke& stroke, const DxfEntity& e, const DxfDatabase& db, const
     const DxfStReader r{db, ctx, DxfStXf::Of(place)};
     // A point carrying a leader's data (a leader of fewer than two points)
     // is read as that leader, where the caller can take one.
-    return dxfStSetFrom(r, stroke, e, replacement);
+    return dxfStSetFrom(r, stroke, DxfStIn(e), replacement);
 }
 
 std::unique_ptr<CStroke> StrokeFromDxf(const DxfEntity& e, const DxfDatabase& db, const dxfLTypes& ctx,
                                        const DxfPlacement& place)
 {
     const DxfStReader r{db, ctx, DxfStXf::Of(place)};
-    if (e.type == "POINT") {
-        DxfStData d(e);
+    const DxfStIn in(e);
+    if (in.kind == DxfStType::kPoint) {
+        DxfStData d(in);
         const std::string tag = d.Text();
         if (tag == "LEADER" || tag == "IRON" || tag == "BALLOON") {
             auto leader = std::make_unique<CPulloutLine>();
             std::unique_ptr<CStroke> replacement;
-            if (dxfStSetFrom(r, *leader, e, &replacement) < 0) {
+            if (dxfStSetFrom(r, *leader, in, &replacement) < 0) {
                 return nullptr;
             }
             if (replacement) {
@@ -2484,14 +2619,14 @@ std::unique_ptr<CStroke> StrokeFromDxf(const DxfEntity& e, const DxfDatabase& db
             return leader;
         }
     }
-    return dxfStStroke(r, e);
+    return dxfStStroke(r, in);
 }
 
 std::unique_ptr<CSizeObj> GetSizeObjFromDxf(const DxfEntity& e, const DxfDatabase& db, const dxfLTypes& ctx,
                                             const DxfPlacement& place)
 {
     const DxfStReader r{db, ctx, DxfStXf::Of(place)};
-    return dxfStSize(r, e);
+    return dxfStSize(r, DxfStIn(e));
 }
 
 int SetBlockFromDxf(CBlock& block, const DxfBlock& def, const DxfDatabase& db, const dxfLTypes& ctx,
@@ -2511,7 +2646,7 @@ int SetBlockFromDxf(CBlock& block, const DxfBlock& def, const DxfDatabase& db, c
                     sub->RemoveAt(0);
                 }
             }
-        } else if (auto s = dxfStStroke(r, m)) {
+        } else if (auto s = dxfStStroke(r, DxfStIn(m))) {
             block.AddTail(std::move(s));
         }
     }
@@ -2626,7 +2761,7 @@ int SetFromDxf(CLayerActivation& layers, const DxfDatabase& db, CLTypeArray& lin
 
 bool IsDxfPartOfOurs(const DxfEntity& e)
 {
-    return dxfStIsPart(e);
+    return dxfStIsPart(DxfStIn(e));
 }
 
 } // namespace tarvek::cad
