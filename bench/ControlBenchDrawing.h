@@ -9,6 +9,7 @@
 // and, for one entity in a hundred, a pile block (two lines and a circle of
 // one definition, placed at its foot).
 
+#include "cad/drawingcontrol/engine/ControlSurface.h"
 #include "cad/drawingcontrol/engine/Ct_dr5gen6Ctrl.h"
 #include "cad/drawingcontrol/engine/ZelWinDoc.h"
 #include "platform/cadcore/Arc.h"
@@ -134,6 +135,20 @@ inline void ControlBenchFeed(Ct_dr5gen6Ctrl& c, int kinds = 5, int count = kCont
         }
         c.EntryShape();
     }
+}
+
+// The drawing of `kinds` saved through the control as `name` in the folder
+// (a DXF, .sfc or .p21 file by its ending), for a bench that reads it; its
+// path.
+inline std::string ControlBenchSaved(const std::filesystem::path& folder, const std::string& name, int kinds = 5)
+{
+    QuietMessageSink quiet;
+    Ct_dr5gen6Ctrl writer;
+    writer.SetMessageSink(&quiet);
+    ControlBenchFeed(writer, kinds);
+    const std::string path = (folder / name).string();
+    ControlBenchCheck(writer.SaveFile(path), writer);
+    return path;
 }
 
 } // namespace tarvek::cad::bench_support

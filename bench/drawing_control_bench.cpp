@@ -34,6 +34,7 @@ using namespace tarvek::cad;
 using bench_support::ControlBenchCheck;
 using bench_support::ControlBenchFeed;
 using bench_support::ControlBenchFolder;
+using bench_support::ControlBenchSaved;
 using bench_support::kControlBenchEntities;
 
 void BM_CreateMembers(benchmark::State& state)
@@ -75,13 +76,7 @@ void BM_DxfLoad(benchmark::State& state)
 {
     QuietMessageSink quiet;
     const std::filesystem::path folder = ControlBenchFolder();
-    const std::string path = (folder / "bench.dxf").string();
-    {
-        Ct_dr5gen6Ctrl writer;
-        writer.SetMessageSink(&quiet);
-        ControlBenchFeed(writer);
-        ControlBenchCheck(writer.SaveFile(path), writer);
-    }
+    const std::string path = ControlBenchSaved(folder, "bench.dxf");
     Ct_dr5gen6Ctrl reader;
     reader.SetMessageSink(&quiet);
     reader.SetPropScale(100);
@@ -218,13 +213,7 @@ void BM_DxfLoadPeakMemory(benchmark::State& state)
 {
     QuietMessageSink quiet;
     const std::filesystem::path folder = ControlBenchFolder();
-    const std::string path = (folder / "bench.dxf").string();
-    {
-        Ct_dr5gen6Ctrl writer;
-        writer.SetMessageSink(&quiet);
-        ControlBenchFeed(writer);
-        ControlBenchCheck(writer.SaveFile(path), writer);
-    }
+    const std::string path = ControlBenchSaved(folder, "bench.dxf");
     const double fileBytes = static_cast<double>(std::filesystem::file_size(path));
     double peak = 0.0;
     for (auto _ : state) {

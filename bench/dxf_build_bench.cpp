@@ -25,13 +25,7 @@ void BM_DxfBuildStage(benchmark::State& state)
 {
     QuietMessageSink quiet;
     const std::filesystem::path folder = bench_support::ControlBenchFolder();
-    const std::string path = (folder / "bench.dxf").string();
-    {
-        Ct_dr5gen6Ctrl writer;
-        writer.SetMessageSink(&quiet);
-        bench_support::ControlBenchFeed(writer);
-        bench_support::ControlBenchCheck(writer.SaveFile(path), writer);
-    }
+    const std::string path = bench_support::ControlBenchSaved(folder, "bench.dxf");
     Ct_dr5gen6Ctrl reader;
     reader.SetMessageSink(&quiet);
     reader.SetPropScale(100);

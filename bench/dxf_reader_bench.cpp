@@ -25,15 +25,8 @@ struct Dropping : DxfEntitySink {
 
 void BM_DxfReadStage(benchmark::State& state)
 {
-    QuietMessageSink quiet;
     const std::filesystem::path folder = bench_support::ControlBenchFolder();
-    const std::string path = (folder / "bench.dxf").string();
-    {
-        Ct_dr5gen6Ctrl writer;
-        writer.SetMessageSink(&quiet);
-        bench_support::ControlBenchFeed(writer);
-        bench_support::ControlBenchCheck(writer.SaveFile(path), writer);
-    }
+    const std::string path = bench_support::ControlBenchSaved(folder, "bench.dxf");
     Dropping sink;
     for (auto _ : state) {
         sink.taken = 0;
