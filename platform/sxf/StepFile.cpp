@@ -68,11 +68,14 @@ public:
         // eighty bytes, an entity fifty, a value twenty, and no drawing's
         // run fewer than these bounds. Room reserved and not used is never
         // touched, so it costs no memory; a file beyond them grows its
-        // tables as they fill.
+        // tables as they fill. The strings' bytes are some thirtieth of a
+        // drawing's file: grown by doubling, they would touch twice their
+        // room and copy it on the way.
         const std::size_t size = std::max(size_, s_.size());
         file_.instances.reserve(size / 40 + 16);
         file_.entityStore.reserve(size / 24 + 16);
         file_.values.reserve(size / 11 + 16);
+        file_.chars.reserve(size / 16 + 16);
         refs_.reserve(size / 40 + 16);
         while (true) {
             if (!atEnd_ && s_.size() - i_ < kLookahead) {
