@@ -489,7 +489,7 @@ private:
     // The value of a typed parameter such as POSITIVE_LENGTH_MEASURE(0.25).
     double typed(const StepInstance& inst, const StepValue& v, Asked type) const
     {
-        if (v.kind != Kind::Typed || static_cast<std::uint64_t>(v.integer) != code(type)) {
+        if (v.kind != Kind::Typed || v.type != code(type)) {
             fail(inst, "a " + std::string(type.text()) + " expected");
         }
         return real(inst, file_.items(v)[0]);
@@ -497,7 +497,7 @@ private:
 
     std::string_view identifier(const StepInstance& inst, const StepValue& v) const
     {
-        if (v.kind != Kind::Typed || static_cast<std::uint64_t>(v.integer) != code("IDENTIFIER")) {
+        if (v.kind != Kind::Typed || v.type != code("IDENTIFIER")) {
             fail(inst, "an IDENTIFIER expected");
         }
         return text(inst, file_.items(v)[0]);
@@ -641,7 +641,7 @@ private:
             for (const StepValue& v : list(inst, a[2], 0)) {
                 int& layer = layerOf_[at(deref(inst, v))];
                 if (layer != -1) {
-                    fail(inst, "#" + std::to_string(v.integer) + " is on two layers");
+                    fail(inst, "#" + std::to_string(file_.referenced(v).id) + " is on two layers");
                 }
                 layer = code;
             }
@@ -842,7 +842,8 @@ private:
                           ? stored - static_cast<int>(table)
                           : 0;
         if (c == 0) {
-            fail(from, "#" + std::to_string(v.integer) + " is not a " + std::string(what) + " of the tables");
+            fail(from,
+                 "#" + std::to_string(file_.referenced(v).id) + " is not a " + std::string(what) + " of the tables");
         }
         return c;
     }
@@ -1011,7 +1012,7 @@ private:
             const Values from = list(item, t[2], 1);
             const Values to = list(item, t[3], 1);
             if (from.size() != 1 || to.size() != 1 || !logical(item, t[4]) || from[0].kind != Kind::Reference ||
-                line[1].kind != Kind::Reference || from[0].integer != line[1].integer) {
+                line[1].kind != Kind::Reference || from[0].first != line[1].first) {
                 fail(item, "a line trimmed other than from its own start point");
             }
             const SxfPoint s = point(item, from[0]);
