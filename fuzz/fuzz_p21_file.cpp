@@ -20,7 +20,7 @@ namespace {
 void checkReferences(const sxf::StepFile& file, const sxf::StepValue& v)
 {
     if (v.kind == sxf::StepValue::Kind::Reference) {
-        FUZZ_CHECK(file.contains(v.integer));
+        FUZZ_CHECK(v.first < file.instances.size() && file.contains(file.referenced(v).id));
     }
     for (const sxf::StepValue& item : file.items(v)) {
         checkReferences(file, item);

@@ -489,7 +489,7 @@ private:
     // The value of a typed parameter such as POSITIVE_LENGTH_MEASURE(0.25).
     double typed(const StepInstance& inst, const StepValue& v, Asked type) const
     {
-        if (v.kind != Kind::Typed || static_cast<std::uint64_t>(v.integer) != code(type)) {
+        if (v.kind != Kind::Typed || v.type != code(type)) {
             fail(inst, "a " + std::string(type.text()) + " expected");
         }
         return real(inst, file_.items(v)[0]);
@@ -497,7 +497,7 @@ private:
 
     std::string_view identifier(const StepInstance& inst, const StepValue& v) const
     {
-        if (v.kind != Kind::Typed || static_cast<std::uint64_t>(v.integer) != code("IDENTIFIER")) {
+        if (v.kind != Kind::Typed || v.type != code("IDENTIFIER")) {
             fail(inst, "an IDENTIFIER expected");
         }
         return text(inst, file_.items(v)[0]);
@@ -538,7 +538,7 @@ private:
                 }
                 room(inst, doc_.preColours, 16, "pre-defined colours");
                 doc_.preColours.push_back(name);
-                codeOf_[at(inst)] = static_cast<int>(Table::Colour) + code;
+                codeOf_[at(inst)] = static_cast<std::int16_t>(static_cast<int>(Table::Colour) + code);
             } else if (e == "COLOUR_RGB") {
                 const Values c = simple(inst, "COLOUR_RGB", 4);
                 const std::string name(text(inst, c[0]));
@@ -558,12 +558,12 @@ private:
                     }
                     room(inst, doc_.preColours, 16, "pre-defined colours");
                     doc_.preColours.push_back(pre);
-                    codeOf_[at(inst)] = static_cast<int>(Table::Colour) + code;
+                    codeOf_[at(inst)] = static_cast<std::int16_t>(static_cast<int>(Table::Colour) + code);
                 } else if (name.empty()) {
                     room(inst, doc_.userColours, kMaxUserColours, "user colours");
                     doc_.userColours.push_back({rgb[0], rgb[1], rgb[2]});
-                    codeOf_[at(inst)] =
-                        static_cast<int>(Table::Colour) + 16 + static_cast<int>(doc_.userColours.size());
+                    codeOf_[at(inst)] = static_cast<std::int16_t>(static_cast<int>(Table::Colour) + 16 +
+                                                                  static_cast<int>(doc_.userColours.size()));
                 } else {
                     fail(inst, "a colour named \"" + name + "\"");
                 }
@@ -575,7 +575,7 @@ private:
                 }
                 room(inst, doc_.preLineTypes, 15, "pre-defined line types");
                 doc_.preLineTypes.push_back(name);
-                codeOf_[at(inst)] = static_cast<int>(Table::LineType) + code;
+                codeOf_[at(inst)] = static_cast<std::int16_t>(static_cast<int>(Table::LineType) + code);
             } else if (e == "CURVE_STYLE_FONT") {
                 const Values f = simple(inst, "CURVE_STYLE_FONT", 2);
                 room(inst, doc_.userLineTypes, kMaxUserLineTypes, "user line types");
@@ -591,8 +591,8 @@ private:
                     t.pitches.push_back(real(pattern, pe[1]));
                 }
                 doc_.userLineTypes.push_back(std::move(t));
-                codeOf_[at(inst)] =
-                    static_cast<int>(Table::LineType) + 16 + static_cast<int>(doc_.userLineTypes.size());
+                codeOf_[at(inst)] = static_cast<std::int16_t>(static_cast<int>(Table::LineType) + 16 +
+                                                              static_cast<int>(doc_.userLineTypes.size()));
             } else if (e == "LENGTH_MEASURE_WITH_UNIT") {
                 const Values w = simple(inst, "LENGTH_MEASURE_WITH_UNIT", 2);
                 room(inst, doc_.widths, 16, "line widths");
@@ -602,12 +602,13 @@ private:
                 const Values f = simple(inst, "EXTERNALLY_DEFINED_TEXT_FONT", 2);
                 room(inst, doc_.fonts, kMaxFonts, "text fonts");
                 doc_.fonts.emplace_back(identifier(inst, f[0]));
-                codeOf_[at(inst)] = static_cast<int>(Table::Font) + static_cast<int>(doc_.fonts.size());
+                codeOf_[at(inst)] =
+                    static_cast<std::int16_t>(static_cast<int>(Table::Font) + static_cast<int>(doc_.fonts.size()));
             }
         }
         const SxfCodes codes(doc_);
         for (std::size_t i = 0; i < widthAt.size(); ++i) {
-            codeOf_[widthAt[i]] = static_cast<int>(Table::Width) + codes.widthCode(i);
+            codeOf_[widthAt[i]] = static_cast<std::int16_t>(static_cast<int>(Table::Width) + codes.widthCode(i));
         }
     }
 
@@ -639,11 +640,11 @@ private:
                 code = static_cast<int>(doc_.layers.size());
             }
             for (const StepValue& v : list(inst, a[2], 0)) {
-                int& layer = layerOf_[at(deref(inst, v))];
+                std::int16_t& layer = layerOf_[at(deref(inst, v))];
                 if (layer != -1) {
-                    fail(inst, "#" + std::to_string(v.integer) + " is on two layers");
+                    fail(inst, "#" + std::to_string(file_.referenced(v).id) + " is on two layers");
                 }
-                layer = code;
+                layer = static_cast<std::int16_t>(code);
             }
         }
     }
@@ -842,7 +843,8 @@ private:
                           ? stored - static_cast<int>(table)
                           : 0;
         if (c == 0) {
-            fail(from, "#" + std::to_string(v.integer) + " is not a " + std::string(what) + " of the tables");
+            fail(from,
+                 "#" + std::to_string(file_.referenced(v).id) + " is not a " + std::string(what) + " of the tables");
         }
         return c;
     }
@@ -1011,7 +1013,7 @@ private:
             const Values from = list(item, t[2], 1);
             const Values to = list(item, t[3], 1);
             if (from.size() != 1 || to.size() != 1 || !logical(item, t[4]) || from[0].kind != Kind::Reference ||
-                line[1].kind != Kind::Reference || from[0].integer != line[1].integer) {
+                line[1].kind != Kind::Reference || from[0].first != line[1].first) {
                 fail(item, "a line trimmed other than from its own start point");
             }
             const SxfPoint s = point(item, from[0]);
@@ -1464,7 +1466,10 @@ private:
     // (each table's kind its own thousands, see Table), the
     // layer of each occurrence (-1 none, 0 the placements' dummy layer), the
     // assembly code of each composite curve.
-    std::vector<int> codeOf_, layerOf_, curveCode_;
+    // The codes and layers fit in sixteen bits (kMaxFonts, kMaxLayers): a
+    // table an instance of the file is fresh memory a load faults in.
+    std::vector<std::int16_t> codeOf_, layerOf_;
+    std::vector<int> curveCode_;
     std::vector<bool> hidden_;
     std::vector<const StepInstance*> notable_;
     std::array<std::uint32_t, kAskedNames.size()> asked_{};

@@ -28,7 +28,7 @@ constexpr std::size_t kMaxStepFileBytes = std::size_t{1} << 31;
 // Deeper lists are no drawing's; the limit keeps the parser's stack small.
 constexpr int kMaxDepth = 32;
 constexpr std::uint32_t kNone = StepFile::kNoInstance;
-static_assert(sizeof(StepValue) == 16, "a value in sixteen bytes");
+static_assert(sizeof(StepValue) == 12, "a value in twelve bytes");
 
 bool upperOrDigit(char c)
 {
@@ -68,11 +68,14 @@ public:
         // eighty bytes, an entity fifty, a value twenty, and no drawing's
         // run fewer than these bounds. Room reserved and not used is never
         // touched, so it costs no memory; a file beyond them grows its
-        // tables as they fill.
+        // tables as they fill. The strings' bytes are some thirtieth of a
+        // drawing's file: grown by doubling, they would touch twice their
+        // room and copy it on the way.
         const std::size_t size = std::max(size_, s_.size());
         file_.instances.reserve(size / 40 + 16);
         file_.entityStore.reserve(size / 24 + 16);
         file_.values.reserve(size / 11 + 16);
+        file_.chars.reserve(size / 16 + 16);
         refs_.reserve(size / 40 + 16);
         while (true) {
             if (!atEnd_ && s_.size() - i_ < kLookahead) {
@@ -733,7 +736,7 @@ private:
             t.kind = StepValue::Kind::Typed;
             t.first = run.first; // the one parameter
             t.count = 1;
-            t.integer = code; // the type's name, kept apart from the parameter's place
+            t.type = code; // the type's name, kept beside the parameter's place
             return;
         }
         if (c == '-' || c == '+' || (c >= '0' && c <= '9')) {
@@ -823,6 +826,9 @@ private:
                 }
             }
         }
+        // The references are noted in the order of their values: those
+        // before one found missing are resolved, their numbers given way
+        // to their places.
         for (const std::uint32_t k : refs_) {
             StepValue& v = file_.values[k];
             const StepInstance* target = file_.find(v.integer);
@@ -831,31 +837,42 @@ private:
                 // one is the one the message names.
                 for (const StepInstance& inst : list) {
                     for (const StepEntity& e : file_.entities(inst)) {
-                        check(inst, e.firstParam, e.paramCount);
+                        check(inst, e.firstParam, e.paramCount, k);
                     }
                 }
                 fail("#" + std::to_string(v.integer) + " is referred to but not defined");
             }
-            v.first = static_cast<std::uint32_t>(file_.indexOf(*target));
+            resolved(v, *target);
         }
     }
 
-    // Every reference among these values names an instance of the file; its
-    // place is kept with it, so that a reader follows it without the table.
-    void check(const StepInstance& inst, std::uint32_t first, std::uint32_t count)
+    // A reference's number gives way to the place of the instance it
+    // names, so that a reader follows it without the table.
+    void resolved(StepValue& v, const StepInstance& target)
+    {
+        v.integer = 0;
+        v.first = static_cast<std::uint32_t>(file_.indexOf(target));
+    }
+
+    // Every reference among these values names an instance of the file;
+    // those among the values before `pending` are resolved already.
+    void check(const StepInstance& inst, std::uint32_t first, std::uint32_t count, std::uint32_t pending)
     {
         for (std::uint32_t k = first; k < first + count; ++k) {
             StepValue& v = file_.values[k];
             if (v.kind == StepValue::Kind::Reference) {
+                if (k < pending) {
+                    continue;
+                }
                 const StepInstance* target = file_.find(v.integer);
                 if (target == nullptr) {
                     line_ = inst.line;
                     fail("#" + std::to_string(inst.id) + ": #" + std::to_string(v.integer) +
                          " is referred to but not defined");
                 }
-                v.first = static_cast<std::uint32_t>(file_.indexOf(*target));
+                resolved(v, *target);
             } else if (v.kind == StepValue::Kind::List || v.kind == StepValue::Kind::Typed) {
-                check(inst, v.first, v.count);
+                check(inst, v.first, v.count, pending);
             }
         }
     }

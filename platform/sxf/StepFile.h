@@ -63,20 +63,30 @@ private:
     std::uint64_t limit_ = ~std::uint64_t{0};
 };
 
+// A number kept on a four-byte boundary, so that a value is twelve bytes:
+// a large drawing holds millions of values, and each page of them is fresh
+// memory a load faults in.
+using StepInteger [[gnu::aligned(4)]] = std::int64_t;
+using StepReal [[gnu::aligned(4)]] = double;
+
 struct StepValue {
     enum class Kind : std::uint8_t { Unset, Derived, Integer, Real, String, Enumeration, Reference, List, Typed };
     // A list's items or a typed value's one parameter: `count` values of
     // StepFile::values from `first` (a typed value's name is
-    // StepFile::names[integer]). A string: `count` bytes of StepFile::chars
+    // StepFile::names[type]). A string: `count` bytes of StepFile::chars
     // from `first`. An enumeration's name: StepFile::names[first]. A
-    // reference: the instance it names is StepFile::instances[first]. Sixteen
-    // bytes a value: the count shares a word with the kind.
-    std::uint32_t first = 0;
+    // reference: the instance it names is StepFile::instances[first]
+    // (StepFile::referenced), its number that instance's id. The count
+    // shares a word with the kind; the places share the number's.
     Kind kind : 8 = Kind::Unset;
     std::uint32_t count : 24 = 0;
     union {
-        std::int64_t integer = 0; // an integer, or the instance a reference names
-        double real;
+        StepInteger integer = 0; // an integer
+        StepReal real;
+        struct {
+            std::uint32_t first;
+            std::uint32_t type;
+        };
     };
 };
 
@@ -129,7 +139,7 @@ struct StepFile {
             return names[v.first];
         }
         if (v.kind == StepValue::Kind::Typed) {
-            return names[static_cast<std::size_t>(v.integer)];
+            return names[v.type];
         }
         return {};
     }

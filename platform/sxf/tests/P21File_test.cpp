@@ -64,8 +64,9 @@ std::string breachOfWrittenP21(const std::string& bytes)
         }
         std::string late;
         std::function<void(const StepValue&)> earlier = [&](const StepValue& v) {
-            if (v.kind == StepValue::Kind::Reference && v.integer >= inst.id) {
-                late = "#" + std::to_string(inst.id) + " names #" + std::to_string(v.integer) + " written after it";
+            if (v.kind == StepValue::Kind::Reference && step.referenced(v).id >= inst.id) {
+                late = "#" + std::to_string(inst.id) + " names #" + std::to_string(step.referenced(v).id) +
+                       " written after it";
             }
             for (const StepValue& item : step.items(v)) {
                 earlier(item);

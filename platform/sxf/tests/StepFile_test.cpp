@@ -118,10 +118,10 @@ TEST(StepFileReader, ReadsEveryKindOfParameter)
     EXPECT_EQ(file.text(p[3]), "T");
     EXPECT_EQ(file.text(p[4]), "設"); // U+8A2D
     ASSERT_EQ(file.items(p[5]).size(), 2U);
-    EXPECT_EQ(file.items(p[5])[1].integer, 10);
-    // A reference leads to the instance of its number.
+    EXPECT_EQ(file.items(p[5])[1].kind, Kind::Reference);
+    // A reference leads to the instance of its number: (#130,#10).
     EXPECT_EQ(file.referenced(file.items(p[5])[1]).id, 10);
-    EXPECT_EQ(&file.referenced(file.items(p[5])[0]), &file.at(file.items(p[5])[0].integer));
+    EXPECT_EQ(&file.referenced(file.items(p[5])[0]), &file.at(130));
     EXPECT_EQ(p[6].kind, Kind::Typed);
     EXPECT_EQ(file.text(p[6]), "E");
     ASSERT_EQ(file.items(p[6]).size(), 1U);
@@ -282,6 +282,53 @@ TEST(StepFileReader, FindsInstancesByNumberWhateverTheirStep)
             data + "#99999=LINK(#" + std::to_string(c.absent.front() == 0 ? c.absent[1] : c.absent.front()) + ");\r\n";
         EXPECT_THROW((void)readStepFile(withData(dangling), "numbers.p21"), VbError) << c.what;
     }
+}
+
+TEST(StepFileReader, KeepsEachValuesPlaceNameAndNumberApartWhereTheyShareAWord)
+{
+    // A value keeps a typed value's name beside its parameter's place, and a
+    // reference's place where its number was: numbers beyond 2^32 (whose
+    // upper half would be the name's) and types, lists and references
+    // nested in one another must read as the file writes them.
+    const StepFile file = readStepFile(withData("#5000000000=A(T(#7),(#7,(U(#5000000000),$)),V('x'));\r\n"
+                                                "#7=B(W(2.5),.E.,-2000000000,X((#5000000000)));\r\n"),
+                                       "nested.p21");
+    using Kind = StepValue::Kind;
+    const std::span<const StepValue> a = file.params(file.entities(file.at(5000000000))[0]);
+    const std::span<const StepValue> b = file.params(file.entities(file.at(7))[0]);
+    ASSERT_EQ(a.size(), 3U);
+    ASSERT_EQ(b.size(), 4U);
+    const StepValue& inner = file.items(a[1])[1]; // (U(#5000000000),$)
+    const struct {
+        const char* what;
+        const StepValue& typed;
+        std::string_view name;
+        std::int64_t names; // the instance its one parameter names, 0 for none
+    } typed[] = {
+        {"T(#7)", a[0], "T", 7},
+        {"U(#5000000000) in a list in a list", file.items(inner)[0], "U", 5000000000},
+        {"V('x')", a[2], "V", 0},
+        {"W(2.5)", b[0], "W", 0},
+        {"X((#5000000000))", b[3], "X", 0},
+    };
+    for (const auto& c : typed) {
+        ASSERT_EQ(c.typed.kind, Kind::Typed) << c.what;
+        EXPECT_EQ(file.text(c.typed), c.name) << c.what;
+        ASSERT_EQ(file.items(c.typed).size(), 1U) << c.what;
+        if (c.names != 0) {
+            EXPECT_EQ(file.referenced(file.items(c.typed)[0]).id, c.names) << c.what;
+        }
+    }
+    EXPECT_EQ(file.referenced(file.items(a[1])[0]).id, 7);
+    EXPECT_EQ(file.items(inner)[1].kind, Kind::Unset);
+    EXPECT_EQ(file.text(file.items(a[2])[0]), "x");
+    EXPECT_EQ(file.items(b[0])[0].real, 2.5);
+    EXPECT_EQ(file.text(b[1]), "E");
+    ASSERT_EQ(b[2].kind, Kind::Integer);
+    EXPECT_EQ(b[2].integer, -2000000000);
+    const StepValue& list = file.items(b[3])[0];
+    ASSERT_EQ(file.items(list).size(), 1U);
+    EXPECT_EQ(file.referenced(file.items(list)[0]).id, 5000000000);
 }
 
 TEST(StepFileReader, RefusesRunsBeyondItsStoreNamingTheLine)
