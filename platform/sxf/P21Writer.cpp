@@ -336,19 +336,28 @@ private:
         return refs("PRESENTATION_STYLE_ASSIGNMENT((", {style}, "))");
     }
 
-    // A styled curve; `role` is the partial a dimension's or leader's
-    // curve adds, `name` its item name.
-    long curveItem(long psa, long curve, std::string_view role = {}, std::string_view name = "' '")
+    // The partials REPRESENTATION_ITEM(name) and STYLED_ITEM((psa),item) of
+    // an occurrence, in parts_ (emptied first); the first one's length.
+    std::size_t styledParts(std::string_view name, long psa, long item)
     {
         parts_.clear();
         put(parts_, "REPRESENTATION_ITEM(");
         put(parts_, name);
-        put(parts_, ")STYLED_ITEM((");
+        put(parts_, ')');
+        const std::size_t itemEnd = parts_.size();
+        put(parts_, "STYLED_ITEM((");
         putRef(parts_, psa);
         put(parts_, "),");
-        putRef(parts_, curve);
+        putRef(parts_, item);
         put(parts_, ')');
-        const std::size_t itemLength = 21 + name.size();
+        return itemEnd;
+    }
+
+    // A styled curve; `role` is the partial a dimension's or leader's
+    // curve adds, `name` its item name.
+    long curveItem(long psa, long curve, std::string_view role = {}, std::string_view name = "' '")
+    {
+        const std::size_t itemLength = styledParts(name, psa, curve);
         const std::string_view item(parts_.data(), itemLength);
         const std::string_view styled(parts_.data() + itemLength, parts_.size() - itemLength);
         if (role.empty()) {
@@ -508,16 +517,7 @@ private:
         const long textStyle =
             emitComplex({all.substr(spacingEnd), all.substr(0, boxEnd), all.substr(boxEnd, spacingEnd - boxEnd)});
         const long psa = refs("PRESENTATION_STYLE_ASSIGNMENT((", {textStyle}, "))");
-        parts_.clear();
-        put(parts_, "REPRESENTATION_ITEM(");
-        put(parts_, name);
-        put(parts_, ')');
-        const std::size_t itemEnd = parts_.size();
-        put(parts_, "STYLED_ITEM((");
-        putRef(parts_, psa);
-        put(parts_, "),");
-        putRef(parts_, literal);
-        put(parts_, ')');
+        const std::size_t itemEnd = styledParts(name, psa, literal);
         const std::string_view occurrenceParts(parts_);
         const long occurrence = emitComplex({"ANNOTATION_OCCURRENCE()", "ANNOTATION_TEXT_OCCURRENCE()",
                                              "DRAUGHTING_ANNOTATION_OCCURRENCE()", "GEOMETRIC_REPRESENTATION_ITEM()",
@@ -594,16 +594,7 @@ private:
         const long symbol =
             line("PRE_DEFINED_TERMINATOR_SYMBOL('", kTerminatorNames.at(static_cast<std::size_t>(code - 1)), "')");
         const long defined = definedSymbol(symbol, placement, scale, scale);
-        parts_.clear();
-        put(parts_, "REPRESENTATION_ITEM(");
-        put(parts_, name);
-        put(parts_, ')');
-        const std::size_t itemEnd = parts_.size();
-        put(parts_, "STYLED_ITEM((");
-        putRef(parts_, psa);
-        put(parts_, "),");
-        putRef(parts_, defined);
-        put(parts_, ')');
+        const std::size_t itemEnd = styledParts(name, psa, defined);
         const std::size_t styledEnd = parts_.size();
         put(parts_, "TERMINATOR_SYMBOL(");
         putRef(parts_, curve);
