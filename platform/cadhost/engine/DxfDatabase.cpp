@@ -1177,6 +1177,21 @@ void dxfDbFixedHandles(DxfDbOut& o, DxfDbHandles& h)
     h.imageVars = o.Next();
 }
 
+// The handles of the line types, layers and text styles, in table order,
+// after the fixed ones.
+void dxfDbTableHandles(DxfDbOut& o, const DxfDatabase& db, DxfDbHandles& h)
+{
+    for (std::size_t i = 0; i < db.lineTypes.size(); ++i) {
+        h.ltypes.push_back(o.Next());
+    }
+    for (std::size_t i = 0; i < db.layers.size(); ++i) {
+        h.layers.push_back(o.Next());
+    }
+    for (std::size_t i = 0; i < db.styles.size(); ++i) {
+        h.styles.push_back(o.Next());
+    }
+}
+
 void dxfDbFormatAround(DxfDbOut& o, const DxfDatabase& db, DxfVersion version, const DxfDbHandles& h,
                        std::vector<std::string>& blockChunks, std::vector<std::string>& entityChunks,
                        const std::vector<DxfDbReactor>& imageReactors, std::vector<std::string>& chunks);
@@ -1191,15 +1206,7 @@ std::vector<std::string> dxfDbFormatChunks(const DxfDatabase& db, DxfVersion ver
 
     DxfDbHandles h{};
     dxfDbFixedHandles(o, h);
-    for (std::size_t i = 0; i < db.lineTypes.size(); ++i) {
-        h.ltypes.push_back(o.Next());
-    }
-    for (std::size_t i = 0; i < db.layers.size(); ++i) {
-        h.layers.push_back(o.Next());
-    }
-    for (std::size_t i = 0; i < db.styles.size(); ++i) {
-        h.styles.push_back(o.Next());
-    }
+    dxfDbTableHandles(o, db, h);
     for (std::size_t i = 0; i < db.blocks.size(); ++i) {
         h.blockRecords.push_back(o.Next());
         h.blockBegins.push_back(o.Next());
@@ -1844,15 +1851,7 @@ void DxfStreamWriter::Write(const DxfDatabase& db, const std::string& path)
         }
         DxfDbOut o(s.cp932, s.counter);
         DxfDbHandles& h = s.h;
-        for (std::size_t i = 0; i < db.lineTypes.size(); ++i) {
-            h.ltypes.push_back(o.Next());
-        }
-        for (std::size_t i = 0; i < db.layers.size(); ++i) {
-            h.layers.push_back(o.Next());
-        }
-        for (std::size_t i = 0; i < db.styles.size(); ++i) {
-            h.styles.push_back(o.Next());
-        }
+        dxfDbTableHandles(o, db, h);
         std::vector<bool> given(db.blocks.size(), false);
         for (std::size_t i = 0; i < db.blocks.size(); ++i) {
             if (i < s.given.size() && s.given[i][0] != 0) {
