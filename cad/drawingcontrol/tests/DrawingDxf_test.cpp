@@ -1650,8 +1650,9 @@ void DdxEveryKind(DrawingData& d)
     add(std::move(image), 2);
 }
 
-// A save writes every byte it wrote when these files were made (read
-// through by hand for each kind: the pairs in their order, numbers on the
+// A save writes every byte it wrote when these files were made by the save
+// before it was made to format straight into the file (read through by hand
+// for each kind, and some parts worked out by hand below: the pairs in their order, numbers on the
 // grid, handles rising, CP932 and its \U+ escapes in AC1015): the text the
 // entities and dimension pictures are formatted straight into, however it
 // is made, is the file's. The fixture drawing read at 1:1000 (blocks of one
@@ -1675,6 +1676,23 @@ TEST(DrawingDxfSave, EveryKindIsWrittenByteForByteAsTheFixture)
         const std::string path = (dir / row.fixture).string();
         SaveDrawingDxf(*row.drawing, 1000.0, row.kind, path);
         const std::string got = DdxRead(path);
+        if (row.kind == 7) {
+            // Worked by hand, whatever the fixture holds: from the paper
+            // origin (-20, 10) mm at 1:1000, the open polyline's (0, 0),
+            // (4, 1), (8, -2.5) are (20000, -10000), (24000, -9000),
+            // (28000, -12500) on layer 基礎 (CP932 8A EE 91 62); the text at
+            // (-3, 2) stands at (17000, -8000), 2.5 mm high is 2500, and
+            // "x^2 Café 😀" in AC1015 has its caret as "^ ", é as \U+00E9
+            // and U+1F600 as its two halves \U+D83D \U+DE00.
+            for (const std::string& part :
+                 {std::string("  8\r\n\x8A\xEE\x91\x62\r\n"),
+                  std::string(" 10\r\n20000.0\r\n 20\r\n-10000.0\r\n 10\r\n24000.0\r\n 20\r\n-9000.0\r\n"
+                              " 10\r\n28000.0\r\n 20\r\n-12500.0\r\n"),
+                  std::string(" 10\r\n17000.0\r\n 20\r\n-8000.0\r\n 30\r\n0.0\r\n 40\r\n2500.0\r\n"
+                              "  1\r\nx^ 2 Caf\\U+00E9 \\U+D83D\\U+DE00\r\n")}) {
+                EXPECT_NE(got.find(part), std::string::npos) << part;
+            }
+        }
         const std::string want = DdxRead(
             (std::filesystem::path(TARVEK_SOURCE_DIR) / "cad/drawingcontrol/tests/data" / row.fixture).string());
         if (got != want) {
