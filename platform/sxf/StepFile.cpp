@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -20,6 +21,10 @@
 #include <unistd.h>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tarvek::sxf {
 
 namespace {
@@ -30,9 +35,82 @@ constexpr int kMaxDepth = 32;
 constexpr std::uint32_t kNone = StepFile::kNoInstance;
 static_assert(sizeof(StepValue) == 12, "a value in twelve bytes");
 
-bool upperOrDigit(char c)
+constexpr bool upperOrDigit(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The byte-level steps below read eight or sixteen bytes at a time from
+// the window, which has room for them after its end: a name, a run of
+// digits, a name compared with one known, each in a few instructions
+// whatever its length.
+static_assert(std::endian::native == std::endian::little, "the first byte read is the lowest");
+
+std::uint64_t load8(const char* p)
+{
+    std::uint64_t x = 0;
+    std::memcpy(&x, p, sizeof x);
+    return x;
+}
+
+// The digits at `p` up to the first byte that is no digit: their count in
+// `n` and their value (modulo 2^64 beyond nineteen of them), `p` moved past
+// them. Each step looks at eight bytes: the first that is no digit is found
+// by subtracting '0' from every byte at once, and the digits before it are
+// summed in pairs, fours and eights by three multiplications.
+[[gnu::always_inline]] inline std::uint64_t digitRun(const char*& p, std::size_t& n)
+{
+    std::uint64_t value = 0;
+    n = 0;
+    while (true) {
+        const std::uint64_t t = load8(p) - 0x3030303030303030U;
+        // A byte is a digit where it is below 10 after the subtraction; a
+        // borrow or carry only ever runs out of a byte that is none, so the
+        // bytes before the first that is none read true.
+        const std::uint64_t none = (t | (t + 0x7676767676767676U)) & 0x8080808080808080U;
+        const std::size_t k = none == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(none)) / 8;
+        if (k > 0) {
+            std::uint64_t d = t << (8 * (8 - k)); // the k digits in the top bytes, zeros before
+            d = ((d & 0x0F0F0F0F0F0F0F0FU) * 2561) >> 8;
+            d = ((d & 0x00FF00FF00FF00FFU) * 6553601) >> 16;
+            d = ((d & 0x0000FFFF0000FFFFU) * 42949672960001U) >> 32;
+            value = value * kWholeTens[k] + d;
+            n += k;
+            p += k;
+        }
+        if (k < 8) {
+            return value;
+        }
+    }
+}
+
+// The first byte at or after `p` that is not [A-Z0-9_]; there is one before
+// the window's end.
+const char* nameEnd(const char* p)
+{
+#if defined(__SSE2__)
+    const __m128i beforeUpper = _mm_set1_epi8('A' - 1);
+    const __m128i afterUpper = _mm_set1_epi8('Z' + 1);
+    const __m128i beforeDigit = _mm_set1_epi8('0' - 1);
+    const __m128i afterDigit = _mm_set1_epi8('9' + 1);
+    const __m128i underscore = _mm_set1_epi8('_');
+    while (true) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(x, beforeUpper), _mm_cmplt_epi8(x, afterUpper));
+        const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(x, beforeDigit), _mm_cmplt_epi8(x, afterDigit));
+        const __m128i name = _mm_or_si128(_mm_or_si128(upper, digit), _mm_cmpeq_epi8(x, underscore));
+        const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(name)) & 0xFFFFU;
+        if (other != 0) {
+            return p + std::countr_zero(other);
+        }
+        p += 16;
+    }
+#else
+    while (upperOrDigit(*p)) {
+        ++p;
+    }
+    return p;
+#endif
 }
 
 // A file is read a block at a time into a window that moves along it: the
@@ -44,10 +122,16 @@ bool upperOrDigit(char c)
 // file is refused, with the message and line the whole file gives.
 constexpr std::size_t kWindow = std::size_t{1} << 20;
 constexpr std::size_t kLookahead = std::size_t{64} << 10; // below this, the window moves on
+constexpr std::size_t kPad = 64;                          // the NULs after the window: room to read ahead
 
 class Parser {
 public:
-    Parser(std::string_view bytes, std::string_view fileName) : s_(bytes), name_(fileName), size_(bytes.size()) {}
+    // Bytes in memory are read through the window as a file's are, so that
+    // both are parsed by the same steps over the same NUL-ended window.
+    Parser(std::string_view bytes, std::string_view fileName)
+        : name_(fileName), size_(bytes.size()), bytes_(bytes), atEnd_(false)
+    {
+    }
 
     // The file open on `fd` (its size `size`, 0 when not known), named
     // `path` in a read fault's message.
@@ -83,6 +167,9 @@ public:
             }
             bool end = false;
             attempt([&] {
+                if (quickInstance()) {
+                    return;
+                }
                 skipBlank();
                 if (i_ >= s_.size()) {
                     fail("the file ends inside its DATA section (no ENDSEC;)");
@@ -150,9 +237,9 @@ private:
             nameCodes_.erase(file_.names[code]);
         }
         file_.names.resize(m.names);
-        for (std::uint32_t& seen : recent_) {
-            if (seen != kNone && seen >= m.names) {
-                seen = kNone;
+        for (KnownName& known : known_) {
+            if (known.code != kNone && known.code >= m.names) {
+                known = KnownName{};
             }
         }
         for (std::size_t a = 0; a < kOrderNames; ++a) {
@@ -185,44 +272,61 @@ private:
 
     // Moves the window on to begin at the place read to, and reads until
     // it holds `bytes` or the file's end. Nothing before the place is
-    // looked at again.
+    // looked at again. The window's bytes are followed by a NUL, which no
+    // valid file holds: the quick reading below stops at it without asking
+    // where the window ends.
     void more(std::size_t bytes)
     {
         if (atEnd_) {
             return;
         }
         const std::size_t kept = s_.size() - i_;
-        if (bytes > room_) {
-            std::unique_ptr<char[]> larger(new char[bytes]);
+        if (fd_ < 0) {
+            // Bytes in memory need no more room than they have.
+            bytes = std::min(bytes, kept + (bytes_.size() - read_));
+        }
+        if (bytes + kPad > room_) {
+            std::unique_ptr<char[]> larger(new char[bytes + kPad]);
             if (kept > 0) {
                 std::memcpy(larger.get(), s_.data() + i_, kept);
             }
             window_ = std::move(larger);
-            room_ = bytes;
+            room_ = bytes + kPad;
         } else if (i_ > 0 && kept > 0) {
             std::memmove(window_.get(), s_.data() + i_, kept);
         }
         std::size_t held = kept;
         i_ = 0;
         while (held < bytes) {
-            const ssize_t n = ::read(fd_, window_.get() + held, bytes - held);
-            if (n < 0) {
-                if (errno == EINTR) {
-                    continue;
+            std::size_t n = 0;
+            if (fd_ < 0) {
+                n = std::min(bytes - held, bytes_.size() - read_);
+                std::memcpy(window_.get() + held, bytes_.data() + read_, n);
+            } else {
+                const ssize_t got = ::read(fd_, window_.get() + held, bytes - held);
+                if (got < 0) {
+                    if (errno == EINTR) {
+                        continue;
+                    }
+                    throw fileError(errno, "ファイルを読めません", path_);
                 }
-                throw fileError(errno, "ファイルを読めません", path_);
+                n = static_cast<std::size_t>(got);
             }
             if (n == 0) {
                 atEnd_ = true;
                 break;
             }
-            held += static_cast<std::size_t>(n);
-            read_ += static_cast<std::size_t>(n);
+            held += n;
+            read_ += n;
             if (read_ > kMaxStepFileBytes) {
                 line_ = 1;
                 fail("the file is larger than any drawing");
             }
         }
+        if (fd_ < 0 && read_ == bytes_.size()) {
+            atEnd_ = true;
+        }
+        std::memset(window_.get() + held, 0, kPad);
         s_ = std::string_view(window_.get(), held);
     }
 
@@ -436,20 +540,74 @@ private:
         return known > 0;
     }
 
-    // A file holds a few dozen names a million times over: a small table by
-    // length and end letters answers most of them before the hash does.
+    // A file holds a few dozen names a million times over: a small table
+    // keyed by a name's length and first and last eight bytes keeps each
+    // with its bytes, so that a name read is known by comparing sixteen
+    // bytes at a time, before the hash map is asked. Every name is read
+    // from the window, which has room to read past its end.
+    static constexpr std::size_t kKnownBytes = 48;
+    struct KnownName {
+        std::uint32_t size = 0; // 0: empty
+        std::uint32_t code = kNone;
+        std::array<char, kKnownBytes> bytes{};
+    };
+
+    static std::size_t knownSlot(std::string_view name)
+    {
+        const std::size_t n = name.size();
+        const std::uint64_t keep = n >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
+        std::uint64_t h = (load8(name.data()) & keep) * 0x9E3779B97F4A7C15U;
+        if (n > 8) {
+            h ^= load8(name.data() + n - 8) * 0xC2B2AE3D27D4EB4FU;
+        }
+        h ^= n * 0x165667B19E3779F9U;
+        return static_cast<std::size_t>(h >> 56) & (kKnown - 1);
+    }
+
+    static bool sameName(const KnownName& known, std::string_view name)
+    {
+        if (known.size != name.size()) {
+            return false;
+        }
+#if defined(__SSE2__)
+        for (std::size_t k = 0; k < name.size(); k += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(name.data() + k));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(known.bytes.data() + k));
+            const unsigned equal = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
+            const std::size_t left = name.size() - k;
+            const unsigned wanted = left >= 16 ? 0xFFFFU : (1U << left) - 1;
+            if ((equal & wanted) != wanted) {
+                return false;
+            }
+        }
+        return true;
+#else
+        return std::memcmp(known.bytes.data(), name.data(), name.size()) == 0;
+#endif
+    }
+
     std::uint32_t intern(std::string_view name)
     {
-        const std::size_t slot = (name.size() * 31 + static_cast<unsigned char>(name.front()) * 7 +
-                                  static_cast<unsigned char>(name.back())) &
-                                 (kRecent - 1);
-        const std::uint32_t seen = recent_[slot];
-        if (seen != kNone && file_.names[seen] == name) {
-            return seen;
+        if (name.size() <= kKnownBytes) {
+            // Two places a name may be kept, so that two names a file
+            // alternates between never take each other's.
+            const std::size_t slot = knownSlot(name);
+            KnownName& first = known_[slot];
+            if (sameName(first, name)) {
+                return first.code;
+            }
+            KnownName& second = known_[slot ^ (kKnown / 2)];
+            if (sameName(second, name)) {
+                return second.code;
+            }
+            const std::uint32_t code = internSlow(name);
+            KnownName& known = first.size == 0 || second.size != 0 ? first : second;
+            known.size = static_cast<std::uint32_t>(name.size());
+            known.code = code;
+            std::memcpy(known.bytes.data(), name.data(), name.size());
+            return code;
         }
-        const std::uint32_t code = internSlow(name);
-        recent_[slot] = code;
-        return code;
+        return internSlow(name);
     }
 
     std::uint32_t internSlow(std::string_view name)
@@ -543,8 +701,6 @@ private:
     // anything else goes the general way.
     static std::optional<double> plainReal(std::string_view number)
     {
-        static constexpr std::array<double, 16> kTens = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         const bool negative = number[0] == '-';
         std::size_t k = (negative || number[0] == '+') ? 1 : 0;
         std::int64_t whole = 0;
@@ -577,8 +733,6 @@ private:
     // read, for any other, which the general way reads or refuses.
     bool plainNumber(char c, StepValue& v)
     {
-        static constexpr std::array<double, 16> kTens = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         const bool negative = c == '-';
         std::size_t k = i_ + ((negative || c == '+') ? 1 : 0);
         std::int64_t whole = 0;
@@ -777,6 +931,378 @@ private:
         fail(std::string("a parameter cannot begin with '") + c + "'");
     }
 
+    // ---- The forms nearly every instance takes, read in one look ----
+    //
+    // An SXF writer writes its instances alike: names, plain numbers and
+    // strings, references, lists, blanks only between them. Such an
+    // instance is read here by a pointer over the window, whose NUL end
+    // stops every step as no byte of those forms does, so that no step asks
+    // where the window ends; each value goes once onto a stack and once
+    // into the store. Anything else (a comment, a number of another form, a
+    // blank where the general way allows one and writers put none, the
+    // window's end, any fault) gives the instance up with nothing of it
+    // kept, and the general way reads or refuses it as it always has. Both
+    // ways read the same bytes to the same values.
+
+    void quickBlank(const char*& p)
+    {
+        if (static_cast<unsigned char>(*p) > ' ') {
+            return;
+        }
+        while (true) {
+            const char c = *p;
+            if (c == ' ' || c == '\t' || c == '\r') {
+                ++p;
+            } else if (c == '\n') {
+                ++line_;
+                ++p;
+            } else {
+                return;
+            }
+        }
+    }
+
+    // An instance number after its '#', as instanceNumber reads it.
+    static bool quickNumber(const char*& p, std::int64_t& n)
+    {
+        std::size_t digits = 0;
+        const std::uint64_t v = digitRun(p, digits);
+        n = static_cast<std::int64_t>(v);
+        return digits > 0 && digits <= 18 && v > 0;
+    }
+
+    StepValue& quickPush()
+    {
+        if (quickTop_ == quick_.size()) {
+            quick_.resize(quick_.size() * 2 + 64);
+        }
+        StepValue& v = quick_[quickTop_++];
+        v = StepValue{};
+        return v;
+    }
+
+    // The values pushed since `mark` to the store as one run, as settle
+    // moves them.
+    bool quickSettle(std::size_t mark, std::uint32_t& first, std::uint32_t& count)
+    {
+        const std::size_t n = quickTop_ - mark;
+        if (n > kMaxStepCount) {
+            return false;
+        }
+        first = static_cast<std::uint32_t>(file_.values.size());
+        count = static_cast<std::uint32_t>(n);
+        // Runs are short (two coordinates, a few parameters): a copy each
+        // costs less than a call to copy them.
+        for (std::size_t k = mark; k < quickTop_; ++k) {
+            const StepValue& v = quick_[k];
+            if (v.kind == StepValue::Kind::Reference) {
+                refs_.push_back(static_cast<std::uint32_t>(file_.values.size()));
+            }
+            file_.values.push_back(v);
+        }
+        quickTop_ = mark;
+        return true;
+    }
+
+    // The values of a list or an entity after its '(', to its ')'.
+    bool quickRun(const char*& p, int depth, std::uint32_t& first, std::uint32_t& count)
+    {
+        const std::size_t mark = quickTop_;
+        quickBlank(p);
+        if (*p == ')') {
+            ++p;
+        } else {
+            while (true) {
+                if (!quickValue(p, depth)) {
+                    return false;
+                }
+                quickBlank(p);
+                if (*p == ',') {
+                    ++p;
+                    quickBlank(p);
+                    continue;
+                }
+                if (*p != ')') {
+                    return false;
+                }
+                ++p;
+                break;
+            }
+        }
+        return quickSettle(mark, first, count);
+    }
+
+    bool quickValue(const char*& p, int depth)
+    {
+        if (depth > kMaxDepth) {
+            return false;
+        }
+        const std::size_t at = quickTop_;
+        StepValue& v = quickPush();
+        const char c = *p;
+        switch (c) {
+        case '$':
+            ++p;
+            return true;
+        case '*':
+            ++p;
+            v.kind = StepValue::Kind::Derived;
+            return true;
+        case '#': {
+            ++p;
+            std::int64_t n = 0;
+            if (!quickNumber(p, n)) {
+                return false;
+            }
+            v.kind = StepValue::Kind::Reference;
+            v.integer = n;
+            return true;
+        }
+        case '\'':
+            return quickString(p, v);
+        case '.': {
+            const char* from = p + 1;
+            const char* q = nameEnd(from);
+            if (q == from || *q != '.') {
+                return false;
+            }
+            v.kind = StepValue::Kind::Enumeration;
+            v.first = intern(std::string_view(from, static_cast<std::size_t>(q - from)));
+            p = q + 1;
+            return true;
+        }
+        case '(': {
+            ++p;
+            std::uint32_t first = 0;
+            std::uint32_t count = 0;
+            if (!quickRun(p, depth + 1, first, count)) {
+                return false;
+            }
+            StepValue& list = quick_[at];
+            list.kind = StepValue::Kind::List;
+            list.first = first;
+            list.count = count & kMaxStepCount;
+            return true;
+        }
+        default:
+            break;
+        }
+        if (c >= 'A' && c <= 'Z') {
+            const char* from = p;
+            p = nameEnd(p + 1);
+            const std::uint32_t code = intern(std::string_view(from, static_cast<std::size_t>(p - from)));
+            if (*p != '(') {
+                return false;
+            }
+            ++p;
+            quickBlank(p);
+            const std::size_t mark = quickTop_;
+            if (!quickValue(p, depth + 1)) {
+                return false;
+            }
+            quickBlank(p);
+            if (*p != ')') {
+                return false;
+            }
+            ++p;
+            std::uint32_t first = 0;
+            std::uint32_t count = 0;
+            if (!quickSettle(mark, first, count)) {
+                return false;
+            }
+            StepValue& t = quick_[at];
+            t.kind = StepValue::Kind::Typed;
+            t.first = first;
+            t.count = 1;
+            t.type = code;
+            return true;
+        }
+        if (c == '-' || c == '+' || (c >= '0' && c <= '9')) {
+            return quickPlainNumber(p, v);
+        }
+        return false;
+    }
+
+    // A number of the forms plainNumber reads, to the same value, a run of
+    // digits at a time; false for any other.
+    static bool quickPlainNumber(const char*& p, StepValue& v)
+    {
+        const bool negative = *p == '-';
+        const char* q = p + ((negative || *p == '+') ? 1 : 0);
+        std::size_t digits = 0;
+        std::uint64_t whole = digitRun(q, digits);
+        int decimals = -1; // none before the point
+        if (*q == '.') {
+            ++q;
+            std::size_t places = 0;
+            const std::uint64_t fraction = digitRun(q, places);
+            if (digits + places > 15 || *q == '.') {
+                return false;
+            }
+            whole = whole * kWholeTens[places] + fraction;
+            digits += places;
+            decimals = static_cast<int>(places);
+        }
+        if (digits == 0 || digits > 15 || *q == 'E' || *q == 'e' || (decimals < 0 && digits > 9)) {
+            return false;
+        }
+        if (decimals < 0) {
+            const auto n = static_cast<std::int64_t>(whole);
+            v.kind = StepValue::Kind::Integer;
+            v.integer = negative ? -n : n;
+        } else {
+            const double r =
+                static_cast<double>(static_cast<std::int64_t>(whole)) / kTens[static_cast<std::size_t>(decimals)];
+            v.kind = StepValue::Kind::Real;
+            v.real = negative ? -r : r;
+        }
+        p = q;
+        return true;
+    }
+
+    bool quickString(const char*& p, StepValue& v)
+    {
+        const char* q = p + 1;
+        bool plain = true;
+        while (true) {
+            const char c = *q;
+            if (c == '\'') {
+                if (q[1] == '\'') {
+                    plain = false;
+                    q += 2;
+                    continue;
+                }
+                break;
+            }
+            if (c == '\n' || c == '\0') {
+                return false;
+            }
+            plain = plain && c != '\\' && static_cast<unsigned char>(c) < 0x80;
+            ++q;
+        }
+        const std::size_t first = file_.chars.size();
+        const std::string_view raw(p + 1, static_cast<std::size_t>(q - p - 1));
+        if (plain) {
+            file_.chars += raw;
+        } else {
+            try {
+                file_.chars += decodeStepString(raw);
+            } catch (const std::invalid_argument&) {
+                return false;
+            }
+        }
+        if (file_.chars.size() - first > kMaxStepCount) {
+            return false;
+        }
+        v.kind = StepValue::Kind::String;
+        v.first = static_cast<std::uint32_t>(first);
+        v.count = static_cast<std::uint32_t>(file_.chars.size() - first) & kMaxStepCount;
+        p = q + 1;
+        return true;
+    }
+
+    bool quickEntity(const char*& p)
+    {
+        const char* from = p;
+        if (!(*p >= 'A' && *p <= 'Z')) {
+            return false;
+        }
+        p = nameEnd(p + 1);
+        StepEntity e;
+        e.name = intern(std::string_view(from, static_cast<std::size_t>(p - from)));
+        if (*p != '(') {
+            return false;
+        }
+        ++p;
+        if (!quickRun(p, 0, e.firstParam, e.paramCount)) {
+            return false;
+        }
+        file_.entityStore.push_back(e);
+        return true;
+    }
+
+    // The instance at the window's place, read whole; false, with nothing
+    // of it kept, where the general way must read it.
+    bool quickInstance()
+    {
+        const std::size_t instances = file_.instances.size();
+        const std::size_t entities = file_.entityStore.size();
+        const std::size_t values = file_.values.size();
+        const std::size_t chars = file_.chars.size();
+        const std::size_t refs = refs_.size();
+        const std::size_t at = i_;
+        const int line = line_;
+        if (quickRead()) {
+            return true;
+        }
+        file_.instances.resize(instances);
+        file_.entityStore.resize(entities);
+        file_.values.resize(values);
+        file_.chars.resize(chars);
+        refs_.resize(refs);
+        quickTop_ = 0;
+        i_ = at;
+        line_ = line;
+        current_ = 0;
+        return false;
+    }
+
+    bool quickRead()
+    {
+        const char* p = s_.data() + i_;
+        quickBlank(p);
+        if (*p != '#') {
+            return false;
+        }
+        ++p;
+        StepInstance inst;
+        inst.line = line_;
+        if (!quickNumber(p, inst.id) || *p != '=') {
+            return false;
+        }
+        ++p;
+        current_ = inst.id;
+        inst.firstEntity = static_cast<std::uint32_t>(file_.entityStore.size());
+        quickBlank(p);
+        if (*p == '(') {
+            ++p;
+            inst.complex = true;
+            while (true) {
+                quickBlank(p);
+                if (*p == ')') {
+                    break;
+                }
+                if (!quickEntity(p)) {
+                    return false;
+                }
+            }
+            ++p;
+            inst.entityCount = static_cast<std::uint32_t>(file_.entityStore.size()) - inst.firstEntity;
+            if (inst.entityCount == 0) {
+                return false;
+            }
+            for (std::uint32_t k = inst.firstEntity + 1; k < inst.firstEntity + inst.entityCount; ++k) {
+                if (!inOrder(file_.entityStore[k - 1].name, file_.entityStore[k].name)) {
+                    return false;
+                }
+            }
+        } else {
+            if (!quickEntity(p)) {
+                return false;
+            }
+            inst.entityCount = 1;
+        }
+        quickBlank(p);
+        if (*p != ';') {
+            return false;
+        }
+        ++p;
+        current_ = 0;
+        file_.instances.push_back(inst);
+        i_ = static_cast<std::size_t>(p - s_.data());
+        return true;
+    }
+
     // Numbers to places, each number once; then every reference resolved.
     void resolve()
     {
@@ -884,7 +1410,8 @@ private:
 
     std::string_view s_; // the file, or the window on it that it is read through
     std::string name_;
-    std::size_t size_ = 0; // the file's, 0 when not known
+    std::size_t size_ = 0;   // the file's, 0 when not known
+    std::string_view bytes_; // the file's bytes when it is read from memory
     int fd_ = -1;
     std::filesystem::path path_;
     bool atEnd_ = true; // the window reaches the file's end
@@ -895,18 +1422,14 @@ private:
     int line_ = 1;
     StepFile file_;
     std::vector<StepValue> scratch_;
+    std::vector<StepValue> quick_; // the quick reading's values not yet in the store
+    std::size_t quickTop_ = 0;
     std::vector<std::uint32_t> refs_; // the places of the references among the values
     std::int64_t current_ = 0;        // the instance being read
     static constexpr std::uint32_t kOrderNames = 128;
     std::vector<std::int8_t> order_ = std::vector<std::int8_t>(kOrderNames * kOrderNames, 0);
-    static constexpr std::size_t kRecent = 256;
-    std::array<std::uint32_t, kRecent> recent_ = filledRecent();
-    static std::array<std::uint32_t, kRecent> filledRecent()
-    {
-        std::array<std::uint32_t, kRecent> a{};
-        a.fill(kNone);
-        return a;
-    }
+    static constexpr std::size_t kKnown = 256;
+    std::vector<KnownName> known_ = std::vector<KnownName>(kKnown);
     std::unordered_map<std::string, std::uint32_t, NameHash, std::equal_to<>> nameCodes_;
 };
 

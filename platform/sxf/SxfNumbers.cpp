@@ -32,26 +32,6 @@ char* fixedTo(char* out, double v, int decimals)
     return end;
 }
 
-constexpr std::array<double, 16> kTens = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-constexpr std::array<std::uint64_t, 17> kWholeTens = {1ULL,
-                                                      10ULL,
-                                                      100ULL,
-                                                      1000ULL,
-                                                      10000ULL,
-                                                      100000ULL,
-                                                      1000000ULL,
-                                                      10000000ULL,
-                                                      100000000ULL,
-                                                      1000000000ULL,
-                                                      10000000000ULL,
-                                                      100000000000ULL,
-                                                      1000000000000ULL,
-                                                      10000000000000ULL,
-                                                      100000000000000ULL,
-                                                      1000000000000000ULL,
-                                                      10000000000000000ULL};
-
 // |v| times 10^decimals rounded to the nearest whole number, a tie to the
 // even one: the digits printf writes for "%.*f", worked out from the exact
 // product rather than through its decimal expansion. The product rounded

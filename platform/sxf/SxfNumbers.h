@@ -3,12 +3,36 @@
 // angles and ratios in fixed point with fifteen significant digits, never an
 // exponent; and the strict reading of them.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace tarvek::sxf {
+
+// The powers of ten below 10^16, each exact in a double, and below 10^17
+// as whole numbers: the steps of the fixed-point forms both ways.
+inline constexpr std::array<double, 16> kTens = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+inline constexpr std::array<std::uint64_t, 17> kWholeTens = {1ULL,
+                                                             10ULL,
+                                                             100ULL,
+                                                             1000ULL,
+                                                             10000ULL,
+                                                             100000ULL,
+                                                             1000000ULL,
+                                                             10000000ULL,
+                                                             100000000ULL,
+                                                             1000000000ULL,
+                                                             10000000000ULL,
+                                                             100000000000ULL,
+                                                             1000000000000ULL,
+                                                             10000000000000ULL,
+                                                             100000000000000ULL,
+                                                             1000000000000000ULL,
+                                                             10000000000000000ULL};
 
 // "10.000000", "-30.500000". The value must be finite and below 1e15.
 std::string formatLength(double v);

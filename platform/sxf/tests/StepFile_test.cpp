@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <span>
@@ -329,6 +331,160 @@ TEST(StepFileReader, KeepsEachValuesPlaceNameAndNumberApartWhereTheyShareAWord)
     const StepValue& list = file.items(b[3])[0];
     ASSERT_EQ(file.items(list).size(), 1U);
     EXPECT_EQ(file.referenced(file.items(list)[0]).id, 5000000000);
+}
+
+// A value as the file's text would spell it, its kind marked: i7, r0.5,
+// 'text', .NAME., #id, (items), NAME(parameter), $ and *.
+std::string spelled(const StepFile& file, const StepValue& v)
+{
+    using Kind = StepValue::Kind;
+    switch (v.kind) {
+    case Kind::Unset:
+        return "$";
+    case Kind::Derived:
+        return "*";
+    case Kind::Integer:
+        return "i" + std::to_string(v.integer);
+    case Kind::Real: {
+        std::array<char, 32> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), double{v.real}).ptr;
+        return "r" + std::string(digits.data(), end);
+    }
+    case Kind::String:
+        return "'" + std::string(file.text(v)) + "'";
+    case Kind::Enumeration:
+        return "." + std::string(file.text(v)) + ".";
+    case Kind::Reference:
+        return "#" + std::to_string(file.referenced(v).id);
+    case Kind::List:
+    case Kind::Typed: {
+        std::string out = v.kind == Kind::Typed ? std::string(file.text(v)) + "(" : "(";
+        for (const StepValue& item : file.items(v)) {
+            out += (out.back() == '(' ? "" : ",") + spelled(file, item);
+        }
+        return out + ")";
+    }
+    }
+    return "?";
+}
+
+std::string spelled(const StepFile& file, const StepInstance& inst)
+{
+    std::string out = inst.complex ? "(" : "";
+    for (const StepEntity& e : file.entities(inst)) {
+        out += std::string(file.name(e)) + "(";
+        for (const StepValue& p : file.params(e)) {
+            out += (out.back() == '(' ? "" : ",") + spelled(file, p);
+        }
+        out += ")";
+    }
+    return out + (inst.complex ? ")" : "");
+}
+
+TEST(StepFileReader, ReadsEveryFormAlikeTheWayWritersWriteItAndAnyOther)
+{
+    // Instances as SXF writers write them are read by a quicker way than
+    // others; a comment before an instance sends it the general way. Each
+    // instance must read to the values worked out by hand both ways, where
+    // the forms at the edges of the quick way (digits by the eight, fifteen
+    // digits of a decimal, nine of an integer, eighteen of a number, names
+    // alike in length and ends, blanks) read on either side of them.
+    const struct {
+        const char* instance;
+        std::int64_t id;
+        const char* values;
+    } cases[] = {
+        {"#70=CARTESIAN_POINT(' ',(648.000000,444.000000));", 70, "CARTESIAN_POINT(' ',(r648,r444))"},
+        {"#1=COLOUR_RGB('',0.00000000000000,0.50196078431373,1.);", 1, "COLOUR_RGB('',r0,r0.50196078431373,r1)"},
+        {"#1=N(5.,-.5,+2.25,-0.0,0.000001,1.5E3,1.5e-3);", 1, "N(r5,r-0.5,r2.25,r-0,r1e-06,r1500,r0.0015)"},
+        {"#1=N(123456789012345.,12345678.1234567,1234567890123456.,0.1234567890123456);", 1,
+         "N(r123456789012345,r12345678.1234567,r1234567890123456,r0.1234567890123456)"},
+        {"#1=N(12345678,123456789,1234567890,+5,-7,007,-2147483647);", 1,
+         "N(i12345678,i123456789,i1234567890,i5,i-7,i7,i-2147483647)"},
+        {"#12345678=R(#12345678);", 12345678, "R(#12345678)"},
+        {"#123456789=R(#123456789);", 123456789, "R(#123456789)"},
+        {"#123456789012345678=R(#123456789012345678);", 123456789012345678, "R(#123456789012345678)"},
+        {"#1=S('it''s','\\X2\\8A2D\\X0\\','',' a b ');", 1, "S('it's','設','',' a b ')"},
+        {"#1=E(.T.,.NOT_A_1.,$,*);", 1, "E(.T.,.NOT_A_1.,$,*)"},
+        {"#1=T(PARAMETER_VALUE(0.5),A(B(C(1))),X((#1)));", 1, "T(PARAMETER_VALUE(r0.5),A(B(C(i1))),X((#1)))"},
+        {"#1=L((),((1,2),(3)),( 1 , 2 ) ,\t(\r\n4));", 1, "L((),((i1,i2),(i3)),(i1,i2),(i4))"},
+        {"#1=Z();", 1, "Z()"},
+        {"#1 = A ( 1 ) ;", 1, "A(i1)"},
+        {"#1=A(/* inside */1);", 1, "A(i1)"},
+        {"#1=AXIS2_PLACEMENT_2D(' ',#1,$);", 1, "AXIS2_PLACEMENT_2D(' ',#1,$)"},
+        {"#1=A_VERY_LONG_NAME_OF_MORE_THAN_FORTY_EIGHT_LETTERS_AB(1);", 1,
+         "A_VERY_LONG_NAME_OF_MORE_THAN_FORTY_EIGHT_LETTERS_AB(i1)"},
+        // Three names of one length, first eight and last eight letters.
+        {"#1=(ANNOTATION_CURVE_OCCURRENCE()ANNOTATION_FILLS_OCCURRENCE()ANNOTATION_TEXTS_OCCURRENCE(1));", 1,
+         "(ANNOTATION_CURVE_OCCURRENCE()ANNOTATION_FILLS_OCCURRENCE()ANNOTATION_TEXTS_OCCURRENCE(i1))"},
+        {"#1=(\r\nLENGTH_UNIT()\r\nNAMED_UNIT(*)\r\nSI_UNIT(.MILLI.,.METRE.)\r\n);", 1,
+         "(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.))"},
+    };
+    for (const auto& c : cases) {
+        for (const char* before : {"", "/* the general way */"}) {
+            // The names again after the instance, in another order, as
+            // a file repeats them.
+            const std::string text = std::string(before) + c.instance +
+                                     "\r\n#999999=(ANNOTATION_TEXTS_OCCURRENCE()AXIS2_PLACEMENT_2D()Z());\r\n";
+            const std::string what = std::string(c.instance) + (*before != '\0' ? " (general)" : "");
+            try {
+                const StepFile file = readStepFile(withData(text), "forms.p21");
+                ASSERT_EQ(file.instances.size(), 2U) << what;
+                EXPECT_EQ(file.instances[0].id, c.id) << what;
+                EXPECT_EQ(spelled(file, file.instances[0]), c.values) << what;
+                EXPECT_EQ(spelled(file, file.at(999999)), "(ANNOTATION_TEXTS_OCCURRENCE()AXIS2_PLACEMENT_2D()Z())")
+                    << what;
+                // Its line, and the next one's: the lines the instance spans counted.
+                const int first = file.instances[0].line;
+                int breaks = 0;
+                for (const char* k = c.instance; *k != '\0'; ++k) {
+                    breaks += *k == '\n' ? 1 : 0;
+                }
+                EXPECT_EQ(file.instances[1].line, first + breaks + 1) << what;
+            } catch (const VbError& e) {
+                ADD_FAILURE() << what << ": " << e.what();
+            }
+        }
+    }
+}
+
+TEST(StepFileReader, RefusesEveryFaultAlikeWhicheverWayItIsRead)
+{
+    // Faults inside forms the quick way reads, refused as the general way
+    // refuses them, on the instance's line (the sample's header and DATA; take 14).
+    const std::string deep = "#1=A(" + std::string(33, '(') + "1" + std::string(33, ')') + ");";
+    const struct {
+        std::string instance;
+        const char* reason;
+    } cases[] = {
+        {"#1234567890123456789=A();", "an instance number that is not a whole number of at most 18 digits"},
+        {"#1=A(#1234567890123456789);", "an instance number that is not a whole number of at most 18 digits"},
+        {"#0=A();", "an instance number of 0"},
+        {"#1=A(#0);", "an instance number of 0"},
+        {"#1=A('a\r\nb');", "a string that is not closed on its line"},
+        {"#1=A('\\X2\\8A2\\X0\\');", "a \\X2\\ escape with a digit that is not hexadecimal"},
+        {"#1=A(1.2.3);", "\"1.2.3\" is not a number"},
+        {"#1=A(2147483648);", "\"2147483648\" is not an integer"},
+        {"#1=A(.T);", "an enumeration that is not .NAME."},
+        {"#1=(B()A());", "#1: the entities of a complex instance out of alphabetical order"},
+        {"#1=();", "#1: a complex instance without entities"},
+        {deep, "values nested deeper than 32"},
+        {"#1=A(1) #2=B();", "';' expected at the end of instance #1"},
+        {"#1=A(1;", "',' or ')' expected in A"},
+        {"#1=A(B 1);", "'(' expected after B"},
+        {"#1=a(1);", "an entity name expected"},
+    };
+    for (const auto& c : cases) {
+        for (const char* before : {"", "/* the general way */"}) {
+            const std::string what = c.instance + (*before != '\0' ? " (general)" : "");
+            try {
+                (void)readStepFile(withData(before + c.instance + "\r\n"), "faults.p21");
+                ADD_FAILURE() << what << ": read";
+            } catch (const VbError& e) {
+                EXPECT_EQ(std::string(e.what()), std::string("STEP file faults.p21, line 15: ") + c.reason) << what;
+            }
+        }
+    }
 }
 
 TEST(StepFileReader, RefusesRunsBeyondItsStoreNamingTheLine)
