@@ -16,6 +16,7 @@
 #include <numeric>
 #include <optional>
 #include <stdexcept>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
@@ -160,7 +161,6 @@ public:
         file_.entityStore.reserve(size / 24 + 16);
         file_.values.reserve(size / 11 + 16);
         file_.chars.reserve(size / 16 + 16);
-        refs_.reserve(size / 40 + 16);
         while (true) {
             if (!atEnd_ && s_.size() - i_ < kLookahead) {
                 more(kWindow);
@@ -193,6 +193,9 @@ public:
         if (i_ < s_.size()) {
             fail("text after END-ISO-10303-21;");
         }
+        file_.instances.resize(instances_);
+        file_.entityStore.resize(entities_);
+        file_.values.resize(values_);
         resolve();
         return std::move(file_);
     }
@@ -203,7 +206,7 @@ private:
         std::size_t at;
         int line;
         std::int64_t current;
-        std::size_t instances, entities, values, chars, refs, scratch, names;
+        std::size_t instances, entities, values, chars, scratch, names;
     };
 
     Mark mark() const
@@ -211,11 +214,10 @@ private:
         return {i_,
                 line_,
                 current_,
-                file_.instances.size(),
-                file_.entityStore.size(),
-                file_.values.size(),
+                instances_,
+                entities_,
+                values_,
                 file_.chars.size(),
-                refs_.size(),
                 scratch_.size(),
                 file_.names.size()};
     }
@@ -225,11 +227,10 @@ private:
         i_ = m.at;
         line_ = m.line;
         current_ = m.current;
-        file_.instances.resize(m.instances);
-        file_.entityStore.resize(m.entities);
-        file_.values.resize(m.values);
+        instances_ = m.instances;
+        entities_ = m.entities;
+        values_ = m.values;
         file_.chars.resize(m.chars);
-        refs_.resize(m.refs);
         scratch_.resize(m.scratch);
         // A name read from a cut window ("ANNOTATION_CU") is no name of
         // the file: the names are numbered as the whole file numbers them.
@@ -495,7 +496,7 @@ private:
         inst.id = instanceNumber();
         current_ = inst.id;
         expect('=', "after the instance number");
-        inst.firstEntity = static_cast<std::uint32_t>(file_.entityStore.size());
+        inst.firstEntity = static_cast<std::uint32_t>(entities_);
         if (peek() == '(') {
             ++i_;
             inst.complex = true;
@@ -503,7 +504,7 @@ private:
                 entity();
             }
             ++i_;
-            inst.entityCount = static_cast<std::uint32_t>(file_.entityStore.size()) - inst.firstEntity;
+            inst.entityCount = static_cast<std::uint32_t>(entities_) - inst.firstEntity;
             if (inst.entityCount == 0) {
                 fail("#" + std::to_string(inst.id) + ": a complex instance without entities");
             }
@@ -522,7 +523,7 @@ private:
         }
         ++i_;
         current_ = 0;
-        file_.instances.push_back(inst);
+        slot(file_.instances, instances_) = inst;
     }
 
     // Whether name `a` sorts before name `b`. A file's complex instances
@@ -570,14 +571,13 @@ private:
             return false;
         }
 #if defined(__SSE2__)
+        // Alike where the first byte that differs lies beyond the name.
         for (std::size_t k = 0; k < name.size(); k += 16) {
             const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(name.data() + k));
             const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(known.bytes.data() + k));
-            const unsigned equal = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
-            const std::size_t left = name.size() - k;
-            const unsigned wanted = left >= 16 ? 0xFFFFU : (1U << left) - 1;
-            if ((equal & wanted) != wanted) {
-                return false;
+            const unsigned differ = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b))) & 0xFFFFU;
+            if (differ != 0) {
+                return k + static_cast<std::size_t>(std::countr_zero(differ)) >= name.size();
             }
         }
         return true;
@@ -622,23 +622,61 @@ private:
         return code;
     }
 
+    // A table grown by `n` places, their memory taken from the system in
+    // one step where it can be: a large drawing's tables are some hundred
+    // and fifty megabytes of fresh memory, which the system otherwise hands
+    // over 4 KiB at a time, each a fault.
+    template <class T> static void grow(std::vector<T>& table, std::size_t n)
+    {
+#if defined(MADV_POPULATE_WRITE)
+        if (table.size() + n <= table.capacity()) {
+            constexpr std::uintptr_t kPage = 4096;
+            const auto from = reinterpret_cast<std::uintptr_t>(table.data() + table.size());
+            const auto to = reinterpret_cast<std::uintptr_t>(table.data() + table.size() + n);
+            const std::uintptr_t first = (from + kPage - 1) & ~(kPage - 1);
+            const std::uintptr_t last = to & ~(kPage - 1);
+            if (last > first) {
+                (void)::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+            }
+        }
+#endif
+        table.resize(table.size() + n);
+    }
+
+    // The next place of a table kept ahead of the `used` in it, which it
+    // counts. A hundred thousand features put millions in each: a place
+    // taken this way costs a compare and a store.
+    static constexpr std::size_t kGrowth = 1 << 16;
+    template <class T> static T& slot(std::vector<T>& table, std::size_t& used)
+    {
+        if (used == table.size()) {
+            grow(table, kGrowth);
+        }
+        return table[used++];
+    }
+
+    // Room for `n` values after those in use. The store is grown ahead of
+    // them a run of values at a time, so that a value is put in its place
+    // without asking the vector for room each time; it is cut to those in
+    // use at the end.
+    StepValue* valueRoom(std::size_t n)
+    {
+        if (file_.values.size() - values_ < n) {
+            grow(file_.values, std::max(n, kGrowth));
+        }
+        return file_.values.data() + values_;
+    }
+
     // Moves the values parsed since `mark` to the store as one run.
     std::pair<std::uint32_t, std::uint32_t> settle(std::size_t mark)
     {
-        const auto first = static_cast<std::uint32_t>(file_.values.size());
+        const auto first = static_cast<std::uint32_t>(values_);
         if (scratch_.size() - mark > kMaxStepCount) {
             fail("a list of more than " + std::to_string(kMaxStepCount) + " values");
         }
         const auto count = static_cast<std::uint32_t>(scratch_.size() - mark);
-        file_.values.insert(file_.values.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(mark), scratch_.end());
-        // Each value is settled once (a list's items before the list), so
-        // the places of the references are noted here, while they are at
-        // hand, and resolved without a second walk over every value.
-        for (std::uint32_t k = first; k < first + count; ++k) {
-            if (file_.values[k].kind == StepValue::Kind::Reference) {
-                refs_.push_back(k);
-            }
-        }
+        std::copy(scratch_.begin() + static_cast<std::ptrdiff_t>(mark), scratch_.end(), valueRoom(count));
+        values_ += count;
         scratch_.resize(mark);
         return {first, count};
     }
@@ -671,7 +709,7 @@ private:
             }
         }
         std::tie(e.firstParam, e.paramCount) = settle(mark);
-        file_.entityStore.push_back(e);
+        slot(file_.entityStore, entities_) = e;
     }
 
     // An integer of at most nine digits and an optional sign, the form
@@ -944,6 +982,11 @@ private:
     // kept, and the general way reads or refuses it as it always has. Both
     // ways read the same bytes to the same values.
 
+    static bool blank(char c)
+    {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    }
+
     void quickBlank(const char*& p)
     {
         if (static_cast<unsigned char>(*p) > ' ') {
@@ -971,156 +1014,23 @@ private:
         return digits > 0 && digits <= 18 && v > 0;
     }
 
-    StepValue& quickPush()
-    {
-        if (quickTop_ == quick_.size()) {
-            quick_.resize(quick_.size() * 2 + 64);
-        }
-        StepValue& v = quick_[quickTop_++];
-        v = StepValue{};
-        return v;
-    }
-
-    // The values pushed since `mark` to the store as one run, as settle
+    // A run of values of the quick reading's stack to the store, as settle
     // moves them.
-    bool quickSettle(std::size_t mark, std::uint32_t& first, std::uint32_t& count)
+    bool quickSettle(const StepValue* from, std::size_t n, std::uint32_t& first, std::uint32_t& count)
     {
-        const std::size_t n = quickTop_ - mark;
         if (n > kMaxStepCount) {
             return false;
         }
-        first = static_cast<std::uint32_t>(file_.values.size());
+        first = static_cast<std::uint32_t>(values_);
         count = static_cast<std::uint32_t>(n);
+        StepValue* to = valueRoom(n);
         // Runs are short (two coordinates, a few parameters): a copy each
         // costs less than a call to copy them.
-        for (std::size_t k = mark; k < quickTop_; ++k) {
-            const StepValue& v = quick_[k];
-            if (v.kind == StepValue::Kind::Reference) {
-                refs_.push_back(static_cast<std::uint32_t>(file_.values.size()));
-            }
-            file_.values.push_back(v);
+        for (std::size_t k = 0; k < n; ++k) {
+            to[k] = from[k];
         }
-        quickTop_ = mark;
+        values_ += n;
         return true;
-    }
-
-    // The values of a list or an entity after its '(', to its ')'.
-    bool quickRun(const char*& p, int depth, std::uint32_t& first, std::uint32_t& count)
-    {
-        const std::size_t mark = quickTop_;
-        quickBlank(p);
-        if (*p == ')') {
-            ++p;
-        } else {
-            while (true) {
-                if (!quickValue(p, depth)) {
-                    return false;
-                }
-                quickBlank(p);
-                if (*p == ',') {
-                    ++p;
-                    quickBlank(p);
-                    continue;
-                }
-                if (*p != ')') {
-                    return false;
-                }
-                ++p;
-                break;
-            }
-        }
-        return quickSettle(mark, first, count);
-    }
-
-    bool quickValue(const char*& p, int depth)
-    {
-        if (depth > kMaxDepth) {
-            return false;
-        }
-        const std::size_t at = quickTop_;
-        StepValue& v = quickPush();
-        const char c = *p;
-        switch (c) {
-        case '$':
-            ++p;
-            return true;
-        case '*':
-            ++p;
-            v.kind = StepValue::Kind::Derived;
-            return true;
-        case '#': {
-            ++p;
-            std::int64_t n = 0;
-            if (!quickNumber(p, n)) {
-                return false;
-            }
-            v.kind = StepValue::Kind::Reference;
-            v.integer = n;
-            return true;
-        }
-        case '\'':
-            return quickString(p, v);
-        case '.': {
-            const char* from = p + 1;
-            const char* q = nameEnd(from);
-            if (q == from || *q != '.') {
-                return false;
-            }
-            v.kind = StepValue::Kind::Enumeration;
-            v.first = intern(std::string_view(from, static_cast<std::size_t>(q - from)));
-            p = q + 1;
-            return true;
-        }
-        case '(': {
-            ++p;
-            std::uint32_t first = 0;
-            std::uint32_t count = 0;
-            if (!quickRun(p, depth + 1, first, count)) {
-                return false;
-            }
-            StepValue& list = quick_[at];
-            list.kind = StepValue::Kind::List;
-            list.first = first;
-            list.count = count & kMaxStepCount;
-            return true;
-        }
-        default:
-            break;
-        }
-        if (c >= 'A' && c <= 'Z') {
-            const char* from = p;
-            p = nameEnd(p + 1);
-            const std::uint32_t code = intern(std::string_view(from, static_cast<std::size_t>(p - from)));
-            if (*p != '(') {
-                return false;
-            }
-            ++p;
-            quickBlank(p);
-            const std::size_t mark = quickTop_;
-            if (!quickValue(p, depth + 1)) {
-                return false;
-            }
-            quickBlank(p);
-            if (*p != ')') {
-                return false;
-            }
-            ++p;
-            std::uint32_t first = 0;
-            std::uint32_t count = 0;
-            if (!quickSettle(mark, first, count)) {
-                return false;
-            }
-            StepValue& t = quick_[at];
-            t.kind = StepValue::Kind::Typed;
-            t.first = first;
-            t.count = 1;
-            t.type = code;
-            return true;
-        }
-        if (c == '-' || c == '+' || (c >= '0' && c <= '9')) {
-            return quickPlainNumber(p, v);
-        }
-        return false;
     }
 
     // A number of the forms plainNumber reads, to the same value, a run of
@@ -1182,7 +1092,9 @@ private:
         }
         const std::size_t first = file_.chars.size();
         const std::string_view raw(p + 1, static_cast<std::size_t>(q - p - 1));
-        if (plain) {
+        if (raw.size() == 1 && plain) {
+            file_.chars.push_back(raw[0]); // ' ', the name nearly every item has
+        } else if (plain) {
             file_.chars += raw;
         } else {
             try {
@@ -1201,6 +1113,9 @@ private:
         return true;
     }
 
+    // An entity, its name to its ')': its values read by one loop, the
+    // lists and typed values open kept on a stack of its own, the depth at
+    // which a value is read that of the general way.
     bool quickEntity(const char*& p)
     {
         const char* from = p;
@@ -1214,10 +1129,151 @@ private:
             return false;
         }
         ++p;
-        if (!quickRun(p, 0, e.firstParam, e.paramCount)) {
+        struct Open {
+            std::size_t at;     // its value
+            std::size_t mark;   // its first item
+            std::uint32_t type; // a typed value's name; kNone for a list
+        };
+        std::array<Open, kMaxDepth + 2> open;
+        int depth = 0;
+        // The stack is held in locals: stores of values, which the compiler
+        // must take to reach anything, cannot then move it.
+        StepValue* stack = quick_.data();
+        std::size_t room = quick_.size();
+        std::size_t top = 0;
+        quickBlank(p);
+        bool ended = *p == ')';
+        if (ended) {
+            ++p;
+        }
+        while (!ended) {
+            // A value at p.
+            if (depth > kMaxDepth) {
+                return false;
+            }
+            if (top == room) {
+                quick_.resize(room * 2 + 64);
+                stack = quick_.data();
+                room = quick_.size();
+            }
+            const std::size_t at = top++;
+            StepValue& v = stack[at];
+            v = StepValue{};
+            const char c = *p;
+            if (c == '#') {
+                ++p;
+                std::int64_t n = 0;
+                if (!quickNumber(p, n)) {
+                    return false;
+                }
+                v.kind = StepValue::Kind::Reference;
+                v.integer = n;
+            } else if (c == '-' || c == '+' || (c >= '0' && c <= '9')) {
+                if (!quickPlainNumber(p, v)) {
+                    return false;
+                }
+            } else if (c == '\'') {
+                if (!quickString(p, v)) {
+                    return false;
+                }
+            } else if (c == '(') {
+                ++p;
+                open[static_cast<std::size_t>(depth++)] = {at, top, kNone};
+                quickBlank(p);
+                if (*p != ')') {
+                    continue; // its first item
+                }
+            } else if (c >= 'A' && c <= 'Z') {
+                const char* name = p;
+                p = nameEnd(p + 1);
+                const std::uint32_t code = intern(std::string_view(name, static_cast<std::size_t>(p - name)));
+                if (*p != '(') {
+                    return false;
+                }
+                ++p;
+                open[static_cast<std::size_t>(depth++)] = {at, top, code};
+                continue; // its one parameter
+            } else if (c == '.') {
+                const char* name = p + 1;
+                const char* q = nameEnd(name);
+                if (q == name || *q != '.') {
+                    return false;
+                }
+                v.kind = StepValue::Kind::Enumeration;
+                v.first = intern(std::string_view(name, static_cast<std::size_t>(q - name)));
+                p = q + 1;
+            } else if (c == '$') {
+                ++p;
+            } else if (c == '*') {
+                ++p;
+                v.kind = StepValue::Kind::Derived;
+            } else if (blank(c)) {
+                --top; // the value begins after them
+                quickBlank(p);
+                continue;
+            } else {
+                return false;
+            }
+            // After a value: the lists and typed values it ends, then a
+            // comma before the next or the entity's end. Blanks are looked
+            // for only where the byte is no other.
+            while (true) {
+                if (depth > 0 && open[static_cast<std::size_t>(depth - 1)].type != kNone) {
+                    if (*p != ')') {
+                        if (blank(*p)) {
+                            quickBlank(p);
+                            continue;
+                        }
+                        return false;
+                    }
+                    ++p;
+                    const Open& t = open[static_cast<std::size_t>(--depth)];
+                    std::uint32_t first = 0;
+                    std::uint32_t count = 0;
+                    if (!quickSettle(stack + t.mark, top - t.mark, first, count)) {
+                        return false;
+                    }
+                    top = t.mark;
+                    StepValue& typed = stack[t.at];
+                    typed.kind = StepValue::Kind::Typed;
+                    typed.first = first;
+                    typed.count = 1;
+                    typed.type = t.type;
+                    continue;
+                }
+                if (*p == ',') {
+                    ++p;
+                    break;
+                }
+                if (*p != ')') {
+                    if (blank(*p)) {
+                        quickBlank(p);
+                        continue;
+                    }
+                    return false;
+                }
+                ++p;
+                if (depth == 0) {
+                    ended = true;
+                    break;
+                }
+                const Open& l = open[static_cast<std::size_t>(--depth)];
+                std::uint32_t first = 0;
+                std::uint32_t count = 0;
+                if (!quickSettle(stack + l.mark, top - l.mark, first, count)) {
+                    return false;
+                }
+                top = l.mark;
+                StepValue& list = stack[l.at];
+                list.kind = StepValue::Kind::List;
+                list.first = first;
+                list.count = count & kMaxStepCount;
+            }
+        }
+        if (!quickSettle(stack, top, e.firstParam, e.paramCount)) {
             return false;
         }
-        file_.entityStore.push_back(e);
+        slot(file_.entityStore, entities_) = e;
         return true;
     }
 
@@ -1225,22 +1281,19 @@ private:
     // of it kept, where the general way must read it.
     bool quickInstance()
     {
-        const std::size_t instances = file_.instances.size();
-        const std::size_t entities = file_.entityStore.size();
-        const std::size_t values = file_.values.size();
+        const std::size_t instances = instances_;
+        const std::size_t entities = entities_;
+        const std::size_t values = values_;
         const std::size_t chars = file_.chars.size();
-        const std::size_t refs = refs_.size();
         const std::size_t at = i_;
         const int line = line_;
         if (quickRead()) {
             return true;
         }
-        file_.instances.resize(instances);
-        file_.entityStore.resize(entities);
-        file_.values.resize(values);
+        instances_ = instances;
+        entities_ = entities;
+        values_ = values;
         file_.chars.resize(chars);
-        refs_.resize(refs);
-        quickTop_ = 0;
         i_ = at;
         line_ = line;
         current_ = 0;
@@ -1262,7 +1315,7 @@ private:
         }
         ++p;
         current_ = inst.id;
-        inst.firstEntity = static_cast<std::uint32_t>(file_.entityStore.size());
+        inst.firstEntity = static_cast<std::uint32_t>(entities_);
         quickBlank(p);
         if (*p == '(') {
             ++p;
@@ -1277,7 +1330,7 @@ private:
                 }
             }
             ++p;
-            inst.entityCount = static_cast<std::uint32_t>(file_.entityStore.size()) - inst.firstEntity;
+            inst.entityCount = static_cast<std::uint32_t>(entities_) - inst.firstEntity;
             if (inst.entityCount == 0) {
                 return false;
             }
@@ -1298,7 +1351,7 @@ private:
         }
         ++p;
         current_ = 0;
-        file_.instances.push_back(inst);
+        slot(file_.instances, instances_) = inst;
         i_ = static_cast<std::size_t>(p - s_.data());
         return true;
     }
@@ -1352,11 +1405,15 @@ private:
                 }
             }
         }
-        // The references are noted in the order of their values: those
-        // before one found missing are resolved, their numbers given way
-        // to their places.
-        for (const std::uint32_t k : refs_) {
+        // The references in the order of their values: those before one
+        // found missing are resolved, their numbers given way to their
+        // places. One pass over the values finds them: noting their places
+        // as they were read would take fresh memory of its own.
+        for (std::uint32_t k = 0; k < file_.values.size(); ++k) {
             StepValue& v = file_.values[k];
+            if (v.kind != StepValue::Kind::Reference) {
+                continue;
+            }
             const StepInstance* target = file_.find(v.integer);
             if (target == nullptr) {
                 // The first instance in file order that names a missing
@@ -1423,9 +1480,12 @@ private:
     StepFile file_;
     std::vector<StepValue> scratch_;
     std::vector<StepValue> quick_; // the quick reading's values not yet in the store
-    std::size_t quickTop_ = 0;
-    std::vector<std::uint32_t> refs_; // the places of the references among the values
-    std::int64_t current_ = 0;        // the instance being read
+    // Of file_.instances, entityStore and values, those in use: each is
+    // grown ahead of them (slot, valueRoom) and cut to them at the end.
+    std::size_t instances_ = 0;
+    std::size_t entities_ = 0;
+    std::size_t values_ = 0;
+    std::int64_t current_ = 0; // the instance being read
     static constexpr std::uint32_t kOrderNames = 128;
     std::vector<std::int8_t> order_ = std::vector<std::int8_t>(kOrderNames * kOrderNames, 0);
     static constexpr std::size_t kKnown = 256;
