@@ -127,8 +127,9 @@ constexpr std::size_t kPad = 64;                          // the NULs after the 
 
 class Parser {
 public:
-    // Bytes in memory are read through the window as a file's are, so that
-    // both are parsed by the same steps over the same NUL-ended window.
+    // Bytes in memory are read through a window as a file's are, so that
+    // both are parsed by the same steps over a NUL-ended window; theirs
+    // holds them whole.
     Parser(std::string_view bytes, std::string_view fileName)
         : name_(fileName), size_(bytes.size()), bytes_(bytes), atEnd_(false)
     {
@@ -165,11 +166,13 @@ public:
             if (!atEnd_ && s_.size() - i_ < kLookahead) {
                 more(kWindow);
             }
+            // The quick way undoes itself where it gives up and never
+            // throws a refusal: it needs no mark of its own.
+            if (quickInstance()) {
+                continue;
+            }
             bool end = false;
             attempt([&] {
-                if (quickInstance()) {
-                    return;
-                }
                 skipBlank();
                 if (i_ >= s_.size()) {
                     fail("the file ends inside its DATA section (no ENDSEC;)");
@@ -232,20 +235,29 @@ private:
         values_ = m.values;
         file_.chars.resize(m.chars);
         scratch_.resize(m.scratch);
-        // A name read from a cut window ("ANNOTATION_CU") is no name of
-        // the file: the names are numbered as the whole file numbers them.
-        for (std::size_t code = m.names; code < file_.names.size(); ++code) {
+        forgetNames(m.names);
+    }
+
+    // A name read from a cut window ("ANNOTATION_CU") is no name of the
+    // file: the names are numbered as the whole file numbers them, and
+    // those read by a step undone are forgotten.
+    void forgetNames(std::size_t kept)
+    {
+        if (file_.names.size() == kept) {
+            return;
+        }
+        for (std::size_t code = kept; code < file_.names.size(); ++code) {
             nameCodes_.erase(file_.names[code]);
         }
-        file_.names.resize(m.names);
+        file_.names.resize(kept);
         for (KnownName& known : known_) {
-            if (known.code != kNone && known.code >= m.names) {
+            if (known.code != kNone && known.code >= kept) {
                 known = KnownName{};
             }
         }
         for (std::size_t a = 0; a < kOrderNames; ++a) {
             for (std::size_t b = 0; b < kOrderNames; ++b) {
-                if (a >= m.names || b >= m.names) {
+                if (a >= kept || b >= kept) {
                     order_[a * kOrderNames + b] = 0;
                 }
             }
@@ -283,8 +295,9 @@ private:
         }
         const std::size_t kept = s_.size() - i_;
         if (fd_ < 0) {
-            // Bytes in memory need no more room than they have.
-            bytes = std::min(bytes, kept + (bytes_.size() - read_));
+            // Bytes in memory are taken whole: one window, the reading a
+            // file's blocks are read as.
+            bytes = kept + (bytes_.size() - read_);
         }
         if (bytes + kPad > room_) {
             std::unique_ptr<char[]> larger(new char[bytes + kPad]);
@@ -1285,11 +1298,13 @@ private:
         const std::size_t entities = entities_;
         const std::size_t values = values_;
         const std::size_t chars = file_.chars.size();
+        const std::size_t names = file_.names.size();
         const std::size_t at = i_;
         const int line = line_;
         if (quickRead()) {
             return true;
         }
+        forgetNames(names);
         instances_ = instances;
         entities_ = entities;
         values_ = values;

@@ -622,6 +622,19 @@ TEST(StepFileBlocks, ReadsWhatItsBytesGiveWhereverAWindowEnds)
         files.emplace_back("a list after " + std::to_string(pad) + " bytes",
                            withData("/*" + std::string(pad, '-') + "*/#20=A();\r\n" + list));
     }
+    // And of the forms writers write, without a comment or a blank: it is
+    // read the quick way up to the window's end, which falls inside each of
+    // its names, numbers and strings in turn.
+    const std::string plain = "#20,-1.25,'ab',.T.,LENGTH_MEASURE(2.),(3,$),*";
+    std::string plainList = "#30=MIXED((#20";
+    while (plainList.size() < (1U << 20) + 4096) {
+        plainList += "," + plain;
+    }
+    plainList += "));\r\n";
+    for (std::size_t pad = 0; pad <= plain.size(); ++pad) {
+        files.emplace_back("a list of plain forms after " + std::to_string(pad) + " bytes",
+                           withData("/*" + std::string(pad, '-') + "*/#20=A();\r\n" + plainList));
+    }
     files.emplace_back("the window's end inside a comment", sampleAfter(1U << 20));
     for (const auto& [what, bytes] : files) {
         const StepFile whole = readStepFile(bytes, "blocks.p21");
