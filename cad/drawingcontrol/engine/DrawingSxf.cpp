@@ -1045,6 +1045,7 @@ public:
                 figures_[a.name] = &a;
             }
         }
+        referenced_.assign(doc.assemblies.size() + 1, 0);
     }
 
     std::unique_ptr<DrawingData> Run()
@@ -1075,7 +1076,7 @@ public:
         // Composite curves shown and used by no hatch stand in the drawing.
         for (std::size_t i = 0; i < doc_.assemblies.size(); ++i) {
             const SxfAssembly& a = doc_.assemblies[i];
-            if (a.kind == SxfAssembly::Kind::CompositeCurve && a.flag == 1 && !referenced_.contains(int(i) + 1)) {
+            if (a.kind == SxfAssembly::Kind::CompositeCurve && a.flag == 1 && referenced_[i + 1] == 0) {
                 std::vector<std::unique_ptr<CStroke>> out;
                 for (const SxfFeature& m : a.members) {
                     ConvertCurve(m, CurveAttr{1, a.color, a.type, a.width}, out);
@@ -1107,8 +1108,10 @@ private:
     CDPoint origin_;
     std::map<int, double> widthOfCode_;
     std::map<std::tuple<int, int, int>, int> styles_;
+    std::tuple<int, int, int> lastKey_;
+    int lastStyle_ = -1;
     std::map<std::string, const SxfAssembly*> figures_;
-    std::set<int> referenced_;
+    std::vector<char> referenced_;        // by assembly code: an outline of a hatch
     std::vector<const CStroke*> inPlace_; // of the strokes Place is handed next, those made at their place
     int depth_ = 0;
     LoadProgress* progress_;
@@ -1166,8 +1169,14 @@ private:
     // The line type of a colour, line type and width code; added at first use.
     int Style(int color, int type, int width)
     {
+        // Features come in runs of one style: the last one asked is kept.
         const auto key = std::make_tuple(color, type, width);
+        if (lastStyle_ >= 0 && key == lastKey_) {
+            return lastStyle_;
+        }
         if (const auto it = styles_.find(key); it != styles_.end()) {
+            lastKey_ = key;
+            lastStyle_ = it->second;
             return it->second;
         }
         const ColorRef rgb = Rgb(color);
@@ -1242,7 +1251,10 @@ private:
             std::visit(
                 [&](const auto& x) {
                     if constexpr (requires { x.boundary; }) {
-                        referenced_.insert(x.boundary.outline);
+                        const int code = x.boundary.outline;
+                        if (code >= 1 && static_cast<std::size_t>(code) < referenced_.size()) {
+                            referenced_[static_cast<std::size_t>(code)] = 1;
+                        }
                     }
                 },
                 f);
@@ -1352,10 +1364,12 @@ private:
             return outline;
         }
         const SxfAssembly& a = doc_.assemblies[static_cast<std::size_t>(code - 1)];
+        // The points gathered first, each unless it repeats the last, and
+        // the line made of them once.
+        std::vector<CDPoint> pts;
         auto add = [&](const CDPoint& p) {
-            if (outline.GetSize() == 0 ||
-                !(outline.GetPt(outline.GetSize() - 1).x == p.x && outline.GetPt(outline.GetSize() - 1).y == p.y)) {
-                outline.AddPt(p);
+            if (pts.empty() || !(pts.back().x == p.x && pts.back().y == p.y)) {
+                pts.push_back(p);
             }
         };
         auto addList = [&](const std::unique_ptr<CMyObList>& list) {
@@ -1371,7 +1385,11 @@ private:
             }
         };
         for (const SxfFeature& m : a.members) {
-            const SxfFeature f = sxfScaled(m, k);
+            std::optional<SxfFeature> scaled;
+            if (k != 1.0) {
+                scaled.emplace(sxfScaled(m, k));
+            }
+            const SxfFeature& f = scaled ? *scaled : m;
             if (const auto* pl = std::get_if<sxf::Polyline>(&f)) {
                 for (const SxfPoint& p : pl->points) {
                     add(P(p));
@@ -1384,17 +1402,12 @@ private:
                 }
             }
         }
-        if (outline.GetSize() >= 2) {
-            const CDPoint& a0 = outline.GetPt(0);
-            const CDPoint& an = outline.GetPt(outline.GetSize() - 1);
-            if (a0.x == an.x && a0.y == an.y) {
-                std::vector<CDPoint> pts = outline.GetPointArray();
-                pts.pop_back();
-                outline = CLine();
-                for (const CDPoint& p : pts) {
-                    outline.AddPt(p);
-                }
-            }
+        if (pts.size() >= 2 && pts.front().x == pts.back().x && pts.front().y == pts.back().y) {
+            pts.pop_back();
+        }
+        outline.Reserve(pts.size());
+        for (const CDPoint& p : pts) {
+            outline.AddPt(p);
         }
         outline.SetClosed(true);
         return outline;
@@ -1448,6 +1461,7 @@ private:
                 [&](const sxf::Line& l) {
                     auto s = std::make_unique<CLine>();
                     Attr(*s, l.attr.layer, Style(l.attr.color, l.attr.type, l.attr.width));
+                    s->Reserve(2);
                     s->AddPt(At(P(l.sx, l.sy), inPlace));
                     s->AddPt(At(P(l.ex, l.ey), inPlace));
                     Keep(out, std::move(s), inPlace);
@@ -1624,11 +1638,15 @@ private:
                     Keep(out, std::move(s), inPlace);
                 },
                 [&](const Label& l) {
-                    auto line = LineOf(l.vertices);
+                    // A leader places its text from its points, so that one
+                    // made at its place is the one moved there; but for one of
+                    // no points, whose text only a move would move.
+                    const bool here = inPlace && !l.vertices.empty();
+                    auto line = LineOf(l.vertices, here);
                     auto s =
                         std::make_unique<CPulloutLine>(line.get(), l.text.flag == 1 ? l.text.text.str : std::string());
                     Leader(*s, l.attr, l.arrowScale, l.text);
-                    out.push_back(std::move(s));
+                    Keep(out, std::move(s), here);
                 },
                 [&](const Balloon& b) {
                     auto line = LineOf(b.vertices);

@@ -632,7 +632,7 @@ TEST(DrawingSxfEntities, AFigurePlacedInAFigureTakesBothPlacements)
 // feature in a figure placed at (0, 0) unturned at its own size is made in
 // the figure's frame and moved there with the block. The two entities are
 // one: every point, a hatch's lines, angle and offset, a dimension's arrows
-// and its text's place.
+// and its text's place, a leader's text's place.
 TEST(DrawingSxfEntities, ASheetsEntityIsTheOneAFigureAtTheOriginHolds)
 {
     SxfDocument doc;
@@ -660,6 +660,7 @@ TEST(DrawingSxfEntities, ASheetsEntityIsTheOneAFigureAtTheOriginHolds)
         DiameterDim{attr, 20, 30, 40, 30, a1, a2, text},
         FillHatching{1, {{1, 1, 1, 10, 10, 3, 150}, {1, 1, 1, 11, 12, 3, 60}}, {1, {}}},
         ExternalHatch{1, "_GRAVEL", {1, {}}},
+        Label{attr, {{5, 5}, {15, 25}, {35, 25}}, 1, 1.5, text},
     };
     SxfAssembly figure; // assembly code 2
     figure.kind = SxfAssembly::Kind::Figure;
@@ -685,6 +686,11 @@ TEST(DrawingSxfEntities, ASheetsEntityIsTheOneAFigureAtTheOriginHolds)
             EXPECT_EQ(z->GetPoints(), h.GetPoints()) << i;
             EXPECT_EQ(z->GetMarks(), h.GetMarks()) << i;
             EXPECT_EQ(z->GetText().GetOrg(), h.GetText().GetOrg()) << i;
+        } else if (const auto* q = dynamic_cast<const CPulloutLine*>(&loose)) {
+            const auto& h = dynamic_cast<const CPulloutLine&>(held);
+            EXPECT_EQ(q->GetLeader().GetPointArray(), h.GetLeader().GetPointArray()) << i;
+            EXPECT_EQ(q->GetLineText().GetOrg(), h.GetLineText().GetOrg()) << i;
+            EXPECT_EQ(q->GetLineText().GetAngle(), h.GetLineText().GetAngle()) << i;
         } else {
             const auto& x = dynamic_cast<const CHatch&>(loose);
             const auto& h = dynamic_cast<const CHatch&>(held);
