@@ -361,7 +361,10 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const StepInstance* inst, const std::string& what) const
+    // The refusals are kept out of the way of the checks that make them,
+    // which a walk of a large file asks millions of times: the checks stay
+    // small enough to be compiled into their callers.
+    [[noreturn, gnu::cold, gnu::noinline]] void fail(const StepInstance* inst, const std::string& what) const
     {
         std::string message = "STEP file " + std::string(name_);
         if (inst != nullptr) {
@@ -369,7 +372,24 @@ private:
         }
         throw VbError(VbError::kInvalidFileFormat, message + ": " + what);
     }
-    [[noreturn]] void fail(const StepInstance& inst, const std::string& what) const { fail(&inst, what); }
+    [[noreturn, gnu::cold, gnu::noinline]] void fail(const StepInstance& inst, const std::string& what) const
+    {
+        fail(&inst, what);
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void fail(const StepInstance& inst, const char* what) const
+    {
+        fail(&inst, std::string(what));
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void notA(const StepInstance& inst, Asked entity) const
+    {
+        fail(inst, "a " + std::string(entity.text()) + " expected, not " + describe(inst));
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void paramCount(const StepInstance& inst, Asked entity, std::size_t count,
+                                                           std::size_t params) const
+    {
+        fail(inst, std::string(entity.text()) + " with " + std::to_string(count) + " parameters, where it has " +
+                       std::to_string(params));
+    }
 
     std::size_t at(const StepInstance& inst) const { return file_.indexOf(inst); }
 
@@ -444,13 +464,12 @@ private:
     // The parameters of an instance's one simple entity, of this name and count.
     Values simple(const StepInstance& inst, Asked entity, std::size_t params) const
     {
-        if (!isA(inst, entity)) {
-            fail(inst, "a " + std::string(entity.text()) + " expected, not " + describe(inst));
+        if (!isA(inst, entity)) [[unlikely]] {
+            notA(inst, entity);
         }
         const Values p = file_.params(file_.entities(inst)[0]);
-        if (p.size() != params) {
-            fail(inst, std::string(entity.text()) + " with " + std::to_string(p.size()) + " parameters, where it has " +
-                           std::to_string(params));
+        if (p.size() != params) [[unlikely]] {
+            paramCount(inst, entity, p.size(), params);
         }
         return p;
     }
@@ -460,14 +479,13 @@ private:
         for (const StepEntity& e : file_.entities(inst)) {
             if (e.name == code(entity)) {
                 const Values p = file_.params(e);
-                if (p.size() != params) {
-                    fail(inst, std::string(entity.text()) + " with " + std::to_string(p.size()) +
-                                   " parameters, where it has " + std::to_string(params));
+                if (p.size() != params) [[unlikely]] {
+                    paramCount(inst, entity, p.size(), params);
                 }
                 return p;
             }
         }
-        fail(inst, "a " + std::string(entity.text()) + " expected, not " + describe(inst));
+        notA(inst, entity);
     }
 
     std::string describe(const StepInstance& inst) const
@@ -529,20 +547,28 @@ private:
         return file_.text(v);
     }
 
+    [[noreturn, gnu::cold, gnu::noinline]] void notAList(const StepInstance& inst, std::size_t min) const
+    {
+        fail(inst, "a list of at least " + std::to_string(min) + " values expected");
+    }
     Values list(const StepInstance& inst, const StepValue& v, std::size_t min) const
     {
         const Values items = file_.items(v);
-        if (v.kind != Kind::List || items.size() < min) {
-            fail(inst, "a list of at least " + std::to_string(min) + " values expected");
+        if (v.kind != Kind::List || items.size() < min) [[unlikely]] {
+            notAList(inst, min);
         }
         return items;
     }
 
     // The value of a typed parameter such as POSITIVE_LENGTH_MEASURE(0.25).
+    [[noreturn, gnu::cold, gnu::noinline]] void notTyped(const StepInstance& inst, Asked type) const
+    {
+        fail(inst, "a " + std::string(type.text()) + " expected");
+    }
     double typed(const StepInstance& inst, const StepValue& v, Asked type) const
     {
-        if (v.kind != Kind::Typed || v.type != code(type)) {
-            fail(inst, "a " + std::string(type.text()) + " expected");
+        if (v.kind != Kind::Typed || v.type != code(type)) [[unlikely]] {
+            notTyped(inst, type);
         }
         return real(inst, file_.items(v)[0]);
     }
@@ -935,11 +961,15 @@ private:
         const int c = stored > static_cast<int>(table) && stored < static_cast<int>(table) + 1000
                           ? stored - static_cast<int>(table)
                           : 0;
-        if (c == 0) {
-            fail(from,
-                 "#" + std::to_string(file_.referenced(v).id) + " is not a " + std::string(what) + " of the tables");
+        if (c == 0) [[unlikely]] {
+            notDeclared(from, v, what);
         }
         return c;
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void notDeclared(const StepInstance& from, const StepValue& v,
+                                                            std::string_view what) const
+    {
+        fail(from, "#" + std::to_string(file_.referenced(v).id) + " is not a " + std::string(what) + " of the tables");
     }
 
     // The one style a styled item's PRESENTATION_STYLE_ASSIGNMENT holds: a
