@@ -6,6 +6,7 @@
 
 #include "common/VbError.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -22,14 +23,67 @@ namespace {
 
 using Kind = StepValue::Kind;
 
+// |v| times 10^decimals (`scale`) rounded to the nearest whole number, a
+// tie to the even one: the digits the number forms write, worked out from
+// the exact product (see writeLength). False for a product of 2^50 or more.
+bool roundedDigits(double a, double scale, std::uint64_t& n)
+{
+    const double p = a * scale;
+    if (!(p < 0x1p50)) {
+        return false;
+    }
+    const double whole = std::floor(p);
+    const double half = std::fma(a, scale, -(whole + 0.5));
+    n = static_cast<std::uint64_t>(whole);
+    if (half > 0 || (half == 0 && (n & 1) != 0)) {
+        ++n;
+    }
+    return true;
+}
+
+constexpr std::array<double, 16> kTens = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The number a text of n / 10^decimals reads back as: both exact doubles
+// (n below 2^50, 10^decimals to 10^22), so the one rounding of the
+// division is the one rounding of the decimal reading.
+double readBack(bool negative, std::uint64_t n, int decimals)
+{
+    const double r = static_cast<double>(n) / kTens[static_cast<std::size_t>(decimals)];
+    return negative && n != 0 ? -r : r;
+}
+
 // A value in the form the feature-comment file would give it, so that the
-// two files of one drawing read into equal documents.
+// two files of one drawing read into equal documents: the number its text
+// reads back as, worked out without the text for the numbers of a drawing
+// (the text's own way for the rest, and for the refusal of a number beyond
+// any drawing).
 double asLength(double v)
 {
+    std::uint64_t n = 0;
+    if (std::fabs(v) < kMaxMagnitude && roundedDigits(std::fabs(v), 1e6, n)) {
+        return readBack(std::signbit(v), n, 6);
+    }
     return *parseReal(formatLength(v));
 }
 double asAngle(double v)
 {
+    constexpr int kDigits = 15;
+    const double a = std::fabs(v);
+    if (a < kMaxMagnitude) {
+        int whole = 1;
+        for (double m = a; m >= 10 && whole < kDigits; m /= 10) {
+            ++whole;
+        }
+        // Where rounding carries into one more integer digit (9.99… to
+        // 10.0…), the text has a decimal fewer, but its number is the same
+        // power of ten.
+        const int decimals = kDigits - whole;
+        std::uint64_t n = 0;
+        if (roundedDigits(a, kTens[static_cast<std::size_t>(decimals)], n)) {
+            return readBack(std::signbit(v), n, decimals);
+        }
+    }
     return *parseReal(formatAngle(v));
 }
 
@@ -267,9 +321,7 @@ public:
     P21Reader(StepFile file, std::string_view fileName) : file_(std::move(file)), name_(fileName)
     {
         const std::size_t n = file_.instances.size();
-        codeOf_.assign(n, 0);
         layerOf_.assign(n, -1);
-        curveCode_.assign(n, 0);
         asked_.fill(StepFile::kNoInstance);
         for (std::size_t k = 0; k < file_.names.size(); ++k) {
             for (std::size_t i = 0; i < kAskedNames.size(); ++i) {
@@ -309,7 +361,10 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const StepInstance* inst, const std::string& what) const
+    // The refusals are kept out of the way of the checks that make them,
+    // which a walk of a large file asks millions of times: the checks stay
+    // small enough to be compiled into their callers.
+    [[noreturn, gnu::cold, gnu::noinline]] void fail(const StepInstance* inst, const std::string& what) const
     {
         std::string message = "STEP file " + std::string(name_);
         if (inst != nullptr) {
@@ -317,7 +372,24 @@ private:
         }
         throw VbError(VbError::kInvalidFileFormat, message + ": " + what);
     }
-    [[noreturn]] void fail(const StepInstance& inst, const std::string& what) const { fail(&inst, what); }
+    [[noreturn, gnu::cold, gnu::noinline]] void fail(const StepInstance& inst, const std::string& what) const
+    {
+        fail(&inst, what);
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void fail(const StepInstance& inst, const char* what) const
+    {
+        fail(&inst, std::string(what));
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void notA(const StepInstance& inst, Asked entity) const
+    {
+        fail(inst, "a " + std::string(entity.text()) + " expected, not " + describe(inst));
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void paramCount(const StepInstance& inst, Asked entity, std::size_t count,
+                                                           std::size_t params) const
+    {
+        fail(inst, std::string(entity.text()) + " with " + std::to_string(count) + " parameters, where it has " +
+                       std::to_string(params));
+    }
 
     std::size_t at(const StepInstance& inst) const { return file_.indexOf(inst); }
 
@@ -392,13 +464,12 @@ private:
     // The parameters of an instance's one simple entity, of this name and count.
     Values simple(const StepInstance& inst, Asked entity, std::size_t params) const
     {
-        if (!isA(inst, entity)) {
-            fail(inst, "a " + std::string(entity.text()) + " expected, not " + describe(inst));
+        if (!isA(inst, entity)) [[unlikely]] {
+            notA(inst, entity);
         }
         const Values p = file_.params(file_.entities(inst)[0]);
-        if (p.size() != params) {
-            fail(inst, std::string(entity.text()) + " with " + std::to_string(p.size()) + " parameters, where it has " +
-                           std::to_string(params));
+        if (p.size() != params) [[unlikely]] {
+            paramCount(inst, entity, p.size(), params);
         }
         return p;
     }
@@ -408,14 +479,13 @@ private:
         for (const StepEntity& e : file_.entities(inst)) {
             if (e.name == code(entity)) {
                 const Values p = file_.params(e);
-                if (p.size() != params) {
-                    fail(inst, std::string(entity.text()) + " with " + std::to_string(p.size()) +
-                                   " parameters, where it has " + std::to_string(params));
+                if (p.size() != params) [[unlikely]] {
+                    paramCount(inst, entity, p.size(), params);
                 }
                 return p;
             }
         }
-        fail(inst, "a " + std::string(entity.text()) + " expected, not " + describe(inst));
+        notA(inst, entity);
     }
 
     std::string describe(const StepInstance& inst) const
@@ -477,20 +547,28 @@ private:
         return file_.text(v);
     }
 
+    [[noreturn, gnu::cold, gnu::noinline]] void notAList(const StepInstance& inst, std::size_t min) const
+    {
+        fail(inst, "a list of at least " + std::to_string(min) + " values expected");
+    }
     Values list(const StepInstance& inst, const StepValue& v, std::size_t min) const
     {
         const Values items = file_.items(v);
-        if (v.kind != Kind::List || items.size() < min) {
-            fail(inst, "a list of at least " + std::to_string(min) + " values expected");
+        if (v.kind != Kind::List || items.size() < min) [[unlikely]] {
+            notAList(inst, min);
         }
         return items;
     }
 
     // The value of a typed parameter such as POSITIVE_LENGTH_MEASURE(0.25).
+    [[noreturn, gnu::cold, gnu::noinline]] void notTyped(const StepInstance& inst, Asked type) const
+    {
+        fail(inst, "a " + std::string(type.text()) + " expected");
+    }
     double typed(const StepInstance& inst, const StepValue& v, Asked type) const
     {
-        if (v.kind != Kind::Typed || v.type != code(type)) {
-            fail(inst, "a " + std::string(type.text()) + " expected");
+        if (v.kind != Kind::Typed || v.type != code(type)) [[unlikely]] {
+            notTyped(inst, type);
         }
         return real(inst, file_.items(v)[0]);
     }
@@ -538,7 +616,7 @@ private:
                 }
                 room(inst, doc_.preColours, 16, "pre-defined colours");
                 doc_.preColours.push_back(name);
-                codeOf_[at(inst)] = static_cast<std::int16_t>(static_cast<int>(Table::Colour) + code);
+                keepCode(inst, static_cast<int>(Table::Colour) + code);
             } else if (e == "COLOUR_RGB") {
                 const Values c = simple(inst, "COLOUR_RGB", 4);
                 const std::string name(text(inst, c[0]));
@@ -558,12 +636,11 @@ private:
                     }
                     room(inst, doc_.preColours, 16, "pre-defined colours");
                     doc_.preColours.push_back(pre);
-                    codeOf_[at(inst)] = static_cast<std::int16_t>(static_cast<int>(Table::Colour) + code);
+                    keepCode(inst, static_cast<int>(Table::Colour) + code);
                 } else if (name.empty()) {
                     room(inst, doc_.userColours, kMaxUserColours, "user colours");
                     doc_.userColours.push_back({rgb[0], rgb[1], rgb[2]});
-                    codeOf_[at(inst)] = static_cast<std::int16_t>(static_cast<int>(Table::Colour) + 16 +
-                                                                  static_cast<int>(doc_.userColours.size()));
+                    keepCode(inst, static_cast<int>(Table::Colour) + 16 + static_cast<int>(doc_.userColours.size()));
                 } else {
                     fail(inst, "a colour named \"" + name + "\"");
                 }
@@ -575,7 +652,7 @@ private:
                 }
                 room(inst, doc_.preLineTypes, 15, "pre-defined line types");
                 doc_.preLineTypes.push_back(name);
-                codeOf_[at(inst)] = static_cast<std::int16_t>(static_cast<int>(Table::LineType) + code);
+                keepCode(inst, static_cast<int>(Table::LineType) + code);
             } else if (e == "CURVE_STYLE_FONT") {
                 const Values f = simple(inst, "CURVE_STYLE_FONT", 2);
                 room(inst, doc_.userLineTypes, kMaxUserLineTypes, "user line types");
@@ -591,8 +668,7 @@ private:
                     t.pitches.push_back(real(pattern, pe[1]));
                 }
                 doc_.userLineTypes.push_back(std::move(t));
-                codeOf_[at(inst)] = static_cast<std::int16_t>(static_cast<int>(Table::LineType) + 16 +
-                                                              static_cast<int>(doc_.userLineTypes.size()));
+                keepCode(inst, static_cast<int>(Table::LineType) + 16 + static_cast<int>(doc_.userLineTypes.size()));
             } else if (e == "LENGTH_MEASURE_WITH_UNIT") {
                 const Values w = simple(inst, "LENGTH_MEASURE_WITH_UNIT", 2);
                 room(inst, doc_.widths, 16, "line widths");
@@ -602,13 +678,12 @@ private:
                 const Values f = simple(inst, "EXTERNALLY_DEFINED_TEXT_FONT", 2);
                 room(inst, doc_.fonts, kMaxFonts, "text fonts");
                 doc_.fonts.emplace_back(identifier(inst, f[0]));
-                codeOf_[at(inst)] =
-                    static_cast<std::int16_t>(static_cast<int>(Table::Font) + static_cast<int>(doc_.fonts.size()));
+                keepCode(inst, static_cast<int>(Table::Font) + static_cast<int>(doc_.fonts.size()));
             }
         }
         const SxfCodes codes(doc_);
         for (std::size_t i = 0; i < widthAt.size(); ++i) {
-            codeOf_[widthAt[i]] = static_cast<std::int16_t>(static_cast<int>(Table::Width) + codes.widthCode(i));
+            keepCode(file_.instances[widthAt[i]], static_cast<int>(Table::Width) + codes.widthCode(i));
         }
     }
 
@@ -625,7 +700,7 @@ private:
                 }
             }
         }
-        hidden_ = hidden;
+        hidden_ = std::move(hidden);
         for (const StepInstance* notable : notable_) {
             const StepInstance& inst = *notable;
             if (!isA(inst, "PRESENTATION_LAYER_ASSIGNMENT")) {
@@ -636,7 +711,7 @@ private:
             int code = 0;
             if (name != kDummyLayer) {
                 room(inst, doc_.layers, kMaxLayers, "layers");
-                doc_.layers.push_back({std::string(name), !hidden[at(inst)]});
+                doc_.layers.push_back({std::string(name), !hidden_[at(inst)]});
                 code = static_cast<int>(doc_.layers.size());
             }
             for (const StepValue& v : list(inst, a[2], 0)) {
@@ -647,6 +722,49 @@ private:
                 layer = static_cast<std::int16_t>(code);
             }
         }
+    }
+
+    // A table entry's code, kept in a vector as long as the last entry's
+    // place: the tables stand at the file's head, and the places beyond them
+    // are never touched.
+    void keepCode(const StepInstance& inst, int code)
+    {
+        const std::size_t i = at(inst);
+        if (i >= codeOf_.size()) {
+            codeOf_.resize(i + 1, 0);
+        }
+        codeOf_[i] = static_cast<std::int16_t>(code);
+    }
+
+    // The assembly codes of composite curves by their places, in the order
+    // of places: a file's curves come in that order, each after the last.
+    // Of two occurrences of one curve the later's code is kept.
+    void keepCurveCode(const StepInstance& item, int code)
+    {
+        const std::size_t i = at(item);
+        if (curveCode_.empty() || curveCode_.back().first < i) {
+            curveCode_.emplace_back(i, code);
+            return;
+        }
+        const auto it =
+            std::lower_bound(curveCode_.begin(), curveCode_.end(), i,
+                             [](const std::pair<std::size_t, int>& e, std::size_t k) { return e.first < k; });
+        if (it != curveCode_.end() && it->first == i) {
+            it->second = code;
+        } else {
+            curveCode_.emplace(it, i, code);
+        }
+    }
+
+    // The assembly code of a composite curve made so far (0 for an instance
+    // that is none).
+    int curveCodeOf(const StepInstance& item) const
+    {
+        const std::size_t i = at(item);
+        const auto it =
+            std::lower_bound(curveCode_.begin(), curveCode_.end(), i,
+                             [](const std::pair<std::size_t, int>& e, std::size_t k) { return e.first < k; });
+        return it != curveCode_.end() && it->first == i ? it->second : 0;
     }
 
     // Composite curves and composite-figure definitions in file order: the
@@ -687,7 +805,7 @@ private:
             a.members.push_back(curve(deref(seg, s[2]), CurveAttr{}));
         }
         doc_.assemblies.push_back(std::move(a));
-        curveCode_[at(item)] = static_cast<int>(doc_.assemblies.size());
+        keepCurveCode(item, static_cast<int>(doc_.assemblies.size()));
     }
 
     void figure(const StepInstance& dsr)
@@ -838,15 +956,20 @@ private:
     // The code of a table entry a style names.
     int declared(const StepInstance& from, Table table, const StepValue& v, std::string_view what) const
     {
-        const int stored = codeOf_[at(deref(from, v))];
+        const std::size_t entry = at(deref(from, v));
+        const int stored = entry < codeOf_.size() ? codeOf_[entry] : 0;
         const int c = stored > static_cast<int>(table) && stored < static_cast<int>(table) + 1000
                           ? stored - static_cast<int>(table)
                           : 0;
-        if (c == 0) {
-            fail(from,
-                 "#" + std::to_string(file_.referenced(v).id) + " is not a " + std::string(what) + " of the tables");
+        if (c == 0) [[unlikely]] {
+            notDeclared(from, v, what);
         }
         return c;
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void notDeclared(const StepInstance& from, const StepValue& v,
+                                                            std::string_view what) const
+    {
+        fail(from, "#" + std::to_string(file_.referenced(v).id) + " is not a " + std::string(what) + " of the tables");
     }
 
     // The one style a styled item's PRESENTATION_STYLE_ASSIGNMENT holds: a
@@ -1199,7 +1322,7 @@ private:
         HatchBoundary b;
         for (std::size_t i = 0; i < curves.size(); ++i) {
             const StepInstance& c = deref(area, curves[i]);
-            const int code = curveCode_[at(c)];
+            const int code = curveCodeOf(c);
             if (code == 0) {
                 fail(area, "#" + std::to_string(c.id) + " is no composite curve defined before the hatch");
             }
@@ -1469,7 +1592,7 @@ private:
     // The codes and layers fit in sixteen bits (kMaxFonts, kMaxLayers): a
     // table an instance of the file is fresh memory a load faults in.
     std::vector<std::int16_t> codeOf_, layerOf_;
-    std::vector<int> curveCode_;
+    std::vector<std::pair<std::size_t, int>> curveCode_;
     std::vector<bool> hidden_;
     std::vector<const StepInstance*> notable_;
     std::array<std::uint32_t, kAskedNames.size()> asked_{};

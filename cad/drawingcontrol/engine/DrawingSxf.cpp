@@ -3,6 +3,7 @@
 #include "platform/cadcore/Arc.h"
 #include "platform/cadcore/Block.h"
 #include "platform/cadcore/Ellipse.h"
+#include "platform/cadcore/Geometry.h"
 #include "platform/cadcore/Hatch.h"
 #include "platform/cadcore/ImageObject.h"
 #include "platform/cadcore/Line.h"
@@ -1044,6 +1045,7 @@ public:
                 figures_[a.name] = &a;
             }
         }
+        referenced_.assign(doc.assemblies.size() + 1, 0);
     }
 
     std::unique_ptr<DrawingData> Run()
@@ -1074,7 +1076,7 @@ public:
         // Composite curves shown and used by no hatch stand in the drawing.
         for (std::size_t i = 0; i < doc_.assemblies.size(); ++i) {
             const SxfAssembly& a = doc_.assemblies[i];
-            if (a.kind == SxfAssembly::Kind::CompositeCurve && a.flag == 1 && !referenced_.contains(int(i) + 1)) {
+            if (a.kind == SxfAssembly::Kind::CompositeCurve && a.flag == 1 && referenced_[i + 1] == 0) {
                 std::vector<std::unique_ptr<CStroke>> out;
                 for (const SxfFeature& m : a.members) {
                     ConvertCurve(m, CurveAttr{1, a.color, a.type, a.width}, out);
@@ -1089,7 +1091,7 @@ public:
         d_->Manage().Reserve(static_cast<std::size_t>(d_->Manage().GetStrokeList().GetCount()) + total);
         std::vector<std::unique_ptr<CStroke>> out;
         for (std::size_t i = 0; i < total; ++i) {
-            Convert(doc_.sheet.members[i], 1.0, out);
+            Convert(doc_.sheet.members[i], 1.0, out, true);
             Place(out);
             if (progress_ != nullptr) {
                 progress_->At(total + i + 1);
@@ -1106,8 +1108,11 @@ private:
     CDPoint origin_;
     std::map<int, double> widthOfCode_;
     std::map<std::tuple<int, int, int>, int> styles_;
+    std::tuple<int, int, int> lastKey_;
+    int lastStyle_ = -1;
     std::map<std::string, const SxfAssembly*> figures_;
-    std::set<int> referenced_;
+    std::vector<char> referenced_;        // by assembly code: an outline of a hatch
+    std::vector<const CStroke*> inPlace_; // of the strokes Place is handed next, those made at their place
     int depth_ = 0;
     LoadProgress* progress_;
 
@@ -1164,8 +1169,14 @@ private:
     // The line type of a colour, line type and width code; added at first use.
     int Style(int color, int type, int width)
     {
+        // Features come in runs of one style: the last one asked is kept.
         const auto key = std::make_tuple(color, type, width);
+        if (lastStyle_ >= 0 && key == lastKey_) {
+            return lastStyle_;
+        }
         if (const auto it = styles_.find(key); it != styles_.end()) {
+            lastKey_ = key;
+            lastStyle_ = it->second;
             return it->second;
         }
         const ColorRef rgb = Rgb(color);
@@ -1240,22 +1251,50 @@ private:
             std::visit(
                 [&](const auto& x) {
                     if constexpr (requires { x.boundary; }) {
-                        referenced_.insert(x.boundary.outline);
+                        const int code = x.boundary.outline;
+                        if (code >= 1 && static_cast<std::size_t>(code) < referenced_.size()) {
+                            referenced_[static_cast<std::size_t>(code)] = 1;
+                        }
                     }
                 },
                 f);
         }
     }
 
-    // Hands the entities made to the drawing and leaves `strokes` empty,
-    // its room kept for the next feature's.
+    // Hands the entities made to the drawing, moved by the sheet's origin
+    // (but for those made there already), and leaves `strokes` empty, its
+    // room kept for the next feature's.
     void Place(std::vector<std::unique_ptr<CStroke>>& strokes)
     {
         for (auto& s : strokes) {
-            s->Move(origin_);
+            if (std::find(inPlace_.begin(), inPlace_.end(), s.get()) == inPlace_.end()) {
+                s->Move(origin_);
+            }
             d_->Manage().AddTail(std::move(s));
         }
         strokes.clear();
+        inPlace_.clear();
+    }
+
+    // A feature of the sheet whose entity keeps its points as they are
+    // given, and works out what it derives from them again when moved (a
+    // hatch its lines, a dimension its arrows), is made at its place in the
+    // drawing: each point moved by the origin as the entity's own move would
+    // move it, so that the entity is the one made and moved, without the work
+    // done twice.
+    CDPoint At(CDPoint p, bool inPlace) const
+    {
+        if (inPlace) {
+            p += origin_;
+        }
+        return p;
+    }
+    void Keep(std::vector<std::unique_ptr<CStroke>>& out, std::unique_ptr<CStroke> s, bool inPlace)
+    {
+        if (inPlace) {
+            inPlace_.push_back(s.get());
+        }
+        out.push_back(std::move(s));
     }
 
     static CDPoint P(const SxfPoint& p) { return {p.x, p.y}; }
@@ -1290,12 +1329,12 @@ private:
         t.addStyle(FontName(b.font), 128);
     }
 
-    std::unique_ptr<CLine> LineOf(const std::vector<SxfPoint>& pts) const
+    std::unique_ptr<CLine> LineOf(const std::vector<SxfPoint>& pts, bool inPlace = false) const
     {
         auto l = std::make_unique<CLine>();
         l->Reserve(pts.size());
         for (const SxfPoint& p : pts) {
-            l->AddPt(P(p));
+            l->AddPt(At(P(p), inPlace));
         }
         return l;
     }
@@ -1304,6 +1343,7 @@ private:
     // drawing) with the curve's codes.
     void ConvertCurve(const SxfFeature& f, const CurveAttr& a, std::vector<std::unique_ptr<CStroke>>& out)
     {
+        // A composite curve's members stand in the drawing: made at their place.
         SxfFeature g = f;
         std::visit(
             [&](auto& x) {
@@ -1312,7 +1352,7 @@ private:
                 }
             },
             g);
-        Convert(g, 1.0, out);
+        Convert(g, 1.0, out, true);
     }
 
     // The outline of a hatch: the points of its composite curve's members,
@@ -1324,10 +1364,12 @@ private:
             return outline;
         }
         const SxfAssembly& a = doc_.assemblies[static_cast<std::size_t>(code - 1)];
+        // The points gathered first, each unless it repeats the last, and
+        // the line made of them once.
+        std::vector<CDPoint> pts;
         auto add = [&](const CDPoint& p) {
-            if (outline.GetSize() == 0 ||
-                !(outline.GetPt(outline.GetSize() - 1).x == p.x && outline.GetPt(outline.GetSize() - 1).y == p.y)) {
-                outline.AddPt(p);
+            if (pts.empty() || !(pts.back().x == p.x && pts.back().y == p.y)) {
+                pts.push_back(p);
             }
         };
         auto addList = [&](const std::unique_ptr<CMyObList>& list) {
@@ -1343,7 +1385,11 @@ private:
             }
         };
         for (const SxfFeature& m : a.members) {
-            const SxfFeature f = sxfScaled(m, k);
+            std::optional<SxfFeature> scaled;
+            if (k != 1.0) {
+                scaled.emplace(sxfScaled(m, k));
+            }
+            const SxfFeature& f = scaled ? *scaled : m;
             if (const auto* pl = std::get_if<sxf::Polyline>(&f)) {
                 for (const SxfPoint& p : pl->points) {
                     add(P(p));
@@ -1356,17 +1402,12 @@ private:
                 }
             }
         }
-        if (outline.GetSize() >= 2) {
-            const CDPoint& a0 = outline.GetPt(0);
-            const CDPoint& an = outline.GetPt(outline.GetSize() - 1);
-            if (a0.x == an.x && a0.y == an.y) {
-                std::vector<CDPoint> pts = outline.GetPointArray();
-                pts.pop_back();
-                outline = CLine();
-                for (const CDPoint& p : pts) {
-                    outline.AddPt(p);
-                }
-            }
+        if (pts.size() >= 2 && pts.front().x == pts.back().x && pts.front().y == pts.back().y) {
+            pts.pop_back();
+        }
+        outline.Reserve(pts.size());
+        for (const CDPoint& p : pts) {
+            outline.AddPt(p);
         }
         outline.SetClosed(true);
         return outline;
@@ -1381,7 +1422,7 @@ private:
         return a.kind == SxfAssembly::Kind::CompositeCurve ? &a : nullptr;
     }
 
-    void Dim(CSizeObj& z, const CurveAttr& a, const Arrow& a1, const Arrow* a2, const DimText& text)
+    void Dim(CSizeObj& z, const CurveAttr& a, const Arrow& a1, const Arrow* a2, const DimText& text, bool inPlace)
     {
         Attr(z, a.layer, Style(a.color, a.type, a.width));
         z.SetMarks(a1.inOut != 0 ? 1 : 0, a2 != nullptr ? (a2->inOut != 0 ? 1 : 0) : z.GetMarkKind(1),
@@ -1392,9 +1433,13 @@ private:
             z.GetText().SetString({});
         }
         z.SetTextMode(1);
+        // The text moves with the dimension, whether it has a string or not.
+        z.GetText().SetOrg(At(z.GetText().GetOrg(), inPlace));
     }
 
-    void Convert(const SxfFeature& feature, double k, std::vector<std::unique_ptr<CStroke>>& out)
+    // `inPlace`: a feature of the sheet, whose entity Place moves by the
+    // sheet's origin (see At); false for a figure's members and an outline's.
+    void Convert(const SxfFeature& feature, double k, std::vector<std::unique_ptr<CStroke>>& out, bool inPlace = false)
     {
         // A feature at its own size (every one on the sheet) is read as it
         // stands: a copy of each cost a heap block or more per entity.
@@ -1416,16 +1461,17 @@ private:
                 [&](const sxf::Line& l) {
                     auto s = std::make_unique<CLine>();
                     Attr(*s, l.attr.layer, Style(l.attr.color, l.attr.type, l.attr.width));
-                    s->AddPt(P(l.sx, l.sy));
-                    s->AddPt(P(l.ex, l.ey));
-                    out.push_back(std::move(s));
+                    s->Reserve(2);
+                    s->AddPt(At(P(l.sx, l.sy), inPlace));
+                    s->AddPt(At(P(l.ex, l.ey), inPlace));
+                    Keep(out, std::move(s), inPlace);
                 },
                 [&](const sxf::Polyline& l) {
                     // SXF has no closed polyline: one that ends where it
                     // starts stays so, as other programs read it.
-                    auto s = LineOf(l.points);
+                    auto s = LineOf(l.points, inPlace);
                     Attr(*s, l.attr.layer, Style(l.attr.color, l.attr.type, l.attr.width));
-                    out.push_back(std::move(s));
+                    Keep(out, std::move(s), inPlace);
                 },
                 [&](const sxf::Circle& c) {
                     auto s = std::make_unique<CArc>(P(c.cx, c.cy), c.radius, 0, 0.0, 2.0 * kSxfPi);
@@ -1543,23 +1589,25 @@ private:
                     auto foot = [](const ExtensionLine& e, double x, double y) {
                         return e.flag == 1 ? P(e.x1, e.y1) : P(x, y);
                     };
-                    auto s = std::make_unique<CSizeLine>(P(d.x1, d.y1), P(d.x2, d.y2), foot(d.ext1, d.x1, d.y1),
-                                                         foot(d.ext2, d.x2, d.y2));
+                    auto s = std::make_unique<CSizeLine>(At(P(d.x1, d.y1), inPlace), At(P(d.x2, d.y2), inPlace),
+                                                         At(foot(d.ext1, d.x1, d.y1), inPlace),
+                                                         At(foot(d.ext2, d.x2, d.y2), inPlace));
                     auto beyond = [](const ExtensionLine& e, double x, double y) {
                         return e.flag == 1 ? std::hypot(e.x2 - x, e.y2 - y) : 0.0;
                     };
                     s->SetExtension(beyond(d.ext1, d.x1, d.y1), beyond(d.ext2, d.x2, d.y2));
-                    Dim(*s, d.attr, d.arrow1, &d.arrow2, d.text);
-                    out.push_back(std::move(s));
+                    Dim(*s, d.attr, d.arrow1, &d.arrow2, d.text, inPlace);
+                    Keep(out, std::move(s), inPlace);
                 },
                 [&](const CurveDim& d) {
                     const CDPoint c = P(d.cx, d.cy);
                     auto at = [&](double deg) {
                         return P(d.cx + d.radius * std::cos(sxfRad(deg)), d.cy + d.radius * std::sin(sxfRad(deg)));
                     };
-                    auto s = std::make_unique<CSizeArc>(c, at(d.angle0), at(d.angle1));
-                    Dim(*s, d.attr, d.arrow1, &d.arrow2, d.text);
-                    out.push_back(std::move(s));
+                    auto s = std::make_unique<CSizeArc>(At(c, inPlace), At(at(d.angle0), inPlace),
+                                                        At(at(d.angle1), inPlace));
+                    Dim(*s, d.attr, d.arrow1, &d.arrow2, d.text, inPlace);
+                    Keep(out, std::move(s), inPlace);
                 },
                 [&](const AngularDim& d) {
                     const CDPoint c = P(d.cx, d.cy);
@@ -1570,29 +1618,35 @@ private:
                     auto leg = [](const ExtensionLine& e, const CDPoint& end) {
                         return e.flag == 1 ? P(e.x1, e.y1) : end;
                     };
-                    auto s = std::make_unique<CSizeAngle>(c, s0, s1, leg(d.ext1, s0), leg(d.ext2, s1));
-                    Dim(*s, d.attr, d.arrow1, &d.arrow2, d.text);
-                    out.push_back(std::move(s));
+                    auto s = std::make_unique<CSizeAngle>(At(c, inPlace), At(s0, inPlace), At(s1, inPlace),
+                                                          At(leg(d.ext1, s0), inPlace), At(leg(d.ext2, s1), inPlace));
+                    Dim(*s, d.attr, d.arrow1, &d.arrow2, d.text, inPlace);
+                    Keep(out, std::move(s), inPlace);
                 },
                 [&](const RadiusDim& d) {
-                    auto s = std::make_unique<CSizeRadius>(P(d.x1, d.y1), P(d.x2, d.y2));
-                    Dim(*s, d.attr, d.arrow, nullptr, d.text);
-                    out.push_back(std::move(s));
+                    auto s = std::make_unique<CSizeRadius>(At(P(d.x1, d.y1), inPlace), At(P(d.x2, d.y2), inPlace));
+                    Dim(*s, d.attr, d.arrow, nullptr, d.text, inPlace);
+                    Keep(out, std::move(s), inPlace);
                 },
                 [&](const DiameterDim& d) {
                     // No diameter dimension of ours: a linear one
                     // across, with its text.
-                    auto s = std::make_unique<CSizeLine>(P(d.x1, d.y1), P(d.x2, d.y2), P(d.x1, d.y1), P(d.x2, d.y2));
+                    auto s = std::make_unique<CSizeLine>(At(P(d.x1, d.y1), inPlace), At(P(d.x2, d.y2), inPlace),
+                                                         At(P(d.x1, d.y1), inPlace), At(P(d.x2, d.y2), inPlace));
                     s->SetExtension(0.0, 0.0);
-                    Dim(*s, d.attr, d.arrow1, &d.arrow2, d.text);
-                    out.push_back(std::move(s));
+                    Dim(*s, d.attr, d.arrow1, &d.arrow2, d.text, inPlace);
+                    Keep(out, std::move(s), inPlace);
                 },
                 [&](const Label& l) {
-                    auto line = LineOf(l.vertices);
+                    // A leader places its text from its points, so that one
+                    // made at its place is the one moved there; but for one of
+                    // no points, whose text only a move would move.
+                    const bool here = inPlace && !l.vertices.empty();
+                    auto line = LineOf(l.vertices, here);
                     auto s =
                         std::make_unique<CPulloutLine>(line.get(), l.text.flag == 1 ? l.text.text.str : std::string());
                     Leader(*s, l.attr, l.arrowScale, l.text);
-                    out.push_back(std::move(s));
+                    Keep(out, std::move(s), here);
                 },
                 [&](const Balloon& b) {
                     auto line = LineOf(b.vertices);
@@ -1605,7 +1659,7 @@ private:
                     s->SetBalloonCircle(P(b.cx, b.cy), b.radius);
                     out.push_back(std::move(s));
                 },
-                [&](const ExternalHatch& h) { Hatch(h.layer, h.boundary, k, h.name, {}, out); },
+                [&](const ExternalHatch& h) { Hatch(h.layer, h.boundary, k, h.name, {}, out, inPlace); },
                 [&](const FillColour& h) {
                     const SxfAssembly* c = Curve(h.boundary.outline);
                     if (c == nullptr) {
@@ -1616,8 +1670,8 @@ private:
                     s->SetFillColor(static_cast<int>(Rgb(h.color)));
                     out.push_back(std::move(s));
                 },
-                [&](const FillHatching& h) { Hatch(h.layer, h.boundary, k, {}, h.patterns, out); },
-                [&](const FillTiles& h) { Hatch(h.layer, h.boundary, k, h.name, {}, out); },
+                [&](const FillHatching& h) { Hatch(h.layer, h.boundary, k, {}, h.patterns, out, inPlace); },
+                [&](const FillTiles& h) { Hatch(h.layer, h.boundary, k, h.name, {}, out, inPlace); },
                 [&](const DrawingAttribute&) {},
             },
             f);
@@ -1644,7 +1698,7 @@ private:
     // The boundary's hatch. The pattern lines (each with its point, spacing
     // and angle) become families of one hatch; their spacing is the first's.
     void Hatch(int layer, const HatchBoundary& b, double k, const std::string& name,
-               const std::vector<HatchPattern>& patterns, std::vector<std::unique_ptr<CStroke>>& out)
+               const std::vector<HatchPattern>& patterns, std::vector<std::unique_ptr<CStroke>>& out, bool inPlace)
     {
         const SxfAssembly* c = Curve(b.outline);
         if (c == nullptr) {
@@ -1652,6 +1706,9 @@ private:
         }
         // The curve is defined apart from the hatch: scaled as the hatch is.
         CLine outline = Outline(b.outline, k);
+        if (inPlace) {
+            outline.Move(origin_);
+        }
         auto s = std::make_unique<CHatch>();
         if (!patterns.empty()) {
             Attr(*s, layer, Style(patterns.front().color, patterns.front().type, patterns.front().width));
@@ -1668,13 +1725,21 @@ private:
                 pattern = std::fabs(d - 90.0) < 1e-9 ? "_DIAMOND_CROSS" : "_DOUBLE_CROSS";
             }
             const double spacing = patterns.front().spacing > 0.0 ? patterns.front().spacing : 1.0;
-            s->RestoreStored(std::move(outline), pattern, patterns.front().angle, spacing, 0.0, families, base);
+            if (inPlace) {
+                // A hatch moved keeps the angle and offset of its first
+                // family, the angle in degrees of the turn's normal form.
+                const double angle = NormalizeAngle(families.front().first) / (std::numbers::pi / 180.0);
+                s->RestoreStored(std::move(outline), pattern, angle, spacing, families.front().second, families,
+                                 At(base, true));
+            } else {
+                s->RestoreStored(std::move(outline), pattern, patterns.front().angle, spacing, 0.0, families, base);
+            }
         } else {
             Attr(*s, layer, Style(c->color, c->type, c->width));
-            s->RestoreStored(std::move(outline), name, 0.0, 1.0, 0.0, {}, CDPoint(0, 0));
+            s->RestoreStored(std::move(outline), name, 0.0, 1.0, 0.0, {}, At(CDPoint(0, 0), inPlace));
         }
         s->SetShowEdge(c->flag == 1 ? 1 : 0);
-        out.push_back(std::move(s));
+        Keep(out, std::move(s), inPlace);
     }
 
     void Finish()

@@ -39,6 +39,7 @@
 #include <numbers>
 #include <set>
 #include <tuple>
+#include <typeinfo>
 
 namespace tarvek::cad {
 namespace {
@@ -625,6 +626,97 @@ TEST(DrawingSxfEntities, AFigurePlacedInAFigureTakesBothPlacements)
     EXPECT_NEAR(line.GetPt(0).y, -194.5, 1e-9);
     EXPECT_NEAR(line.GetPt(1).x, -320.5, 1e-9);
     EXPECT_NEAR(line.GetPt(1).y, -184.5, 1e-9);
+}
+
+// A feature of the sheet is made where the drawing holds it; the same
+// feature in a figure placed at (0, 0) unturned at its own size is made in
+// the figure's frame and moved there with the block. The two entities are
+// one: every point, a hatch's lines, angle and offset, a dimension's arrows
+// and its text's place, a leader's text's place.
+TEST(DrawingSxfEntities, ASheetsEntityIsTheOneAFigureAtTheOriginHolds)
+{
+    SxfDocument doc;
+    doc.layers = {{"A", true}};
+    doc.preColours = {"black"};
+    doc.preLineTypes = {"continuous"};
+    doc.widths = {0.13};
+    doc.fonts = {kSxfDefaultFont};
+    const CurveAttr attr{1, 1, 1, 1};
+    SxfAssembly outline; // assembly code 1
+    outline.color = 1;
+    outline.type = 1;
+    outline.width = 1;
+    outline.members = {sxf::Polyline{{}, {{10, 10}, {60, 10}, {60, 40}, {10, 40}, {10, 10}}}};
+    const Arrow a1{1, 1, 20, 50, 1.5};
+    const Arrow a2{1, 2, 70, 50, 1.5};
+    const DimText text{1, {1, "50", 45, 52, 2.5, 5, 0, 0, 0, 8, 1}};
+    const std::vector<SxfFeature> features = {
+        sxf::Line{attr, 1.25, 2.5, 33.75, -7.125},
+        sxf::Polyline{attr, {{0.1, 0.2}, {30.3, 0.4}, {30.5, 20.6}}},
+        LinearDim{attr, 20, 50, 70, 50, {1, 20, 20, 20, 22, 20, 48}, {1, 70, 20, 70, 22, 70, 48}, a1, a2, text},
+        AngularDim{{attr, 30, 30, 15, 10, 80, {}, {}, a1, a2, text}},
+        CurveDim{{attr, 30, 30, 12, 0, 45, {}, {}, a1, a2, DimText{}}},
+        RadiusDim{attr, 30, 30, 40, 37, a2, text},
+        DiameterDim{attr, 20, 30, 40, 30, a1, a2, text},
+        FillHatching{1, {{1, 1, 1, 10, 10, 3, 150}, {1, 1, 1, 11, 12, 3, 60}}, {1, {}}},
+        ExternalHatch{1, "_GRAVEL", {1, {}}},
+        Label{attr, {{5, 5}, {15, 25}, {35, 25}}, 1, 1.5, text},
+    };
+    SxfAssembly figure; // assembly code 2
+    figure.kind = SxfAssembly::Kind::Figure;
+    figure.name = "F";
+    figure.members = features;
+    doc.assemblies = {outline, figure};
+    doc.sheet.members = features;
+    doc.sheet.members.push_back(SfigLocate{1, "F", 0, 0, 0, 1, 1});
+    ASSERT_FALSE(checkDocument(doc).has_value()) << checkDocument(doc)->what;
+    const auto d = DrawingFromSxf(doc, DrawingData());
+    const CMyObList& list = d->Manage().GetStrokeList();
+    ASSERT_EQ(list.GetCount(), static_cast<int>(features.size()) + 1);
+    const auto& block = dynamic_cast<const CBlock&>(list.GetAt(static_cast<int>(features.size())));
+    ASSERT_EQ(block.GetCount(), static_cast<int>(features.size()));
+    for (int i = 0; i < block.GetCount(); ++i) {
+        const CStroke& loose = list.GetAt(i);
+        const CStroke& held = block.GetAt(i);
+        ASSERT_EQ(typeid(loose), typeid(held)) << i;
+        if (const auto* l = dynamic_cast<const CLine*>(&loose)) {
+            EXPECT_EQ(l->GetPointArray(), dynamic_cast<const CLine&>(held).GetPointArray()) << i;
+        } else if (const auto* z = dynamic_cast<const CSizeObj*>(&loose)) {
+            const auto& h = dynamic_cast<const CSizeObj&>(held);
+            EXPECT_EQ(z->GetPoints(), h.GetPoints()) << i;
+            EXPECT_EQ(z->GetMarks(), h.GetMarks()) << i;
+            EXPECT_EQ(z->GetText().GetOrg(), h.GetText().GetOrg()) << i;
+        } else if (const auto* q = dynamic_cast<const CPulloutLine*>(&loose)) {
+            const auto& h = dynamic_cast<const CPulloutLine&>(held);
+            EXPECT_EQ(q->GetLeader().GetPointArray(), h.GetLeader().GetPointArray()) << i;
+            EXPECT_EQ(q->GetLineText().GetOrg(), h.GetLineText().GetOrg()) << i;
+            EXPECT_EQ(q->GetLineText().GetAngle(), h.GetLineText().GetAngle()) << i;
+        } else {
+            const auto& x = dynamic_cast<const CHatch&>(loose);
+            const auto& h = dynamic_cast<const CHatch&>(held);
+            EXPECT_EQ(x.GetOutline().GetPointArray(), h.GetOutline().GetPointArray()) << i;
+            EXPECT_EQ(x.GetHatchLines().size(), h.GetHatchLines().size()) << i;
+            for (std::size_t k = 0; k < x.GetHatchLines().size() && k < h.GetHatchLines().size(); ++k) {
+                EXPECT_EQ(x.GetHatchLines()[k].start, h.GetHatchLines()[k].start) << i << " " << k;
+                EXPECT_EQ(x.GetHatchLines()[k].end, h.GetHatchLines()[k].end) << i << " " << k;
+            }
+            EXPECT_EQ(x.GetHatchAngle(), h.GetHatchAngle()) << i;
+            EXPECT_EQ(x.GetOffset(), h.GetOffset()) << i;
+            EXPECT_EQ(x.GetBasePoint(), h.GetBasePoint()) << i;
+            EXPECT_EQ(x.GetFamilyValues(), h.GetFamilyValues()) << i;
+        }
+    }
+    // Less the A1 corner (-420.5, -297): the line from (1.25, 2.5) at
+    // (-419.25, -294.5); the dimension's text at (45, 52) at (-375.5, -245);
+    // the user hatching at 150° keeps it, its base point (10, 10) at
+    // (-410.5, -287).
+    const auto& line = dynamic_cast<const CLine&>(list.GetAt(0));
+    EXPECT_EQ(line.GetPt(0), CDPoint(-419.25, -294.5));
+    EXPECT_EQ(dynamic_cast<const CSizeObj&>(list.GetAt(2)).GetText().GetOrg(), CDPoint(-375.5, -245));
+    const auto& hatch = dynamic_cast<const CHatch&>(list.GetAt(7));
+    EXPECT_NEAR(hatch.GetHatchAngle(), 150.0, 1e-9);
+    EXPECT_EQ(hatch.GetBasePoint(), CDPoint(-410.5, -287));
+    EXPECT_FALSE(hatch.GetHatchLines().empty());
 }
 
 TEST(DrawingSxfEntities, AClockwiseArcReadsAsTheCounterClockwiseOneBack)

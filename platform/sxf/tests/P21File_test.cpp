@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -455,6 +456,62 @@ TEST(P21Reader, ADirectionNoAngleWritesReadsAsTheAngleItsSaveKeeps)
         ++count;
     }
     EXPECT_EQ(count, 10U); // the seed's directions of 30°
+}
+
+// A number another program wrote with more digits reads as the one its
+// feature-comment twin would hold: a length to six decimals, a scale to
+// fifteen digits, each rounded to the nearest, a tie to the even one. The
+// text stands at angle 0, so its x is the file's point's x as it stands.
+TEST(P21Reader, NumbersOfMoreDigitsReadAsTheirFeatureFileForms)
+{
+    SxfDocument doc = smallDrawing();
+    doc.sheet.members = {
+        TextString{1, 2, {1, "基準", 100, 200, 4, 8, 0, 0, 0, 1, 1}},
+        PointMarker{1, 2, 5, 5, 3, 0, 1},
+    };
+    const std::string s = writeP21(doc);
+    struct Case {
+        const char* x;     // the text's point's x as written
+        double length;     // the text's x read
+        const char* scale; // the marker's scale as written
+        double ratio;      // the scale read
+    } cases[] = {
+        // 0.0078125 = 1/128 exactly: 7812.5 millionths, a tie, to the even
+        // 7812; as a scale it has fewer than fifteen digits and stays
+        {"0.0078125", 0.007812, "0.0078125", 0.0078125},
+        // 0.0234375 = 3/128: 23437.5 millionths, to the even 23438
+        {"0.0234375", 0.023438, "0.0234375", 0.0234375},
+        {"-0.0078125", -0.007812, "1", 1},
+        // below half a millionth: 0, and no "-0"; fourteen decimals of
+        // 0.5000000000000049 are 0.50000000000000|49, down
+        {"-0.00000049", 0.0, "0.5000000000000049", 0.5},
+        // 9.999999999999998 reads as 9.99999999999999822…: to fourteen
+        // decimals 9.99999999999999|822 carries into a second integer digit,
+        // so to thirteen, 10; to six decimals 10 as well
+        {"9.999999999999998", 10.0, "9.999999999999998", 10.0},
+        // 0.123456|789 up; fifteen digits of 0.123456789012345678 (one
+        // integer digit, fourteen decimals): 0.12345678901234|5677, up
+        {"0.123456789012345678", 0.123457, "0.123456789012345678", 0.12345678901235},
+        // 1234.567890|123 down; eleven decimals: 1234.56789012345|67, up
+        {"1234.56789012345678", 1234.567890, "1234.56789012345678", 1234.56789012346},
+    };
+    for (const Case& c : cases) {
+        std::string file =
+            changed(s, "CARTESIAN_POINT(' ',(100.000000,", std::string("CARTESIAN_POINT(' ',(") + c.x + ",");
+        const std::string target = "SYMBOL_TARGET(' ',";
+        const std::size_t at = file.find(target);
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t scales = file.find(',', at + target.size());
+        const std::size_t end = file.find(')', scales);
+        file.replace(scales, end - scales, std::string(",") + c.scale + "," + c.scale);
+        const SxfDocument back = readP21(file, "more-digits.p21");
+        ASSERT_EQ(back.sheet.members.size(), 2U) << c.x;
+        const auto& text = std::get<TextString>(back.sheet.members[0]).text;
+        EXPECT_EQ(text.x, c.length) << c.x;
+        EXPECT_FALSE(text.x == 0 && std::signbit(text.x)) << c.x;
+        const auto& marker = std::get<PointMarker>(back.sheet.members[1]);
+        EXPECT_EQ(marker.scale, c.ratio) << c.scale;
+    }
 }
 
 TEST(P21Features, OurCheckerOfWrittenFilesSeesABrokenRule)
