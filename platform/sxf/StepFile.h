@@ -108,6 +108,9 @@ struct StepInstance {
 struct StepFile {
     SxfHeader header;
     std::vector<StepInstance> instances; // in file order
+    // The instances' entities in the same order, each instance's a run
+    // from its firstEntity: a walk over every entity of the file need not
+    // go through the instances.
     std::vector<StepEntity> entityStore;
     std::vector<StepValue> values;
     std::vector<std::string> names; // entity, enumeration and type names, once each
