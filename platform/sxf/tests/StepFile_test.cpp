@@ -37,6 +37,14 @@ TEST(StepFileSample, ReadsTheTwinAndItsCountsAgreeWithTheFeatureFile)
     EXPECT_EQ(p21.header.mode, "AP202_mode");
     EXPECT_EQ(p21.header.organization, "BIGVAN");
     EXPECT_EQ(p21.header.version, sfc.header.version);
+    // The entities in file order: each instance's run follows the one
+    // before, and they end with the store.
+    std::uint32_t next = 0;
+    for (const StepInstance& inst : p21.instances) {
+        ASSERT_EQ(inst.firstEntity, next) << "#" << inst.id;
+        next += inst.entityCount;
+    }
+    EXPECT_EQ(next, p21.entityStore.size());
     // Where one feature is one entity, the counts agree. Tables: a
     // pre-defined colour, line type, width and font each one entity.
     EXPECT_EQ(p21.count("DRAUGHTING_PRE_DEFINED_COLOUR"), sfc.preColours.size());
