@@ -85,22 +85,26 @@ std::uint64_t load8(const char* p)
     }
 }
 
+#if defined(__SSE2__)
+// Of sixteen bytes, those that are not [A-Z0-9_], a bit each.
+unsigned otherThanName(__m128i x)
+{
+    const __m128i upper =
+        _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8('A' - 1)), _mm_cmplt_epi8(x, _mm_set1_epi8('Z' + 1)));
+    const __m128i digit =
+        _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(x, _mm_set1_epi8('9' + 1)));
+    const __m128i name = _mm_or_si128(_mm_or_si128(upper, digit), _mm_cmpeq_epi8(x, _mm_set1_epi8('_')));
+    return ~static_cast<unsigned>(_mm_movemask_epi8(name)) & 0xFFFFU;
+}
+#endif
+
 // The first byte at or after `p` that is not [A-Z0-9_]; there is one before
 // the window's end.
 const char* nameEnd(const char* p)
 {
 #if defined(__SSE2__)
-    const __m128i beforeUpper = _mm_set1_epi8('A' - 1);
-    const __m128i afterUpper = _mm_set1_epi8('Z' + 1);
-    const __m128i beforeDigit = _mm_set1_epi8('0' - 1);
-    const __m128i afterDigit = _mm_set1_epi8('9' + 1);
-    const __m128i underscore = _mm_set1_epi8('_');
     while (true) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(x, beforeUpper), _mm_cmplt_epi8(x, afterUpper));
-        const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(x, beforeDigit), _mm_cmplt_epi8(x, afterDigit));
-        const __m128i name = _mm_or_si128(_mm_or_si128(upper, digit), _mm_cmpeq_epi8(x, underscore));
-        const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(name)) & 0xFFFFU;
+        const unsigned other = otherThanName(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
         if (other != 0) {
             return p + std::countr_zero(other);
         }
@@ -536,7 +540,7 @@ private:
         }
         ++i_;
         current_ = 0;
-        slot(file_.instances, instances_) = inst;
+        slot(file_.instances, instances_, instancesRoom_) = inst;
     }
 
     // Whether name `a` sorts before name `b`. A file's complex instances
@@ -597,6 +601,55 @@ private:
 #else
         return std::memcmp(known.bytes.data(), name.data(), name.size()) == 0;
 #endif
+    }
+
+    // The name at `p`, its first letter seen, that an entity or a typed
+    // value begins with: its code, `p` moved past it. A name is followed by
+    // its '(': the bytes up to it are compared with the name the table
+    // keeps in their place, sixteen at a time, which finds the name's end
+    // and knows it in one look where it is one read before (a name known
+    // is one of [A-Z0-9_] alone, so the bytes alike are such a name). Any
+    // other goes the way of every name.
+    std::uint32_t quickName(const char*& p)
+    {
+        const char* from = p;
+#if defined(__SSE2__)
+        std::array<__m128i, kKnownBytes / 16> chunk;
+        std::size_t n = 0;
+        for (std::size_t k = 0; k < chunk.size(); ++k) {
+            chunk[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16 * k));
+            const auto open = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk[k], _mm_set1_epi8('('))));
+            if (open != 0) {
+                n = 16 * k + static_cast<std::size_t>(std::countr_zero(open));
+                break;
+            }
+        }
+        if (n != 0) {
+            const std::size_t slot = knownSlot(std::string_view(from, n));
+            for (const std::size_t at : {slot, slot ^ (kKnown / 2)}) {
+                const KnownName& known = known_[at];
+                if (known.size != n) {
+                    continue;
+                }
+                bool same = true;
+                for (std::size_t k = 0; 16 * k < n; ++k) {
+                    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(known.bytes.data() + 16 * k));
+                    const unsigned differ =
+                        ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk[k], b))) & 0xFFFFU;
+                    if (differ != 0) {
+                        same = 16 * k + static_cast<std::size_t>(std::countr_zero(differ)) >= n;
+                        break;
+                    }
+                }
+                if (same) {
+                    p = from + n;
+                    return known.code;
+                }
+            }
+        }
+#endif
+        p = nameEnd(from);
+        return intern(std::string_view(from, static_cast<std::size_t>(p - from)));
     }
 
     std::uint32_t intern(std::string_view name)
@@ -660,12 +713,13 @@ private:
     // counts. A hundred thousand features put millions in each: a place
     // taken this way costs a compare and a store.
     static constexpr std::size_t kGrowth = 1 << 16;
-    template <class T> static T& slot(std::vector<T>& table, std::size_t& used)
+    template <class T> static T& slot(std::vector<T>& table, std::size_t& used, std::size_t& room)
     {
-        if (used == table.size()) {
+        if (used == room) {
             grow(table, kGrowth);
+            room = table.size();
         }
-        return table[used++];
+        return table.data()[used++];
     }
 
     // Room for `n` values after those in use. The store is grown ahead of
@@ -674,8 +728,9 @@ private:
     // use at the end.
     StepValue* valueRoom(std::size_t n)
     {
-        if (file_.values.size() - values_ < n) {
+        if (valuesRoom_ - values_ < n) {
             grow(file_.values, std::max(n, kGrowth));
+            valuesRoom_ = file_.values.size();
         }
         return file_.values.data() + values_;
     }
@@ -722,7 +777,7 @@ private:
             }
         }
         std::tie(e.firstParam, e.paramCount) = settle(mark);
-        slot(file_.entityStore, entities_) = e;
+        slot(file_.entityStore, entities_, entitiesRoom_) = e;
     }
 
     // An integer of at most nine digits and an optional sign, the form
@@ -1131,13 +1186,11 @@ private:
     // which a value is read that of the general way.
     bool quickEntity(const char*& p)
     {
-        const char* from = p;
         if (!(*p >= 'A' && *p <= 'Z')) {
             return false;
         }
-        p = nameEnd(p + 1);
         StepEntity e;
-        e.name = intern(std::string_view(from, static_cast<std::size_t>(p - from)));
+        e.name = quickName(p);
         if (*p != '(') {
             return false;
         }
@@ -1197,9 +1250,7 @@ private:
                     continue; // its first item
                 }
             } else if (c >= 'A' && c <= 'Z') {
-                const char* name = p;
-                p = nameEnd(p + 1);
-                const std::uint32_t code = intern(std::string_view(name, static_cast<std::size_t>(p - name)));
+                const std::uint32_t code = quickName(p);
                 if (*p != '(') {
                     return false;
                 }
@@ -1286,7 +1337,7 @@ private:
         if (!quickSettle(stack, top, e.firstParam, e.paramCount)) {
             return false;
         }
-        slot(file_.entityStore, entities_) = e;
+        slot(file_.entityStore, entities_, entitiesRoom_) = e;
         return true;
     }
 
@@ -1366,7 +1417,7 @@ private:
         }
         ++p;
         current_ = 0;
-        slot(file_.instances, instances_) = inst;
+        slot(file_.instances, instances_, instancesRoom_) = inst;
         i_ = static_cast<std::size_t>(p - s_.data());
         return true;
     }
@@ -1424,8 +1475,10 @@ private:
         // found missing are resolved, their numbers given way to their
         // places. One pass over the values finds them: noting their places
         // as they were read would take fresh memory of its own.
-        for (std::uint32_t k = 0; k < file_.values.size(); ++k) {
-            StepValue& v = file_.values[k];
+        StepValue* const values = file_.values.data();
+        const auto count = static_cast<std::uint32_t>(file_.values.size());
+        for (std::uint32_t k = 0; k < count; ++k) {
+            StepValue& v = values[k];
             if (v.kind != StepValue::Kind::Reference) {
                 continue;
             }
@@ -1500,6 +1553,9 @@ private:
     std::size_t instances_ = 0;
     std::size_t entities_ = 0;
     std::size_t values_ = 0;
+    std::size_t instancesRoom_ = 0; // their sizes, kept here: a vector works a size out by a division
+    std::size_t entitiesRoom_ = 0;
+    std::size_t valuesRoom_ = 0;
     std::int64_t current_ = 0; // the instance being read
     static constexpr std::uint32_t kOrderNames = 128;
     std::vector<std::int8_t> order_ = std::vector<std::int8_t>(kOrderNames * kOrderNames, 0);
