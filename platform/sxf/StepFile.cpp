@@ -1055,11 +1055,24 @@ private:
         return c == ' ' || c == '\t' || c == '\r' || c == '\n';
     }
 
+    // Blanks before a token, the lines they end counted. Between tokens a
+    // writer puts none or one line break, "\r\n" or "\n".
     void quickBlank(const char*& p)
     {
         if (static_cast<unsigned char>(*p) > ' ') {
             return;
         }
+        const std::size_t brk = *p == '\r' ? 1 : 0;
+        if (p[brk] == '\n' && static_cast<unsigned char>(p[brk + 1]) > ' ') {
+            ++line_;
+            p += brk + 1;
+            return;
+        }
+        quickBlanks(p);
+    }
+
+    [[gnu::noinline]] void quickBlanks(const char*& p)
+    {
         while (true) {
             const char c = *p;
             if (c == ' ' || c == '\t' || c == '\r') {
