@@ -712,11 +712,16 @@ private:
     // The next place of a table kept ahead of the `used` in it, which it
     // counts. A hundred thousand features put millions in each: a place
     // taken this way costs a compare and a store.
-    static constexpr std::size_t kGrowth = 1 << 16;
+    // By as many as it holds, between a thousand and sixty-five thousand:
+    // a small file's tables stay small.
+    template <class T> static std::size_t growth(const std::vector<T>& table)
+    {
+        return std::clamp<std::size_t>(table.size(), 1024, 65536);
+    }
     template <class T> static T& slot(std::vector<T>& table, std::size_t& used, std::size_t& room)
     {
         if (used == room) {
-            grow(table, kGrowth);
+            grow(table, growth(table));
             room = table.size();
         }
         return table.data()[used++];
@@ -729,7 +734,7 @@ private:
     StepValue* valueRoom(std::size_t n)
     {
         if (valuesRoom_ - values_ < n) {
-            grow(file_.values, std::max(n, kGrowth));
+            grow(file_.values, std::max(n, growth(file_.values)));
             valuesRoom_ = file_.values.size();
         }
         return file_.values.data() + values_;
