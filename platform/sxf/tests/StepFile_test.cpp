@@ -454,6 +454,11 @@ TEST(StepFileReader, ReadsEveryFormAlikeTheWayWritersWriteItAndAnyOther)
             }
         }
     }
+    // A NUL inside a string, which no writer writes, is a byte of it.
+    for (const char* before : {"", "/* the general way */"}) {
+        const StepFile file = readStepFile(withData(before + std::string("#1=S('a\0b');\r\n", 14)), "nul.p21");
+        EXPECT_EQ(file.text(file.params(file.entities(file.at(1))[0])[0]), std::string_view("a\0b", 3)) << before;
+    }
 }
 
 TEST(StepFileReader, RefusesEveryFaultAlikeWhicheverWayItIsRead)
@@ -481,6 +486,8 @@ TEST(StepFileReader, RefusesEveryFaultAlikeWhicheverWayItIsRead)
         {"#1=A(1;", "',' or ')' expected in A"},
         {"#1=A(B 1);", "'(' expected after B"},
         {"#1=a(1);", "an entity name expected"},
+        {"#1=Ab(1);", "'(' expected after A"},
+        {"#1=A(Bc(1));", "'(' expected after B"},
     };
     for (const auto& c : cases) {
         for (const char* before : {"", "/* the general way */"}) {
