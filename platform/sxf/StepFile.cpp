@@ -171,8 +171,15 @@ public:
                 more(kWindow);
             }
             // The quick way undoes itself where it gives up and never
-            // throws a refusal: it needs no mark of its own.
-            if (quickInstance()) {
+            // throws a refusal: it needs no mark of its own. An instance
+            // longer than the window (a sheet's list of every feature) is
+            // given a longer one, as the general way would be.
+            bool read = quickInstance();
+            while (!read && !atEnd_ && std::memchr(s_.data() + i_, ';', s_.size() - i_) == nullptr) {
+                more(2 * (s_.size() - i_) + kWindow);
+                read = quickInstance();
+            }
+            if (read) {
                 continue;
             }
             bool end = false;
