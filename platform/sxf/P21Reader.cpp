@@ -23,27 +23,6 @@ namespace {
 
 using Kind = StepValue::Kind;
 
-// |v| times 10^decimals (`scale`) rounded to the nearest whole number, a
-// tie to the even one: the digits the number forms write, worked out from
-// the exact product (see writeLength). False for a product of 2^50 or more.
-bool roundedDigits(double a, double scale, std::uint64_t& n)
-{
-    const double p = a * scale;
-    if (!(p < 0x1p50)) {
-        return false;
-    }
-    const double whole = std::floor(p);
-    const double half = std::fma(a, scale, -(whole + 0.5));
-    n = static_cast<std::uint64_t>(whole);
-    if (half > 0 || (half == 0 && (n & 1) != 0)) {
-        ++n;
-    }
-    return true;
-}
-
-constexpr std::array<double, 16> kTens = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
 // The number a text of n / 10^decimals reads back as: both exact doubles
 // (n below 2^50, 10^decimals to 10^22), so the one rounding of the
 // division is the one rounding of the decimal reading.
@@ -61,7 +40,7 @@ double readBack(bool negative, std::uint64_t n, int decimals)
 double asLength(double v)
 {
     std::uint64_t n = 0;
-    if (std::fabs(v) < kMaxMagnitude && roundedDigits(std::fabs(v), 1e6, n)) {
+    if (std::fabs(v) < kMaxMagnitude && scaledDigits(std::fabs(v), 6, n)) {
         return readBack(std::signbit(v), n, 6);
     }
     return *parseReal(formatLength(v));
@@ -80,7 +59,7 @@ double asAngle(double v)
         // power of ten.
         const int decimals = kDigits - whole;
         std::uint64_t n = 0;
-        if (roundedDigits(a, kTens[static_cast<std::size_t>(decimals)], n)) {
+        if (scaledDigits(a, decimals, n)) {
             return readBack(std::signbit(v), n, decimals);
         }
     }

@@ -621,9 +621,9 @@ private:
     {
         const char* from = p;
 #if defined(__SSE2__)
-        std::array<__m128i, kKnownBytes / 16> chunk;
+        __m128i chunk[kKnownBytes / 16];
         std::size_t n = 0;
-        for (std::size_t k = 0; k < chunk.size(); ++k) {
+        for (std::size_t k = 0; k < kKnownBytes / 16; ++k) {
             chunk[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16 * k));
             const auto open = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk[k], _mm_set1_epi8('('))));
             if (open != 0) {
@@ -1232,6 +1232,26 @@ private:
         StepValue* stack = quick_.data();
         std::size_t room = quick_.size();
         std::size_t top = 0;
+        // The list or typed value open last, its items settled: a typed
+        // value's one parameter, its name beside it.
+        auto close = [&]() __attribute__((always_inline))
+        {
+            const Open& o = open[static_cast<std::size_t>(--depth)];
+            std::uint32_t first = 0;
+            std::uint32_t count = 0;
+            if (!quickSettle(stack + o.mark, top - o.mark, first, count)) {
+                return false;
+            }
+            top = o.mark;
+            StepValue& v = stack[o.at];
+            v.kind = o.type == kNone ? StepValue::Kind::List : StepValue::Kind::Typed;
+            v.first = first;
+            v.count = count & kMaxStepCount;
+            if (o.type != kNone) {
+                v.type = o.type;
+            }
+            return true;
+        };
         quickBlank(p);
         bool ended = *p == ')';
         if (ended) {
@@ -1316,18 +1336,9 @@ private:
                         return false;
                     }
                     ++p;
-                    const Open& t = open[static_cast<std::size_t>(--depth)];
-                    std::uint32_t first = 0;
-                    std::uint32_t count = 0;
-                    if (!quickSettle(stack + t.mark, top - t.mark, first, count)) {
+                    if (!close()) {
                         return false;
                     }
-                    top = t.mark;
-                    StepValue& typed = stack[t.at];
-                    typed.kind = StepValue::Kind::Typed;
-                    typed.first = first;
-                    typed.count = 1;
-                    typed.type = t.type;
                     continue;
                 }
                 if (*p == ',') {
@@ -1346,17 +1357,9 @@ private:
                     ended = true;
                     break;
                 }
-                const Open& l = open[static_cast<std::size_t>(--depth)];
-                std::uint32_t first = 0;
-                std::uint32_t count = 0;
-                if (!quickSettle(stack + l.mark, top - l.mark, first, count)) {
+                if (!close()) {
                     return false;
                 }
-                top = l.mark;
-                StepValue& list = stack[l.at];
-                list.kind = StepValue::Kind::List;
-                list.first = first;
-                list.count = count & kMaxStepCount;
             }
         }
         if (!quickSettle(stack, top, e.firstParam, e.paramCount)) {

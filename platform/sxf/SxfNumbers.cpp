@@ -32,31 +32,6 @@ char* fixedTo(char* out, double v, int decimals)
     return end;
 }
 
-// |v| times 10^decimals rounded to the nearest whole number, a tie to the
-// even one: the digits printf writes for "%.*f", worked out from the exact
-// product rather than through its decimal expansion. The product rounded
-// to a double lies within 1/16 of the exact one below 2^50, so its floor is
-// the exact product's or one above, which the exact one misses by less than
-// 1/16; fma gives the exact product less that floor and a half rounded
-// once, whose sign is the exact difference's and which is 0 only at a tie.
-// False, nothing worked out, for a product of 2^50 or more (the general
-// way writes those).
-bool scaledDigits(double a, int decimals, std::uint64_t& n)
-{
-    const double scale = kTens[static_cast<std::size_t>(decimals)];
-    const double p = a * scale;
-    if (!(p < 0x1p50)) {
-        return false;
-    }
-    const double whole = std::floor(p);
-    const double half = std::fma(a, scale, -(whole + 0.5));
-    n = static_cast<std::uint64_t>(whole);
-    if (half > 0 || (half == 0 && (n & 1) != 0)) {
-        ++n;
-    }
-    return true;
-}
-
 // n / 10^decimals as "<whole>.<decimals digits>", a sign before it.
 char* digitsTo(char* out, bool negative, std::uint64_t n, int decimals)
 {
@@ -100,6 +75,31 @@ bool negativeZero(const char* begin, const char* end)
 }
 
 } // namespace
+
+// |v| times 10^decimals rounded to the nearest whole number, a tie to the
+// even one: the digits printf writes for "%.*f", worked out from the exact
+// product rather than through its decimal expansion. The product rounded
+// to a double lies within 1/16 of the exact one below 2^50, so its floor is
+// the exact product's or one above, which the exact one misses by less than
+// 1/16; fma gives the exact product less that floor and a half rounded
+// once, whose sign is the exact difference's and which is 0 only at a tie.
+// False, nothing worked out, for a product of 2^50 or more (the general
+// way writes those).
+bool scaledDigits(double a, int decimals, std::uint64_t& n)
+{
+    const double scale = kTens[static_cast<std::size_t>(decimals)];
+    const double p = a * scale;
+    if (!(p < 0x1p50)) {
+        return false;
+    }
+    const double whole = std::floor(p);
+    const double half = std::fma(a, scale, -(whole + 0.5));
+    n = static_cast<std::uint64_t>(whole);
+    if (half > 0 || (half == 0 && (n & 1) != 0)) {
+        ++n;
+    }
+    return true;
+}
 
 char* writeLength(char* out, double v)
 {

@@ -47,6 +47,11 @@ inline constexpr std::size_t kMaxNumberChars = 48;
 char* writeLength(char* out, double v);
 char* writeAngle(char* out, double v);
 
+// |a| times 10^decimals (decimals below 16) rounded to the nearest whole
+// number, a tie to the even one, in `n`: the digits the fixed-point forms
+// write. False, nothing worked out, for a product of 2^50 or more.
+bool scaledDigits(double a, int decimals, std::uint64_t& n);
+
 // An optional sign and digits, within 32 bits.
 std::optional<int> parseInteger(std::string_view s);
 // A decimal number: optional sign, digits with an optional fraction, an
