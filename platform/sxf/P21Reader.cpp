@@ -1247,16 +1247,19 @@ private:
         const StepInstance& item = deref(occ, styled[1]);
         const Values lit = simple(item, "TEXT_LITERAL_WITH_EXTENT", 7);
         const std::string_view rowColumn = text(item, lit[0]);
+        // "$$SXF_" and a row and a column with one space between: no
+        // row's name holds a space, so the first one ends it.
         int basePoint = 0;
-        for (int r = 0; r < 3; ++r) {
-            for (int c = 0; c < 3; ++c) {
-                const std::string_view row = kTextRows[static_cast<std::size_t>(r)];
-                const std::string_view column = kTextColumns[static_cast<std::size_t>(c)];
-                if (rowColumn.size() == 6 + row.size() + 1 + column.size() && rowColumn.starts_with("$$SXF_") &&
-                    rowColumn.substr(6, row.size()) == row && rowColumn[6 + row.size()] == ' ' &&
-                    rowColumn.ends_with(column)) {
-                    basePoint = r * 3 + c + 1;
-                }
+        if (rowColumn.starts_with("$$SXF_")) {
+            const std::string_view rest = rowColumn.substr(6);
+            const std::size_t space = rest.find(' ');
+            const auto row = std::find(kTextRows.begin(), kTextRows.end(), rest.substr(0, space));
+            const auto column = space == std::string_view::npos
+                                    ? kTextColumns.end()
+                                    : std::find(kTextColumns.begin(), kTextColumns.end(), rest.substr(space + 1));
+            if (row != kTextRows.end() && column != kTextColumns.end()) {
+                basePoint =
+                    static_cast<int>(row - kTextRows.begin()) * 3 + static_cast<int>(column - kTextColumns.begin()) + 1;
             }
         }
         if (basePoint == 0) {
