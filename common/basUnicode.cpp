@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -30,32 +32,50 @@ bool isAscii(std::string_view s)
 // given, receives the CP932 bytes with "?" for what CP932 lacks.
 std::vector<CharSpan> segmentUncached(std::string_view text, std::string* ansi);
 
-// Tables and reports measure the same method and tendon names over and over;
-// their segmentation is kept per thread.
-std::vector<CharSpan> segment(std::string_view text, std::string* ansi = nullptr)
+struct Segmented {
+    std::vector<CharSpan> chars;
+    std::string ansi;
+};
+
+// Looked up by the text itself, so that a text found costs no copy of it.
+struct SegmentedKeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
+// Tables and reports measure the same method and tendon names over and over,
+// and a drawing the same texts; their segmentation is kept per thread. For a
+// short text that is not ASCII; the entry lasts until the next call.
+const Segmented& cachedSegment(std::string_view text)
 {
-    if (text.size() > 256 || isAscii(text)) {
-        return segmentUncached(text, ansi);
-    }
-    struct Segmented {
-        std::vector<CharSpan> chars;
-        std::string ansi;
-    };
-    thread_local std::unordered_map<std::string, Segmented> cache;
-    const std::string key(text);
-    auto found = cache.find(key);
+    thread_local std::unordered_map<std::string, Segmented, SegmentedKeyHash, std::equal_to<>> cache;
+    auto found = cache.find(text);
     if (found == cache.end()) {
         if (cache.size() >= 1024) {
             cache.clear();
         }
         Segmented fresh;
         fresh.chars = segmentUncached(text, &fresh.ansi);
-        found = cache.emplace(key, std::move(fresh)).first;
+        found = cache.emplace(std::string(text), std::move(fresh)).first;
     }
+    return found->second;
+}
+
+bool segmentCached(std::string_view text)
+{
+    return text.size() <= 256 && !isAscii(text);
+}
+
+std::vector<CharSpan> segment(std::string_view text, std::string* ansi = nullptr)
+{
+    if (!segmentCached(text)) {
+        return segmentUncached(text, ansi);
+    }
+    const Segmented& found = cachedSegment(text);
     if (ansi != nullptr) {
-        *ansi = found->second.ansi;
+        *ansi = found.ansi;
     }
-    return found->second.chars;
+    return found.chars;
 }
 
 std::vector<CharSpan> segmentUncached(std::string_view text, std::string* ansi)
@@ -184,8 +204,16 @@ int AnsiLen(std::string_view text)
     if (isAscii(text)) {
         return static_cast<int>(text.size());
     }
+    // A drawing's texts are measured at every entry: a text found in the
+    // cache is summed where it stands, not copied.
     int length = 0;
-    for (const CharSpan& p : segment(text)) {
+    if (segmentCached(text)) {
+        for (const CharSpan& p : cachedSegment(text).chars) {
+            length += p.width;
+        }
+        return length;
+    }
+    for (const CharSpan& p : segmentUncached(text, nullptr)) {
         length += p.width;
     }
     return length;

@@ -14,6 +14,10 @@ const char* const kEmoji = "\xF0\x9F\x98\x80"; // U+1F600, not in CP932
 
 TEST(BasUnicode, AnsiLenCountsCp932Bytes)
 {
+    std::string kanji85;
+    for (int i = 0; i < 85; ++i) {
+        kanji85 += "体"; // 3 bytes of UTF-8, 2 of CP932
+    }
     struct Case {
         std::string text;
         int bytes;
@@ -27,10 +31,15 @@ TEST(BasUnicode, AnsiLenCountsCp932Bytes)
         {"①～㎡", 6},
         {std::string("A") + kEmoji + "B", 3}, // the "?" Windows writes for it
         {"A\xFF\x42", 3},                     // a stray byte stands as "?" too
+        // the longest text kept measured (256 bytes: 85 x 3 + 1) and one
+        // byte beyond: 85 x 2 + 1 = 171, 85 x 2 + 2 = 172
+        {kanji85 + "a", 171},
+        {kanji85 + "ab", 172},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(AnsiLen(c.text), c.bytes);
+        EXPECT_EQ(AnsiLen(c.text), c.bytes) << "measured again";
     }
 }
 

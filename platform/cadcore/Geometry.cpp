@@ -135,15 +135,6 @@ CVect CVect::EmptyBox()
     return {CDPoint(big, big), CDPoint(-big, -big)};
 }
 
-void CVect::ExtendBox(const CDPoint& p)
-{
-    geomRequire("CVect::ExtendBox", p);
-    start.x = std::min(start.x, p.x);
-    start.y = std::min(start.y, p.y);
-    end.x = std::max(end.x, p.x);
-    end.y = std::max(end.y, p.y);
-}
-
 void CVect::ExtendBox(const CVect& box)
 {
     if (box.IsEmptyBox()) {
@@ -500,14 +491,9 @@ int ConnectPara(double d, std::span<const CDPoint> src, std::vector<CDPoint>& ds
     return 1;
 }
 
-void RequireFinite(const char* function, double v)
+void RefuseNonFinite(const char* function)
 {
-    geomRequire(function, v);
-}
-
-void RequireFinite(const char* function, const CDPoint& p)
-{
-    geomRequire(function, p);
+    geomRefuse(function);
 }
 
 } // namespace tarvek::cad

@@ -14,6 +14,8 @@
 
 #include "platform/cadcore/CDPoint.h"
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -51,7 +53,9 @@ public:
     // started.
     static CVect EmptyBox();
     bool IsEmptyBox() const { return start.x > end.x || start.y > end.y; }
-    void ExtendBox(const CDPoint& p);
+    // Asked for at every point of every entity's box: compiled into the
+    // caller, the refusal kept out of the way (RequireFinite).
+    inline void ExtendBox(const CDPoint& p);
     void ExtendBox(const CVect& box);
     // Edges count as inside.
     bool BoxContains(const CDPoint& p) const;
@@ -60,8 +64,28 @@ public:
 
 // CadError (NonFinite) naming `function` when the value or point is NaN or
 // infinite: what every entity and command checks before it stores a value.
-void RequireFinite(const char* function, double v);
-void RequireFinite(const char* function, const CDPoint& p);
+// The checks are compiled into their callers, which ask them millions of
+// times; the refusal is not.
+[[noreturn]] void RefuseNonFinite(const char* function);
+inline void RequireFinite(const char* function, double v)
+{
+    if (!std::isfinite(v))
+        RefuseNonFinite(function);
+}
+inline void RequireFinite(const char* function, const CDPoint& p)
+{
+    if (!std::isfinite(p.x) || !std::isfinite(p.y))
+        RefuseNonFinite(function);
+}
+
+inline void CVect::ExtendBox(const CDPoint& p)
+{
+    RequireFinite("CVect::ExtendBox", p);
+    start.x = std::min(start.x, p.x);
+    start.y = std::min(start.y, p.y);
+    end.x = std::max(end.x, p.x);
+    end.y = std::max(end.y, p.y);
+}
 
 // Distance between two points.
 double Hypot(const CDPoint& a, const CDPoint& b);

@@ -55,6 +55,14 @@ CSizeObj::CSizeObj(std::vector<CDPoint> points) : pts_(std::move(points))
     text_.SetPosition(14);
 }
 
+CSizeObj::CSizeObj(std::vector<CDPoint> points, const MarkSet& marks) : CSizeObj(std::move(points))
+{
+    RequireFinite("CSizeObj::SetMarks", marks.size);
+    markKind_[0] = marks.first;
+    markKind_[1] = marks.second;
+    markSize_ = marks.size;
+}
+
 std::string CSizeObj::WholeValue(double value) const
 {
     // A whole number (the rounding leaves no fraction), written as "%.0f"
@@ -233,8 +241,8 @@ void CSizeObj::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const 
 
 // --- CSizeLine ---------------------------------------------------------------
 
-CSizeLine::CSizeLine(const CDPoint& p1, const CDPoint& p2, const CDPoint& p3, const CDPoint& p4)
-    : CSizeObj({p1, p2, p3, p4})
+CSizeLine::CSizeLine(const CDPoint& p1, const CDPoint& p2, const CDPoint& p3, const CDPoint& p4, const MarkSet& marks)
+    : CSizeObj({p1, p2, p3, p4}, marks)
 {
     MarkRefresh();
 }
@@ -299,7 +307,8 @@ void CSizeLine::AutoTextPlace(CDPoint& origin, double& angle) const
 
 // --- CSizeRadius -------------------------------------------------------------
 
-CSizeRadius::CSizeRadius(const CDPoint& centre, const CDPoint& onCircle) : CSizeObj({centre, onCircle})
+CSizeRadius::CSizeRadius(const CDPoint& centre, const CDPoint& onCircle, const MarkSet& marks)
+    : CSizeObj({centre, onCircle}, marks)
 {
     MarkRefresh();
 }
@@ -338,7 +347,8 @@ void CSizeRadius::AutoTextPlace(CDPoint& origin, double& angle) const
 
 // --- CSizeArc ----------------------------------------------------------------
 
-CSizeArc::CSizeArc(const CDPoint& centre, const CDPoint& start, const CDPoint& end) : CSizeObj({centre, start, end})
+CSizeArc::CSizeArc(const CDPoint& centre, const CDPoint& start, const CDPoint& end, const MarkSet& marks)
+    : CSizeObj({centre, start, end}, marks)
 {
     MarkRefresh();
 }
@@ -387,8 +397,8 @@ void CSizeArc::AfterMirror()
 // --- CSizeAngle --------------------------------------------------------------
 
 CSizeAngle::CSizeAngle(const CDPoint& centre, const CDPoint& start, const CDPoint& end, const CDPoint& leg1,
-                       const CDPoint& leg2)
-    : CSizeArc(centre, start, end)
+                       const CDPoint& leg2, const MarkSet& marks)
+    : CSizeArc(centre, start, end, marks)
 {
     RequireFinite("CSizeAngle", leg1);
     RequireFinite("CSizeAngle", leg2);

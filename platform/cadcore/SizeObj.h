@@ -66,6 +66,14 @@ public:
     // gives all three for every dimension. Checked as the setters check
     // them, all before anything changes.
     void SetMarks(int firstKind, int secondKind, double size);
+    // The three of SetMarks, for a dimension made with them: its marks are
+    // made once, not made for the defaults and then again. The defaults
+    // are a dimension's own.
+    struct MarkSet {
+        int first = 1;
+        int second = 1;
+        double size = 3.0;
+    };
     // Recomputes the end marks from the points; every change of points or
     // marks does it too.
     void MarkRefresh();
@@ -87,6 +95,8 @@ public:
 
 protected:
     explicit CSizeObj(std::vector<CDPoint> points);
+    // The size checked as SetMarks checks it.
+    CSizeObj(std::vector<CDPoint> points, const MarkSet& marks);
 
     struct ArcPiece {
         CDPoint centre;
@@ -130,7 +140,7 @@ private:
 // line runs from P3 (P4) through P1 (P2) and `extension` mm beyond.
 class CSizeLine : public CSizeObj {
 public:
-    CSizeLine(const CDPoint& p1, const CDPoint& p2, const CDPoint& p3, const CDPoint& p4);
+    CSizeLine(const CDPoint& p1, const CDPoint& p2, const CDPoint& p3, const CDPoint& p4, const MarkSet& marks = {});
     std::unique_ptr<CStroke> Clone() const override { return std::make_unique<CSizeLine>(*this); }
 
     // Both are CadError when not finite.
@@ -159,7 +169,7 @@ private:
 // line joins them, one arrow at the point on the circle.
 class CSizeRadius : public CSizeObj {
 public:
-    CSizeRadius(const CDPoint& centre, const CDPoint& onCircle);
+    CSizeRadius(const CDPoint& centre, const CDPoint& onCircle, const MarkSet& marks = {});
     std::unique_ptr<CStroke> Clone() const override { return std::make_unique<CSizeRadius>(*this); }
 
     // The direction from p1 to p2 turned half a turn when a text along it
@@ -180,7 +190,7 @@ protected:
 // along the tangent.
 class CSizeArc : public CSizeObj {
 public:
-    CSizeArc(const CDPoint& centre, const CDPoint& start, const CDPoint& end);
+    CSizeArc(const CDPoint& centre, const CDPoint& start, const CDPoint& end, const MarkSet& marks = {});
     std::unique_ptr<CStroke> Clone() const override { return std::make_unique<CSizeArc>(*this); }
 
     // Radius x the counter-clockwise sweep x scale.
@@ -200,7 +210,7 @@ protected:
 class CSizeAngle : public CSizeArc {
 public:
     CSizeAngle(const CDPoint& centre, const CDPoint& start, const CDPoint& end, const CDPoint& leg1,
-               const CDPoint& leg2);
+               const CDPoint& leg2, const MarkSet& marks = {});
     std::unique_ptr<CStroke> Clone() const override { return std::make_unique<CSizeAngle>(*this); }
 
     // The sweep in degrees; the scale does not enter.

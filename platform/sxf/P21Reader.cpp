@@ -376,6 +376,12 @@ private:
     // the simple ones of the entities they look for and the complex ones
     // holding a curve occurrence. Of two million instances some hundred
     // thousand; the passes then walk these alone and decide as before.
+    //
+    // The walk reads the entity table alone, which holds the instances'
+    // entities in their order: an entity of a name looked for is then
+    // placed in its instance, which a drawing's hundred thousand such
+    // entities find at once (see instanceOf), and the instance table's
+    // millions of rows are left untouched.
     void notables()
     {
         static constexpr std::string_view kLookedFor[] = {"DRAWING_SHEET_REVISION",
@@ -392,29 +398,87 @@ private:
                                                           "CONTRACT",
                                                           "CALENDAR_DATE",
                                                           "DRAUGHTING_ORGANIZATION_ASSIGNMENT"};
+        // By name: 1 kept as a simple instance's, 2 kept in a complex one.
+        constexpr char kSimple = 1;
+        constexpr char kInComplex = 2;
         std::vector<char> wanted(file_.names.size(), 0);
-        std::uint32_t curveOccurrence = StepFile::kNoInstance;
         for (std::size_t k = 0; k < file_.names.size(); ++k) {
             for (const std::string_view name : kLookedFor) {
-                wanted[k] = wanted[k] != 0 || file_.names[k] == name ? 1 : 0;
+                wanted[k] = wanted[k] != 0 || file_.names[k] == name ? kSimple : 0;
             }
             if (file_.names[k] == "ANNOTATION_CURVE_OCCURRENCE") {
-                curveOccurrence = static_cast<std::uint32_t>(k);
+                wanted[k] = kInComplex;
             }
         }
-        for (const StepInstance& inst : file_.instances) {
-            bool keep = false;
-            if (!inst.complex) {
-                keep = wanted[file_.entities(inst)[0].name] != 0;
+        const std::vector<StepEntity>& entities = file_.entityStore;
+        std::size_t next = 0;   // the first instance past the last entity placed
+        std::size_t nextAt = 0; // and its first entity
+        const StepInstance* last = nullptr;
+        auto place = [&](std::size_t j, char w) {
+            if (w == 0) {
+                return;
+            }
+            if (j >= nextAt) {
+                next = instanceOf(j, next, nextAt) + 1;
+                nextAt = file_.instances[next - 1].firstEntity + std::size_t{file_.instances[next - 1].entityCount};
+            }
+            const StepInstance& i = file_.instances[next - 1];
+            if (i.complex ? w == kInComplex && last != &i : w == kSimple) {
+                notable_.push_back(&i);
+                last = &i;
+            }
+        };
+        // Four entities a step: of a drawing's some thirty entities one is
+        // looked for, and most steps ask one question for four.
+        const std::size_t n = entities.size();
+        std::size_t j = 0;
+        for (; j + 4 <= n; j += 4) {
+            const char w0 = wanted[entities[j].name];
+            const char w1 = wanted[entities[j + 1].name];
+            const char w2 = wanted[entities[j + 2].name];
+            const char w3 = wanted[entities[j + 3].name];
+            if ((w0 | w1 | w2 | w3) == 0) [[likely]] {
+                continue;
+            }
+            place(j, w0);
+            place(j + 1, w1);
+            place(j + 2, w2);
+            place(j + 3, w3);
+        }
+        for (; j < n; ++j) {
+            place(j, wanted[entities[j].name]);
+        }
+    }
+
+    // The place of the instance holding entity `j`, the last whose entities
+    // start at or before it, looked for from place `from` on, where the
+    // instances start at entity `fromEntity`. Each instance holds one
+    // entity or more, so the instance is at most as many places on as the
+    // entity: with no complex instance between, exactly there.
+    std::size_t instanceOf(std::size_t j, std::size_t from, std::size_t fromEntity) const
+    {
+        const std::vector<StepInstance>& all = file_.instances;
+        auto startsAfter = [&](std::size_t k) { return all[k].firstEntity > j; };
+        std::size_t hi = std::min(all.size(), from + (j - fromEntity) + 1); // the target is below hi
+        const std::size_t guess = hi - 1;
+        if (!startsAfter(guess) && (guess + 1 == all.size() || startsAfter(guess + 1))) {
+            return guess;
+        }
+        std::size_t lo = from;
+        if (!startsAfter(guess)) {
+            lo = guess + 1; // only where an instance held no entity
+            hi = all.size();
+        }
+        // The first place in [lo, hi) whose entities start after j, less one.
+        while (lo < hi) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            if (startsAfter(mid)) {
+                hi = mid;
             } else {
-                for (const StepEntity& e : file_.entities(inst)) {
-                    keep = keep || e.name == curveOccurrence;
-                }
-            }
-            if (keep) {
-                notable_.push_back(&inst);
+                lo = mid + 1;
             }
         }
+        return lo - 1;
     }
 
     // The name of an instance's first (for a simple one, only) entity.
@@ -1162,16 +1226,19 @@ private:
         const StepInstance& item = deref(occ, styled[1]);
         const Values lit = simple(item, "TEXT_LITERAL_WITH_EXTENT", 7);
         const std::string_view rowColumn = text(item, lit[0]);
+        // "$$SXF_" and a row and a column with one space between: no
+        // row's name holds a space, so the first one ends it.
         int basePoint = 0;
-        for (int r = 0; r < 3; ++r) {
-            for (int c = 0; c < 3; ++c) {
-                const std::string_view row = kTextRows[static_cast<std::size_t>(r)];
-                const std::string_view column = kTextColumns[static_cast<std::size_t>(c)];
-                if (rowColumn.size() == 6 + row.size() + 1 + column.size() && rowColumn.starts_with("$$SXF_") &&
-                    rowColumn.substr(6, row.size()) == row && rowColumn[6 + row.size()] == ' ' &&
-                    rowColumn.ends_with(column)) {
-                    basePoint = r * 3 + c + 1;
-                }
+        if (rowColumn.starts_with("$$SXF_")) {
+            const std::string_view rest = rowColumn.substr(6);
+            const std::size_t space = rest.find(' ');
+            const auto row = std::find(kTextRows.begin(), kTextRows.end(), rest.substr(0, space));
+            const auto column = space == std::string_view::npos
+                                    ? kTextColumns.end()
+                                    : std::find(kTextColumns.begin(), kTextColumns.end(), rest.substr(space + 1));
+            if (row != kTextRows.end() && column != kTextColumns.end()) {
+                basePoint =
+                    static_cast<int>(row - kTextRows.begin()) * 3 + static_cast<int>(column - kTextColumns.begin()) + 1;
             }
         }
         if (basePoint == 0) {

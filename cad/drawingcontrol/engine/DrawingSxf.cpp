@@ -1422,11 +1422,19 @@ private:
         return a.kind == SxfAssembly::Kind::CompositeCurve ? &a : nullptr;
     }
 
-    void Dim(CSizeObj& z, const CurveAttr& a, const Arrow& a1, const Arrow* a2, const DimText& text, bool inPlace)
+    // A dimension's end marks from its arrows, given as it is made so that
+    // they are made once: an end without an arrow of the file (a radius's
+    // first) and an arrow without a scale keep a dimension's own.
+    static CSizeObj::MarkSet Marks(const Arrow& a1, const Arrow* a2)
+    {
+        const CSizeObj::MarkSet own;
+        return {a1.inOut != 0 ? 1 : 0, a2 != nullptr ? (a2->inOut != 0 ? 1 : 0) : own.second,
+                a1.scale > 0.0 && std::isfinite(a1.scale) ? a1.scale * 3.0 : own.size};
+    }
+
+    void Dim(CSizeObj& z, const CurveAttr& a, const DimText& text, bool inPlace)
     {
         Attr(z, a.layer, Style(a.color, a.type, a.width));
-        z.SetMarks(a1.inOut != 0 ? 1 : 0, a2 != nullptr ? (a2->inOut != 0 ? 1 : 0) : z.GetMarkKind(1),
-                   a1.scale > 0.0 && std::isfinite(a1.scale) ? a1.scale * 3.0 : z.GetMarkSize());
         if (text.flag == 1) {
             SetText(z.GetText(), text.text);
         } else {
@@ -1589,14 +1597,14 @@ private:
                     auto foot = [](const ExtensionLine& e, double x, double y) {
                         return e.flag == 1 ? P(e.x1, e.y1) : P(x, y);
                     };
-                    auto s = std::make_unique<CSizeLine>(At(P(d.x1, d.y1), inPlace), At(P(d.x2, d.y2), inPlace),
-                                                         At(foot(d.ext1, d.x1, d.y1), inPlace),
-                                                         At(foot(d.ext2, d.x2, d.y2), inPlace));
+                    auto s = std::make_unique<CSizeLine>(
+                        At(P(d.x1, d.y1), inPlace), At(P(d.x2, d.y2), inPlace), At(foot(d.ext1, d.x1, d.y1), inPlace),
+                        At(foot(d.ext2, d.x2, d.y2), inPlace), Marks(d.arrow1, &d.arrow2));
                     auto beyond = [](const ExtensionLine& e, double x, double y) {
                         return e.flag == 1 ? std::hypot(e.x2 - x, e.y2 - y) : 0.0;
                     };
                     s->SetExtension(beyond(d.ext1, d.x1, d.y1), beyond(d.ext2, d.x2, d.y2));
-                    Dim(*s, d.attr, d.arrow1, &d.arrow2, d.text, inPlace);
+                    Dim(*s, d.attr, d.text, inPlace);
                     Keep(out, std::move(s), inPlace);
                 },
                 [&](const CurveDim& d) {
@@ -1605,8 +1613,8 @@ private:
                         return P(d.cx + d.radius * std::cos(sxfRad(deg)), d.cy + d.radius * std::sin(sxfRad(deg)));
                     };
                     auto s = std::make_unique<CSizeArc>(At(c, inPlace), At(at(d.angle0), inPlace),
-                                                        At(at(d.angle1), inPlace));
-                    Dim(*s, d.attr, d.arrow1, &d.arrow2, d.text, inPlace);
+                                                        At(at(d.angle1), inPlace), Marks(d.arrow1, &d.arrow2));
+                    Dim(*s, d.attr, d.text, inPlace);
                     Keep(out, std::move(s), inPlace);
                 },
                 [&](const AngularDim& d) {
@@ -1619,22 +1627,25 @@ private:
                         return e.flag == 1 ? P(e.x1, e.y1) : end;
                     };
                     auto s = std::make_unique<CSizeAngle>(At(c, inPlace), At(s0, inPlace), At(s1, inPlace),
-                                                          At(leg(d.ext1, s0), inPlace), At(leg(d.ext2, s1), inPlace));
-                    Dim(*s, d.attr, d.arrow1, &d.arrow2, d.text, inPlace);
+                                                          At(leg(d.ext1, s0), inPlace), At(leg(d.ext2, s1), inPlace),
+                                                          Marks(d.arrow1, &d.arrow2));
+                    Dim(*s, d.attr, d.text, inPlace);
                     Keep(out, std::move(s), inPlace);
                 },
                 [&](const RadiusDim& d) {
-                    auto s = std::make_unique<CSizeRadius>(At(P(d.x1, d.y1), inPlace), At(P(d.x2, d.y2), inPlace));
-                    Dim(*s, d.attr, d.arrow, nullptr, d.text, inPlace);
+                    auto s = std::make_unique<CSizeRadius>(At(P(d.x1, d.y1), inPlace), At(P(d.x2, d.y2), inPlace),
+                                                           Marks(d.arrow, nullptr));
+                    Dim(*s, d.attr, d.text, inPlace);
                     Keep(out, std::move(s), inPlace);
                 },
                 [&](const DiameterDim& d) {
                     // No diameter dimension of ours: a linear one
                     // across, with its text.
                     auto s = std::make_unique<CSizeLine>(At(P(d.x1, d.y1), inPlace), At(P(d.x2, d.y2), inPlace),
-                                                         At(P(d.x1, d.y1), inPlace), At(P(d.x2, d.y2), inPlace));
+                                                         At(P(d.x1, d.y1), inPlace), At(P(d.x2, d.y2), inPlace),
+                                                         Marks(d.arrow1, &d.arrow2));
                     s->SetExtension(0.0, 0.0);
-                    Dim(*s, d.attr, d.arrow1, &d.arrow2, d.text, inPlace);
+                    Dim(*s, d.attr, d.text, inPlace);
                     Keep(out, std::move(s), inPlace);
                 },
                 [&](const Label& l) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <numbers>
 
 namespace tarvek::cad {
@@ -62,6 +63,64 @@ TEST(CSizeLine, SetMarksSetsKindsAndSizeTogether)
     EXPECT_THROW(d.SetMarks(0, 0, std::numeric_limits<double>::infinity()), CadError);
     EXPECT_EQ(d.GetMarkKind(0), 1);
     EXPECT_EQ(d.GetMarks().size(), 2u);
+}
+
+// A dimension made with its marks, as a file read makes it, has them as
+// one made with the defaults and given them by SetMarks has: each case's
+// one arrow worked from its place, wings at the arrow's back direction
+// +- 15 degrees, point 0 the + wing, point 1 the tip.
+TEST(CSizeObj, MadeWithMarksHasThemAsSetAfter)
+{
+    struct Case {
+        std::unique_ptr<CSizeObj> made, set;
+        CSizeObj::MarkSet marks;
+        CDPoint wingPlus, tip, wingMinus;
+        const char* what;
+    };
+    using M = CSizeObj::MarkSet;
+    auto line = [](const M& m) {
+        return std::make_unique<CSizeLine>(CDPoint{0, 5}, CDPoint{15, 5}, CDPoint{0, 0}, CDPoint{15, 0}, m);
+    };
+    auto radius = [](const M& m) { return std::make_unique<CSizeRadius>(CDPoint{0, 0}, CDPoint{10, 0}, m); };
+    auto arc = [](const M& m) { return std::make_unique<CSizeArc>(CDPoint{0, 0}, CDPoint{10, 0}, CDPoint{0, 10}, m); };
+    auto angle = [](const M& m) {
+        return std::make_unique<CSizeAngle>(CDPoint{0, 0}, CDPoint{10, 0}, CDPoint{0, 10}, CDPoint{20, 0},
+                                            CDPoint{0, 20}, m);
+    };
+    Case cases[] = {
+        // second arrow at (15, 5) backing along 180: 15 - 6 cos 15 = 9.204, 5 -+ 6 sin 15 = 5 -+ 1.553
+        {line({0, 1, 6.0}), line({}), {0, 1, 6.0}, {9.204, 3.447}, {15, 5}, {9.204, 6.553}, "linear"},
+        // the arrow at (10, 0) backing along 180: 10 - 2 cos 15 = 8.068, -+ 2 sin 15 = -+ 0.518
+        {radius({1, 0, 2.0}), radius({}), {1, 0, 2.0}, {8.068, -0.518}, {10, 0}, {8.068, 0.518}, "radius"},
+        // the end arrow at (0, 10) opening towards (1, 10), back along 0:
+        // 4 cos 15 = 3.864, 10 +- 4 sin 15 = 10 +- 1.035
+        {arc({0, 1, 4.0}), arc({}), {0, 1, 4.0}, {3.864, 11.035}, {0, 10}, {3.864, 8.965}, "arc"},
+        // the start arrow at (10, 0) opening towards (10, 1), back along 90:
+        // 10 -+ 3 sin 15 = 10 -+ 0.776, 3 cos 15 = 2.898
+        {angle({1, 0, 3.0}), angle({}), {1, 0, 3.0}, {9.224, 2.898}, {10, 0}, {10.776, 2.898}, "angle"},
+    };
+    for (Case& c : cases) {
+        c.set->SetMarks(c.marks.first, c.marks.second, c.marks.size);
+        EXPECT_EQ(c.made->GetMarkKind(0), c.marks.first) << c.what;
+        EXPECT_EQ(c.made->GetMarkKind(1), c.marks.second) << c.what;
+        EXPECT_EQ(c.made->GetMarkSize(), c.marks.size) << c.what;
+        ASSERT_EQ(c.made->GetMarks().size(), 1u) << c.what;
+        SizeExpectPoint(c.made->GetMarks()[0][0], c.wingPlus, c.what);
+        SizeExpectPoint(c.made->GetMarks()[0][1], c.tip, c.what);
+        SizeExpectPoint(c.made->GetMarks()[0][2], c.wingMinus, c.what);
+        ASSERT_EQ(c.set->GetMarks().size(), 1u) << c.what;
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(c.made->GetMarks()[0][k].x, c.set->GetMarks()[0][k].x) << c.what;
+            EXPECT_EQ(c.made->GetMarks()[0][k].y, c.set->GetMarks()[0][k].y) << c.what;
+        }
+    }
+    // The defaults are a dimension's own: two 3 mm arrows.
+    const CSizeLine plain({0, 5}, {15, 5}, {0, 0}, {15, 0});
+    const CSizeObj::MarkSet own;
+    EXPECT_EQ(own.first, plain.GetMarkKind(0));
+    EXPECT_EQ(own.second, plain.GetMarkKind(1));
+    EXPECT_EQ(own.size, plain.GetMarkSize());
+    EXPECT_THROW(line({1, 1, std::numeric_limits<double>::infinity()}), CadError);
 }
 
 // The box holds the dimension line, the extension lines to their far ends
