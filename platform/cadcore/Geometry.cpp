@@ -17,23 +17,14 @@ constexpr double kGeomTwoPi = 2.0 * std::numbers::pi;
 // drawing can use.
 constexpr double kGeomParallelSine = 1e-12;
 
-[[noreturn]] void geomRefuse(const char* function)
-{
-    throw CadError(CadError::Kind::NonFinite, std::string(function) + ": a coordinate or value is not a finite number");
-}
-
 void geomRequire(const char* function, double v)
 {
-    if (!std::isfinite(v)) {
-        geomRefuse(function);
-    }
+    RequireFinite(function, v);
 }
 
 void geomRequire(const char* function, const CDPoint& p)
 {
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
-        geomRefuse(function);
-    }
+    RequireFinite(function, p);
 }
 
 template <typename... Args> void geomRequireAll(const char* function, const Args&... args)
@@ -493,7 +484,7 @@ int ConnectPara(double d, std::span<const CDPoint> src, std::vector<CDPoint>& ds
 
 void RefuseNonFinite(const char* function)
 {
-    geomRefuse(function);
+    throw CadError(CadError::Kind::NonFinite, std::string(function) + ": a coordinate or value is not a finite number");
 }
 
 } // namespace tarvek::cad

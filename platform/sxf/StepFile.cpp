@@ -716,15 +716,16 @@ private:
         table.resize(table.size() + n);
     }
 
-    // The next place of a table kept ahead of the `used` in it, which it
-    // counts. A hundred thousand features put millions in each: a place
-    // taken this way costs a compare and a store.
     // By as many as it holds, between a thousand and sixty-five thousand:
     // a small file's tables stay small.
     template <class T> static std::size_t growth(const std::vector<T>& table)
     {
         return std::clamp<std::size_t>(table.size(), 1024, 65536);
     }
+
+    // The next place of a table kept ahead of the `used` in it, which it
+    // counts, `room` its size. A hundred thousand features put millions in
+    // each: a place taken this way costs a compare and a store.
     template <class T> static T& slot(std::vector<T>& table, std::size_t& used, std::size_t& room)
     {
         if (used == room) {
@@ -792,99 +793,17 @@ private:
         slot(file_.entityStore, entities_, entitiesRoom_) = e;
     }
 
-    // An integer of at most nine digits and an optional sign, the form
-    // nearly every integer of a drawing takes, read without the general
-    // parser; anything else goes the general way.
-    static std::optional<std::int64_t> plainInteger(std::string_view number)
+    // A number of the plain forms every SXF writer writes (see
+    // quickPlainNumber), read with its result; false, and nothing read, for
+    // any other, which the general way reads or refuses. The window ends
+    // in NULs, as the quick reading needs.
+    bool plainNumber(StepValue& v)
     {
-        std::size_t k = (number[0] == '-' || number[0] == '+') ? 1 : 0;
-        if (number.size() == k || number.size() - k > 9) {
-            return std::nullopt;
-        }
-        std::int64_t n = 0;
-        for (; k < number.size(); ++k) {
-            const char c = number[k];
-            if (c < '0' || c > '9') {
-                return std::nullopt;
-            }
-            n = n * 10 + (c - '0');
-        }
-        return number[0] == '-' ? -n : n;
-    }
-
-    // A decimal of at most fifteen digits and no exponent, the form every
-    // coordinate and angle of an SXF writer takes. Its digits as a whole
-    // number and its power of ten are both exact in a double, so the one
-    // division rounds to the nearest double as the general parser does;
-    // anything else goes the general way.
-    static std::optional<double> plainReal(std::string_view number)
-    {
-        const bool negative = number[0] == '-';
-        std::size_t k = (negative || number[0] == '+') ? 1 : 0;
-        std::int64_t whole = 0;
-        int digits = 0;
-        int decimals = -1; // none before the point
-        for (; k < number.size(); ++k) {
-            const char c = number[k];
-            if (c == '.') {
-                if (decimals >= 0) {
-                    return std::nullopt;
-                }
-                decimals = 0;
-                continue;
-            }
-            if (c < '0' || c > '9' || ++digits > 15) {
-                return std::nullopt;
-            }
-            whole = whole * 10 + (c - '0');
-            decimals += decimals >= 0 ? 1 : 0;
-        }
-        if (decimals < 0 || digits == 0) {
-            return std::nullopt;
-        }
-        const double v = static_cast<double>(whole) / kTens[static_cast<std::size_t>(decimals)];
-        return negative ? -v : v;
-    }
-
-    // A number of the forms plainInteger and plainReal read, read in one
-    // pass over its characters with their results; false, and nothing
-    // read, for any other, which the general way reads or refuses.
-    bool plainNumber(char c, StepValue& v)
-    {
-        const bool negative = c == '-';
-        std::size_t k = i_ + ((negative || c == '+') ? 1 : 0);
-        std::int64_t whole = 0;
-        int digits = 0;
-        int decimals = -1; // none before the point
-        for (; k < s_.size(); ++k) {
-            const char d = s_[k];
-            if (d >= '0' && d <= '9') {
-                if (++digits > 15) {
-                    return false;
-                }
-                whole = whole * 10 + (d - '0');
-                decimals += decimals >= 0 ? 1 : 0;
-            } else if (d == '.') {
-                if (decimals >= 0) {
-                    return false;
-                }
-                decimals = 0;
-            } else {
-                break;
-            }
-        }
-        if (digits == 0 || (k < s_.size() && (s_[k] == 'E' || s_[k] == 'e')) || (decimals < 0 && digits > 9)) {
+        const char* p = s_.data() + i_;
+        if (!quickPlainNumber(p, v)) {
             return false;
         }
-        if (decimals < 0) {
-            v.kind = StepValue::Kind::Integer;
-            v.integer = negative ? -whole : whole;
-        } else {
-            const double r = static_cast<double>(whole) / kTens[static_cast<std::size_t>(decimals)];
-            v.kind = StepValue::Kind::Real;
-            v.real = negative ? -r : r;
-        }
-        i_ = k;
+        i_ = static_cast<std::size_t>(p - s_.data());
         return true;
     }
 
@@ -1012,7 +931,7 @@ private:
             return;
         }
         if (c == '-' || c == '+' || (c >= '0' && c <= '9')) {
-            if (plainNumber(c, v)) {
+            if (plainNumber(v)) {
                 return;
             }
             const std::size_t from = i_;
@@ -1023,13 +942,7 @@ private:
                 ++i_;
             }
             const std::string_view number = s_.substr(from, i_ - from);
-            if (const std::optional<std::int64_t> small = plainInteger(number)) {
-                v.kind = StepValue::Kind::Integer;
-                v.integer = *small;
-            } else if (const std::optional<double> plain = plainReal(number)) {
-                v.kind = StepValue::Kind::Real;
-                v.real = *plain;
-            } else if (number.find('.') == std::string_view::npos) {
+            if (number.find('.') == std::string_view::npos) {
                 const auto n = parseInteger(number);
                 if (!n) {
                     fail("\"" + std::string(number) + "\" is not an integer");
@@ -1126,8 +1039,12 @@ private:
         return true;
     }
 
-    // A number of the forms plainNumber reads, to the same value, a run of
-    // digits at a time; false for any other.
+    // A number of at most fifteen digits, an optional sign and point and no
+    // exponent, an integer of at most nine: the forms every coordinate,
+    // angle and integer of an SXF writer take. Its digits as a whole number
+    // and its power of ten are both exact in a double, so the one division
+    // rounds to the nearest double as the general parser does. Read a run
+    // of digits at a time; false, nothing read, for any other form.
     static bool quickPlainNumber(const char*& p, StepValue& v)
     {
         const bool negative = *p == '-';
