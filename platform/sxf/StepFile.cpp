@@ -797,7 +797,7 @@ private:
     // quickPlainNumber), read with its result; false, and nothing read, for
     // any other, which the general way reads or refuses. The window ends
     // in NULs, as the quick reading needs.
-    bool plainNumber(StepValue& v)
+    [[gnu::noinline]] bool plainNumber(StepValue& v)
     {
         const char* p = s_.data() + i_;
         if (!quickPlainNumber(p, v)) {
