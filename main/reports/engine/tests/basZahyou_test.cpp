@@ -447,9 +447,10 @@ TEST(CoordinateTablesPreview, EveryPartAndFieldIsOnTheShippedForm)
     for (const char* t : {"座　標　一　覧　表", "地表面", "地層線①", "地層線⑳", "すべり面", "定着地盤", "地層名一覧",
                           "粘性土層", "軟岩層", "直線", "円E", "円A", "円B", "円C", "円D"})
         EXPECT_TRUE(Has(texts, t)) << t;
-    // X and Y in their general form
-    EXPECT_TRUE(Has(texts, "7.5"));
-    EXPECT_TRUE(Has(texts, "-7"));
+    // X and Y to the millimetre, as the document prints them
+    EXPECT_TRUE(Has(texts, "7.500"));
+    EXPECT_TRUE(Has(texts, "-7.000"));
+    EXPECT_FALSE(Has(texts, "7.5"));
     // the page stamp with its number
     EXPECT_TRUE(Has(texts, "1"));
     EXPECT_EQ(doc.sheets[0].orientation, reports::Orientation::Landscape);
@@ -467,8 +468,8 @@ TEST(CoordinateTablesPreview, PartsArePlacedOnTheirLines)
     // 18.6 mm, the rows on lines 6 and 7 at 31.5 and 35.8 mm (their fields
     // 0.2 mm lower)
     EXPECT_EQ(TopOf(sheet, "地表面"), 1860);
-    EXPECT_EQ(TopOf(sheet, "12.25"), 3170);
-    EXPECT_EQ(TopOf(sheet, "2.5"), 3600);
+    EXPECT_EQ(TopOf(sheet, "12.250"), 3170);
+    EXPECT_EQ(TopOf(sheet, "2.500"), 3600);
     EXPECT_EQ(TopOf(sheet, "座　標　一　覧　表"), 1000);
 }
 
@@ -512,7 +513,8 @@ TEST(CoordinateTablesPreview, ALongNameIsPrintedCondensedNotRefused)
     EXPECT_EQ(run->pages, 1);
     const auto texts = SheetTexts(run->rpt.Document().sheets.at(0));
     EXPECT_TRUE(Has(texts, std::string(60, 'W')));
-    EXPECT_TRUE(Has(texts, "-123456.789012345"));
+    EXPECT_TRUE(Has(texts, "-123456.789"));
+    EXPECT_TRUE(Has(texts, "0.000"));
 }
 
 TEST(CoordinateTablesPreview, AMissingFormEndsTheRunWithoutKeepingPages)
