@@ -79,10 +79,10 @@ inline void OpenSearchConditions(catalogdb::CatalogDatabase& connection)
 inline SelectionCase NarrowedBySearch()
 {
     SelectionCase c;
-    c.marks.setZairyouType({false, true, false});        // シース材主体
-    c.marks.setKataType({true, true, false, false});     // 引張力, 圧縮力
-    c.marks.setTeityakuguType({true, true, false});      // くさび, ナット
-    c.marks.setSyoumeisyoType({false, false});           // any certificate
+    c.marks.setZairyouType({false, true, false});    // シース材主体
+    c.marks.setKataType({true, true, false, false}); // 引張力, 圧縮力
+    c.marks.setTeityakuguType({true, true, false});  // くさび, ナット
+    c.marks.setSyoumeisyoType({false, false});       // any certificate
     catalogdb::CatalogDatabase connection;
     OpenSearchConditions(connection);
     anchor::CSelectAncList list;
