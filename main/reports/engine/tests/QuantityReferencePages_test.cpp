@@ -118,8 +118,8 @@ TEST_F(QuantityReferencePages, TheTypesAreNamedAlikeOnEveryPage)
     for (int k = 0; k < 3; ++k) {
         EXPECT_TRUE(Holds(summary.at(k + 1), names[k])) << names[k];
         EXPECT_TRUE(Holds(summary.at(k + 1), counts[k])) << names[k];
-        EXPECT_TRUE(Holds(RowsOf(sheets.Doc().Page(k + 2)).at(0),
-                          std::string("アンカー設置 (") + names[k] + ") 計算書"))
+        EXPECT_TRUE(
+            Holds(RowsOf(sheets.Doc().Page(k + 2)).at(0), std::string("アンカー設置 (") + names[k] + ") 計算書"))
             << names[k];
         EXPECT_TRUE(Holds(head, "No." + std::to_string(k + 1)));
         EXPECT_TRUE(Holds(head, names[k]));
