@@ -1,7 +1,8 @@
 // Draws the figures of the steel wale report into data/HanData/Form (our own
 // schematic drawings, PNG at 150 dots per inch, so that a picture Word takes
-// at its own size fits the page; the report asks for ".emf" and the drivers
-// read the ".png" of the same name). Each is drawn in the shape of the place
+// at its own size fits the page, and the same drawing as an SVG beside it for
+// the printed pages; the report asks for ".emf" and the drivers read the
+// ".svg" or the ".png" of the same name). Each is drawn in the shape of the place
 // the report gives it (the page forms' image fields are as wide as the shape
 // asks, the Word pictures fit their boxes), its labels the symbols the
 // report's text uses:
@@ -29,6 +30,7 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -109,12 +111,24 @@ void wale(QPainter& p, QPointF centre, double h, double b, bool channel)
     p.drawRect(QRectF(left, channel ? top + b - tw : centre.y() - tw / 2, h, tw));
 }
 
+// Diagonal hatching inside `box`, drawn as lines (a pattern brush does not
+// carry over into the SVG the printed pages draw).
+void hatch(QPainter& p, const QRectF& box, const QColor& colour, double pitch = 9)
+{
+    // Each line rises at 45° from the foot of the box, cut to its sides
+    // (a clip does not carry over into the SVG either).
+    p.setPen(QPen(colour, 1));
+    for (double x = box.left() - box.height(); x < box.right(); x += pitch) {
+        const double from = std::max(x, box.left()), to = std::min(x + box.height(), box.right());
+        if (from < to)
+            p.drawLine(QPointF(from, box.bottom() - (from - x)), QPointF(to, box.bottom() - (to - x)));
+    }
+}
+
 // The retaining wall (piles) with its face at x, the ground hatched behind it.
 void wall(QPainter& p, double x, double top, double bottom, double thickness = 30)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(QBrush(kGround, Qt::BDiagPattern));
-    p.drawRect(QRectF(10, top, x - thickness - 10, bottom - top));
+    hatch(p, QRectF(10, top, x - thickness - 10, bottom - top), kGround);
     p.setPen(QPen(kEdge, 2));
     p.setBrush(kConcrete);
     p.drawRect(QRectF(x - thickness, top, thickness, bottom - top));
@@ -357,9 +371,7 @@ void plateBending(QPainter& p)
     text(p, QRectF(30, 440, 400, 30), QStringLiteral("支圧板（正面）　X' ＝ G／2"), 22, Qt::AlignLeft);
     // the plate as a cantilever of X from the member, Td/2 at the nut's edge
     const double x0 = 520, y0 = 220, len = 180;
-    p.setPen(Qt::NoPen);
-    p.setBrush(QBrush(kEdge, Qt::BDiagPattern));
-    p.drawRect(QRectF(x0 - 24, y0 - 60, 24, 120));
+    hatch(p, QRectF(x0 - 24, y0 - 60, 24, 120), kEdge, 7);
     p.setPen(QPen(kEdge, 2));
     p.drawLine(QPointF(x0, y0 - 60), QPointF(x0, y0 + 60));
     p.setPen(QPen(kSteel, 10));
@@ -476,7 +488,8 @@ void spread(QPainter& p, bool toG)
     text(p, QRectF(0, 80, 400, 44), QStringLiteral("B（分布幅）"), 30);
 }
 
-// A drawing of `width` x `height` pixels saved at 150 dots per inch.
+// A drawing of `width` x `height` pixels saved at 150 dots per inch, and as
+// vectors beside it.
 bool save(const QString& folder, const QString& name, int width, int height, const std::function<void(QPainter&)>& draw)
 {
     QImage image = figures::render(width, height, draw);
@@ -488,7 +501,7 @@ bool save(const QString& folder, const QString& name, int width, int height, con
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
-    return true;
+    return figures::saveVector(path, width, height, draw);
 }
 
 } // namespace

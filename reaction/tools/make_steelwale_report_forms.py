@@ -21,7 +21,7 @@ report draws them at the top offset of the sheet it continues.
 import sys
 
 import report_forms_common as forms
-from report_forms_common import FO, SIZE, WO, Cell, Col, Img, Page, Pic, S, Span, TablePart
+from report_forms_common import FO, ROW, SIZE, WO, Cell, Col, Img, Page, Pic, S, Span, TablePart
 
 # Word spells these with half-width letters.
 WORD_NAMES = {"τｓa": "τsa", "上部Sｘmax": "上部Sxmax", "下部Sｘmax": "下部Sxmax", "Sｘmax": "Sxmax",
@@ -227,7 +227,9 @@ def summary(name, report, uniform):
         lines += [
             ["単位", U("（kgf／cm", "(N/mm"), S("2"), ")", "　長さ", U("（cm", "(mm"), ")", "　w：", U("tf／m", "kN/m")],
         ]
-    return Page(name, "鋼製腹起こしの設計計算一覧表" if not report else title, lines)
+    # The report's summary keeps room below it for the list of the other
+    # chapters' checks.
+    return Page(name, "鋼製腹起こしの設計計算一覧表" if not report else title, lines, row=ROW if not report else 540)
 
 
 def results_page(name, rows):
@@ -238,9 +240,9 @@ def results_page(name, rows):
     for i in range(1, rows + 1):
         table.append([Cell(T(f"結果部位_{i}", 22), align="left"), Cell(T(f"結果項目_{i}", 22), align="left"),
                       T(f"結果値_{i}", 18), T(f"結果許容_{i}", 22), T(f"結果判定_{i}", 4)])
-    return Page(name, "", [
+    return Page(name, "", row=540, lines=[
         H("ブラケット・鋼製台座の照査結果" if rows > 5 else "ブラケットの照査結果"),
-        TablePart(forms.Table(columns, table, row=540, head_row=420)),
+        TablePart(forms.Table(columns, table, row=470, head_row=400)),
         [F("総合判定", text=True, width=94, lines=2)],
     ])
 
@@ -509,7 +511,7 @@ O142 = Page("O142_1", "", [
     H("７．まとめ"),
     ["以上より、腹起こし材", T("型", 2, tight=True), "－", F("H", width=4), "×", F("B", width=4), "×", F("t1", width=5),
      "×", F("t2", width=5), "（", F("本数", width=2), "本1組）"],
-    [T("TEXT_3", 38, tight=True), T("TEXT_4", 10)],
+    [T("TEXT_3", 38, tight=True), T("TEXT_4", 10, tight=True)],
 ])
 
 

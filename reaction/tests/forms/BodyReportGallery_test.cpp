@@ -538,12 +538,11 @@ TEST_F(SteelWaleGallery, WithPedestalPrintedAndWordPagesRead)
     for (const char* h : {"11", "11.1", "12", "12.1", "12.2", "13"})
         all.push_back(h);
     EXPECT_EQ(HeadingsFrom(folder / "wale-pedestal.pdf", "1"), all);
-    // As the bracket's report, the checks of the brackets and the pedestal on
-    // a sheet after the summary (they do not fit below it), the pedestal's
-    // members 11.1 on a sheet of their own below its figure's, the bearing
+    // As the bracket's report (the pedestal's checks too below the summary),
+    // then the pedestal 11 with its figure, its members 11.1, the bearing
     // plate's shear 12.1 and bending 12.2 each with its figure, the summary
-    // 13 below 12.2: 16 sheets.
-    EXPECT_EQ(test_support::PdfPages(folder / "wale-pedestal.pdf"), 16);
+    // 13 below 12.2: 15 sheets.
+    EXPECT_EQ(test_support::PdfPages(folder / "wale-pedestal.pdf"), 15);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"wale-pedestal-word"}, scratch / "office");
     EXPECT_EQ(HeadingsFrom(folder / "wale-pedestal-word.pdf", "1"), all);
