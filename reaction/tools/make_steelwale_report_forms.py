@@ -381,8 +381,8 @@ def moments(case, load, share):
 def point_moments(load, share):
     return [
         ["分担荷重　P ＝ Tdx・" + share + "／(n＋m) ＝", *X("式P", 30), "＝", A(load, width=8), FU],
-        ["最大曲げモーメント　Mxmax ＝ P・", *ll(), "・", *lr(), "／", *ell(), "＝", *X("式M1", 36), "＝",
-         A("Mxmax", width=10), MU],
+        ["最大曲げモーメント　Mxmax ＝ P・", *ll(), "・", *lr(), "／", *ell()],
+        ["　＝", *X("式M1", 40), "＝", A("Mxmax", width=10), MU],
     ]
 
 
@@ -429,8 +429,8 @@ def shears(name, case, load, title, lower):
     lines = [H(title)]
     lines += shear_lines(case, load)
     lines += [
-        ["（スパン長", *ell(), "＝", B("l", width=6), "m　", *ll(), "＝", field("ll", width=6), "m　", *lr(), "＝",
-         field("lr", width=6), "m）"],
+        ["（杭の間隔" if case == "point" else "（スパン長", *ell(), "＝", B("l", width=6), "m　", *ll(), "＝",
+         field("ll", width=6), "m　", *lr(), "＝", field("lr", width=6), "m）"],
         ["最大せん断力　Sxmax ＝", A("Sxmax", width=10), FU],
     ]
     return Page(name, "", lines)
@@ -453,8 +453,8 @@ def vertical(name, uniform):
     lines = [
         H("5.3　鉛直荷重（弱軸方向）"),
         ["鉛直分力　Py ＝ Tdy ＝", A("Py", width=8), FU],
-        ["（スパン長", *ell(), "＝", A("l", width=6), "m　", *ll(), "＝", A("ll", width=6), "m　", *lr(), "＝",
-         A("lr", width=6), "m）"],
+        ["（スパン長" if uniform else "（杭の間隔", *ell(), "＝", A("l", width=6), "m　", *ll(), "＝", A("ll", width=6),
+         "m　", *lr(), "＝", A("lr", width=6), "m）"],
     ]
     if uniform:
         lines += [
@@ -466,8 +466,8 @@ def vertical(name, uniform):
     else:
         lines += [
             ["鉛直分力を、杭の間に作用する集中荷重とする。"],
-            ["最大曲げモーメント　Mymax ＝ Py・", *ll(), "・", *lr(), "／", *ell(), "＝", *X("式My", 36), "＝",
-             A("Mymax", width=8), MU],
+            ["最大曲げモーメント　Mymax ＝ Py・", *ll(), "・", *lr(), "／", *ell()],
+            ["　＝", *X("式My", 40), "＝", A("Mymax", width=8), MU],
             ["左のせん断力　Syl ＝ Py・", *lr(), "／", *ell(), "＝", *X("式Syl", 30), "＝", A("Syl", width=8), FU],
             ["右のせん断力　Syr ＝ Py・", *ll(), "／", *ell(), "＝", *X("式Syr", 30), "＝", A("Syr", width=8), FU],
             ["最大せん断力　Symax ＝ max(Syl, Syr) ＝", A("Symax", width=8), FU],
