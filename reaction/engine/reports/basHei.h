@@ -101,6 +101,9 @@ struct Overhang {
 Overhang LongerOverhang(const ResultReportData& rd, int direction, bool ascii);
 // The punching perimeter's formula and its worked text.
 std::string PerimeterFormula(bool squarePlate);
+// The rule the moment's check position xm follows, before its value
+// ("b／2 ＝"); empty for a position the case gives.
+std::string MomentPositionRule(const ResultReportData& rd);
 // In mm, or in cm (`inCm`) where the stress is worked in kgf/cm2.
 std::string PerimeterWorked(const ResultReportData& rd, bool squarePlate, bool inCm = false);
 // τp within τpa.

@@ -219,6 +219,8 @@ void WriteMaxForces1(PrnRtnDoc& out, const ReportState& state, const ResultRepor
     out.SetWordNum("Mmax2", rd.rdMmax[2], "###0.00");
     out.SetWordNum("Smax2", rd.rdSmax[2], "###0.00");
     out.SetWordNumAll("xm", rd.rdXm, "0.000");
+    if (rd.rdXm != 0)
+        out.SetWordField("xm式", basHeiPages::MomentPositionRule(rd));
     const int share = rd.rdShareCode >= 1 && rd.rdShareCode <= 3 ? rd.rdShareCode : 1;
     out.SetWordNumAll("xs", rd.rdXs[static_cast<std::size_t>(share - 1)], "0.000");
     out.NewPage();
@@ -236,6 +238,8 @@ void WriteMaxForces2(PrnRtnDoc& out, const ReportState& state, const ResultRepor
     out.SetWordNumAll("l2a", o.Length, "#0.00");
     out.SetWordFieldAll("LsoeA", o.Label);
     out.SetWordNumAll("xm", rd.rdXm, "0.000");
+    if (rd.rdXm != 0)
+        out.SetWordField("xm式", basHeiPages::MomentPositionRule(rd));
     out.SetWordNum("MmaxA", rd.rdMmax[2], "###0.00");
     out.SetWordNum("Mmax2", rd.rdMmax[2], "###0.00");
     out.SetWordNum("SmaxA", rd.rdSmax[2], "###0.00");
@@ -249,7 +253,7 @@ void WritePunchingShear(PrnRtnDoc& out, const ReportState& state, const ResultRe
 {
     out.NewPage();
     out.InsertWordTemplate("H181.doc");
-    SetWordUnits(out, state, {Unit::ForcePerAnchor, Unit::Stress, Unit::Length});
+    SetWordUnits(out, state, {Unit::Stress, Unit::Length, Unit::BareSectionForce});
     const std::string ch = std::to_string(state.ChapterNo);
     out.SetWordField("節_1", ch + "．押し抜きせん断応力度");
     out.SetWordField("節_2", ch + ".1　検討条件");
