@@ -31,12 +31,15 @@ WIDTH = {"ブロック": 12, "負担1": 72, "許容応力度": 30, "Td名": 4, "
          "節_2": 30, "節_3": 30, "仮想梁幅": 90, "Setu": 70, "作用荷重": 30, "LsoeA": 4, "モーメント": 40,
          "up_shiki1": 16, "up_shiki2": 30, "xm式": 16}
 LINES = {"負担1": 2, "仮想梁幅": 2}
+# The body's name opens a sentence: what follows stands against it. Its
+# field is as wide as the name ("平板ブロック", "十字ブロック").
+TIGHT = {"ブロック"}
 
 
 def F(name, k="one", word=None):
     """A field: `k` how Word fills it ("one" once, "all" every numbered copy)."""
     return forms.F(name, word if word is not None else WORD_NAMES.get(name, name), k, WIDTH.get(name),
-                   name in TEXT_FIELDS, lines=LINES.get(name, 1))
+                   name in TEXT_FIELDS, lines=LINES.get(name, 1), tight=name in TIGHT)
 
 
 def A(name, word=None):

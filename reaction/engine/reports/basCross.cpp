@@ -264,6 +264,8 @@ void WriteBearingCheck(CribRun& run)
     const ResultReportData& rd = run.Data;
     PrnRtn& out = run.Out;
     const bool corrected = rd.rdHoseiCode != 1;
+    // A short chapter: on the sheet before when it fits there.
+    out.ContinueWhenFits();
     cfd::Start(run, rd.rdSectionCode == 1 ? "J131_3" : "J131_4", 0, 0);
     out.SetTextField("Td名", corrected ? "Td'" : "Td");
     out.SetUnitNumField("Td", corrected ? rd.rdTdDash : rd.rdTd, "##0.00", "###0.0");

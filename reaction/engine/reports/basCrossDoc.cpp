@@ -173,6 +173,8 @@ void WriteJ121(PrnRtnDoc& out, const ReportState& state, const ResultReportData&
 void WriteJ131(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
 {
     const std::string file = rd.rdSectionCode == 1 ? "J131_3.doc" : "J131_4.doc";
+    // A short chapter: on the sheet before when it fits there.
+    out.ContinueWhenFits();
     const bool corrected = rd.rdHoseiCode == 2;
     OnPage(file, [&] {
         Insert(out, file);

@@ -293,6 +293,8 @@ void WriteAllowableStresses(PrnRtn& out, const ReportState& state, const ResultR
 
 void WriteBearingCheck(PrnRtn& out, const ReportState& state, const ResultReportData& rd)
 {
+    // A short chapter: on the sheet before when it fits there.
+    out.ContinueWhenFits();
     hfd::Start(out, state, "H131_2");
     hfd::SetTd(out, rd);
     out.SetUnitNumField("qa", rd.rdSiji, "##0.0  ", "###0    ");
@@ -312,6 +314,8 @@ void WriteVirtualBeamWidth(PrnRtn& out, const ReportState& state, const ResultRe
 {
     // A formula outside the nine has no page: the form control refuses the
     // missing form by name.
+    // A short chapter: on the sheet before when it fits there.
+    out.ContinueWhenFits();
     hfd::Start(out, state, basHeiPages::VirtualBeamWidthPage(rd));
     out.SetTextField("節", hfd::Chapter(state));
     out.SetNumField("u", rd.rdShiatsu2 / 1000.0, "0.000");
@@ -342,6 +346,8 @@ void WriteLoads(PrnRtn& out, const ReportState& state, const ResultReportData& r
         out.EndPage(0);
         hfd::Start(out, state, page, -1, 2000);
     } else {
+        // A short chapter: on the sheet before when it fits there.
+        out.ContinueWhenFits();
         hfd::Start(out, state, page);
     }
     out.SetTextField("節", ch);

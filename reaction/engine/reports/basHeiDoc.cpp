@@ -140,6 +140,8 @@ void WriteAllowableStresses(PrnRtnDoc& out, const ReportState& state, const Resu
 
 void WriteBearingCheck(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
 {
+    // A short chapter: on the sheet before when it fits there.
+    out.ContinueWhenFits();
     out.InsertWordTemplate("H131_2.doc");
     SetWordUnits(out, state, {Unit::ForcePerAnchor, Unit::Pressure});
     hdd::SetTdAll(out, rd);
@@ -158,6 +160,8 @@ void WriteVirtualBeamWidth(PrnRtnDoc& out, const ReportState& state, const Resul
 {
     const std::string page = basHeiPages::VirtualBeamWidthPage(rd);
     basHeiPages::CheckVirtualBeamWidthPage(rd, page + ".doc");
+    // A short chapter: on the sheet before when it fits there.
+    out.ContinueWhenFits();
     out.InsertWordTemplate(page + ".doc");
     out.SetWordField("章題", std::to_string(state.ChapterNo) + "．仮想梁幅");
     out.SetWordNum("u", rd.rdShiatsu2 / 1000.0, "0.000");
@@ -180,6 +184,9 @@ void WriteLoads(PrnRtnDoc& out, const ReportState& state, const ResultReportData
         // heading template stays empty, else the heading would print twice.
         out.InsertWordTemplate("Header2.doc");
         out.SetWordField("Setu", "");
+    } else {
+        // A short chapter: on the sheet before when it fits there.
+        out.ContinueWhenFits();
     }
     out.InsertWordTemplate(page + ".doc");
     SetWordUnits(out, state, {Unit::ForcePerAnchor, Unit::LineLoad});

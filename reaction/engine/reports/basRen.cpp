@@ -355,6 +355,8 @@ void WriteBearingCheck(PlateRun& run)
 {
     const ResultReportData& d = run.Data;
     PrnRtn& out = run.Out;
+    // A short chapter: on the sheet before when it fits there.
+    out.ContinueWhenFits();
     prd::StartPage(run, d.rdStructCode == 1 ? "R131_2" : "R131_4");
     const bool corrected = d.rdHoseiCode != 1;
     out.SetTextField("Td名", corrected ? "Td'" : "Td");

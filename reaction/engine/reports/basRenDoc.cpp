@@ -162,6 +162,8 @@ void WriteDesignLoads(PrnRtnDoc& out, const ReportState& state, const ResultRepo
 
 void WriteBearingCheck(PrnRtnDoc& out, const ReportState& state, const ResultReportData& d)
 {
+    // A short chapter: on the sheet before when it fits there.
+    out.ContinueWhenFits();
     pdd::Insert(out, d.rdStructCode == 1 ? "R131_2" : "R131_4");
     basHeiDoc::SetWordUnits(out, state, {basHeiDoc::WordUnit::ForcePerAnchor, basHeiDoc::WordUnit::Pressure});
     const bool corrected = d.rdHoseiCode != 1;
