@@ -115,6 +115,9 @@ H111 = Page("H111", "", [
     FO(heading("１．２　荷重の負担")),
     WO(heading("１．１．１　荷重の負担")),
     [F("負担1")],
+    # The virtual beams the sentence speaks of, down to where the safety
+    # statement is stacked (11500 on the sheet, 800 below the form's top).
+    Img("荷重図", "荷重図", 5600),
 ])
 
 

@@ -110,6 +110,10 @@ def load_sharing(name, single):
     else:
         lines += [[T(f"荷重負担{i}", 78)] for i in range(1, 5)]
         lines.append(["仮想梁の長さ", *ELL, "はアンカー間隔とする。"])
+    # The anchors, the virtual beam length and the beam model, down to where
+    # the safety statement is stacked (12000 or 13000, 19000 on the sheet,
+    # 800 below the form's top).
+    lines.append(forms.Img("荷重図", "荷重図", 12000 if single else 5000))
     return forms.Page(name, "", lines)
 
 

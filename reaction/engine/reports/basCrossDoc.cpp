@@ -119,6 +119,8 @@ void WriteH111(PrnRtnDoc& out, const ResultReportData& rd, CribFrameDoc& doc)
     OnPage("H111.doc", [&] {
         Insert(out, "H111.doc");
         out.SetWordFieldAll("ブロック", "十字ブロック");
+        // By its name: the pictures stand beside the templates.
+        out.SetWordPicture("荷重図", basHeiPages::kCrossLoadSharingFigure, 150, 55);
         std::string sentence;
         switch (rd.rdShareCode) {
         case 1:

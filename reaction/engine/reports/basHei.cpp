@@ -246,6 +246,7 @@ void WriteLoadSharingPage(PrnRtn& out, const ReportState& state, const ResultRep
     hfd::Start(out, state, "H111");
     out.SetTextField("ブロック", "平板ブロック");
     out.SetTextField("負担1", basHeiPages::LoadSharingText(rd, false));
+    out.SetImageField("荷重図", state.FormPath + basHeiPages::kLoadSharingFigure);
     out.EndPage(0);
 }
 

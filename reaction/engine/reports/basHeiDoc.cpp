@@ -95,6 +95,8 @@ void WriteLoadSharingPage(PrnRtnDoc& out, const ResultReportData& rd)
     out.InsertWordTemplate("H111.doc");
     out.SetWordFieldAll("ブロック", "平板ブロック");
     out.SetWordField("負担1", basHeiPages::LoadSharingText(rd, true));
+    // By its name: the pictures stand beside the templates.
+    out.SetWordPicture("荷重図", basHeiPages::kLoadSharingFigure, 150, 55);
 }
 
 void WriteDesignLoads(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)

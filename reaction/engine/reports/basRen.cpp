@@ -312,6 +312,7 @@ void WriteLoadSharing(PlateRun& run)
             out.SetTextField("荷重負担" + std::to_string(i + 1), s.Sentences[i]);
     }
     out.SetEllField("エル");
+    out.SetImageField("荷重図", run.State.FormPath + (s.Single ? "RenKajuu1.png" : "RenKajuu0.png"));
     out.EndPage(0);
     const NoriChapterValues values = prd::SafetyStatementValues(run.Crib);
     NoriChapterContext c{out, run.State, values};

@@ -121,6 +121,8 @@ void WriteLoadSharing(PrnRtnDoc& out, const ResultReportData& d, CribFrameDoc& c
 {
     const PlateLoadSharing s = PlateLoadSharingOf(d);
     pdd::Insert(out, s.Form);
+    // By its name: the pictures stand beside the templates.
+    out.SetWordPicture("荷重図", s.Single ? "RenKajuu1.png" : "RenKajuu0.png", 150, s.Single ? 119 : 49);
     if (s.Single) {
         out.SetWordField("負担1", WordDigits(s.Sentences[0]));
     } else {
