@@ -13,10 +13,10 @@
 //                 neighbours) and the continuous beam on the anchors under w
 //                 (pages R111_0 and R111_1, drawn in their boxes' shapes)
 // Each is drawn in the proportions of the box its page gives it, so that it
-// is neither stretched nor cut; PNG, 8-bit.
+// is neither stretched nor cut; PNG, 8-bit, and the SVG beside it.
 //
 // Run once by hand when a drawing changes (not part of the build):
-//   g++ -std=c++20 -fPIC scripts/draw_block_report_figures.cpp $(pkg-config --cflags --libs Qt6Gui) -o
+//   g++ -std=c++20 -fPIC scripts/draw_block_report_figures.cpp $(pkg-config --cflags --libs Qt6Gui Qt6Svg) -o
 //   /tmp/draw_block_report_figures && QT_QPA_PLATFORM=offscreen /tmp/draw_block_report_figures data/HanData
 
 #include "report_figure_drawing.h"
@@ -197,6 +197,9 @@ bool savePng(const QString& folder, const QString& name, int width, int height,
 {
     const QImage image = figures::render(width, height, draw);
     const QString path = folder + QLatin1Char('/') + name;
+    // The printed pages draw the vectors, the Word documents the bitmap.
+    if (!figures::saveVector(path, width, height, draw))
+        return false;
     if (!image.save(path, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
