@@ -111,7 +111,10 @@ void blockSharing(QPainter& p, bool plate)
                        QStringLiteral("b"), {24, 0});
     text(p, QRectF(c.x() + b2 + 8, c.y() - 12, 130, 24), QStringLiteral("横梁（2方向）"), 16, Qt::AlignLeft);
     text(p, QRectF(c.x() + 8, c.y() + b1 - 40, 130, 24), QStringLiteral("縦梁（1方向）"), 16, Qt::AlignLeft);
-    text(p, QRectF(c.x() - 170, 398, 340, 24), plate ? QStringLiteral("平面図（b：仮想梁幅，u：支圧板の幅）") : QStringLiteral("平面図（b：梁幅，u：支圧板の幅）"), 16);
+    text(p, QRectF(c.x() - 170, 398, 340, 24),
+         plate ? QStringLiteral("平面図（b：仮想梁幅，u：支圧板の幅）")
+               : QStringLiteral("平面図（b：梁幅，u：支圧板の幅）"),
+         16);
 
     // the beam of direction 1: two cantilevers held at the anchor, Td on the
     // bearing plate u above, the line load w1 of the ground under them
@@ -134,7 +137,8 @@ void blockSharing(QPainter& p, bool plate)
     figures::dimension(p, QPointF(mid, y + 110), QPointF(right, y + 110), QStringLiteral("ℓ1b"), {50, 0});
     figures::dimension(p, QPointF(mid - 30, y - 30), QPointF(mid + 30, y - 30), QString(), {0, 0});
     text(p, QRectF(mid - 60, y - 44, 26, 24), QStringLiteral("u"), 18, Qt::AlignRight);
-    text(p, QRectF(left - 20, 398, right - left + 40, 24), QStringLiteral("縦梁の計算モデル（横梁も同様に w2，ℓ2a，ℓ2b）"), 16);
+    text(p, QRectF(left - 20, 398, right - left + 40, 24),
+         QStringLiteral("縦梁の計算モデル（横梁も同様に w2，ℓ2a，ℓ2b）"), 16);
 }
 
 // The continuous plate in plan: the anchors at the spans, the virtual beam
@@ -164,12 +168,12 @@ void plateSharing(QPainter& p, double width, double height)
                        {40, 0});
     figures::dimension(p, QPointF(o.x() + w + 20, o.y() + over), QPointF(o.x() + w + 20, o.y() + over + span),
                        QStringLiteral("ℓ1"), {0, 40});
-    figures::dimension(p, QPointF(o.x() + w + 20, o.y()), QPointF(o.x() + w + 20, o.y() + over),
-                       QStringLiteral("ℓ1a"), {0, 44});
+    figures::dimension(p, QPointF(o.x() + w + 20, o.y()), QPointF(o.x() + w + 20, o.y() + over), QStringLiteral("ℓ1a"),
+                       {0, 44});
     figures::dimension(p, QPointF(mid.x() - span / 2, mid.y() + 40), QPointF(mid.x() + span / 2, mid.y() + 40),
                        QStringLiteral("ℓ"), {24, 0, false});
-    text(p, QRectF(o.x() - 40, o.y() + w + 14, w + 80, 24), QStringLiteral("平面図（ℓ ＝（隣り合うアンカーとの距離の和）／２）"),
-         16);
+    text(p, QRectF(o.x() - 40, o.y() + w + 14, w + 80, 24),
+         QStringLiteral("平面図（ℓ ＝（隣り合うアンカーとの距離の和）／２）"), 16);
 
     // the continuous beam on the anchors under the line load w
     const double left = tall ? 130 : 560;
@@ -189,7 +193,8 @@ void plateSharing(QPainter& p, double width, double height)
                        {36, 0, false});
     figures::dimension(p, QPointF(first + 2 * s, y + 62), QPointF(right, y + 62), QStringLiteral("ℓ1b"),
                        {44, 0, false});
-    text(p, QRectF(left, y + 100, right - left, 24), QStringLiteral("仮想梁の計算モデル（アンカー位置を支点とする連続梁）"), 16);
+    text(p, QRectF(left, y + 100, right - left, 24),
+         QStringLiteral("仮想梁の計算モデル（アンカー位置を支点とする連続梁）"), 16);
 }
 
 bool savePng(const QString& folder, const QString& name, int width, int height,
@@ -224,13 +229,14 @@ int main(int argc, char** argv)
         blockSharing(p, true);
     });
     ok = ok && savePng(form, QStringLiteral("JujiKajuu.png"), 1165, 427, [](QPainter& p) {
-        p.translate(82, 0);
-        blockSharing(p, false);
-    });
+             p.translate(82, 0);
+             blockSharing(p, false);
+         });
     ok = ok && savePng(form, QStringLiteral("RenKajuu0.png"), 1224, 400, [](QPainter& p) {
-        p.translate(112, 0);
-        plateSharing(p, 1000, 400);
-    });
-    ok = ok && savePng(form, QStringLiteral("RenKajuu1.png"), 1000, 793, [](QPainter& p) { plateSharing(p, 1000, 793); });
+             p.translate(112, 0);
+             plateSharing(p, 1000, 400);
+         });
+    ok = ok &&
+         savePng(form, QStringLiteral("RenKajuu1.png"), 1000, 793, [](QPainter& p) { plateSharing(p, 1000, 793); });
     return ok ? 0 : 1;
 }
