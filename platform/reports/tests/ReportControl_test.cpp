@@ -368,7 +368,7 @@ TEST_F(ReportControlTest, AFieldOfSeveralLinesBreaksATooWideText)
         {std::string(45, 'A'), {std::string(20, 'A'), std::string(25, 'A')}, 1},
         {"一二三四五六 , 七八九十", {"一二三四五六 , ", "七八九十"}, 0},
         {"一 二三四五六七八九十壱", {"一 二三四五六七八九", "十壱"}, 0}, // a blank too early to break at
-        {"一二三四五六 七八九十。", {"一二三四五六 七八九", "十。"}, 0},  // a sentence breaks anywhere
+        {"一二三四五六 七八九十。", {"一二三四五六 七八九", "十。"}, 0}, // a sentence breaks anywhere
         {"ABCDEFGHIJKLMNOP QRSTUV", {"ABCDEFGHIJKLMNOP ", "QRSTUV"}, 0},
     };
     for (const Case& c : cases) {
