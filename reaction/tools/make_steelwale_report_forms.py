@@ -110,11 +110,11 @@ def lr():
 
 
 def la():
-    return ["l", T("a", 2, k="both", tight=True)]
+    return ["l", T("a", 2, k="both", tight=True, joined=True)]
 
 
 def lb():
-    return ["l", T("b", 2, k="both", tight=True)]
+    return ["l", T("b", 2, k="both", tight=True, joined=True)]
 
 
 def X(name, width):
@@ -362,7 +362,7 @@ def moments(case, load, share):
     ]
     lines += overhangs()
     if case == "spans":
-        lines += [["支点の曲げモーメント　M1 ＝ w・", *ell(), S("2"), "／", A("分母", width=2, align="left", tight=True)],
+        lines += [["支点の曲げモーメント　M1 ＝ w・", *ell(), S("2"), "／", A("分母", width=2, align="left", tight=True, joined=True)],
                   ["　　＝", *X("式M1", 44), "＝", A("Mx1max", width=10), MU]]
     elif case == "none":
         lines += [["スパン中央の曲げモーメント　M1 ＝ w・", *ell(), S("2"), "／8"],
@@ -413,7 +413,7 @@ def shear_lines(case, load):
     lines += overhangs()
     lines += [["張出し部のせん断力　S1 ＝ w・", *la(), "＝", *X("式S1", 26), "＝", A("Sx1max", width=8), FU]]
     if case == "spans":
-        lines += [["支点のせん断力　S2 ＝", A("分子", width=2, tight=True), "／", A("分母", width=2, align="left", tight=True),
+        lines += [["支点のせん断力　S2 ＝", A("分子", width=2, tight=True), "／", A("分母", width=2, align="left", tight=True, joined=True),
                    "・w・", *ell(), "＝",
                    *X("式S2", 34), "＝", A("Sx2max", width=8), FU]]
     elif case == "unequal":
@@ -512,7 +512,7 @@ O142 = Page("O142_1", "", [
     H("７．まとめ"),
     ["以上より、腹起こし材", T("型", 2, tight=True), "－", F("H", width=4), "×", F("B", width=4), "×", F("t1", width=5),
      "×", F("t2", width=5), "（", F("本数", width=2), "本1組）"],
-    [T("TEXT_3", 38, tight=True), T("TEXT_4", 10, tight=True)],
+    [T("TEXT_3", 38, tight=True), T("TEXT_4", 10, tight=True, joined=True)],
 ])
 
 
@@ -668,7 +668,7 @@ def weld(name):
         ["脚長　D ＝", F("Kyaku", width=4), "mm　のど厚　a ＝ D・cos45° ＝", F("Nodoatu", width=4),
          "mm（小数点以下切捨て）", T("片両", 4, tight=True), "すみ肉溶接"],
         ["溶接長　L ＝", T("BC", 8, align="right"), "mm"],
-        ["許容せん断応力度（", T("応力タイプ", 4, tight=True), "）　τa ＝", F("Ta", width=6), *SI_STRESS, "係数　k ＝",
+        ["許容せん断応力度（", T("応力タイプ", 4, tight=True, joined=True), "）　τa ＝", F("Ta", width=6), *SI_STRESS, "係数　k ＝",
          F("比率", width=4), "（", F("比率100", width=3), "％）"],
         ["見込み許容せん断応力度　τa' ＝ k・τa ＝", *X("式τa", 20), "＝", B("Taua", width=6), *SI_STRESS],
         ["断面係数　Z' ＝ a・L", S("2"), "／6", T("Ryou1", 5), "＝", *X("式Zd", 30), "＝", T("Zdash", 10, align="right"), "mm",

@@ -44,10 +44,14 @@ FIELD_BYTES = 12
 class F:
     superscript = False
 
-    def __init__(self, name, w=None, k="one", width=None, text=False, size=SIZE, lines=1, align=None, tight=False):
+    def __init__(self, name, w=None, k="one", width=None, text=False, size=SIZE, lines=1, tight=False, align=None,
+                 joined=False):
         self.name = name
-        # A field's own alignment (texts left, numbers right by default);
-        # a tight field has no blank after it ("（長期）", "８．").
+        # A word the sentence goes on from without a blank ("平板ブロックは",
+        # "（長期）", "８．"); in Word a joined field has no blank before it
+        # either ("l" and its mark, "5／8").
+        self.joined = joined
+        # A field's own alignment (texts left, numbers right by default).
         self.align = align
         self.tight = tight
         # A long text wraps over `lines` rows of the page form's field.
@@ -369,9 +373,7 @@ def template_lines(page):
             elif isinstance(item, F) and item.superscript:
                 parts.append(f'<r sup="1">{escape(placeholder(item))}</r>')
             elif isinstance(item, F):
-                # A tight field stands against its neighbours in Word too.
-                pad = "" if item.tight else " "
-                parts.append(pad + escape(placeholder(item)) + pad)
+                parts.append(("" if item.joined else " ") + escape(placeholder(item)) + ("" if item.tight else " "))
             elif isinstance(item, U):
                 parts.append(word_unit(item, placeholder))
         if parts:
