@@ -373,7 +373,7 @@ TEST_F(SteelWaleReportEndToEnd, TheWordReportIsSaved)
             QStringLiteral("σ ＝ 11.8 N/mm2 < σsa ＝ 140.0 N/mm2"),
             QStringLiteral("σ ＝ 78.7 N/mm2 < σsa ＝ 140.0 N/mm2"),
             QStringLiteral("τy ＝ 4.47 N/mm2 < τsa ＝ 80.0 N/mm2"),
-            QStringLiteral("以上より、腹起こし材H－ 400 × 400 × 13.0 × 21.0 （ 2 本1組）"),
+            QStringLiteral("以上より、腹起こし材 H－ 400 × 400 × 13.0 × 21.0 （ 2 本1組）"),
         });
     EXPECT_FALSE(lib.State().IsSteelWaleReport);
 }
