@@ -339,16 +339,18 @@ TEST_F(GraspGallery, GravitationalPrintedAndWordPagesRead)
 }
 
 // ---- Each precast family over the shipped catalogues, SI: Td = Td' = 300
-// kN, the ground bearing checked against qa = 300 kN/m2, the first product
-// of the first sub-type ticked in the result window, the report with its
-// catalogue pages.
+// kN, the ground bearing checked against qa = 300 kN/m2, the product the
+// automatic design's selection picks for anchors 3.0 m apart (the smallest
+// of the first sub-type that carries Td' and keeps q within qa), ticked in
+// the pattern's result window, the report with its catalogue pages.
 class PrecastGallery : public ShippedCatalogueReports {
 protected:
     // The family's case and its result window's reports, as
-    // "<code>.pdf" and "<code>-word.docx" in the family's folder.
-    void Write(std::int16_t typeHan, const fs::path& folder, const std::string& code)
+    // "<code>.pdf" and "<code>-word.docx" in the family's folder; the
+    // product chosen.
+    std::string Write(std::int16_t typeHan, const fs::path& folder, const std::string& code)
     {
-        WithPrecastResult(typeHan, "ギャラリー地区", folder, [&](frmResSec& window) {
+        return WithSelectedPrecast(typeHan, "ギャラリー地区", folder, [&](frmResSec& window) {
             run.Print(Button(window, "cmdnijibutton_0"), code);
             run.Word(Button(window, "cmdnijibutton_2"), code + "-word");
         });
@@ -365,14 +367,34 @@ const PrecastFamily kPrecastFamilies[] = {
     {19, "ds-plate"},  {20, "anchor-panel"}, {21, "as-plate"}, {22, "asrc-plate"},     {23, "escon-plate"},
 };
 
+// What the pages of a family's report conclude, without blanks (as
+// LibreOffice sets a Word page out, pdftotext may read one between two
+// characters).
+std::string Verdict(const fs::path& pdf)
+{
+    for (const std::string& page : gallery::PageTexts(pdf)) {
+        std::istringstream in(page);
+        for (std::string line; std::getline(in, line);)
+            if (const auto at = line.find("したがって、"); at != std::string::npos) {
+                std::string verdict = line.substr(at);
+                std::erase(verdict, ' ');
+                return verdict;
+            }
+    }
+    return {};
+}
+
 TEST_F(PrecastGallery, EveryFamilysPrintedAndWordPagesRead)
 {
-    std::vector<std::string> words;
     for (const PrecastFamily& f : kPrecastFamilies) {
         SCOPED_TRACE(f.code);
         const fs::path folder = gallery::Folder(std::string("precast-") + f.code);
-        Write(f.typeHan, folder, f.code);
+        const std::string product = Write(f.typeHan, folder, f.code);
+        ASSERT_FALSE(product.empty());
         ExpectEveryPageReads(folder / (std::string(f.code) + ".pdf"));
+        // The product the program chose is the one the report adopts.
+        const std::string verdict = Verdict(folder / (std::string(f.code) + ".pdf"));
+        EXPECT_NE(verdict.find(product + "を採用する。"), std::string::npos) << verdict;
     }
     SKIP_WITHOUT_OFFICE();
     for (const PrecastFamily& f : kPrecastFamilies) {
@@ -380,6 +402,26 @@ TEST_F(PrecastGallery, EveryFamilysPrintedAndWordPagesRead)
         ExpectEveryWordPageReads(gallery::Folder(std::string("precast-") + f.code), {std::string(f.code) + "-word"},
                                  scratch / "office");
     }
+}
+
+// The product an engineer must not hand in: the FFU plate's cross
+// "FFU-C150-410" (row 1: A = 0.81 m2, Ta = 410 kN) ticked by the user
+// carries the force, 300 ≦ 410 OK, but its ground pressure does not:
+// q = 300 / 0.81 = 370.4 -> 371 > qa = 300 OUT, and the report says the
+// product cannot be used, on the printed page and in Word.
+TEST_F(PrecastGallery, AProductTheGroundCannotCarryIsRejected)
+{
+    const fs::path folder = gallery::Folder("precast-ffu-plate");
+    WithTickedPrecast(11, "ギャラリー地区", 1, folder, [&](frmResSec& window) {
+        run.Print(Button(window, "cmdnijibutton_0"), "ffu-plate-out");
+        run.Word(Button(window, "cmdnijibutton_2"), "ffu-plate-out-word");
+    });
+    const std::string rejected = "したがって、FFU受圧板クロスFFU-C150-410は使用できない。";
+    ExpectEveryPageReads(folder / "ffu-plate-out.pdf");
+    EXPECT_EQ(Verdict(folder / "ffu-plate-out.pdf"), rejected);
+    SKIP_WITHOUT_OFFICE();
+    ExpectEveryWordPageReads(folder, {"ffu-plate-out-word"}, scratch / "office");
+    EXPECT_EQ(Verdict(folder / "ffu-plate-out-word.pdf"), rejected);
 }
 
 // ---- The steel wale with its brackets (wale and bracket chapters, from

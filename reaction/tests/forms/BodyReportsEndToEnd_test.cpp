@@ -666,25 +666,29 @@ TEST_F(ProductReportEndToEnd, TheSelectionReportWithItsCataloguePages)
     ASSERT_FALSE(report.isEmpty());
     ExpectLinesInOrder(report,
                        {
-                           QStringLiteral("受圧板製品の仕様（KTB）"),
+                           QStringLiteral("受圧板選定書（スーパーメタルフレーム）"),
+                           QStringLiteral("スーパーメタルフレームの規格"),
                            QStringLiteral("スーパーメタルフレームの設計計算報告書"),
                            QStringLiteral("検算地区"),
                            QStringLiteral("KTB-SS-20"),
                            QStringLiteral("1.00 × 1.00 × 0.022 m"),
-                           QStringLiteral("371"),
+                           QStringLiteral("q ＝ Td／A ＝ 300.0 ／ 0.810 ＝ 371 (kN/m"),
+                           QStringLiteral("q ＝ Td ／A ＝ 300.0 ／ 0.810 ＝ 371 ≦ qa ＝ 400 (kN/m"),
                            QStringLiteral("したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。"),
                        });
     const std::string word = run.Word(Button(window, "cmdnijibutton_2"), "ktb");
     ExpectNoMessages();
     ASSERT_FALSE(word.empty());
-    // The catalogue's second page is headed as the printed one; the check
-    // of the force gives its unit: T = 300 ≦ Ta = 350 kN/本.
+    // The catalogue's pages are titled and headed as the printed ones; the
+    // check of the force gives the unit of both its sides: Td = 300 ≦ Ta =
+    // 350 (kN/本).
     ExpectLinesInOrder(QString::fromStdString(word),
                        {
-                           QStringLiteral("受圧板製品の仕様（KTB）"),
-                           QStringLiteral("受圧板製品の仕様（KTB）つづき"),
+                           QStringLiteral("受圧板選定書（スーパーメタルフレーム）"),
+                           QStringLiteral("スーパーメタルフレームの形状と主な寸法"),
+                           QStringLiteral("スーパーメタルフレームの規格"),
                            QStringLiteral("KTB-SS-20"),
-                           QStringLiteral("Td ＝ 300.0 ≦ Ta ＝ 350.0 kN/本 … OK"),
+                           QStringLiteral("Td ＝ 300.0 ≦ Ta ＝ 350.0 (kN/本)… OK"),
                            QStringLiteral("したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。"),
                        });
     EXPECT_FALSE(word.find('#') != std::string::npos) << word;
