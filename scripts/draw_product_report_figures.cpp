@@ -573,10 +573,10 @@ void punching(QPainter& p, bool circular)
 
 // Saves one figure under the name the report gives it: ".bmp" as a
 // bitmap, ".emf" as the ".png" of its name.
-// The pictures' own size, 115 mm wide: the width the Word catalogue pages
+// The pictures' own size, 95 mm wide: the width the Word catalogue pages
 // give the pictures they carry, and the size the KTB plate's sizes picture
 // takes where the report sets it unscaled.
-constexpr int kPixelsPerMetre = 6957; // 800 px / 0.115 m
+constexpr int kPixelsPerMetre = 8421; // 800 px / 0.095 m
 
 // Writes the resolution into the header of the bitmap at `path`.
 bool setBitmapResolution(const QString& path)

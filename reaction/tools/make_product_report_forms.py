@@ -151,8 +151,14 @@ PRODUCTS = [
 ]
 
 # The headings of the pages after the first where they show one sub-type
-# each.
+# each, and the captions of the pictures of a page that shows several
+# sub-types a picture each (so that no picture stands without a word, in
+# Word on a page of its own).
 SUB_TYPE_PAGES = {"KIT": ["クロス", "セミスクエア"]}
+SUB_TYPE_PICTURES = {
+    "ASRC3.emf": "クロス", "ASRC4.emf": "スクエア",
+    "DCR21.emf": "クロス", "DCR22.emf": "セミスクエア", "DCR23.emf": "スクエア", "DCR24.emf": "スクエアミニ",
+}
 
 # A sheet holds its forms from 800 down to 27900 and sets them 400 apart:
 # the pictures of the catalogue pages share out what the headings leave
@@ -170,13 +176,17 @@ def picture_heights(pages):
     one sheet while a picture keeps at least two thirds of the largest
     height (its labels stay legible); else each page on a sheet of its
     own."""
+    def captions(group):
+        return NOTE * sum(1 for file, _ in group if file in SUB_TYPE_PICTURES)
+
     count = sum(len(p) for p in pages)
-    room = SHEET - TITLE - NOTE - HEADING * len(pages) - GAP * (len(pages) - 1) - 100 * count
+    room = (SHEET - TITLE - NOTE - HEADING * len(pages) - GAP * (len(pages) - 1) - 100 * count -
+            sum(captions(group) for group in pages))
     if room // count >= LARGEST_PICTURE * 2 // 3:
         return [min(room // count, LARGEST_PICTURE)] * len(pages)
     heights = []
     for number, group in enumerate(pages):
-        room = SHEET - HEADING - 100 * len(group) - (TITLE + NOTE if number == 0 else 0)
+        room = SHEET - HEADING - 100 * len(group) - captions(group) - (TITLE + NOTE if number == 0 else 0)
         heights.append(min(room // len(group), LARGEST_PICTURE))
     return heights
 
@@ -195,7 +205,12 @@ def product_page(code, pages):
     headings = page_headings(code, pages)
 
     def pictures(number):
-        return [Img(field, "", heights[number]) for _, field in pages[number]]
+        lines = []
+        for file, field in pages[number]:
+            if file in SUB_TYPE_PICTURES:
+                lines.append([f"（{SUB_TYPE_PICTURES[file]}）"])
+            lines.append(Img(field, "", heights[number]))
+        return lines
 
     first = [heading(headings[0]), ["図は製品の形状と主な寸法を示す模式図である。"]] + pictures(0)
     extra = [(number + 1, 0, [heading(headings[number])] + pictures(number)) for number in range(1, len(pages))]
@@ -232,12 +247,14 @@ def word_product_page(data, sources, code, pages):
         if number == 0:
             out.append('  <p indent="5" keep="1">図は製品の形状と主な寸法を示す模式図である。</p>')
         for file, _ in group:
+            if file in SUB_TYPE_PICTURES:
+                out.append(f'  <p indent="5" keep="1">（{escape(SUB_TYPE_PICTURES[file])}）</p>')
             if code == "KTB" and file.startswith("KTB2"):
                 out.append('  <p align="center">#Image#</p>')
                 continue
             name = installed_picture(data, file)
             if name:
-                out.append(f'  <p align="center"><img file="../BMP/Report/{escape(name)}" width="115"/></p>')
+                out.append(f'  <p align="center"><img file="../BMP/Report/{escape(name)}" width="95"/></p>')
     out.append("</template>")
     forms.write(os.path.join(sources, "RNiji_" + code + ".xml"), out)
 
