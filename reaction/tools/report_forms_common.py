@@ -60,10 +60,13 @@ class SF(F):
 
 
 class U:
-    def __init__(self, key, si, word=None):
+    # align "right" sets the label against what follows it (its exponent),
+    # the shorter label of the two unit systems leaving its blank before.
+    def __init__(self, key, si, word=None, align="left"):
         self.key = key
         self.si = si
         self.word = word
+        self.align = align
 
 
 def word_unit(item, placeholder):
@@ -104,7 +107,31 @@ class Pic:
 
 
 def heading(text):
+    """A heading: a text, or a list of texts and fields (a chapter number the
+    writer fills, "[F("節"), "．荷重"]"), set in the heading's type."""
     return ("heading", text)
+
+
+HEADING_SIZE = 120
+
+
+def heading_form_items(items, y, row, field_name):
+    """The page-form lines of a heading made of texts and fields."""
+    out = []
+    x = LEFT
+    for item in items:
+        if isinstance(item, str):
+            w = width_of(item, HEADING_SIZE)
+            out.append(f'    <text {box(x, y, x + w, y + row)} font="{GOTHIC}" size="{HEADING_SIZE}" '
+                       f'style="bold">{escape(item)}</text>')
+        elif isinstance(item, F):
+            w = width_of("0" * (item.width or 2), HEADING_SIZE)
+            out.append(f'    <field name="{escape(field_name(item.name))}" {box(x, y, x + w, y + row)} '
+                       f'font="{GOTHIC}" size="{HEADING_SIZE}" style="bold" align="left"/>')
+        else:
+            raise TypeError(item)
+        x += w
+    return out
 
 
 class Page:
@@ -174,8 +201,11 @@ def form_lines(page, title, lines, start):
             continue
         if isinstance(line, tuple):
             y += 150
-            out.append(f'    <text {box(LEFT, y, RIGHT, y + row)} font="{GOTHIC}" size="120" style="bold">'
-                       f'{escape(line[1])}</text>')
+            if isinstance(line[1], list):
+                out += heading_form_items(line[1], y, row, field_name)
+            else:
+                out.append(f'    <text {box(LEFT, y, RIGHT, y + row)} font="{GOTHIC}" size="120" style="bold">'
+                           f'{escape(line[1])}</text>')
             y += row
             continue
         if isinstance(line, Img):
@@ -245,7 +275,7 @@ def form_lines(page, title, lines, start):
                 x += w if isinstance(following, S) or point_follows(following) else w + 100
             else:
                 out.append(f'    <field name="{escape(field_name(item.key))}" {box(x, y, x + w, y + row)} '
-                           f'font="{MINCHO}" size="{SIZE}" align="left"/>')
+                           f'font="{MINCHO}" size="{SIZE}" align="{item.align}"/>')
                 x += w if isinstance(following, S) else w + 100
         y += row + deeper
     if y > 27000:
@@ -302,7 +332,11 @@ def template_lines(page):
             out += table_template_lines(line, placeholder)
             continue
         if isinstance(line, tuple):
-            out.append(f'  <p font="gothic" bold="1" size="12" before="6">{escape(line[1])}</p>')
+            if isinstance(line[1], list):
+                text = "".join(escape(placeholder(i)) if isinstance(i, F) else escape(i) for i in line[1])
+            else:
+                text = escape(line[1])
+            out.append(f'  <p font="gothic" bold="1" size="12" before="6">{text}</p>')
             continue
         if isinstance(line, Img):
             if line.word_name:

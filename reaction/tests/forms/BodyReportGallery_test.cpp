@@ -306,24 +306,52 @@ TEST_F(GravitationalLimitStateCribGallery, PrintedAndWordPagesRead)
     PrintAndRead("grav", false);
 }
 
-// ---- GRASP.
+// ---- GRASP: the result window's hand-checked members (BodyReportRuns.h).
 class GraspGallery : public GraspReportEndToEnd {};
 
+// What the checks of a report come to, as its summary and its closing
+// chapter say it, without blanks.
+std::vector<std::string> Conclusions(const fs::path& pdf)
+{
+    std::vector<std::string> said;
+    for (const std::string& page : gallery::PageTexts(pdf)) {
+        std::istringstream in(page);
+        for (std::string line; std::getline(in, line);)
+            if (const auto at = line.find("以上より、"); at != std::string::npos) {
+                std::string conclusion = line.substr(at);
+                std::erase(conclusion, ' ');
+                said.push_back(conclusion);
+            }
+    }
+    return said;
+}
+
+// In SI with the rebar's allowable tensile stress of SD345, σsa = 180
+// N/mm², as an engineer designs the plate: every check holds (σs 90.7 ≦
+// 180, the others as in the hand check), the summary and the closing
+// chapter say so; the selection sheets with their figures come first.
 TEST_F(GraspGallery, PrintedAndWordPagesRead)
 {
+    MutableState(lib).HanInf.Kyoyou[6] = 180;
     frmGRRes3 window(lib);
+    window.findChild<QCheckBox*>(QStringLiteral("CheckHanReport"))->setChecked(true);
     const fs::path folder = gallery::Folder("grasp");
     run.Folder(folder);
     run.Print(Button(window, "cmdGRRES1_14_0"), "grasp");
     run.Word(Button(window, "cmdGRRES1_14_2"), "grasp-word");
     ExpectNoMessages();
     ExpectEveryPageReads(folder / "grasp.pdf");
+    const std::vector<std::string> satisfied(2, "以上より、RC受圧板、ベースプレートおよび地盤の照査をすべて満足する。");
+    EXPECT_EQ(Conclusions(folder / "grasp.pdf"), satisfied);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"grasp-word"}, scratch / "office");
+    EXPECT_EQ(Conclusions(folder / "grasp-word.pdf"), satisfied);
 }
 
-// The same check in gravitational units, its values a tenth of the SI
-// case's (see BodyReportsEndToEnd_test).
+// The hand check in gravitational units, its values a tenth of the SI
+// case's (see BodyReportsEndToEnd_test): the rebar's stress exceeds the
+// allowable the case gives it, σs 906.1 > σsa 900 kgf/cm², and the summary
+// and the closing chapter say the members cannot be used.
 TEST_F(GraspGallery, GravitationalPrintedAndWordPagesRead)
 {
     UseGravitationalUnits();
@@ -334,8 +362,12 @@ TEST_F(GraspGallery, GravitationalPrintedAndWordPagesRead)
     run.Word(Button(window, "cmdGRRES1_14_2"), "grasp-grav-word");
     ExpectNoMessages();
     ExpectEveryPageReads(folder / "grasp-grav.pdf");
+    const std::vector<std::string> rejected(2,
+                                            "以上より、σsが許容値を満足しないため、この部材の組合せは使用できない。");
+    EXPECT_EQ(Conclusions(folder / "grasp-grav.pdf"), rejected);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"grasp-grav-word"}, scratch / "office");
+    EXPECT_EQ(Conclusions(folder / "grasp-grav-word.pdf"), rejected);
 }
 
 // ---- Each precast family over the shipped catalogues, SI: Td = Td' = 300

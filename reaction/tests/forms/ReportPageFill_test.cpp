@@ -122,14 +122,13 @@ TEST_F(CribFramePageFill, EachChapterOpensASheetAndItsPagesFillIt)
 }
 
 // GRASP (RC-1530, BP4016 on 敷板A, the ground checked, no selection sheet).
-// Printed, one sheet each: the summary; chapter 1 with its allowables 1.3
-// below 1.1 and 1.2 (a sheet of their own before); chapter 2; chapter 3;
-// chapter 4, the section check, with its stresses 4.1 and the shear 4.2
-// below its section (a second sheet before); chapters 5 to 7 on one sheet
-// (the plate's bearing, its load 6.1 and, below them, 6.2 with the summary
-// 7, which took a sheet of their own): 6 sheets, 9 before. In Word the
-// section check's stresses follow its section on one page too: 6 pages, 9
-// before.
+// Printed: the summary; chapter 1 with its allowables 1.3 below 1.1 and
+// 1.2, and the short chapters 2 (the ground) and 3 (the plate's forces)
+// below them; chapter 4, the section check, with its stresses 4.1 and the
+// shear 4.2 below its section, and chapter 5 (the plate's bearing) with its
+// load 6.1 below them; 6.2 with the summary 7: 4 sheets (6 when each
+// chapter opened a sheet, 9 before that). In Word chapters 1 to 3 share a
+// page and 4 to 7 the next: 3 pages (6 and 9 before).
 class GraspPageFill : public GraspReportEndToEnd {};
 
 TEST_F(GraspPageFill, TheAllowablesAndThePlatesStressesFollowOnTheirChaptersSheet)
@@ -139,9 +138,9 @@ TEST_F(GraspPageFill, TheAllowablesAndThePlatesStressesFollowOnTheirChaptersShee
     run.Folder(folder);
     run.Print(Button(window, "cmdGRRES1_14_0"), "grasp");
     ExpectNoMessages();
-    EXPECT_EQ(test_support::PdfPages(folder / "grasp.pdf"), 6);
+    EXPECT_EQ(test_support::PdfPages(folder / "grasp.pdf"), 4);
     SheetsRead read = ReadSheets(folder / "grasp.pdf");
-    const std::vector<std::string> printed = {"1@2", "2@3", "3@4", "4@5", "5@6", "6@6", "7@6"};
+    const std::vector<std::string> printed = {"1@2", "2@2", "3@2", "4@3", "5@3", "6@3", "7@4"};
     EXPECT_EQ(read.chapterPages, printed);
     EXPECT_TRUE(read.faults.empty()) << ::testing::PrintToString(read.faults);
 
@@ -150,9 +149,9 @@ TEST_F(GraspPageFill, TheAllowablesAndThePlatesStressesFollowOnTheirChaptersShee
     ExpectNoMessages();
     const auto pdfs = test_support::ConvertToPdf({folder / "grasp-word.docx"}, folder, scratch / "office");
     ASSERT_EQ(pdfs.size(), 1u);
-    EXPECT_EQ(test_support::PdfPages(pdfs[0]), 6);
+    EXPECT_EQ(test_support::PdfPages(pdfs[0]), 3);
     read = ReadSheets(pdfs[0]);
-    const std::vector<std::string> word = {"1@2", "2@3", "3@4", "4@5", "5@6", "6@6", "7@6"};
+    const std::vector<std::string> word = {"1@2", "2@2", "3@2", "4@3", "5@3", "6@3", "7@3"};
     EXPECT_EQ(read.chapterPages, word);
     EXPECT_TRUE(read.faults.empty()) << ::testing::PrintToString(read.faults);
 }
