@@ -17,7 +17,7 @@
 // 800 x 560 pixels; bitmaps 8-bit and run-length compressed, PNG 8-bit.
 //
 // Run once by hand when a drawing changes (not part of the build):
-//   g++ -std=c++20 -fPIC scripts/draw_product_report_figures.cpp $(pkg-config --cflags --libs Qt6Gui) -o
+//   g++ -std=c++20 -fPIC scripts/draw_product_report_figures.cpp $(pkg-config --cflags --libs Qt6Gui Qt6Svg) -o
 //   /tmp/draw_product_report_figures && QT_QPA_PLATFORM=offscreen /tmp/draw_product_report_figures data/HanData
 
 #include "report_figure_drawing.h"
@@ -571,8 +571,6 @@ void punching(QPainter& p, bool circular)
     text(p, QRectF(s.x() + 40, s.y() - 150, 60, 28), QStringLiteral("Td"), 20, Qt::AlignLeft);
 }
 
-// Saves one figure under the name the report gives it: ".bmp" as a
-// bitmap, ".emf" as the ".png" of its name.
 // The pictures' own size, 95 mm wide: the width the Word catalogue pages
 // give the pictures they carry, and the size the KTB plate's sizes picture
 // takes where the report sets it unscaled.
@@ -594,6 +592,9 @@ bool setBitmapResolution(const QString& path)
     return true;
 }
 
+// Saves one figure under the name the report gives it: ".bmp" as a
+// bitmap, ".emf" as the ".png" of its name, and its drawing as vectors
+// beside it.
 bool save(const QString& folder, const QString& name, const std::function<void(QPainter&)>& draw)
 {
     QImage image = figures::render(figures::kWidth, figures::kHeight, draw);
@@ -604,6 +605,8 @@ bool save(const QString& folder, const QString& name, const std::function<void(Q
         image.setDotsPerMeterY(kPixelsPerMetre);
     }
     const QString path = folder + QLatin1Char('/') + name;
+    if (!figures::saveVector(path, figures::kWidth, figures::kHeight, draw))
+        return false;
     if (name.endsWith(QStringLiteral(".bmp"))) {
         if (!figures::saveBitmap(path, image) || (product && !setBitmapResolution(path))) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
