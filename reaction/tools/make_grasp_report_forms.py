@@ -243,7 +243,12 @@ PAGES = [G100, G111_1, G111_3, G113, G12, G131, G15, G162]
 # Page forms.
 
 def write_selection_form(folder):
+    # The figures' boxes keep their drawings' proportions (800 x 560), so
+    # that no band of a box is left empty; the members and the bars stand
+    # side by side on the form's second page, which the report lays below
+    # the first on its sheet.
     title = "受圧板選定書（ＧＲＡＳＰ）"
+    half = (RIGHT - LEFT - 400) // 2
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
            '<!-- Selection sheet of the GRASP report, written by reaction/tools/make_grasp_report_forms.py. -->',
            '<pageform version="1" paper="A4" orientation="portrait">',
@@ -251,15 +256,13 @@ def write_selection_form(folder):
            f'    <text {box(LEFT, 0, RIGHT, 800)} font="{GOTHIC}" size="160" style="bold" align="center">'
            f'{escape(title)}</text>',
            f'    <text {box(LEFT, 1200, RIGHT, 1800)} font="{GOTHIC}" size="120" style="bold">構造概要図</text>',
-           f'    <imagefield name="GRASP1" {box(LEFT, 2000, RIGHT, 24000)}/>',
+           f'    <imagefield name="GRASP1" {box(LEFT, 2000, RIGHT, 2000 + (RIGHT - LEFT) * 7 // 10)}/>',
            '  </page>',
            '  <page number="2">',
-           f'    <text {box(LEFT, 0, RIGHT, 800)} font="{GOTHIC}" size="160" style="bold" align="center">'
-           f'{escape(title)}</text>',
-           f'    <text {box(LEFT, 1200, RIGHT, 1800)} font="{GOTHIC}" size="120" style="bold">部材構成図</text>',
-           f'    <imagefield name="GRASP21" {box(LEFT, 2000, RIGHT, 13000)}/>',
-           f'    <text {box(LEFT, 13600, RIGHT, 14200)} font="{GOTHIC}" size="120" style="bold">配筋図</text>',
-           f'    <imagefield name="GRASP22" {box(LEFT, 14400, RIGHT, 25400)}/>',
+           f'    <text {box(LEFT, 0, LEFT + half, 600)} font="{GOTHIC}" size="120" style="bold">部材構成図</text>',
+           f'    <text {box(RIGHT - half, 0, RIGHT, 600)} font="{GOTHIC}" size="120" style="bold">配筋図</text>',
+           f'    <imagefield name="GRASP21" {box(LEFT, 800, LEFT + half, 800 + half * 7 // 10)}/>',
+           f'    <imagefield name="GRASP22" {box(RIGHT - half, 800, RIGHT, 800 + half * 7 // 10)}/>',
            '  </page>',
            '</pageform>']
     write(os.path.join(folder, "RNiji_GRASP.jfm"), out)

@@ -121,6 +121,7 @@ ReportPage SelectionSheet(const std::string& dataPath)
     const std::filesystem::path figures = std::filesystem::path(dataPath) / "BMP" / "Report";
     ReportPage page;
     page.Name = "RNiji_GRASP";
+    page.SheetsShareWhenFit = true;
     page.Sheets = {
         FormSheet{"1", {{"GRASP1", (figures / "GRASP1.bmp").string()}}},
         FormSheet{"2",
@@ -424,7 +425,7 @@ void PrintGraspReport(PrnRtn& out, PrnNori& chapters, ReportState& state, Sectio
         const ReportPage& page = step.Page;
         bool first = true;
         for (const FormSheet& sheet : page.Sheets) {
-            if (first && (page.GoesOnChapter || page.FollowsWhenFits))
+            if (first ? page.GoesOnChapter || page.FollowsWhenFits : page.SheetsShareWhenFit)
                 out.ContinueWhenFits();
             out.StartPage(state.FormPath + page.Name + ".jfm", sheet.FormPage, 0, 0);
             for (const ImageFieldValue& image : sheet.Images)

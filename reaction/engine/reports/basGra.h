@@ -113,6 +113,8 @@ struct ReportPage {
     // A short chapter: it follows on the sheet of the page before it when
     // all of it fits there, rather than leave most of a sheet empty.
     bool FollowsWhenFits = false;
+    // The form's later pages follow its first on the sheet when they fit.
+    bool SheetsShareWhenFit = false;
 };
 
 struct ReportStep {
