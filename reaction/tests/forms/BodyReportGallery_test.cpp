@@ -436,6 +436,40 @@ TEST_F(PrecastGallery, EveryFamilysPrintedAndWordPagesRead)
     }
 }
 
+// The anchor force corrected for its skew, ζ = 10°, φ = 5°: Td' = 300 ×
+// cos 10° × cos 5° = 300 × 0.98481 × 0.99619 = 294.3 kN, which the
+// selection and both checks take (the page with the correction, its
+// bearing block laid lower): the PC frame's cross "HC200-30" (A = 1.44 m2,
+// Ta = 330 kN), 294.3 ≦ 330, q = 294.3 / 1.44 = 204.4 -> 205 ≦ 300.
+TEST_F(PrecastGallery, ACorrectedForceIsWhatTheProductCarries)
+{
+    const fs::path folder = gallery::Folder("precast-pc-frame");
+    const std::string product = WithSelectedPrecast(
+        6, "ギャラリー地区", folder,
+        [&](frmResSec& window) {
+            run.Print(Button(window, "cmdnijibutton_0"), "pc-frame-corrected");
+            run.Word(Button(window, "cmdnijibutton_2"), "pc-frame-corrected-word");
+        },
+        [](typHanInf& h) {
+            h.Hosei = 1;
+            h.Hosei_H = 10.0f;
+            h.Hosei_V = 5.0f;
+        });
+    EXPECT_EQ(product, "HC200-30");
+    const fs::path pdf = folder / "pc-frame-corrected.pdf";
+    ExpectEveryPageReads(pdf);
+    EXPECT_EQ(Verdict(pdf), "したがって、PCフレームクロスHC200-30を採用する。");
+    std::string text;
+    for (const std::string& page : gallery::PageTexts(pdf))
+        text += page;
+    std::erase(text, ' ');
+    for (const char* shown : {"＝300.0×cos10.0°×cos5.0°＝294.3kN/本", "q＝Td'／A＝294.3／1.440＝205",
+                              "Td'＝294.3≦Ta＝330.0(kN/本)…OK", "q＝Td'／A＝294.3／1.440＝205≦qa＝300"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown;
+    SKIP_WITHOUT_OFFICE();
+    ExpectEveryWordPageReads(folder, {"pc-frame-corrected-word"}, scratch / "office");
+}
+
 // The product an engineer must not hand in: the FFU plate's cross
 // "FFU-C150-410" (row 1: A = 0.81 m2, Ta = 410 kN) ticked by the user
 // carries the force, 300 ≦ 410 OK, but its ground pressure does not:

@@ -433,10 +433,14 @@ protected:
     // pattern's result window (ExecCalcFromAuto) opens with that product
     // ticked, the report's catalogue pages are asked for and `reports` runs
     // in it. Gives the product chosen, empty when none was.
+    // `change` alters the case before the selection runs.
     std::string WithSelectedPrecast(std::int16_t typeHan, const std::string& district, const fs::path& folder,
-                                    const std::function<void(frmResSec&)>& reports)
+                                    const std::function<void(frmResSec&)>& reports,
+                                    const std::function<void(typHanInf&)>& change = {})
     {
         typHanInf h = PrecastCase(typeHan, district);
+        if (change)
+            change(h);
         typHan2Inf h2{};
         typHanAuto2 pattern{};
         pattern.Haridashi = 3.0f;
