@@ -121,6 +121,7 @@ def heading(text):
 
 
 class Page:
+    # `title` is a fixed text, or a field F whose text the writer sets.
     def __init__(self, name, title, lines, start=0, extra=None, row=ROW):
         self.name = name
         self.row = row
@@ -166,7 +167,12 @@ def form_lines(page, title, lines, start):
         seen[name] = n + 1
         return name if n == 0 else f"{name}_{n}"
 
-    if title:
+    if isinstance(title, F):
+        # A title the writer fills (the report's own name).
+        out.append(f'    <field name="{escape(field_name(title.name))}" {box(LEFT, y, RIGHT, y + 800)} '
+                   f'font="{GOTHIC}" size="160" style="bold" align="center"/>')
+        y += 1000
+    elif title:
         out.append(f'    <text {box(LEFT, y, RIGHT, y + 800)} font="{GOTHIC}" size="160" style="bold" '
                    f'align="center">{escape(title)}</text>')
         y += 1000
@@ -339,7 +345,10 @@ def template_lines(page):
         singles.add(word)
         return f"#{word}#"
 
-    if page.title:
+    if isinstance(page.title, F):
+        out.append(f'  <p align="center" size="16" bold="1" font="gothic" after="10">'
+                   f'{escape(placeholder(page.title))}</p>')
+    elif page.title:
         out.append(f'  <p align="center" size="16" bold="1" font="gothic" after="10">{escape(page.title)}</p>')
     for line in page.lines:
         if isinstance(line, FO):

@@ -306,24 +306,52 @@ TEST_F(GravitationalLimitStateCribGallery, PrintedAndWordPagesRead)
     PrintAndRead("grav", false);
 }
 
-// ---- GRASP.
+// ---- GRASP: the result window's hand-checked members (BodyReportRuns.h).
 class GraspGallery : public GraspReportEndToEnd {};
 
+// What the checks of a report come to, as its summary and its closing
+// chapter say it, without blanks.
+std::vector<std::string> Conclusions(const fs::path& pdf)
+{
+    std::vector<std::string> said;
+    for (const std::string& page : gallery::PageTexts(pdf)) {
+        std::istringstream in(page);
+        for (std::string line; std::getline(in, line);)
+            if (const auto at = line.find("以上より、"); at != std::string::npos) {
+                std::string conclusion = line.substr(at);
+                std::erase(conclusion, ' ');
+                said.push_back(conclusion);
+            }
+    }
+    return said;
+}
+
+// In SI with the rebar's allowable tensile stress of SD345, σsa = 180
+// N/mm², as an engineer designs the plate: every check holds (σs 90.7 ≦
+// 180, the others as in the hand check), the summary and the closing
+// chapter say so; the selection sheets with their figures come first.
 TEST_F(GraspGallery, PrintedAndWordPagesRead)
 {
+    MutableState(lib).HanInf.Kyoyou[6] = 180;
     frmGRRes3 window(lib);
+    window.findChild<QCheckBox*>(QStringLiteral("CheckHanReport"))->setChecked(true);
     const fs::path folder = gallery::Folder("grasp");
     run.Folder(folder);
     run.Print(Button(window, "cmdGRRES1_14_0"), "grasp");
     run.Word(Button(window, "cmdGRRES1_14_2"), "grasp-word");
     ExpectNoMessages();
     ExpectEveryPageReads(folder / "grasp.pdf");
+    const std::vector<std::string> satisfied(2, "以上より、RC受圧板、ベースプレートおよび地盤の照査をすべて満足する。");
+    EXPECT_EQ(Conclusions(folder / "grasp.pdf"), satisfied);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"grasp-word"}, scratch / "office");
+    EXPECT_EQ(Conclusions(folder / "grasp-word.pdf"), satisfied);
 }
 
-// The same check in gravitational units, its values a tenth of the SI
-// case's (see BodyReportsEndToEnd_test).
+// The hand check in gravitational units, its values a tenth of the SI
+// case's (see BodyReportsEndToEnd_test): the rebar's stress exceeds the
+// allowable the case gives it, σs 906.1 > σsa 900 kgf/cm², and the summary
+// and the closing chapter say the members cannot be used.
 TEST_F(GraspGallery, GravitationalPrintedAndWordPagesRead)
 {
     UseGravitationalUnits();
@@ -334,21 +362,27 @@ TEST_F(GraspGallery, GravitationalPrintedAndWordPagesRead)
     run.Word(Button(window, "cmdGRRES1_14_2"), "grasp-grav-word");
     ExpectNoMessages();
     ExpectEveryPageReads(folder / "grasp-grav.pdf");
+    const std::vector<std::string> rejected(2,
+                                            "以上より、σsが許容値を満足しないため、この部材の組合せは使用できない。");
+    EXPECT_EQ(Conclusions(folder / "grasp-grav.pdf"), rejected);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"grasp-grav-word"}, scratch / "office");
+    EXPECT_EQ(Conclusions(folder / "grasp-grav-word.pdf"), rejected);
 }
 
 // ---- Each precast family over the shipped catalogues, SI: Td = Td' = 300
-// kN, the ground bearing checked against qa = 300 kN/m2, the first product
-// of the first sub-type ticked in the result window, the report with its
-// catalogue pages.
+// kN, the ground bearing checked against qa = 300 kN/m2, the product the
+// automatic design's selection picks for anchors 3.0 m apart (the smallest
+// of the first sub-type that carries Td' and keeps q within qa), ticked in
+// the pattern's result window, the report with its catalogue pages.
 class PrecastGallery : public ShippedCatalogueReports {
 protected:
     // The family's case and its result window's reports, as
-    // "<code>.pdf" and "<code>-word.docx" in the family's folder.
-    void Write(std::int16_t typeHan, const fs::path& folder, const std::string& code)
+    // "<code>.pdf" and "<code>-word.docx" in the family's folder; the
+    // product chosen.
+    std::string Write(std::int16_t typeHan, const fs::path& folder, const std::string& code)
     {
-        WithPrecastResult(typeHan, "ギャラリー地区", folder, [&](frmResSec& window) {
+        return WithSelectedPrecast(typeHan, "ギャラリー地区", folder, [&](frmResSec& window) {
             run.Print(Button(window, "cmdnijibutton_0"), code);
             run.Word(Button(window, "cmdnijibutton_2"), code + "-word");
         });
@@ -365,14 +399,34 @@ const PrecastFamily kPrecastFamilies[] = {
     {19, "ds-plate"},  {20, "anchor-panel"}, {21, "as-plate"}, {22, "asrc-plate"},     {23, "escon-plate"},
 };
 
+// What the pages of a family's report conclude, without blanks (as
+// LibreOffice sets a Word page out, pdftotext may read one between two
+// characters).
+std::string Verdict(const fs::path& pdf)
+{
+    for (const std::string& page : gallery::PageTexts(pdf)) {
+        std::istringstream in(page);
+        for (std::string line; std::getline(in, line);)
+            if (const auto at = line.find("したがって、"); at != std::string::npos) {
+                std::string verdict = line.substr(at);
+                std::erase(verdict, ' ');
+                return verdict;
+            }
+    }
+    return {};
+}
+
 TEST_F(PrecastGallery, EveryFamilysPrintedAndWordPagesRead)
 {
-    std::vector<std::string> words;
     for (const PrecastFamily& f : kPrecastFamilies) {
         SCOPED_TRACE(f.code);
         const fs::path folder = gallery::Folder(std::string("precast-") + f.code);
-        Write(f.typeHan, folder, f.code);
+        const std::string product = Write(f.typeHan, folder, f.code);
+        ASSERT_FALSE(product.empty());
         ExpectEveryPageReads(folder / (std::string(f.code) + ".pdf"));
+        // The product the program chose is the one the report adopts.
+        const std::string verdict = Verdict(folder / (std::string(f.code) + ".pdf"));
+        EXPECT_NE(verdict.find(product + "を採用する。"), std::string::npos) << verdict;
     }
     SKIP_WITHOUT_OFFICE();
     for (const PrecastFamily& f : kPrecastFamilies) {
@@ -380,6 +434,60 @@ TEST_F(PrecastGallery, EveryFamilysPrintedAndWordPagesRead)
         ExpectEveryWordPageReads(gallery::Folder(std::string("precast-") + f.code), {std::string(f.code) + "-word"},
                                  scratch / "office");
     }
+}
+
+// The anchor force corrected for its skew, ζ = 10°, φ = 5°: Td' = 300 ×
+// cos 10° × cos 5° = 300 × 0.98481 × 0.99619 = 294.3 kN, which the
+// selection and both checks take (the page with the correction, its
+// bearing block laid lower): the PC frame's cross "HC200-30" (A = 1.44 m2,
+// Ta = 330 kN), 294.3 ≦ 330, q = 294.3 / 1.44 = 204.4 -> 205 ≦ 300.
+TEST_F(PrecastGallery, ACorrectedForceIsWhatTheProductCarries)
+{
+    const fs::path folder = gallery::Folder("precast-pc-frame");
+    const std::string product = WithSelectedPrecast(
+        6, "ギャラリー地区", folder,
+        [&](frmResSec& window) {
+            run.Print(Button(window, "cmdnijibutton_0"), "pc-frame-corrected");
+            run.Word(Button(window, "cmdnijibutton_2"), "pc-frame-corrected-word");
+        },
+        [](typHanInf& h) {
+            h.Hosei = 1;
+            h.Hosei_H = 10.0f;
+            h.Hosei_V = 5.0f;
+        });
+    EXPECT_EQ(product, "HC200-30");
+    const fs::path pdf = folder / "pc-frame-corrected.pdf";
+    ExpectEveryPageReads(pdf);
+    EXPECT_EQ(Verdict(pdf), "したがって、PCフレームクロスHC200-30を採用する。");
+    std::string text;
+    for (const std::string& page : gallery::PageTexts(pdf))
+        text += page;
+    std::erase(text, ' ');
+    for (const char* shown : {"＝300.0×cos10.0°×cos5.0°＝294.3kN/本", "q＝Td'／A＝294.3／1.440＝205",
+                              "Td'＝294.3≦Ta＝330.0(kN/本)…OK", "q＝Td'／A＝294.3／1.440＝205≦qa＝300"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown;
+    SKIP_WITHOUT_OFFICE();
+    ExpectEveryWordPageReads(folder, {"pc-frame-corrected-word"}, scratch / "office");
+}
+
+// The product an engineer must not hand in: the FFU plate's cross
+// "FFU-C150-410" (row 1: A = 0.81 m2, Ta = 410 kN) ticked by the user
+// carries the force, 300 ≦ 410 OK, but its ground pressure does not:
+// q = 300 / 0.81 = 370.4 -> 371 > qa = 300 OUT, and the report says the
+// product cannot be used, on the printed page and in Word.
+TEST_F(PrecastGallery, AProductTheGroundCannotCarryIsRejected)
+{
+    const fs::path folder = gallery::Folder("precast-ffu-plate");
+    WithTickedPrecast(11, "ギャラリー地区", 1, folder, [&](frmResSec& window) {
+        run.Print(Button(window, "cmdnijibutton_0"), "ffu-plate-out");
+        run.Word(Button(window, "cmdnijibutton_2"), "ffu-plate-out-word");
+    });
+    const std::string rejected = "したがって、FFU受圧板クロスFFU-C150-410は使用できない。";
+    ExpectEveryPageReads(folder / "ffu-plate-out.pdf");
+    EXPECT_EQ(Verdict(folder / "ffu-plate-out.pdf"), rejected);
+    SKIP_WITHOUT_OFFICE();
+    ExpectEveryWordPageReads(folder, {"ffu-plate-out-word"}, scratch / "office");
+    EXPECT_EQ(Verdict(folder / "ffu-plate-out-word.pdf"), rejected);
 }
 
 // ---- The steel wale with its brackets (wale and bracket chapters, from

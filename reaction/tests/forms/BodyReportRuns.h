@@ -442,33 +442,85 @@ protected:
     }
 
     // The precast family's case, SI: Td = Td' = 300 kN, the ground bearing
-    // checked against qa = 300 kN/m2; its result window with the first
-    // product of the first sub-type ticked and the report's catalogue pages
-    // asked for, handed to `reports` with the report folder set.
-    void WithPrecastResult(std::int16_t typeHan, const std::string& district, const fs::path& folder,
-                           const std::function<void(frmResSec&)>& reports)
+    // checked against qa = 300 kN/m2, the family's first sub-type.
+    typHanInf PrecastCase(std::int16_t typeHan, const std::string& district)
     {
         const productresult::ProductFamilyLayout* family = productresult::FindFamilyLayout(typeHan);
-        ASSERT_NE(family, nullptr) << typeHan;
-        HanryokuState& st = MutableState(lib);
+        EXPECT_NE(family, nullptr) << typeHan;
         typHanInf h{};
         h.Type_Han = typeHan;
-        h.Han_Title = std::string(family->Family);
+        h.Han_Title = family != nullptr ? std::string(family->Family) : std::string();
         h.Chikumei = district;
         h.Sokusenmei = "No.1";
         h.SekkeiAnchor = 300.0f;
         h.HoseiAnchor = 300.0f;
         h.IsSiji = -1;
         h.Siji = 300.0f;
-        st.HanInf = h;
+        return h;
+    }
+
+    // The family's reference case as the automatic design makes it: the
+    // pattern's anchors 3.0 m apart both ways with the whole spacing free
+    // for the body, and the smallest product that carries Td' and keeps q
+    // within qa, chosen by the program's own selection (ExecCalcA2); the
+    // pattern's result window (ExecCalcFromAuto) opens with that product
+    // ticked, the report's catalogue pages are asked for and `reports` runs
+    // in it. Gives the product chosen, empty when none was.
+    // `change` alters the case before the selection runs.
+    std::string WithSelectedPrecast(std::int16_t typeHan, const std::string& district, const fs::path& folder,
+                                    const std::function<void(frmResSec&)>& reports,
+                                    const std::function<void(typHanInf&)>& change = {})
+    {
+        typHanInf h = PrecastCase(typeHan, district);
+        if (change)
+            change(h);
+        typHan2Inf h2{};
+        typHanAuto2 pattern{};
+        pattern.Haridashi = 3.0f;
+        pattern.ancSpan[1] = pattern.ancSpan[2] = 3.0f;
+        pattern.l[1] = pattern.l[2] = 3.0f;
+        pattern.Condition = 1;
+        pattern.Koteichi[1] = pattern.Koteichi[2] = -1;
+        pattern.AnchorPow = h.SekkeiAnchor;
+        lib.ExecCalcA2(h, h2, pattern);
+        lib.ExecCalcAEnd(typeHan);
+        EXPECT_EQ(pattern.HanOK, -1) << typeHan << ": the selection chose nothing (" << pattern.ErrIndex << ")";
+        if (pattern.HanOK != -1)
+            return {};
+        bool opened = false;
+        WhenOpen<frmResSec>([&](frmResSec& window) {
+            opened = true;
+            EXPECT_TRUE(window.Selection().IsProductChecked()) << pattern.HanYobina;
+            window.findChild<QCheckBox*>(QStringLiteral("CheckHanReport"))->setChecked(true);
+            run.Folder(folder);
+            reports(window);
+            Button(window, "cmdButton").click();
+        });
+        lib.ExecCalcFromAuto(h, h2, pattern.HanYobina, {}, nullptr);
+        EXPECT_TRUE(opened);
+        ExpectNoMessages();
+        return pattern.HanYobina;
+    }
+
+    // The family's case with the product of grid row `row` ticked by the
+    // user in the result window the calculation dialog opens (nothing
+    // ticked beforehand), the report's catalogue pages asked for, handed
+    // to `reports` with the report folder set.
+    void WithTickedPrecast(std::int16_t typeHan, const std::string& district, int row, const fs::path& folder,
+                           const std::function<void(frmResSec&)>& reports)
+    {
+        const productresult::ProductFamilyLayout* family = productresult::FindFamilyLayout(typeHan);
+        ASSERT_NE(family, nullptr) << typeHan;
+        HanryokuState& st = MutableState(lib);
+        st.HanInf = PrecastCase(typeHan, district);
         st.SelectTekkin.clear();
         frmResSec window(lib);
         auto* grid = window.findChild<widgets::SpreadGrid*>();
         ASSERT_NE(grid, nullptr);
-        ASSERT_GE(window.ProductRowCount(), 1);
+        ASSERT_GE(window.ProductRowCount(), row);
         const int col = family->Shape == productresult::GridShape::SizeMatrix ? 2 : 1;
-        grid->setChecked(col, 1, true);
-        window.SelectProductCell(col, 1, true);
+        grid->setChecked(col, row, true);
+        window.SelectProductCell(col, row, true);
         window.findChild<QCheckBox*>(QStringLiteral("CheckHanReport"))->setChecked(true);
         run.Folder(folder);
         reports(window);
