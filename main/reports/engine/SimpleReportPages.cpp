@@ -168,12 +168,16 @@ int Builder::Criteria(std::size_t t)
             Anchor("共通B-RSI1.jfm");
             height = 4500;
             SetText(rpt_, "アンカーランク", r_.strKasetuEikyu);
-            SetNumber(rpt_, "τ", static_cast<double>(si.sngResFri) * static_cast<double>(detail.RSI_TauR));
+            // the product of two Singles in the figures it is worked with, as
+            // the anchor report prints it (not 1.20000001788 for 0.8 × 1.5)
+            SetText(rpt_, "τ",
+                    vb::Format(static_cast<double>(si.sngResFri) * static_cast<double>(detail.RSI_TauR), "0.00"));
             SetNumber(rpt_, "Fs", a_.usrCond[0].sngDSafetyFac);
         } else if (a_.bytAssType == 1) {
             Anchor("共通B-RSI2.jfm");
             height = 4000;
-            SetNumber(rpt_, "τa", static_cast<double>(si.sngStrsFri) * static_cast<double>(detail.RSI_TauR));
+            SetText(rpt_, "τa",
+                    vb::Format(static_cast<double>(si.sngStrsFri) * static_cast<double>(detail.RSI_TauR), "0.00"));
         } else {
             return 0;
         }
