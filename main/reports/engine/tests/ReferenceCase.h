@@ -21,6 +21,7 @@
 #include "anchorcalc/engine/CDataCheck.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "common/MessageSink.h"
+#include "estimate/engine/EstimateWindows.h"
 #include "estimate/engine/RodoState.h"
 #include "main/data/CDataProposalList.h"
 #include "main/data/DesignCase.h"
@@ -87,10 +88,12 @@ inline section::SlopeSection Slope()
     SetSectionLine(s, section::kSlipSurfaceLine, {{-6, 30}, {10, 9}, {29, 0}});
     s.SlipPointKinds[0] = 1;
     SetSectionLine(s, section::kAnchorageGroundLine, {{-30, 18}, {50, -10}});
-    // two boundary lines: colluvium | weathered rock | soft rock
-    SetSectionLine(s, section::kFirstStrataLine, {{-30, 24}, {50, -3}});
-    SetSectionLine(s, section::kFirstStrataLine + 1, {{-30, 16}, {50, -10}});
-    const std::int16_t soils[] = {4, 8, 9}; // 崩積土, 軟岩 (weathered), 中硬岩
+    // two boundary lines under the ground: colluvium | soft rock |
+    // medium-hard rock (the lowest stratum closed at the foot of the
+    // drawing range)
+    SetSectionLine(s, section::kFirstStrataLine, {{-30, 24}, {50, -12}});
+    SetSectionLine(s, section::kFirstStrataLine + 1, {{-30, 14}, {50, -18}});
+    const std::int16_t soils[] = {4, 8, 9}; // 崩積土, 軟岩, 中硬岩
     for (std::size_t i = 0; i < 3; ++i)
         s.StrataSettings.SoilClass[i] = soils[i];
     for (std::size_t r = 0; r < 2; ++r) {
@@ -101,7 +104,7 @@ inline section::SlopeSection Slope()
         range.AncEndType = 2;
         range.AncEndLen = 1.5;
     }
-    s.SectionDrawRange = {-30, 50, -20, 40};
+    s.SectionDrawRange = {-30, 50, -25, 40};
     return s;
 }
 
@@ -137,6 +140,41 @@ public:
 };
 
 class NullObserver final : public layout::LayoutSearchObserver {};
+
+// The estimate's windows, which none of the reports opens.
+class NoEstimateWindows final : public estimate::EstimateWindows {
+public:
+    void ShowConvertFileDialog(estimate::RodoState&) override {}
+    std::optional<std::string> ShowFileNameDialog(const estimate::RodoState&, estimate::CostFileKind) override
+    {
+        return std::nullopt;
+    }
+    bool ShowRateEditor(estimate::RodoState&, std::int16_t, const std::string&) override { return false; }
+    bool ShowUnitPriceEditor(estimate::RodoState&, const std::string&, std::int16_t) override { return false; }
+    bool ShowMaterialInfoEditor(estimate::RodoState&, const std::string&) override { return false; }
+    std::int16_t ShowConditionsForm(estimate::RodoState&, estimate::typCOND_CHOICE&,
+                                    std::vector<estimate::typCOND_ANCLIST>&,
+                                    std::vector<estimate::typCOND_ANCLIST>&) override
+    {
+        return 0;
+    }
+    void ShowRSIRepeatPourDialog(estimate::RodoState&) override {}
+    std::optional<estimate::DrillLengthAnswer> ShowDrillLengths(estimate::RodoState&,
+                                                                const estimate::DrillLengthRequest&) override
+    {
+        return std::nullopt;
+    }
+    void ShowSummary(estimate::RodoState&, const estimate::SummaryView&) override {}
+    std::int16_t ShowUnitPriceEditorUragomeOnly(estimate::RodoState&, const std::string&, std::int16_t) override
+    {
+        return 0;
+    }
+    std::int16_t ShowRateEditorUragomeOnly(estimate::RodoState&, const std::string&, std::int16_t) override
+    {
+        return 0;
+    }
+    void ShowRegisteredBackFillPrices(const estimate::RodoState&) override {}
+};
 
 // The list by range's partners as far as its sheet goes: the sheet it asks
 // for is kept.
@@ -200,6 +238,7 @@ struct ReferenceCase {
     std::shared_ptr<reaction::CDataUragome> uragome;
     quantity::QuantityState quantities;
     estimate::RodoState rodo;
+    NoEstimateWindows estimateWindows;
     std::vector<anchor::typ_Anc> calcRows = std::vector<anchor::typ_Anc>(501);
     std::unique_ptr<quantity::CostBridge> bridge;
     layout::LayoutSearchOutcome outcome;
@@ -311,8 +350,6 @@ struct ReferenceCase {
         set.LayoutConditions.InsertionMargin = 0.0;
         set.LayoutConditions.InsertionMarginDirection = 1;
         set.LayoutConditions.SlipAngleMode = 1;
-        set.AutoCondAN.TopOverhangMode = 0;
-        set.AutoCondAN.BottomOverhangMode = 0;
 
         c.RodoChoice.IsIjikanri = estimate.maintenance ? -1 : 0;
         c.RodoChoice.IsDayConstruct = estimate.days ? -1 : 0;
@@ -360,7 +397,7 @@ struct ReferenceCase {
     {
         bridge = std::make_unique<quantity::CostBridge>(
             c, quantities, rodo, quantity::CostBridgeSources{&calcRows, 1},
-            [this] { return std::make_unique<quantity::CostSummaryStandIn>(sink); });
+            [this] { return std::make_unique<quantity::FrmOutSummary>(rodo, estimateWindows, sink); });
         results::ResultsSessionSetup setup;
         setup.options.maintenance = c.RodoChoice.IsIjikanri != 0;
         setup.options.days = c.RodoChoice.IsDayConstruct != 0;
