@@ -98,11 +98,10 @@ def page1_form():
         if y != top:
             body.append(line(LEFT, y, RIGHT, y))
         body.append(text(LEFT, y, SITE_LABEL_RIGHT, y + 700, label))
-        # a long remark wraps over two rows of the field
-        lines = 2 if label == "備考" else 1
-        size = 90 if label == "備考" else 105
-        body.append(field(label, SITE_LABEL_RIGHT + 200, y + 50, RIGHT - 200, y + 650, size=size, align="left",
-                          lines=lines))
+        # one line each, in the middle of its row: the longest remark the
+        # anchor record holds (70 bytes, 12347 wide at 10.5 pt) fits the
+        # field (a field of two rows set a short remark on the row's top edge)
+        body.append(field(label, SITE_LABEL_RIGHT + 200, y + 50, RIGHT - 200, y + 650, size=105, align="left"))
     body.append(text(LEFT, 4500, RIGHT, 5100, "■ 地形図（アンカー配置）", size=110, font=GOTHIC, align="left",
                      bold=True))
     body.append(f'    <box {box(LEFT, PICTURE_TOP, RIGHT, PICTURE_BOTTOM)} width="10"/>')
@@ -200,8 +199,10 @@ def rows_template():
         else:
             heads.append(f'<c align="center" valign="center" shade="F2F2F2">{escape(head)}</c>')
     body.append(f'    <row height="10" header="1">{"".join(heads)}</row>')
-    # The data rows from row 2 on, one per anchor row of the page; the row
-    # after them is the totals, which a page that continues removes.
+    # The data rows from row 2 on, one per anchor row of the page; the two
+    # rows after them are the totals and the mean gradient's method, which a
+    # page that continues removes; the page with the totals drops the data
+    # rows it leaves empty.
     empty = '<c align="center" valign="center"></c>' + '<c align="right" valign="center"></c>' * 4
     for _ in range(PAGE_ROWS):
         body.append(f'    <row height="5.5" exact="1">{empty}</row>')
@@ -209,8 +210,9 @@ def rows_template():
                 '<c align="right" valign="center">#jiyuutyou_kei#</c>'
                 '<c align="right" valign="center">#teityakutyou_kei#</c>'
                 '<c align="right" valign="center">#Anc_tyou_kei#</c>'
-                '<c align="right" valign="center"><p align="right">#suberi_koubai_kei#</p>'
-                '<p align="right" size="8">#koubai_moji##※#</p></c></row>')
+                '<c align="right" valign="center">#suberi_koubai_kei#</c></row>')
+    body.append('    <row height="6"><c span="4" align="right" valign="center">平均すべり面勾配の算出方法</c>'
+                '<c align="center" valign="center">#koubai_moji##※#</c></row>')
     body.append('  </table>')
     body.append('  <p size="9" before="3">#setumei#</p>')
     return body
