@@ -412,11 +412,15 @@ long ReportControl::SetFieldImage(std::string_view field, std::string_view file)
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     // Our pictures are PNG, JPEG or BMP; a Windows metafile ships as the PNG
-    // of the same name.
-    if (extension == ".emf") {
-        path.replace_extension(".png");
+    // of the same name, and a figure drawn as vectors beside as an SVG.
+    if (const fs::path vector = PrintedPicture(path); !vector.empty()) {
+        path = vector;
+    } else {
+        if (extension == ".emf") {
+            path.replace_extension(".png");
+        }
+        path = AppPaths::matchCase(path);
     }
-    path = AppPaths::matchCase(path);
     std::error_code ec;
     std::shared_ptr<const std::string> bytes;
     if (!name.empty() && fs::is_regular_file(path, ec)) {

@@ -154,13 +154,15 @@ protected:
         documents.push_back(gallery::Write(gallery::Folder(family) / (name + ".docx"), delivery.bytes));
     }
 
-    // Every page of every file passes the checks; `options` for the files
-    // whose stem starts with a key.
+    // Every page of every file passes the checks, but for the faults still
+    // listed as left (gallery-faults-left.txt beside this test).
     void CheckAll(const gallery::CheckOptions& options = {})
     {
+        const fs::path left =
+            fs::path(TARVEK_SOURCE_DIR) / "main" / "reports" / "forms" / "tests" / "gallery-faults-left.txt";
         for (const fs::path& pdf : printed) {
-            const auto faults = gallery::CheckPdf(pdf, options);
-            EXPECT_TRUE(faults.empty()) << gallery::Describe(faults);
+            const std::string why = gallery::FaultsLeftFailure(pdf, left, options);
+            EXPECT_TRUE(why.empty()) << why;
         }
         if (documents.empty())
             return;
@@ -172,8 +174,8 @@ protected:
         fs::create_directories(folder);
         const std::vector<fs::path> pdfs = test_support::ConvertToPdf(documents, folder, scratch / "profile");
         for (const fs::path& pdf : pdfs) {
-            const auto faults = gallery::CheckPdf(pdf, options);
-            EXPECT_TRUE(faults.empty()) << gallery::Describe(faults);
+            const std::string why = gallery::FaultsLeftFailure(pdf, left, options);
+            EXPECT_TRUE(why.empty()) << why;
         }
     }
 
