@@ -110,14 +110,16 @@ def page1_form():
 
 
 def page1_template():
-    body = [f'  <p align="center" size="16" bold="1" font="gothic" after="10">{TITLE}</p>',
+    # Spacing kept tight: page 1 holds the longest method (the repeated
+    # injection's criteria and its legend) with the section picture.
+    body = [f'  <p align="center" size="16" bold="1" font="gothic" after="2">{TITLE}</p>',
             '  <table widths="30,150" border="single" line="6">']
     for label, _ in SITE_ROWS:
-        body.append(f'    <row height="7"><c align="center" valign="center" shade="F2F2F2">{label}</c>'
+        body.append(f'    <row height="5.5"><c align="center" valign="center" shade="F2F2F2">{label}</c>'
                     f'<c valign="center">#{label}#</c></row>')
     body.append('  </table>')
-    body.append('  <p font="gothic" bold="1" size="11" before="6" after="2">■ 地形図（アンカー配置）</p>')
-    body.append('  <p align="center">#IMAGE#</p>')
+    body.append('  <p font="gothic" bold="1" size="11" before="3" after="1">■ 地形図（アンカー配置）</p>')
+    body.append('  <p align="center" after="0">#IMAGE#</p>')
     return body
 
 
