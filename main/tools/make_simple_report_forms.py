@@ -18,7 +18,9 @@ the last (the first at 600), then the totals 2540 + 600 below the last
 row. So the row form's cells lie 2540 below its origin, the title's column
 heads end where row 1 begins (3140) and the totals form starts at its
 origin, right under the last row. Page 1 stacks the anchor report's section
-forms from 16500 on, so the head of page 1 ends above that.
+forms from 16500 on, so the head of page 1 ends above that; between them it
+draws the headings and the sentence the anchor report's Word templates carry
+and its page forms leave to the report (the heading form, one line high).
 
 Field names are exactly those the report's builders fill.
 """
@@ -121,6 +123,17 @@ def page1_template():
     body.append('  <p font="gothic" bold="1" size="11" before="3" after="1">■ 地形図（アンカー配置）</p>')
     body.append('  <p align="center" after="0">#IMAGE#</p>')
     return body
+
+
+# The heading over a section of page 1 as the anchor report's own headings
+# stand ("■ 計算結果"), or a sentence under a section's values as they stand.
+HEADING_HEIGHT = 500
+
+
+def heading_form():
+    return [f'    <field name="見出し" {box(1000, 0, 20000, HEADING_HEIGHT)} font="{GOTHIC}" size="105" '
+            f'align="left" valign="middle"/>',
+            field("文", LEFT, 0, 20000, HEADING_HEIGHT - 50, size=100, align="left")]
 
 
 # ---------------------------------------------------------------------------
@@ -227,6 +240,7 @@ def main(argv):
     os.makedirs(form_folder, exist_ok=True)
     os.makedirs(sources, exist_ok=True)
     form(form_folder, "簡易報告書1", page1_form())
+    form(form_folder, "簡易報告書見出し", heading_form())
     form(form_folder, "簡易報告書2タイトル", row_title_form())
     form(form_folder, "簡易報告書2枠", row_form())
     form(form_folder, "簡易報告書2合計", total_form())
