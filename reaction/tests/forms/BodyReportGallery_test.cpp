@@ -443,12 +443,12 @@ protected:
 // The wale chapter after its summary page: the lower wale's horizontal
 // load, its shear and its vertical load are 5.1, 5.2 and 5.3, as the upper
 // wale's load and shear are 4.1 and 4.2. The angle brackets go on from its
-// summary 7: each bracket's loads, member forces and upper chord are .1, .2
-// and .3, the lower bracket's weld .4.
+// summary 7: each bracket's loads, member forces, upper chord and diagonal
+// are .1 to .4, the lower bracket's weld .5, the brackets' summary 10.
 std::vector<std::string> WaleAndBrackets()
 {
-    return {"1",   "2", "3", "4",   "4.1", "4.2", "5", "5.1", "5.2", "5.3", "6",  "6.1",
-            "6.2", "7", "8", "8.1", "8.2", "8.3", "9", "9.1", "9.2", "9.3", "9.4"};
+    return {"1", "2", "3",   "4",   "4.1", "4.2", "5", "5.1", "5.2", "5.3", "6",   "6.1", "6.2",
+            "7", "8", "8.1", "8.2", "8.3", "8.4", "9", "9.1", "9.2", "9.3", "9.4", "9.5", "10"};
 }
 
 TEST_F(SteelWaleGallery, WithBracketPrintedAndWordPagesRead)
@@ -465,20 +465,19 @@ TEST_F(SteelWaleGallery, WithBracketPrintedAndWordPagesRead)
     ExpectEveryPageReads(folder / "wale-bracket.pdf");
     EXPECT_EQ(HeadingsFrom(folder / "wale-bracket.pdf", "1"), WaleAndBrackets());
     // The pages that go on a chapter stand on its sheet while they fit, with
-    // the forms placed below them: the vertical load 5.3 below 5.1 and 5.2,
-    // the lower wale's stresses 6.2 (and the summary 7 of their template)
-    // below 6.1, each bracket's loads .1 with its member forces below its
-    // conditions (its chord .3 with the diagonal does not fit there): 12
-    // sheets, 16 before.
-    EXPECT_EQ(test_support::PdfPages(folder / "wale-bracket.pdf"), 12);
+    // the forms placed below them: the checks of the brackets below the
+    // summary, the conditions 2 below the design approach 1, the shears below
+    // the moments, the vertical load 5.3 below 5.1 and 5.2, the lower wale's
+    // stresses 6.2 (and the summary 7 of their template) below 6.1, each
+    // bracket's loads .1 with its member forces below its conditions, the
+    // weld 9.5 below the lower bracket's chord and diagonal: 11 sheets.
+    EXPECT_EQ(test_support::PdfPages(folder / "wale-bracket.pdf"), 11);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"wale-bracket-word"}, scratch / "office");
     EXPECT_EQ(HeadingsFrom(folder / "wale-bracket-word.pdf", "1"), WaleAndBrackets());
-    // In Word besides: 4.2 below 4.1, 5.2 below 5.1, each bracket's
-    // sections on its chapter's page (the upper bracket's figure and text run
-    // a page and two lines), the weld 9.4 on a page of its own as it does
-    // not fit below 9.3: 11 pages, 17 before.
-    EXPECT_EQ(test_support::PdfPages(folder / "wale-bracket-word.pdf"), 11);
+    // In Word besides: the section 3 below 2, each bracket's sections on its
+    // chapter's page, the weld 9.5 and the summary 10 together: 8 pages.
+    EXPECT_EQ(test_support::PdfPages(folder / "wale-bracket-word.pdf"), 8);
 }
 
 TEST_F(SteelWaleGallery, WithPedestalPrintedAndWordPagesRead)
@@ -500,22 +499,56 @@ TEST_F(SteelWaleGallery, WithPedestalPrintedAndWordPagesRead)
     });
     ExpectNoMessages();
     ExpectEveryPageReads(folder / "wale-pedestal.pdf");
-    // Then the pedestal 10 with its members 10.1, and its bearing plate by
-    // the association's formula 11: its shear 11.1 and its bending 11.2.
+    // Every check with its values put in, worked by hand (the case of
+    // SetBracketAndPedestal): the lower bracket's N2 = 150.00/2; its weld
+    // Mw = 1.7·250 + 75.0·450 = 34175 kN·mm, τ = √(58.59² + 10.96²) =
+    // 59.61 ≦ 80.0; the pedestal's h1 = 129905/(2·12·80.0) = 67.66 and h3 =
+    // √(3·38971500/(140.0·12)) = 263.80 (the legend had them the other way
+    // round); the plate's shear t2 = 300000/(314·80.0) = 11.94 → 12.0
+    // (no 2 in the divisor), its bending Mmax = 300000/2·50.0 = 7500000
+    // N·mm over beM = 100 + 100.0 − 50 = 150.0 mm. The summary and each
+    // chapter's summary follow every check.
+    ExpectLinesInOrder(PdfText(folder / "wale-pedestal.pdf"),
+                       {
+                           QStringLiteral("下部ブラケット溶接部 合成応力度 τ 59.61 N/mm² τa' ＝ 80.0 N/mm² OK"),
+                           QStringLiteral("以上より、腹起こし材、ブラケット、溶接部、鋼製台座および支圧板は、いずれも"),
+                           QStringLiteral("アンカー荷重 N2 ＝ Pa／NB2 ＝ 150.00／2 ＝ 75.0 kN"),
+                           QStringLiteral("＝1.7 × 250 + 75.0 × 450 ＝ 34175 kN·mm"),
+                           QStringLiteral("＝ √(58.59² ＋ 10.96²) ＝ 59.61 N/mm"),
+                           QStringLiteral("照査（合成応力度） τ ＝ 59.61 N/mm"),
+                           QStringLiteral("≦ τa' ＝ 80.0 N/mm"),
+                           QStringLiteral("以上より、ブラケットおよび溶接部は許容応力度を満足する。"),
+                           QStringLiteral("h1 ≧ SA／(2・t1・τsa) ＝ 129905／(2 × 12 × 80.0) ＝ 67.7 mm"),
+                           QStringLiteral("h3 ≧ √(3・Mmax／(σsa・t1))"),
+                           QStringLiteral("＝ √(3 × 38971500／(140.0 × 12)) ＝ 263.8 mm"),
+                           QStringLiteral("h1 ＝ 300.0 mm ≧ 67.7 mm"),
+                           QStringLiteral("π・Dr ＝ π × 100 ＝ 314 mm"),
+                           QStringLiteral("＝ 300.0 × 10 ／( 314 × 80.0 )"),
+                           QStringLiteral("＝ 12.0 mm（小数第2位切上げ）"),
+                           QStringLiteral("beM ＝ Dr ＋ X' － d ＝ 100 ＋ 100.0 － 50 ＝ 150.0 mm"),
+                           QStringLiteral("Mmax ＝ Td／2・X ＝ 300.0 × 10 ／2 × 50.0 ＝ 7500000 N·mm"),
+                           QStringLiteral("＝ 46.3 mm（小数第2位切上げ）"),
+                           QStringLiteral("厚さ t2 ＝ 50 mm ≧ 46.3 mm"),
+                           QStringLiteral("以上より、鋼製台座および支圧板は所要の寸法（許容応力度）を満足する。"),
+                       });
+    // Then the pedestal 11 with its members 11.1, its bearing plate by the
+    // association's formula 12: its shear 12.1 and its bending 12.2, and
+    // their summary 13.
     std::vector<std::string> all = WaleAndBrackets();
-    for (const char* h : {"10", "10.1", "11", "11.1", "11.2"})
+    for (const char* h : {"11", "11.1", "12", "12.1", "12.2", "13"})
         all.push_back(h);
     EXPECT_EQ(HeadingsFrom(folder / "wale-pedestal.pdf", "1"), all);
-    // As the bracket's report, the pedestal's members 10.1 below its
-    // conditions, the bearing plate's bending 11.2 with its formulas below
-    // its shear: 14 sheets, 20 before.
-    EXPECT_EQ(test_support::PdfPages(folder / "wale-pedestal.pdf"), 14);
+    // As the bracket's report (the pedestal's checks too below the summary),
+    // then the pedestal 11 with its figure, its members 11.1, the bearing
+    // plate's shear 12.1 and bending 12.2 each with its figure, the summary
+    // 13 below 12.2: 15 sheets.
+    EXPECT_EQ(test_support::PdfPages(folder / "wale-pedestal.pdf"), 15);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"wale-pedestal-word"}, scratch / "office");
     EXPECT_EQ(HeadingsFrom(folder / "wale-pedestal-word.pdf", "1"), all);
-    // The bracket's 11 pages, the pedestal 10 with 10.1, the bearing plate
-    // 11 with 11.1 and 11.2: 13 pages, 21 before.
-    EXPECT_EQ(test_support::PdfPages(folder / "wale-pedestal-word.pdf"), 13);
+    // The bracket's 8 pages, the pedestal 11 with 11.1, the bearing plate
+    // 12 with 12.1 and 12.2 and the summary 13: 11 pages.
+    EXPECT_EQ(test_support::PdfPages(folder / "wale-pedestal-word.pdf"), 11);
 }
 
 } // namespace

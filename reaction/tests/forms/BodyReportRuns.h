@@ -37,6 +37,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -52,6 +53,28 @@
 namespace tarvek::reaction::forms::bodyreportruns {
 
 namespace fs = std::filesystem;
+
+// The lines of `text` in order: each expected line (its words separated by
+// any blanks) must be found after the one before it.
+inline void ExpectLinesInOrder(const QString& text, const std::vector<QString>& lines)
+{
+    qsizetype from = 0;
+    for (const QString& line : lines) {
+        QString pattern;
+        for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!pattern.isEmpty())
+                pattern += QStringLiteral("\\s+");
+            pattern += QRegularExpression::escape(word);
+        }
+        const QRegularExpressionMatch m = QRegularExpression(pattern).match(text, from);
+        if (!m.hasMatch()) {
+            ADD_FAILURE() << "not found after offset " << from << ": " << line.toStdString() << "\n"
+                          << text.toStdString();
+            return;
+        }
+        from = m.capturedEnd();
+    }
+}
 
 inline QString PdfText(const fs::path& pdf)
 {
@@ -206,7 +229,13 @@ inline void Click(QWidget& d, const char* name)
 
 // The steel wale's brackets and pedestal (the case of SteelWaleEndToEnd_test
 // and of the gallery): angle brackets over the H-400 wale, the lower one
-// welded on one side, and the pedestal's plate by model 0.
+// welded to its pile on both sides along BC = 500 mm, and the pedestal's
+// plate by model 0. The lower bracket carries the whole vertical force: N2
+// = 150/2 = 75.0 kN at DB2 = 450 mm and N1 = 1.7 kN at DB1 = 250 mm, so Mw
+// = 34175 kN·mm, Sw = 76.7 kN. D = 10 mm gives a = 7 mm: Z' = 2·7·500²/6 =
+// 583333 mm³, A' = 7000 mm²; σw = 58.59, τw = 10.96, τ = 59.61 N/mm² ≦ τa'
+// = 80.0 (a weld of 150 mm on one side with D = 6 gave τ = 2281.93, 28
+// times the allowable).
 inline void SetBracketAndPedestal(typHanInf& rec)
 {
     rec.BR_KouzaiType = 0;
@@ -215,13 +244,15 @@ inline void SetBracketAndPedestal(typHanInf& rec)
     rec.BR_Futanritu[2] = 100;
     rec.BR_W[1] = rec.BR_W[2] = 50;
     rec.BR_AB[1] = rec.BR_AB[2] = 500; // AB ≧ DB2 = H + w = 450
-    rec.BR_BC[1] = rec.BR_BC[2] = 150;
+    rec.BR_BC[1] = 150;                // BC ≦ L − B = 600 − 400 (upper only)
+    rec.BR_BC[2] = 500;
     rec.BR_NB1 = 2;
     rec.BR_NB2 = 2;
-    rec.BR_Kyokutyou = 6;
+    rec.BR_Kyokutyou = 10;
     rec.BR_TdKeiSuu = 1.0f;
-    rec.BR_InputYousetsu = 150;
-    rec.BR_typYousetsu = 0;
+    rec.BR_IsSameBC = true;
+    rec.BR_InputYousetsu = 500;
+    rec.BR_typYousetsu = 1;
     testbodies::pedestalModel0(rec);
 }
 
@@ -315,6 +346,8 @@ protected:
         testbodies::threeHSections(st.Tables);
         typHanInf& r = st.HanInf;
         r.Chikumei = "腹起こし地区";
+        r.Sokusenmei = "No.2 測線";
+        r.Bikou = "鋼製腹起こし H 形鋼 2 本 1 組";
         testbodies::steelWaleHandLoads(r);
     }
 

@@ -32,28 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace bodyreportruns;
 
-// The lines of `text` in order: each expected line (its words separated by
-// any blanks) must be found after the one before it.
-void ExpectLinesInOrder(const QString& text, const std::vector<QString>& lines)
-{
-    qsizetype from = 0;
-    for (const QString& line : lines) {
-        QString pattern;
-        for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (!pattern.isEmpty())
-                pattern += QStringLiteral("\\s+");
-            pattern += QRegularExpression::escape(word);
-        }
-        const QRegularExpressionMatch m = QRegularExpression(pattern).match(text, from);
-        if (!m.hasMatch()) {
-            ADD_FAILURE() << "not found after offset " << from << ": " << line.toStdString() << "\n"
-                          << text.toStdString();
-            return;
-        }
-        from = m.capturedEnd();
-    }
-}
-
 // The numbered headings of a printed report in order: the lines that begin
 // with a chapter number ("４．", "４．２") or an item number ("(1)"), each
 // with its blanks run together.
@@ -303,38 +281,56 @@ TEST_F(SteelWaleReportEndToEnd, ThePrintedReportAndList)
     // σx = 38.97·10⁶ / 3330000 = 11.70 → 11.8; σ = 11.70 + 75.00·10⁶ /
     // 1120000 = 78.67 → 78.7; τx = 97.43·10³ / 4654 = 20.93 → 20.94;
     // τy = 75.00·10³ / 16800 = 4.46 → 4.47.
-    ExpectLinesInOrder(report,
-                       {
-                           QStringLiteral("鋼製腹起こしの設計計算書（設計概要）"),
-                           QStringLiteral("地区名：腹起こし地区"),
-                           QStringLiteral("設計アンカー力 Td ＝ 300.0 kN/本"),
-                           QStringLiteral("上部腹起こし材 Mxmax ＝ 38.97 kN·m Sxmax ＝ 97.43 kN"),
-                           QStringLiteral("下部腹起こし材 Mxmax ＝ 38.97 kN·m Sxmax ＝ 97.43 kN"),
-                           QStringLiteral("Mymax ＝ 75.00 kN·m Symax ＝ 75.00 kN"),
-                           QStringLiteral("H ×B ×t1 ×t2 ＝ 400 × 400 × 13.0 × 21.0 mm 質量 W ＝ 172.00 kg/m"),
-                           QStringLiteral("上部腹起こし材 σx ＝ 11.8 (N/mm ) τx ＝ 20.94 (N/mm )"),
-                           QStringLiteral("下部腹起こし材 σ ＝ 78.7 (N/mm ) τx ＝ 20.94 (N/mm )"),
-                           QStringLiteral("τy ＝ 4.47 (N/mm )"),
-                           QStringLiteral("ウェブの断面積 Aw ＝ 4654 mm"),
-                           QStringLiteral("フランジの断面積 Af ＝ 16800 mm"),
-                           QStringLiteral("水平分力 Tdx ＝ Td・cosα ＝ 259.81 鉛直分力 Tdy ＝ Td・sinα ＝ 150.00"),
-                           QStringLiteral("上部の分担荷重 w ＝ Tdx・m／(n＋m)／l ＝ 77.94 (kN/m)"),
-                           QStringLiteral("最大曲げモーメント Mxmax ＝ 38.97 (kN·m)"),
-                           // w·la = 77.94 · 0.50 at the cantilever, 5/8·w·l =
-                           // 5/8 · 77.94 · 2.00 at the support.
-                           QStringLiteral("張出し部のせん断力 S1 ＝ 38.97 支点のせん断力 S2 ＝ 97.43"),
-                           QStringLiteral("最大せん断力 Sxmax ＝ 97.43 (kN)"),
-                           QStringLiteral("下部の分担荷重 w ＝ Tdx・n／(n＋m)／l ＝ 77.94 (kN/m)"),
-                           QStringLiteral("最大曲げモーメント Mymax ＝ 75.00 (kN·m)"),
-                           QStringLiteral("最大せん断力 Symax ＝ 75.00 (kN)"),
-                           // Each stress with its unit.
-                           QStringLiteral("＝ 11.8 (N/mm )＜ σsa ＝ 140.0 (N/mm )OK"),
-                           QStringLiteral("＝ 20.94 (N/mm )＜ τsa ＝ 80.0 (N/mm )OK"),
-                           QStringLiteral("＝ 78.7 (N/mm )＜ σsa ＝ 140.0 (N/mm )OK"),
-                           QStringLiteral("＝ 4.47 (N/mm )＜ τsa ＝ 80.0 (N/mm )OK"),
-                           QStringLiteral("７．まとめ"),
-                           QStringLiteral("以上より、H － 400 × 400 × 13.0 × 21.0 2 本1組"),
-                       });
+    ExpectLinesInOrder(
+        report, {
+                    QStringLiteral("鋼製腹起こしの設計計算書（設計概要）"),
+                    QStringLiteral("地区名：腹起こし地区"),
+                    QStringLiteral("設計アンカー力 Td ＝ 300.0 kN/本"),
+                    QStringLiteral("上部腹起こし材 Mxmax ＝ 38.97 kN·m Sxmax ＝ 97.43 kN"),
+                    QStringLiteral("下部腹起こし材 Mxmax ＝ 38.97 kN·m Sxmax ＝ 97.43 kN"),
+                    QStringLiteral("Mymax ＝ 75.00 kN·m Symax ＝ 75.00 kN"),
+                    QStringLiteral("H ×B ×t1 ×t2 ＝ 400 × 400 × 13.0 × 21.0 mm 質量 W ＝ 172.00 kg/m"),
+                    // Each check with its allowable and verdict.
+                    QStringLiteral("上部腹起こし材 曲げ σx 11.8 140.0 OK"),
+                    QStringLiteral("せん断 τx 20.94 80.0 OK"),
+                    QStringLiteral("下部腹起こし材 曲げ σ 78.7 140.0 OK"),
+                    QStringLiteral("せん断 τx 20.94 80.0 OK"),
+                    QStringLiteral("せん断 τy 4.47 80.0 OK"),
+                    QStringLiteral("以上より、腹起こし材 H－400×400×13.0×21.0（2本1組）は許容応力度を満足する。"),
+                    QStringLiteral("＝ (400.0 － 2 × 21.0) × 13.0 ＝ 4654 mm"),
+                    QStringLiteral("＝ 2 × 21.0 × 400.0 ＝ 16800 mm"),
+                    QStringLiteral("水平分力 Tdx ＝ Td・cosα ＝ 300.0 × cos30.0° ＝ 259.81 kN"),
+                    QStringLiteral("鉛直分力 Tdy ＝ Td・sinα ＝ 300.0 × sin30.0° ＝ 150.00 kN"),
+                    // The anchors' three shares spread over the wale's
+                    // 2 × 2.00 + 0.50 + 0.50 m: w = 259.81 · 300/600 ·
+                    // 3/5.00 = 77.94 (the formula printed gave 64.95).
+                    QStringLiteral("＝ 259.81 × 300／600 × 3／(2 × 2.00 ＋ 0.50 ＋ 0.50) ＝ 77.94 kN/m"),
+                    QStringLiteral("＝ 77.94 × 2.00²／8 ＝ 38.97 kN·m"),
+                    QStringLiteral("＝ 77.94 × 0.50²／2 ＝ 9.74 kN·m"),
+                    QStringLiteral("最大曲げモーメント Mxmax ＝ max(M1, M2) ＝ 38.97 kN·m"),
+                    // w·la = 77.94 · 0.50 at the cantilever, 5/8·w·l =
+                    // 5/8 · 77.94 · 2.00 at the support.
+                    QStringLiteral("＝ 77.94 × 0.50 ＝ 38.97 kN"),
+                    QStringLiteral("＝ 5／8 × 77.94 × 2.00 ＝ 97.43 kN"),
+                    QStringLiteral("最大せん断力 Sxmax ＝ 97.43 kN"),
+                    QStringLiteral("w ＝ Tdx・n／(n＋m)・(N＋1)"),
+                    QStringLiteral("＝ 259.81 × 300／600 × 3／(2 × 2.00 ＋ 0.50 ＋ 0.50) ＝ 77.94 kN/m"),
+                    QStringLiteral("最大曲げモーメント Mymax ＝ lB・Py／4 ＝ 2.00 × 150.00／4 ＝ 75.00 kN·m"),
+                    QStringLiteral("最大せん断力 Symax ＝ Py／2 ＝ 150.00／2 ＝ 75.00 kN"),
+                    // The stresses with their powers of ten and their
+                    // rounding up: 38.97·10⁶/3330000 = 11.70 → 11.8.
+                    QStringLiteral("＝ 38.97 × 10 ／ 3330000 ＝ 11.8 N/mm （小数第2位切上げ）"),
+                    QStringLiteral("σ ＝ 11.8 N/mm ＜ σsa ＝ 140.0 N/mm"),
+                    QStringLiteral("＝ 97.43 × 10 ／ 4654 ＝ 20.94 N/mm （小数第3位切上げ）"),
+                    QStringLiteral("τ ＝ 20.94 N/mm ＜ τsa ＝ 80.0 N/mm"),
+                    QStringLiteral("＝ 11.70 ＋ 66.96 ＝ 78.7 N/mm （小数第2位切上げ）"),
+                    QStringLiteral("σ ＝ 78.7 N/mm ＜ σsa ＝ 140.0 N/mm"),
+                    // 75.00·10³/16800 = 4.464 → 4.47.
+                    QStringLiteral("＝ 75.00 × 10 ／ 16800 ＝ 4.47 N/mm （小数第3位切上げ）"),
+                    QStringLiteral("τy ＝ 4.47 N/mm ＜ τsa ＝ 80.0 N/mm"),
+                    QStringLiteral("７．まとめ"),
+                    QStringLiteral("を使用すれば許容応力度を満足することができる。"),
+                });
 
     // The list: every candidate of the grid, the failing ones too. For
     // H-300×300×10×15 (Zx 1360000, Zy 450000, Aw 2700, Af 9000):
@@ -361,22 +357,24 @@ TEST_F(SteelWaleReportEndToEnd, TheWordReportIsSaved)
     ExpectNoMessages();
     ASSERT_FALSE(text.empty());
     // The same figures as the printed report.
-    ExpectLinesInOrder(QString::fromStdString(text),
-                       {
-                           QStringLiteral("鋼製腹起こしの設計計算書（設計概要）"),
-                           QStringLiteral("地区名： 腹起こし地区"),
-                           QStringLiteral("上部腹起こし材　Mxmax ＝ 38.97"),
-                           QStringLiteral("H ×B ×t1 ×t2 ＝ 400 × 400 × 13.0 × 21.0 mm　質量 W ＝ 172.00 kg/m"),
-                           // The section page names the shape with the catalogue's dimensions.
-                           QStringLiteral("Ｈ形鋼　カタログ寸法　H ＝ 400 B ＝ 400 t1 ＝ 13.0 t2 ＝ 21.0"),
-                           QStringLiteral("水平分力　Tdx ＝ Td・cosα ＝ 259.81 鉛直分力　Tdy ＝ Td・sinα ＝ 150.00"),
-                           QStringLiteral("w ＝ Tdx・m／(n＋m)／l ＝ 77.94 (kN/m)"),
-                           QStringLiteral("張出し部のせん断力　S1 ＝ 38.97 支点のせん断力　S2 ＝ 97.43"),
-                           QStringLiteral("＝ 11.8 (N/mm2) < σsa ＝ 140.0 (N/mm2) OK"),
-                           QStringLiteral("＝ 78.7 (N/mm2) < σsa ＝ 140.0 (N/mm2) OK"),
-                           QStringLiteral("＝ 4.47 (N/mm2) < τsa ＝ 80.0 (N/mm2) OK"),
-                           QStringLiteral("以上より、 H － 400 × 400 × 13.0 × 21.0"),
-                       });
+    ExpectLinesInOrder(
+        QString::fromStdString(text),
+        {
+            QStringLiteral("鋼製腹起こしの設計計算書（設計概要）"),
+            QStringLiteral("地区名： 腹起こし地区"),
+            QStringLiteral("上部腹起こし材　Mxmax ＝ 38.97"),
+            QStringLiteral("H ×B ×t1 ×t2 ＝ 400 × 400 × 13.0 × 21.0 mm　質量　W ＝ 172.00 kg/m"),
+            QStringLiteral("以上より、腹起こし材 H－400×400×13.0×21.0（2本1組）は許容応力度を満足する。"),
+            // The section page names the shape with the catalogue's dimensions.
+            QStringLiteral("Ｈ形鋼　カタログ寸法　H ＝ 400 mm　B ＝ 400 mm　t1 ＝ 13.0 mm　t2 ＝ 21.0 mm"),
+            QStringLiteral("水平分力　Tdx ＝ Td・cosα ＝ 300.0 × cos30.0° ＝ 259.81 kN"),
+            QStringLiteral("＝ 259.81 × 300／600 × 3／(2 × 2.00 ＋ 0.50 ＋ 0.50) ＝ 77.94 kN/m"),
+            QStringLiteral("＝ 5／8 × 77.94 × 2.00 ＝ 97.43 kN"),
+            QStringLiteral("σ ＝ 11.8 N/mm2 < σsa ＝ 140.0 N/mm2"),
+            QStringLiteral("σ ＝ 78.7 N/mm2 < σsa ＝ 140.0 N/mm2"),
+            QStringLiteral("τy ＝ 4.47 N/mm2 < τsa ＝ 80.0 N/mm2"),
+            QStringLiteral("以上より、腹起こし材 H－ 400 × 400 × 13.0 × 21.0 （ 2 本1組）"),
+        });
     EXPECT_FALSE(lib.State().IsSteelWaleReport);
 }
 
