@@ -1177,10 +1177,26 @@ TEST(DrawingDxfLoad, AnInsertOfTooManyEntitiesIsLeftOutAndCounted)
         EXPECT_EQ(refused, row.leftOut);
         const CMyObList& got = back->Manage().GetStrokeList();
         // The line, and where the bomb is not L0 the block of L2: ten
-        // inserts of L1, each ten of L0's ten lines, 10 x 10 x 10 = 1000.
+        // blocks of L1, each of ten blocks of L0's ten lines, 10 x 10 x 10 =
+        // 1000 lines.
         ASSERT_EQ(got.GetCount(), row.selfInserting ? 1 : 2);
         if (!row.selfInserting) {
-            EXPECT_EQ(dynamic_cast<const CBlock&>(got.GetAt(1)).GetCount(), 1000);
+            const auto& l2 = dynamic_cast<const CBlock&>(got.GetAt(1));
+            ASSERT_EQ(l2.GetCount(), 10);
+            int lines = 0;
+            for (int i = 0; i < l2.GetCount(); ++i) {
+                const auto& l1 = dynamic_cast<const CBlock&>(l2.GetAt(i));
+                EXPECT_EQ(l1.GetBlockName(), "L1");
+                ASSERT_EQ(l1.GetCount(), 10);
+                for (int k = 0; k < l1.GetCount(); ++k) {
+                    const auto& l0 = dynamic_cast<const CBlock&>(l1.GetAt(k));
+                    EXPECT_EQ(l0.GetBlockName(), "L0");
+                    for (int m = 0; m < l0.GetCount(); ++m) {
+                        lines += dynamic_cast<const CLine*>(&l0.GetAt(m)) != nullptr ? 1 : 0;
+                    }
+                }
+            }
+            EXPECT_EQ(lines, 1000);
         }
     }
 }

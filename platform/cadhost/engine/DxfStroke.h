@@ -114,6 +114,9 @@ inline constexpr long long kDxfInsertBudget = 1000000;
 struct DxfBlockWriting {
     const CLayerActivation* layers = nullptr;
     std::unordered_map<const CBlock*, std::string> written;
+    // The same definitions by the DxfNameKey of the name written, for an
+    // insert read back to find the definitions of the blocks it holds.
+    std::unordered_map<std::string, std::shared_ptr<const CBlock>> byName;
 };
 
 // The DXF line-type name of a dash pattern number (what 0) or its comment

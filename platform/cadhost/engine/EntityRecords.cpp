@@ -51,6 +51,9 @@ constexpr int kEntityRecordVersion = 1;
 // Lines and curves from version 2 on carry the contour elevation after
 // their points; version 1 records read as lines without one.
 constexpr int kLineRecordVersion = 2;
+// Hatches from version 2 on carry their holes after the edge flag; version
+// 1 records read as hatches without holes.
+constexpr int kHatchRecordVersion = 2;
 constexpr int kLayerRecordVersion = 1;
 // Blocks inside blocks deeper than this are refused: no drawing nests so
 // deep, and a damaged file must not run the reader out of stack.
@@ -366,6 +369,8 @@ bool EntityRecordsIsLineKind(int kind)
 
 int EntityRecordsVersionOf(int kind)
 {
+    if (kind == kRecHatch)
+        return kHatchRecordVersion;
     return EntityRecordsIsLineKind(kind) ? kLineRecordVersion : kEntityRecordVersion;
 }
 
@@ -479,10 +484,25 @@ std::unique_ptr<CStroke> EntityRecordsGetKind(ArchiveReader& in, int kind, int v
             families.emplace_back(a, o);
         }
         const int showEdge = in.ReadInt32();
+        std::vector<CLine> holes;
+        if (version >= 2) {
+            const std::size_t count = in.ReadCount(8);
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::size_t holeAt = in.Offset();
+                CLine hole;
+                EntityRecordsGetLineInto(in, hole);
+                if (hole.GetSize() < 3)
+                    ArchiveReader::Fail(holeAt, "ハッチの穴の頂点が足りません");
+                holes.push_back(std::move(hole));
+            }
+        }
         if (!(spacing > 0.0))
             ArchiveReader::Fail(at, "ハッチの間隔が正しくありません");
-        // Each line is cut into at most one piece per two edges.
-        const auto& pts = outline.GetPointArray();
+        // Each line is cut into at most one piece per two edges of all the
+        // rings.
+        std::vector<CDPoint> pts = outline.GetPointArray();
+        for (const CLine& hole : holes)
+            pts.insert(pts.end(), hole.GetPointArray().begin(), hole.GetPointArray().end());
         for (const auto& f : families) {
             const CDPoint normal(-std::sin(f.first), std::cos(f.first));
             double vmin = 0.0;
@@ -497,6 +517,7 @@ std::unique_ptr<CStroke> EntityRecordsGetKind(ArchiveReader& in, int kind, int v
                 ArchiveReader::Fail(at, "ハッチの線が多すぎます");
         }
         auto hatch = std::make_unique<CHatch>();
+        hatch->SetHoles(std::move(holes));
         hatch->RestoreStored(std::move(outline), std::move(pattern), angle, spacing, offset, families, base);
         hatch->SetShowEdge(showEdge);
         return hatch;
@@ -717,6 +738,9 @@ void WriteEntityRecord(ArchiveWriter& out, const CStroke& s)
             out.WriteDouble(o);
         }
         out.WriteInt32(h.GetShowEdge());
+        out.WriteCount(h.GetHoles().size());
+        for (const CLine& hole : h.GetHoles())
+            EntityRecordsPutLine(out, hole);
         break;
     }
     case kRecPointMark: {
