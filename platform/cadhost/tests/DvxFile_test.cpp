@@ -92,6 +92,7 @@ std::string DvxOldFile(const std::string& versionText, int code, const std::vect
     WriteEntityRecordsTag(w);
     w.WriteInt32(0); // no line-type extras: the header's line types stand
     WriteLayerRecords(w, CLayerActivation());
+    w.WriteInt32(0); // no text styles
     CMyObList list;
     auto mark = std::make_unique<CPointMark>();
     mark->SetPoint(0, CDPoint(100, 50));
@@ -366,8 +367,9 @@ TEST(DvxFile, DamagedCountsAndNumbersAreErrorsNamingTheirOffset)
     // bytes each, and the 2 + 2 + 4 + 6 dashes of the dotted, dashed and
     // chain lines).
     const std::size_t layerCount = tag + 1 + std::string(kEntityRecordsTag).size() + 4 + 4 + 9 * 12 + 14 * 8;
-    // After the last layer's export name and its three values.
-    const std::size_t entityCount = whole.rfind("LAYER255") + 8 + 12;
+    // After the last layer's export name, its three values and the count of
+    // no text styles.
+    const std::size_t entityCount = whole.rfind("LAYER255") + 8 + 12 + 4;
     const DvxDamageCase cases[] = {
         {"paper count huge", paperCount, 0x7FFFFFFF},
         {"paper count negative", paperCount, -1},
