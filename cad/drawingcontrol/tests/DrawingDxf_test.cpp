@@ -2089,5 +2089,48 @@ TEST(DrawingDxfAudit, EzdxfReadsTheBlocksInBlocksAttributesAndHolesWeWrite)
     }
 }
 
+// The fixture's drawing as ezdxf writes it (release 2018, no unit): our
+// reader gives the same blocks in blocks, attributes and hole.
+constexpr const char* kDdxNestedWriteScript = R"PY(
+import sys, ezdxf
+doc = ezdxf.new('R2018')
+doc.header['$INSUNITS'] = 0
+pin = doc.blocks.new('PIN')
+pin.add_line((0, 0), (1, 0))
+post = doc.blocks.new('POST')
+post.add_line((0, 0), (0, 10))
+post.add_blockref('PIN', (0, 10), dxfattribs={'rotation': 90})
+post.add_attdef('NO', (1, 5), text='0', dxfattribs={'height': 2, 'prompt': '番号'})
+post.add_attdef('KIND', (1, 2), text='杭', dxfattribs={'height': 2, 'prompt': '種別', 'flags': 2})
+msp = doc.modelspace()
+msp.add_blockref('POST', (100, 0)).add_attrib('NO', '12', (101, 5), dxfattribs={'height': 2})
+msp.add_blockref('POST', (200, 0), dxfattribs={'xscale': 2, 'yscale': 2}).add_attrib(
+    'NO', '13', (202, 10), dxfattribs={'height': 4})
+h = msp.add_hatch()
+h.set_solid_fill()
+h.paths.add_polyline_path([(300, 0), (310, 0), (310, 10), (300, 10)], is_closed=True, flags=1)
+h.paths.add_polyline_path([(303, 3), (307, 3), (307, 7), (303, 7)], is_closed=True, flags=0)
+doc.saveas(sys.argv[1])
+)PY";
+
+TEST(DrawingDxfAudit, OurReaderTakesTheBlocksInBlocksAttributesAndHolesEzdxfWrites)
+{
+    const std::optional<std::string> python = ezdxf_runner::Python();
+    if (!python) {
+        GTEST_SKIP() << "python3 with ezdxf is not installed (python3-ezdxf)";
+    }
+    const ::tarvek::test_support::ScratchDir dir;
+    const std::string path = (dir / "ezdxf-nested.dxf").string();
+    ASSERT_TRUE(ezdxf_runner::Run({*python, "-c", kDdxNestedWriteScript, path}).has_value());
+    const DrawingData current;
+    int refused = -1;
+    const auto loaded = LoadDrawingDxf(path, current, 1.0, nullptr, &refused);
+    EXPECT_EQ(refused, 0);
+    DdxExpectNested(*loaded);
+    const std::string again = (dir / "again.dxf").string();
+    SaveDrawingDxf(*loaded, 1.0, 5, again);
+    DdxExpectNestedWritten(*ReadDxfFile(again));
+}
+
 } // namespace
 } // namespace tarvek::cad
