@@ -55,7 +55,8 @@ TEST(SectionViewPaneBar, TheZoomButtonsAndTheScaffoldToggleCarryTheirPictures)
         const char* button;
         const char* picture;
     };
-    for (const Case& c : {Case{"CmdZoom", "G+.svg"}, Case{"Command29", "G-.svg"}, Case{"ChkDrawAshiba", "Ashiba2.svg"}}) {
+    for (const Case& c :
+         {Case{"CmdZoom", "G+.svg"}, Case{"Command29", "G-.svg"}, Case{"ChkDrawAshiba", "Ashiba2.svg"}}) {
         SCOPED_TRACE(c.button);
         QAbstractButton* b = pane.button(c.button);
         ASSERT_NE(b, nullptr);
