@@ -113,20 +113,34 @@ bool IsNumber(JetType type) noexcept
 std::string TypeName(JetType type)
 {
     switch (type) {
-    case JetType::Boolean: return "Boolean";
-    case JetType::Byte: return "Byte";
-    case JetType::Integer: return "Integer";
-    case JetType::Long: return "Long";
-    case JetType::Currency: return "Currency";
-    case JetType::Single: return "Single";
-    case JetType::Double: return "Double";
-    case JetType::DateTime: return "Date/Time";
-    case JetType::Binary: return "Binary";
-    case JetType::Text: return "Text";
-    case JetType::Ole: return "OLE Object";
-    case JetType::Memo: return "Memo";
-    case JetType::Guid: return "GUID";
-    case JetType::Numeric: return "Decimal";
+    case JetType::Boolean:
+        return "Boolean";
+    case JetType::Byte:
+        return "Byte";
+    case JetType::Integer:
+        return "Integer";
+    case JetType::Long:
+        return "Long";
+    case JetType::Currency:
+        return "Currency";
+    case JetType::Single:
+        return "Single";
+    case JetType::Double:
+        return "Double";
+    case JetType::DateTime:
+        return "Date/Time";
+    case JetType::Binary:
+        return "Binary";
+    case JetType::Text:
+        return "Text";
+    case JetType::Ole:
+        return "OLE Object";
+    case JetType::Memo:
+        return "Memo";
+    case JetType::Guid:
+        return "GUID";
+    case JetType::Numeric:
+        return "Decimal";
     }
     char code[8];
     const auto r = std::to_chars(code, code + sizeof code, static_cast<int>(type), 16);

@@ -53,8 +53,8 @@ using JetCell = std::optional<std::string>;
 
 struct JetTable {
     std::string name;
-    std::vector<JetColumn> columns;          // in column order
-    std::vector<std::vector<JetCell>> rows;  // each as long as columns
+    std::vector<JetColumn> columns;         // in column order
+    std::vector<std::vector<JetCell>> rows; // each as long as columns
 };
 
 class JetError : public std::runtime_error {

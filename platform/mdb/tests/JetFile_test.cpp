@@ -27,20 +27,20 @@ std::vector<JetCell> Row(std::initializer_list<const char*> cells)
 TEST(JetFile, ReadsEveryKindOfColumnAsWritten)
 {
     test_support::ScratchDir dir;
-    JetTableDef t{"TENDON",
-                  {{"TD_CODE", JetColumnKind::Integer},
-                   {"TD_NAME", JetColumnKind::Text},
-                   {"TD_SYUTYOU", JetColumnKind::Single},
-                   {"TD_TENLDSI", JetColumnKind::Long},
-                   {"TD_DIAMETER", JetColumnKind::Double},
-                   {"TD_FLG", JetColumnKind::Boolean},
-                   {"TD_NUM", JetColumnKind::Byte}},
-                  {{std::int64_t{1}, std::string("KP5-1"), 38.6, std::int64_t{183000}, 12.7, std::int64_t{1},
-                    std::int64_t{0}},
-                   {std::int64_t{-3}, std::string("ＳＥＥＥ　Ｆ２３０"), std::monostate{}, std::int64_t{-1}, 0.1,
-                    std::int64_t{0}, std::int64_t{255}},
-                   {std::monostate{}, std::monostate{}, 0.0, std::monostate{}, std::monostate{}, std::int64_t{0},
-                    std::monostate{}}}};
+    JetTableDef t{
+        "TENDON",
+        {{"TD_CODE", JetColumnKind::Integer},
+         {"TD_NAME", JetColumnKind::Text},
+         {"TD_SYUTYOU", JetColumnKind::Single},
+         {"TD_TENLDSI", JetColumnKind::Long},
+         {"TD_DIAMETER", JetColumnKind::Double},
+         {"TD_FLG", JetColumnKind::Boolean},
+         {"TD_NUM", JetColumnKind::Byte}},
+        {{std::int64_t{1}, std::string("KP5-1"), 38.6, std::int64_t{183000}, 12.7, std::int64_t{1}, std::int64_t{0}},
+         {std::int64_t{-3}, std::string("ＳＥＥＥ　Ｆ２３０"), std::monostate{}, std::int64_t{-1}, 0.1, std::int64_t{0},
+          std::int64_t{255}},
+         {std::monostate{}, std::monostate{}, 0.0, std::monostate{}, std::monostate{}, std::int64_t{0},
+          std::monostate{}}}};
     test_support::WriteJetFile(dir / "db.mdb", {t});
     const std::vector<JetTable> tables = ReadJetFile(dir / "db.mdb");
     ASSERT_EQ(tables.size(), 1u);
@@ -116,9 +116,10 @@ TEST(JetFile, RefusesWhatIsNoJetDatabase)
 TEST(JetFile, RefusesATableThatLostRows)
 {
     test_support::ScratchDir dir;
-    std::string bytes = test_support::MakeJetFile(
-        {{"NAME", {{"NM_CODE", JetColumnKind::Integer}, {"NM_NAT1", JetColumnKind::Text}},
-          {{std::int64_t{1}, std::string("a")}, {std::int64_t{2}, std::string("b")}}}});
+    std::string bytes =
+        test_support::MakeJetFile({{"NAME",
+                                    {{"NM_CODE", JetColumnKind::Integer}, {"NM_NAT1", JetColumnKind::Text}},
+                                    {{std::int64_t{1}, std::string("a")}, {std::int64_t{2}, std::string("b")}}}});
     // Page 5 holds NAME's rows (0 the database page, 1 the maps, 2 and 3
     // the list of tables, 4 NAME's definition); its second row's place is
     // pointed beyond the page's end.

@@ -102,14 +102,28 @@ TableLayout Lay(const std::string& name, const std::vector<std::pair<std::string
         c.name = colName;
         c.type = type;
         switch (type) {
-        case 0x01: c.fixed = true, c.length = 0; break;
-        case 0x02: c.fixed = true, c.length = 1; break;
-        case 0x03: c.fixed = true, c.length = 2; break;
+        case 0x01:
+            c.fixed = true, c.length = 0;
+            break;
+        case 0x02:
+            c.fixed = true, c.length = 1;
+            break;
+        case 0x03:
+            c.fixed = true, c.length = 2;
+            break;
         case 0x04:
-        case 0x06: c.fixed = true, c.length = 4; break;
-        case 0x07: c.fixed = true, c.length = 8; break;
-        case 0x0A: c.length = 510; break;
-        default: c.length = 0; break;
+        case 0x06:
+            c.fixed = true, c.length = 4;
+            break;
+        case 0x07:
+            c.fixed = true, c.length = 8;
+            break;
+        case 0x0A:
+            c.length = 510;
+            break;
+        default:
+            c.length = 0;
+            break;
         }
         if (c.fixed) {
             c.fixedOffset = t.fixedBytes;
@@ -301,7 +315,7 @@ std::string DatabasePage()
     p[1] = 0x01;
     const char* id = "Standard Jet DB";
     std::memcpy(p.data() + 4, id, std::strlen(id));
-    p[0x14] = 0x01;       // Jet 4
+    p[0x14] = 0x01;        // Jet 4
     Put16(p, 0x6E, 0x409); // collating order
     Rc4({0xC7, 0xDA, 0x39, 0x6B}, p, 0x18, 128);
     return p;
@@ -312,8 +326,8 @@ std::string DatabasePage()
 std::string MakeJetFile(const std::vector<JetTableDef>& tables)
 {
     std::vector<TableLayout> layouts;
-    layouts.push_back(Lay("MSysObjects", {{"Id", 0x04}, {"Name", 0x0A}, {"Type", 0x03}, {"Flags", 0x04},
-                                          {"LvProp", kOle}}));
+    layouts.push_back(
+        Lay("MSysObjects", {{"Id", 0x04}, {"Name", 0x0A}, {"Type", 0x03}, {"Flags", 0x04}, {"LvProp", kOle}}));
     layouts.front().system = true;
     for (const JetTableDef& t : tables) {
         std::vector<std::pair<std::string, std::uint8_t>> cols;
@@ -359,8 +373,8 @@ std::string MakeJetFile(const std::vector<JetTableDef>& tables)
     std::vector<std::string> maps;
     for (std::size_t k = 0; k < layouts.size(); ++k) {
         const std::size_t rows = encoded[k].size();
-        const std::vector<std::string> tdef = TdefPages(
-            TdefStream(layouts[k], static_cast<std::uint32_t>(rows), static_cast<unsigned>(k)), tdefPage[k]);
+        const std::vector<std::string> tdef =
+            TdefPages(TdefStream(layouts[k], static_cast<std::uint32_t>(rows), static_cast<unsigned>(k)), tdefPage[k]);
         std::uint32_t at = tdefPage[k];
         for (const std::string& p : tdef)
             pages[at++] = p;
