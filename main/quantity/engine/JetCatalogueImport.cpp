@@ -26,6 +26,9 @@ struct TableRule {
     TableSchema schema;                // the columns a Jet table may have, with their kinds
     std::vector<std::string> required; // those it must have
     bool optional = false;             // the whole table may be missing
+    // Columns the upgrade adds: made only when the file has them, or the
+    // upgrade's ALTER TABLE would find them there.
+    std::vector<std::string> addedByUpgrade;
 };
 
 std::vector<std::string> Numbered(std::string_view base, int from, int to, std::string_view suffix = "")
@@ -70,6 +73,7 @@ std::vector<TableRule> Rules(std::string_view catalogue)
         for (int i = 1; i <= anchor::kTmstDrillKindCount; ++i)
             Add(r.required, Numbered(anchor::NumberedColumn("MT_TYPNAME", i), 1, anchor::kTmstDrillTextCount));
         r.required.push_back("MT_ASS");
+        r.addedByUpgrade = {"MT_MEDISPNO"};
         rules.push_back(std::move(r));
     } else if (catalogue == anchor::kTendonFileName) {
         TableRule r{anchor::TendonSchema(),
@@ -89,8 +93,8 @@ std::vector<TableRule> Rules(std::string_view catalogue)
         const std::vector<std::string> methods{"KouhouID", "KouhouName", "JyoukenID", "DelFlag"};
         const std::vector<std::string> types{"KouhouID", "KikakuID", "KikakuName", "KouhouTypeID"};
         const std::vector<std::string> marks{"KouhouID", "TypeItemID"};
-        rules.push_back({anchor::KouhouListTBLSchema(), methods, false});
-        rules.push_back({anchor::BackupKouhouListTBLSchema(), methods, false});
+        rules.push_back({anchor::KouhouListTBLSchema(), methods, false, {"DispNo"}});
+        rules.push_back({anchor::BackupKouhouListTBLSchema(), methods, false, {"DispNo"}});
         rules.push_back({anchor::KikakuTypeTBLSchema(), types, false});
         rules.push_back({anchor::BackupKikakuTypeTBLSchema(), types, false});
         rules.push_back({anchor::CheckMarkTBLSchema(), marks, false});
@@ -192,8 +196,6 @@ void ImportJetCatalogue(const std::filesystem::path& source, std::string_view ca
             std::find_if(rules.begin(), rules.end(), [&](const TableRule& r) { return r.schema.name == table.name; });
         if (rule == rules.end())
             refuse(place, "not a table of this catalogue");
-        TableSchema schema;
-        schema.name = table.name;
         std::vector<catalogdb::ColumnType> kinds;
         for (const mdb::JetColumn& column : table.columns) {
             const ColumnSchema* known = Find(rule->schema, column.name);
@@ -202,17 +204,28 @@ void ImportJetCatalogue(const std::filesystem::path& source, std::string_view ca
             if (!Fits(known->type, column.type))
                 refuse(place, "column " + column.name + " holds " + mdb::TypeName(column.type) +
                                   (known->type == ColumnType::Text ? ", not text" : ", not a number"));
-            schema.columns.push_back(*known);
             kinds.push_back(known->type);
         }
+        const auto inFile = [&](const std::string& name) {
+            return std::any_of(table.columns.begin(), table.columns.end(),
+                               [&](const mdb::JetColumn& c) { return c.name == name; });
+        };
+        // Every column of our layout, so that the readers find the ones an
+        // old file lacks (with their defaults, or empty); only what the upgrade
+        // adds waits for the upgrade.
+        TableSchema schema;
+        schema.name = table.name;
+        for (const ColumnSchema& column : rule->schema.columns)
+            if (inFile(column.name) || std::find(rule->addedByUpgrade.begin(), rule->addedByUpgrade.end(),
+                                                 column.name) == rule->addedByUpgrade.end())
+                schema.columns.push_back(column);
         for (const std::string& needed : rule->required)
-            if (std::none_of(table.columns.begin(), table.columns.end(),
-                             [&](const mdb::JetColumn& c) { return c.name == needed; }))
+            if (!inFile(needed))
                 refuse(place, "no column " + needed);
         // The key when the file has every key column, so that a method or a
         // tendon listed twice is refused here and not shown twice later.
         if (std::all_of(rule->schema.primaryKey.begin(), rule->schema.primaryKey.end(),
-                        [&](const std::string& k) { return Find(schema, k) != nullptr; }))
+                        [&](const std::string& k) { return inFile(k); }))
             schema.primaryKey = rule->schema.primaryKey;
         db.createTable(schema);
 
