@@ -140,6 +140,8 @@ private:
     RateEntry storeEntry(const std::string& place, std::string_view text, const RateRange& range,
                          const std::string& itemName, RateDisplay display, std::string_view format, int integerDigits,
                          const std::vector<RateFanOut>& fanOut);
+    // A box without a check that has no range (RateBoxLeave).
+    RateEntry enterFreeBox(const RateBox& box, std::string_view text);
     std::uint8_t write(std::string_view fileName, MessageSink& messages, std::string_view date);
     void load(const typBUGA_DATA& record);
 
