@@ -135,6 +135,32 @@ TEST(DrawingPicture, ASolidFillIsDrawnFilledAndItsHoleBare)
     }
 }
 
+// A closed polygon of a fill colour (an SXF colour fill) is drawn as its area
+// in that colour under its outline; without a fill colour, or open, only its
+// line. The square (-10, -10)-(10, 10), its line in line type 0 (green).
+TEST(DrawingPicture, APolygonOfAFillColourIsDrawnFilled)
+{
+    struct Case {
+        bool closed;
+        int fill;    // 0x00BBGGRR, -1 none
+        QRgb inside; // paper (2.5, 2.5): device (55, 45)
+    };
+    const Case cases[] = {{true, 0x0000FF, 0xFFFF0000}, {true, -1, 0xFF000000}, {false, 0x0000FF, 0xFF000000}};
+    for (const Case& c : cases) {
+        PictureTestDrawing d;
+        auto line = std::make_unique<CLine>();
+        for (const CDPoint& p : {CDPoint(-10, -10), CDPoint(10, -10), CDPoint(10, 10), CDPoint(-10, 10)})
+            line->AddPt(p);
+        line->SetClosed(c.closed);
+        line->SetFillColor(c.fill);
+        d.manage.AddTail(std::move(line));
+        d.Update();
+        EXPECT_EQ(d.At(55, 45), c.inside) << c.closed << " " << c.fill;
+        // The lower edge, device row 70, is the line's.
+        EXPECT_TRUE(d.At(55, 70) == 0xFF00FF00 || d.At(55, 69) == 0xFF00FF00) << c.closed << " " << c.fill;
+    }
+}
+
 TEST(DrawingPicture, OnlyAChangeDrawsAgain)
 {
     PictureTestDrawing d;
