@@ -2005,6 +2005,11 @@ TEST(DrawingDxfTrip, ABlockInABlockAndTheAttributesStayWhatTheyAre)
         SCOPED_TRACE("read again");
         DdxExpectNested(*LoadDrawingDxf(again, current, 1.0));
     }
+    {
+        // The database written whole rather than streamed.
+        SCOPED_TRACE("formatted whole");
+        DdxExpectNestedWritten(*ReadDxfText(FormatDxf(*DrawingToDxf(*loaded, 1.0), DxfVersion::AC1018), "w.dxf"));
+    }
     // Through a drawing file and out to DXF again: the same.
     const auto dvx = ReadDvxBytes(WriteDvxBytes(*loaded), "nested.dvx");
     {
