@@ -30,6 +30,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -2135,6 +2136,60 @@ TEST(DrawingDxfAudit, OurReaderTakesTheBlocksInBlocksAttributesAndHolesEzdxfWrit
     const std::string again = (dir / "again.dxf").string();
     SaveDrawingDxf(*loaded, 1.0, 5, again);
     DdxExpectNestedWritten(*ReadDxfFile(again));
+}
+
+// Another program's hole as it most often draws one: a circle, an edge path
+// of one arc, in a square of lines (an edge path of four), under the
+// pattern ANSI31. Read, the hole is a ring of points on the circle and the
+// lines stop at it; written again, two boundary paths.
+constexpr const char* kDdxArcHoleScript = R"PY(
+import sys, ezdxf
+doc = ezdxf.new('R2018')
+doc.header['$INSUNITS'] = 0
+h = doc.modelspace().add_hatch()
+h.set_pattern_fill('ANSI31', scale=0.5)
+square = h.paths.add_edge_path(flags=1)
+for a, b in (((0, 0), (10, 0)), ((10, 0), (10, 10)), ((10, 10), (0, 10)), ((0, 10), (0, 0))):
+    square.add_line(a, b)
+h.paths.add_edge_path(flags=0).add_arc((5, 5), 2, 0, 360)
+doc.saveas(sys.argv[1])
+)PY";
+
+TEST(DrawingDxfAudit, AHoleOfAnArcEdgeIsReadAsARingOnItsCircle)
+{
+    const std::optional<std::string> python = ezdxf_runner::Python();
+    if (!python) {
+        GTEST_SKIP() << "python3 with ezdxf is not installed (python3-ezdxf)";
+    }
+    const ::tarvek::test_support::ScratchDir dir;
+    const std::string path = (dir / "arc-hole.dxf").string();
+    ASSERT_TRUE(ezdxf_runner::Run({*python, "-c", kDdxArcHoleScript, path}).has_value());
+    const DrawingData current;
+    const auto loaded = LoadDrawingDxf(path, current, 1.0);
+    ASSERT_EQ(loaded->Manage().GetStrokeList().GetCount(), 1);
+    const auto& hatch = dynamic_cast<const CHatch&>(loaded->Manage().GetStrokeList().GetAt(0));
+    EXPECT_EQ(hatch.GetOutline().GetSize(), 4);
+    ASSERT_EQ(hatch.GetHoles().size(), 1u);
+    const CLine& hole = hatch.GetHoles().front();
+    EXPECT_GE(hole.GetSize(), 16);
+    for (const CDPoint& p : hole.GetPointArray()) {
+        EXPECT_NEAR(std::hypot(p.x - 5.0, p.y - 5.0), 2.0, 1e-9);
+    }
+    // No line of the hatch runs through the middle of the hole.
+    EXPECT_FALSE(hatch.GetHatchLines().empty());
+    for (const CVect& l : hatch.GetHatchLines()) {
+        CDPoint nearest;
+        CLine piece;
+        piece.AddPt(l.start);
+        piece.AddPt(l.end);
+        EXPECT_GT(piece.GetNearestPoint({5.0, 5.0}, nearest), 1.9);
+    }
+    const std::string again = (dir / "again.dxf").string();
+    SaveDrawingDxf(*loaded, 1.0, 5, again);
+    const auto written = ReadDxfFile(again);
+    const std::vector<const DxfEntity*> hatches = DdxAll(*written, "HATCH");
+    ASSERT_EQ(hatches.size(), 1u);
+    EXPECT_EQ(hatches[0]->GetInt(91), 2);
 }
 
 } // namespace
