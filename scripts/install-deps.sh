@@ -10,6 +10,8 @@ packages=(
   libgeos-dev qt6-svg-dev
   # header-only: the CAD core's R-tree of entity boxes (Boost.Geometry)
   libboost-dev
+  # DWG drawings of release 2000 read through GDAL's vector driver "CAD"
+  libgdal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipaexfont fonts-noto-cjk
   # page-form reports: fixed-pitch Japanese faces (widths are counted in CP932 bytes)
