@@ -187,8 +187,8 @@ bool dwgShape(OGRGeometryH g, const std::string& cadType, DwgEntity e, std::vect
         if (e.points.size() < 3) {
             return false;
         }
-        const bool whole = cadType == "CADCircle" || (cadType != "CADArc" && e.points.size() >= 5 &&
-                                                      dwgSame(e.points.front(), e.points.back()));
+        const bool whole = cadType == "CADCircle" ||
+                           (cadType != "CADArc" && e.points.size() >= 5 && dwgSame(e.points.front(), e.points.back()));
         if (!DwgCircleThrough(e.points[0], e.points[1], e.points[2], e.centre, e.radius)) {
             return false;
         }
@@ -320,13 +320,15 @@ DwgDrawing ReadDwgFile(const std::string& path)
         GDALOpenEx(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, nullptr, nullptr));
     if (!ds) {
         const char* why = CPLGetLastErrorMsg();
-        dwgFail(path, std::string("GDAL が開けませんでした") + (why != nullptr && *why != '\0' ? ": " + std::string(why) : ""));
+        dwgFail(path, std::string("GDAL が開けませんでした") +
+                          (why != nullptr && *why != '\0' ? ": " + std::string(why) : ""));
     }
     if (char** md = GDALGetMetadata(ds.get(), nullptr); md != nullptr) {
         for (char** item = md; *item != nullptr; ++item) {
             const char* eq = std::strchr(*item, '=');
             if (eq != nullptr) {
-                drawing.header.emplace_back(std::string(*item, static_cast<std::size_t>(eq - *item)), std::string(eq + 1));
+                drawing.header.emplace_back(std::string(*item, static_cast<std::size_t>(eq - *item)),
+                                            std::string(eq + 1));
             }
         }
     }
@@ -376,7 +378,8 @@ DwgDrawing ReadDwgFile(const std::string& path)
                     ++drawing.skipped;
                 }
             } catch (const DwgFileError&) {
-                dwgFail(path, "座標が数値ではありません（画層 " + layerName + "、図形 " + std::to_string(fid + 1) + "）");
+                dwgFail(path,
+                        "座標が数値ではありません（画層 " + layerName + "、図形 " + std::to_string(fid + 1) + "）");
             }
         }
     }

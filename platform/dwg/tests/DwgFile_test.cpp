@@ -55,10 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // rays and xlines come as unknown features: skipped, counted
                       DwgSampleCase{"5rays_3xlines.dwg", 0, 8, {}},
                       DwgSampleCase{"256_lwpolylines_7vertexes.dwg", 256, 0, {{DwgKind::Polyline, 256}}},
-                      DwgSampleCase{"24127_circles_128_lines.dwg",
-                                    24255,
-                                    0,
-                                    {{DwgKind::Circle, 24127}, {DwgKind::Line, 128}}}));
+                      DwgSampleCase{
+                          "24127_circles_128_lines.dwg", 24255, 0, {{DwgKind::Circle, 24127}, {DwgKind::Line, 128}}}));
 
 TEST(DwgFile, CirclesHaveTheCentresRadiiAndThicknessOfTheFile)
 {
@@ -124,8 +122,9 @@ TEST(DwgFile, LightweightPolylinesKeepTheirSevenVertices)
 
 TEST(DwgFile, RefusesFilesItCannotReadNamingThem)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("dwgfile_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("dwgfile_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(dir);
     struct Bad {
         const char* name;
