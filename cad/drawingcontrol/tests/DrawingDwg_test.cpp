@@ -31,9 +31,9 @@ namespace tarvek::cad {
 namespace {
 
 namespace fs = std::filesystem;
+using ::tarvek::test_support::ScratchDir;
 using test::RecordingSink;
 using test::RecordingSurface;
-using ::tarvek::test_support::ScratchDir;
 
 std::string DwgSample(const std::string& name)
 {
@@ -417,10 +417,8 @@ TEST(DrawingDwgSave, EachOutputKindNamesItsRelease)
         const char* code;
         DxfVersion dxf;
     } rows[] = {
-        {1, "ACAD2007", "AC1021", DxfVersion::AC1021},
-        {2, "ACAD2004", "AC1018", DxfVersion::AC1018},
-        {3, "ACAD2000", "AC1015", DxfVersion::AC1015},
-        {4, "ACAD13", "AC1012", DxfVersion::AC1015},
+        {1, "ACAD2007", "AC1021", DxfVersion::AC1021}, {2, "ACAD2004", "AC1018", DxfVersion::AC1018},
+        {3, "ACAD2000", "AC1015", DxfVersion::AC1015}, {4, "ACAD13", "AC1012", DxfVersion::AC1015},
         {9, "ACAD2000", "AC1015", DxfVersion::AC1015},
     };
     const DrawingData drawing;

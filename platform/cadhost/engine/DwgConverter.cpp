@@ -232,7 +232,8 @@ void ConvertDwgToDxf(const DwgExchange& exchange, const std::string& dwgPath, co
     std::error_code ec;
     fs::copy_file(dwgPath, copy, ec);
     if (ec) {
-        throw CadFileError(dwgPath, "DWG変換のためにファイルを写せませんでした: " + dwgPath + "（" + ec.message() + "）");
+        throw CadFileError(dwgPath,
+                           "DWG変換のためにファイルを写せませんでした: " + dwgPath + "（" + ec.message() + "）");
     }
     const fs::path produced = out / "drawing.dxf";
     dwgcRun(exchange, c->reader, {in.string(), out.string(), "ACAD2018", "DXF", "0", "1", "drawing.dwg"}, work,
@@ -266,12 +267,11 @@ fs::path ConvertDxfToDwg(const DwgExchange& exchange, const fs::path& dxfIn, Dwg
         }
         produced = out / "drawing.dwg";
         dwgcRun(exchange, c->writer,
-                {in.string(), out.string(), DwgReleaseOdaName(release), "DWG", "0", "1", "drawing.dxf"}, work,
-                produced, dxfIn.string());
+                {in.string(), out.string(), DwgReleaseOdaName(release), "DWG", "0", "1", "drawing.dxf"}, work, produced,
+                dxfIn.string());
     }
     if (!dwgcLooksLikeDwg(produced)) {
-        throw CadFileError(dxfIn.string(), "DWG変換プログラムの出力がDWG形式ではありません: " +
-                                               c->writer.string());
+        throw CadFileError(dxfIn.string(), "DWG変換プログラムの出力がDWG形式ではありません: " + c->writer.string());
     }
     return produced;
 }

@@ -189,12 +189,13 @@ protected:
     tarvek::test_support::ScratchDir dir;
 };
 
-TEST(ZelWinDrawingFileTypes, TheDialogsOfferTheDrawingFileDxfAndSxf)
+TEST(ZelWinDrawingFileTypes, TheDialogsOfferTheDrawingFileDwgDxfAndSxf)
 {
     std::vector<std::pair<std::string, std::string>> offered;
     for (const DrawingFileType& type : ZelWinDrawingFileTypes())
         offered.emplace_back(type.extension, type.filter);
     EXPECT_EQ(offered, (std::vector<std::pair<std::string, std::string>>{{"dvx", "DROVA5ファイル (*.dvx)"},
+                                                                         {"dwg", "DWGファイル (*.dwg)"},
                                                                          {"dxf", "DXFファイル (*.dxf)"},
                                                                          {"sfc", "SXFファイル (*.sfc)"},
                                                                          {"p21", "STEP AP202ファイル (*.p21)"}}));
@@ -213,6 +214,55 @@ TEST_F(ZelWinDrawingFilesTest, ADxfOpenedFromTheFileMenuShowsItsEntities)
         EXPECT_EQ(window->windowTitle(), QStringLiteral("DROVA5 - ") + QString::fromUtf8(name));
         EXPECT_FALSE(window->Drawing().IsModified());
     }
+}
+
+// A DWG of release 2000 opens from the file menu through GDAL with no
+// converter: the three circles of the sample (MIT, platform/dwg/tests/data).
+TEST_F(ZelWinDrawingFilesTest, ADwgOpenedFromTheFileMenuShowsItsEntities)
+{
+    const ::tarvek::test_support::ScratchDir none;
+    DwgExchange exchange;
+    exchange.searchPath = none.path().string();
+    exchange.temporaryFolder = none.path();
+    window->SetFileTypes(ZelWinDrawingFileTypes([exchange] { return exchange; }));
+    openPath = QString::fromStdString(
+        (std::filesystem::path(TARVEK_SOURCE_DIR) / "platform/dwg/tests/data/triple_circles.dwg").string());
+    FileItem(QStringLiteral("開く(&O)..."))->trigger();
+    EXPECT_TRUE(texts.empty()) << texts.front().toStdString();
+    EXPECT_EQ(ZdfKinds(window->Drawing().Data()), (std::map<std::string, int>{{"円", 3}}));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("DROVA5 - triple_circles.dwg"));
+}
+
+// Saved as DWG without a converter: what to install is said, nothing is
+// written and the drawing keeps its file; with one (the stand-in of the
+// drawing control's tests), the DWG is written and becomes the drawing's
+// file.
+TEST_F(ZelWinDrawingFilesTest, SavedAsDwgThroughTheConverterOrSaidWhatToInstall)
+{
+    OpenOneChangedDrawing();
+    const ::tarvek::test_support::ScratchDir none;
+    DwgExchange exchange;
+    exchange.searchPath = none.path().string();
+    exchange.temporaryFolder = none.path();
+    window->SetFileTypes(ZelWinDrawingFileTypes([&exchange] { return exchange; }));
+    saveAs = QString::fromStdString(dir.file("plan.dwg").string());
+    FileItem(QStringLiteral("名前を付けて保存(&A)..."))->trigger();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], QStringLiteral("DWG形式で保存するには変換プログラムが必要です。ODA File Converter か "
+                                       "LibreDWG（dxf2dwg）をインストールするか、設定の「DWG変換プログラムの設定」で"
+                                       "その場所を指定してください。"));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("plan.dwg")));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("DROVA5 - open.dvx"));
+    EXPECT_TRUE(window->Drawing().IsModified());
+
+    texts.clear();
+    exchange.searchPath =
+        (std::filesystem::path(TARVEK_SOURCE_DIR) / "cad/drawingcontrol/tests/data/dwg-converters/libredwg").string();
+    FileItem(QStringLiteral("名前を付けて保存(&A)..."))->trigger();
+    EXPECT_TRUE(texts.empty()) << texts.front().toStdString();
+    EXPECT_EQ(ZdfRead(dir.file("plan.dwg")).substr(0, 6), "AC1021");
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("DROVA5 - plan.dwg"));
+    EXPECT_FALSE(window->Drawing().IsModified());
 }
 
 TEST_F(ZelWinDrawingFilesTest, ADamagedDxfIsRefusedNamingTheFileAndTheLineAndTheDrawingStays)
