@@ -170,7 +170,7 @@ TEST_F(CadExportFromAutoCalc, DataExchangeToCadWritesSfcWithTheEntitiesOfItsDxf)
     // The kind chosen gives the extension.
     const std::vector<std::string> said =
         CadExportSaveAs(started_.windowPieces->CadExportPartner(),
-                        {cadlink::CadSaveChoice{dxf, 1}, cadlink::CadSaveChoice{sfc, 2}}, autoCalc(), sink_);
+                        {cadlink::CadSaveChoice{dxf, 2}, cadlink::CadSaveChoice{sfc, 3}}, autoCalc(), sink_);
     EXPECT_EQ(said, (std::vector<std::string>{"CAD出力が完了しました。", "CAD出力が完了しました。"}));
 
     const std::map<std::string, std::int32_t> fromDxf = CadExportCountsByLayer(dxf);
@@ -188,7 +188,7 @@ TEST_F(CadExportFromAutoCalc, DataExchangeToCadWritesP21WithTheEntitiesOfItsDxf)
     const std::string p21 = (root_ / "section.p21").string();
     const std::vector<std::string> said =
         CadExportSaveAs(started_.windowPieces->CadExportPartner(),
-                        {cadlink::CadSaveChoice{dxf, 1}, cadlink::CadSaveChoice{p21, 3}}, autoCalc(), sink_);
+                        {cadlink::CadSaveChoice{dxf, 2}, cadlink::CadSaveChoice{p21, 4}}, autoCalc(), sink_);
     ASSERT_EQ(said.size(), 2u);
     EXPECT_EQ(said[0], "CAD出力が完了しました。");
     EXPECT_EQ(said[1], "CAD出力が完了しました。");
@@ -210,10 +210,10 @@ TEST_F(CadExportFromAutoCalc, DataExchangeToCadWritesDxfAndDvxOfTheSectionAndIts
     exporter.SetSaveAsker([&](QWidget*) -> std::optional<cadlink::CadSaveChoice> {
         ++asked;
         if (asked == 1)
-            return cadlink::CadSaveChoice{dxf, 1};
+            return cadlink::CadSaveChoice{dxf, 2};
         if (asked == 2)
             return cadlink::CadSaveChoice{dvx, 0};
-        return cadlink::CadSaveChoice{everything, 1};
+        return cadlink::CadSaveChoice{everything, 2};
     });
     bool opened = false;
     exporter.SetRunDialog([&](cadlink::DlgExportCAD& d) {

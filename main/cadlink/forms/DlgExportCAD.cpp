@@ -307,6 +307,11 @@ CadExportWindow::CadExportWindow(casedata::DesignCase& designCase, MessageSink* 
     : case_(designCase), messages_(messages), temporaryFolder_(std::move(temporaryFolder)), parent_(parent),
       askSave_(std::move(askSave))
 {
+    // A DWG save converts in the private temporary folder, through the
+    // converter found on the search path.
+    cad::DwgExchange exchange;
+    exchange.temporaryFolder = temporaryFolder_;
+    target_.SetDwgExchange(exchange);
 }
 
 CadExportWindow::~CadExportWindow() = default;
