@@ -12,8 +12,10 @@
 #include "cad/drawingcontrol/tests/RecordingSurface.h"
 
 #include "platform/cadcore/Arc.h"
+#include "platform/cadcore/Hatch.h"
 #include "platform/cadcore/Line.h"
 #include "platform/cadhost/engine/DxfReader.h"
+#include "platform/dwg/DwgFile.h"
 #include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +202,32 @@ TEST(DrawingDwgGdal, CirclesAndLinesKeepTheirPlaces)
     EXPECT_NEAR(arc->GetOri().y, 50.0, 1e-6);
     EXPECT_NEAR(arc->GetRad(), 25.0, 1e-6);
     EXPECT_TRUE(a->layers.GetLayerIndex("0") >= 0);
+}
+
+// A solid is a filled area: a solid hatch of its corners, the third and
+// fourth taken in the order a DWG solid is drawn (1, 2, 4, 3).
+TEST(DrawingDwgGdal, SolidsAreFilledAreas)
+{
+    const ScratchDir none;
+    DwgRoad road(none.path());
+    const auto d = LoadDrawingDwg(DwgSample("4solids.dwg"), DwgOrigins(), 1.0, road.exchange);
+    const dwg::DwgDrawing read = dwg::ReadDwgFile(DwgSample("4solids.dwg"));
+    ASSERT_EQ(d->Manage().GetStrokeList().GetCount(), 4);
+    ASSERT_EQ(read.entities.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto* hatch = dynamic_cast<const CHatch*>(&d->Manage().GetStrokeList().GetAt(i));
+        ASSERT_NE(hatch, nullptr);
+        EXPECT_EQ(hatch->GetPatternName(), "SOLID");
+        const std::vector<dwg::DwgPoint>& corners = read.entities[static_cast<std::size_t>(i)].points;
+        ASSERT_EQ(corners.size(), 4u);
+        ASSERT_EQ(hatch->GetOutline().GetSize(), 4);
+        const int order[] = {0, 1, 3, 2};
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_NEAR(hatch->GetOutline().GetPt(k).x, corners[static_cast<std::size_t>(order[k])].x, 1e-9) << k;
+            EXPECT_NEAR(hatch->GetOutline().GetPt(k).y, corners[static_cast<std::size_t>(order[k])].y, 1e-9) << k;
+        }
+    }
 }
 
 // Through the control: the file counts as read, and what was left out is

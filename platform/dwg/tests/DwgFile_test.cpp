@@ -96,7 +96,7 @@ TEST(DwgFile, ArcRunsAnticlockwiseFromItsStartToItsEnd)
 TEST(DwgFile, SolidsKeepTheirCornersAndColours)
 {
     // The first solid's corners and the four colours as ogrinfo shows them:
-    // yellow, red, cyan, magenta.
+    // magenta, red, cyan, yellow.
     const DwgDrawing d = ReadDwgFile(dwgSample("4solids.dwg"));
     ASSERT_EQ(d.entities.size(), 4u);
     ASSERT_EQ(d.entities[0].points.size(), 4u);
