@@ -10,6 +10,7 @@
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/LeaveCheckGuard.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "platform/widgets/TabStrip.h"
 
 #include <algorithm>
 
@@ -120,14 +121,11 @@ void RateEditorFrame::build()
     layout->addLayout(top);
 
     if (description_.pageChoice == RatePageChoice::Tabs) {
-        tabs_ = new QTabBar(this);
+        tabs_ = new widgets::TabStrip(this);
         tabs_->setObjectName(QStringLiteral("TabStrip1"));
-        for (const RatePage& p : description_.pages) {
-            // A page with a two-line caption of its own shows it on its tab.
-            QString caption = qs(p.label.empty() ? p.tab : p.label);
-            caption.replace(QStringLiteral("　"), QStringLiteral("\n"));
-            tabs_->addTab(caption);
-        }
+        // A page with a two-line caption of its own shows it on its tab.
+        for (const RatePage& p : description_.pages)
+            tabs_->addTab(widgets::TabStrip::TwoLineCaption(qs(p.label.empty() ? p.tab : p.label)));
         layout->addWidget(tabs_);
     }
     pages_ = new QStackedWidget(this);

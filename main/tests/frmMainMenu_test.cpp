@@ -494,8 +494,8 @@ TEST_F(MainWindow, TheManualItemsOpenTheRenderedManuals)
     }
 }
 
-// A program whose manuals are missing opens nothing and points to a PDF reader.
-TEST(MainWindowWithoutManuals, AManualItemPointsToTheReader)
+// A program whose manuals are missing opens nothing and names the file it lacks.
+TEST(MainWindowWithoutManuals, AManualItemNamesTheMissingFile)
 {
     prepareApplication();
     test_support::ScratchDir root;
@@ -511,8 +511,8 @@ TEST(MainWindowWithoutManuals, AManualItemPointsToTheReader)
     started.mainWindow->findChild<QAction*>(QStringLiteral("mnuHelpXpdf_1"))->trigger();
     EXPECT_TRUE(opened.urls.empty());
     ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text.rfind("Adobeホームページの 「", 0), 0u) << sink.messages[0].text;
-    EXPECT_NE(sink.messages[0].text.find("Adobe Acrobat Reader"), std::string::npos);
+    EXPECT_EQ(sink.messages[0].text, "取り扱い説明書のファイルが見つかりません。\r" +
+                                         (root / "share" / "Manual" / "ManualSousa.pdf").string());
 }
 
 } // namespace
