@@ -270,7 +270,9 @@ std::unique_ptr<DrawingData> LoadDrawingDwg(const std::string& path, const Drawi
     } catch (const dwg::DwgFileError& e) {
         throw CadFileError(path, e.what());
     }
-    if (release == "AC1015") {
+    // A GDAL built without the driver leaves release 2000 to the converter
+    // too.
+    if (release == "AC1015" && dwg::DwgReaderAvailable()) {
         dwg::DwgDrawing read;
         try {
             read = dwg::ReadDwgFile(path);

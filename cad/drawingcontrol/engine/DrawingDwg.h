@@ -2,13 +2,11 @@
 // A whole drawing as a DWG file and back. Two roads:
 //
 // - A file of release 2000 (AC1015) is read through GDAL's driver "CAD"
-//   (platform/dwg): its layers and entities are put into the host's DXF
-//   database as the entities of a DXF file would be (DxfFromDwg), and the
-//   drawing is made from that by the DXF reading of DrawingDxf.h, so that
-//   both files give the same drawing of the same entities. Points, lines,
-//   arcs, circles, ellipses (as the polylines the driver gives), 2D, 3D and
-//   lightweight polylines, texts (the header's $TEXTSIZE high: the driver
-//   gives no height), solids (as solid hatches) and splines come across, with their layers,
+//   (platform/dwg; where GDAL lacks the driver, as any other release): its layers and entities are put into the host's
+//   DXF database as the entities of a DXF file would be (DxfFromDwg), and the drawing is made from that by the DXF
+//   reading of DrawingDxf.h, so that both files give the same drawing of the same entities. Points, lines, arcs,
+//   circles, ellipses (as the polylines the driver gives), 2D, 3D and lightweight polylines, texts (the header's
+//   $TEXTSIZE high: the driver gives no height), solids (as solid hatches) and splines come across, with their layers,
 //   colours (the nearest of the 255 indexes; by layer when the layer's) and
 //   the line type of the pen's pattern; rays, xlines and whatever else the
 //   driver reports as unknown are skipped and counted in `refused`.
