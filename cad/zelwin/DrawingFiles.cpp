@@ -50,8 +50,7 @@ DrawingFileType DwgDrawingFileType(std::function<DwgExchange()> exchange)
         return LoadDrawingDwg(path, current, scale, exchange(), progress, refused);
     };
     type.write = [exchange](const DrawingData& drawing, double scale, const std::string& path) {
-        SaveDrawingDwg(drawing, scale, kZelWinDwgOutputKind, path, exchange());
-        return std::string();
+        return SaveDrawingDwg(drawing, scale, kZelWinDwgOutputKind, path, exchange());
     };
     return type;
 }

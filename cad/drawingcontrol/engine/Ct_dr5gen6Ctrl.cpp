@@ -519,7 +519,8 @@ std::int16_t Ct_dr5gen6Ctrl::SaveChecked(const std::string& path)
             notice = SaveDrawingSxf(document_->Data(), path);
         } else if (ext == "dwg") {
             // The release of output kind 1 (2007), as for every .dwg.
-            SaveDrawingDwg(document_->Data(), static_cast<double>(document_->PropScale()), 1, path, dwgExchange_);
+            notice =
+                SaveDrawingDwg(document_->Data(), static_cast<double>(document_->PropScale()), 1, path, dwgExchange_);
         } else {
             SaveDrawingDxf(document_->Data(), static_cast<double>(document_->PropScale()), 5, path);
         }
@@ -532,8 +533,9 @@ std::int16_t Ct_dr5gen6Ctrl::SaveChecked(const std::string& path)
     }
     Succeed();
     if (!notice.empty()) {
-        // Saved, but its pictures did not all go beside it: the user is told,
-        // and the file counts as saved.
+        // Saved, but its pictures did not all go beside it, or the DWG is of
+        // another release than asked: the user is told, and the file counts
+        // as saved.
         Tell(notice);
     }
     return 1;

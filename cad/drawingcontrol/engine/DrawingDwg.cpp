@@ -300,8 +300,8 @@ std::unique_ptr<DrawingData> LoadDrawingDwg(const std::string& path, const Drawi
     }
 }
 
-void SaveDrawingDwg(const DrawingData& drawing, double scale, int kind, const std::string& path,
-                    const DwgExchange& exchange)
+std::string SaveDrawingDwg(const DrawingData& drawing, double scale, int kind, const std::string& path,
+                           const DwgExchange& exchange)
 {
     // Nothing is written when no converter could make the file.
     const std::optional<DwgConverter> converter = FindDwgConverter(exchange);
@@ -337,6 +337,20 @@ void SaveDrawingDwg(const DrawingData& drawing, double scale, int kind, const st
     } catch (const VbError& e) {
         throw CadFileError(path, e.what());
     }
+    std::string written = "AC????";
+    {
+        std::ifstream head(path, std::ios::binary);
+        char code[6] = {};
+        head.read(code, sizeof code);
+        if (head.gcount() == 6) {
+            written.assign(code, 6);
+        }
+    }
+    if (written == DwgReleaseCode(release)) {
+        return {};
+    }
+    return dwgdFileName(path) + " は変換プログラムが " + written + " で書きました（求めた形式は " +
+           DwgReleaseCode(release) + "）。";
 }
 
 } // namespace tarvek::cad

@@ -50,8 +50,11 @@ std::unique_ptr<DrawingData> LoadDrawingDwg(const std::string& path, const Drawi
                                             const DwgExchange& exchange, CProgressDlg* progress = nullptr,
                                             int* refused = nullptr);
 
-// Writes the drawing as DWG of the output kind's release.
-void SaveDrawingDwg(const DrawingData& drawing, double scale, int kind, const std::string& path,
-                    const DwgExchange& exchange);
+// Writes the drawing as DWG of the output kind's release. Answers what the
+// user must be told of the saved file: that the converter wrote another
+// release than the one asked (LibreDWG writes 2000 for 2007 and 2004);
+// empty when it did not.
+std::string SaveDrawingDwg(const DrawingData& drawing, double scale, int kind, const std::string& path,
+                           const DwgExchange& exchange);
 
 } // namespace tarvek::cad

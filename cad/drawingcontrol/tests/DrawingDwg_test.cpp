@@ -405,7 +405,9 @@ struct DwgSaving {
     }
 };
 
-TEST(DrawingDwgSave, SaveFileWritesRelease2007ThroughTheConverter)
+// SaveFile asks for release 2007. LibreDWG writes 2000 instead: the file
+// is saved, and the user told.
+TEST(DrawingDwgSave, SaveFileAsksForRelease2007AndSaysWhenAnotherIsWritten)
 {
     DwgRoad road(DwgStandIns("libredwg"));
     const DwgStandInRecord record(road.dir);
@@ -414,11 +416,12 @@ TEST(DrawingDwgSave, SaveFileWritesRelease2007ThroughTheConverter)
     fs::create_directory(path.parent_path());
     ASSERT_EQ(s.control.SaveFile(path.string()), 1);
     EXPECT_EQ(s.control.LastFailure(), "");
-    EXPECT_TRUE(s.sink.told.empty());
-    // The stand-in wrote "AC1021" and the DXF it was given: ours, of the
-    // same release, holding the line.
+    EXPECT_EQ(s.sink.told, std::vector<std::string>{"plan.dwg は変換プログラムが AC1015 で書きました（求めた形式は "
+                                                    "AC1021）。"});
+    // The stand-in wrote its release's code and the DXF it was given: ours,
+    // of release 2007, holding the line.
     const std::string bytes = DwgRead(path);
-    ASSERT_TRUE(DwgStartsWith(bytes, "AC1021"));
+    ASSERT_TRUE(DwgStartsWith(bytes, "AC1015"));
     const auto db = ReadDxfText(bytes.substr(6), "given.dxf");
     EXPECT_EQ(db->version, DxfVersion::AC1021);
     ASSERT_EQ(db->entities.size(), 1u);
@@ -434,34 +437,59 @@ TEST(DrawingDwgSave, SaveFileWritesRelease2007ThroughTheConverter)
     EXPECT_TRUE(DwgListing(road.temporary).empty());
 }
 
+// Each output kind asks its release: the ODA converter by its version name,
+// LibreDWG by --as for the two it writes (its 2000 for the others, said).
 TEST(DrawingDwgSave, EachOutputKindNamesItsRelease)
 {
-    DwgRoad road(DwgStandIns("oda"));
-    const DwgStandInRecord record(road.dir);
-    DwgSaving s(road.exchange);
     const struct {
+        const char* converter;
         int kind;
-        const char* version;
+        std::vector<std::string> args; // after the folders (ODA) or "-y" (LibreDWG), before "-o"
         const char* code;
         DxfVersion dxf;
+        const char* notice;
     } rows[] = {
-        {1, "ACAD2007", "AC1021", DxfVersion::AC1021}, {2, "ACAD2004", "AC1018", DxfVersion::AC1018},
-        {3, "ACAD2000", "AC1015", DxfVersion::AC1015}, {4, "ACAD13", "AC1012", DxfVersion::AC1015},
-        {9, "ACAD2000", "AC1015", DxfVersion::AC1015},
+        {"oda", 1, {"ACAD2007", "DWG", "0", "1", "drawing.dxf"}, "AC1021", DxfVersion::AC1021, ""},
+        {"oda", 2, {"ACAD2004", "DWG", "0", "1", "drawing.dxf"}, "AC1018", DxfVersion::AC1018, ""},
+        {"oda", 3, {"ACAD2000", "DWG", "0", "1", "drawing.dxf"}, "AC1015", DxfVersion::AC1015, ""},
+        {"oda", 4, {"ACAD13", "DWG", "0", "1", "drawing.dxf"}, "AC1012", DxfVersion::AC1015, ""},
+        {"oda", 9, {"ACAD2000", "DWG", "0", "1", "drawing.dxf"}, "AC1015", DxfVersion::AC1015, ""},
+        {"libredwg",
+         1,
+         {},
+         "AC1015",
+         DxfVersion::AC1021,
+         "kind1.dwg は変換プログラムが AC1015 で書きました（求めた形式は AC1021）。"},
+        {"libredwg",
+         2,
+         {},
+         "AC1015",
+         DxfVersion::AC1018,
+         "kind2.dwg は変換プログラムが AC1015 で書きました（求めた形式は AC1018）。"},
+        {"libredwg", 3, {"--as", "r2000"}, "AC1015", DxfVersion::AC1015, ""},
+        {"libredwg", 4, {"--as", "r13"}, "AC1012", DxfVersion::AC1015, ""},
     };
     const DrawingData drawing;
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.kind);
+        SCOPED_TRACE(std::string(row.converter) + " " + std::to_string(row.kind));
+        DwgRoad road(DwgStandIns(row.converter));
+        const DwgStandInRecord record(road.dir);
         const fs::path path = road.dir / ("kind" + std::to_string(row.kind) + ".dwg");
-        SaveDrawingDwg(drawing, 1.0, row.kind, path.string(), road.exchange);
+        EXPECT_EQ(SaveDrawingDwg(drawing, 1.0, row.kind, path.string(), road.exchange), row.notice);
         EXPECT_TRUE(DwgStartsWith(DwgRead(path), row.code));
         const std::vector<std::string> args = record.Args();
-        ASSERT_EQ(args.size(), 7u);
-        EXPECT_EQ(std::vector<std::string>(args.begin() + 2, args.end()),
-                  (std::vector<std::string>{row.version, "DWG", "0", "1", "drawing.dxf"}));
+        if (std::string(row.converter) == "oda") {
+            ASSERT_EQ(args.size(), 7u);
+            EXPECT_EQ(std::vector<std::string>(args.begin() + 2, args.end()), row.args);
+        } else {
+            ASSERT_EQ(args.size(), 4u + row.args.size());
+            EXPECT_EQ(args[0], "-y");
+            EXPECT_EQ(std::vector<std::string>(args.begin() + 1, args.end() - 3), row.args);
+            EXPECT_EQ(args[args.size() - 3], "-o");
+        }
         EXPECT_EQ(ReadDxfFile(record.Dxf())->version, row.dxf);
+        EXPECT_TRUE(DwgListing(road.temporary).empty());
     }
-    EXPECT_TRUE(DwgListing(road.temporary).empty());
 }
 
 // A save that cannot be made says why; a file saved over stays as it was

@@ -492,9 +492,9 @@ TEST_F(ExportSequenceTest, ADwgSaveWithoutAConverterSaysWhatToInstall)
     EXPECT_TRUE(targetSink.told.empty());
 }
 
-// With a converter installed the section goes to DWG of release 2007: the
-// stand-in converter writes "AC1021" and the DXF it was given, which is the
-// file a .dxf save writes.
+// With a converter installed the section goes to DWG: the stand-in of
+// LibreDWG writes its release 2000 (said, as 2007 was asked) and the DXF it
+// was given, which is the file a .dxf save writes.
 TEST_F(ExportSequenceTest, ADwgSaveGoesThroughTheConverter)
 {
     const ExportSequenceFed fed = FeedExportSequence(target);
@@ -507,7 +507,9 @@ TEST_F(ExportSequenceTest, ADwgSaveGoesThroughTheConverter)
     ASSERT_EQ(target.SaveFile(path.string()), 1);
     EXPECT_EQ(target.LastFailure(), "");
     const std::string bytes = ::tarvek::test_support::ScratchDir::read(path);
-    ASSERT_EQ(bytes.substr(0, 6), "AC1021");
+    ASSERT_EQ(bytes.substr(0, 6), "AC1015");
+    EXPECT_EQ(targetSink.told,
+              std::vector<std::string>{"section.dwg は変換プログラムが AC1015 で書きました（求めた形式は AC1021）。"});
     const std::filesystem::path dxf = scratch.file("section.dxf");
     ASSERT_EQ(target.SaveFile(dxf.string()), 1);
     EXPECT_TRUE(bytes.substr(6) == ::tarvek::test_support::ScratchDir::read(dxf));

@@ -171,6 +171,21 @@ const char* DwgReleaseOdaName(DwgRelease release)
     return "ACAD2000";
 }
 
+const char* DwgReleaseCode(DwgRelease release)
+{
+    switch (release) {
+    case DwgRelease::R2007:
+        return "AC1021";
+    case DwgRelease::R2004:
+        return "AC1018";
+    case DwgRelease::R2000:
+        return "AC1015";
+    case DwgRelease::R13:
+        return "AC1012";
+    }
+    return "AC1015";
+}
+
 DwgWorkFolder::DwgWorkFolder(const fs::path& parent)
 {
     std::error_code ec;
@@ -254,7 +269,12 @@ fs::path ConvertDxfToDwg(const DwgExchange& exchange, const fs::path& dxfIn, Dwg
     fs::path produced;
     if (c->kind == DwgConverterKind::LibreDwg) {
         produced = work.path() / "drawing.dwg";
-        dwgcRun(exchange, c->writer, {"-y", "-o", produced.string(), dxfIn.string()}, work, produced, dxfIn.string());
+        std::vector<std::string> args{"-y"};
+        if (release == DwgRelease::R2000 || release == DwgRelease::R13) {
+            args.insert(args.end(), {"--as", release == DwgRelease::R2000 ? "r2000" : "r13"});
+        }
+        args.insert(args.end(), {"-o", produced.string(), dxfIn.string()});
+        dwgcRun(exchange, c->writer, args, work, produced, dxfIn.string());
     } else {
         const fs::path in = work.path() / "in";
         const fs::path out = work.path() / "out";

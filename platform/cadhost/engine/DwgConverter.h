@@ -61,6 +61,8 @@ std::optional<DwgConverter> FindDwgConverter(const DwgExchange& exchange);
 enum class DwgRelease { R2007, R2004, R2000, R13 };
 // "ACAD2007", ... as the ODA File Converter names them.
 const char* DwgReleaseOdaName(DwgRelease release);
+// "AC1021", ... as a DWG file's first six bytes name them.
+const char* DwgReleaseCode(DwgRelease release);
 
 // A folder of its own for one conversion, removed with its files when the
 // object goes.
@@ -83,7 +85,9 @@ void ConvertDwgToDxf(const DwgExchange& exchange, const std::string& dwgPath, co
                      const std::filesystem::path& dxfOut);
 // The DXF file (in `work`) converted into a DWG file of the release: its
 // path, in `work`. Throws before anything runs when there is no converter
-// that writes DWG.
+// that writes DWG. LibreDWG's dxf2dwg is asked for 2000 and R13 (--as) and
+// writes its own default, release 2000, for the others; the caller tells
+// the user when the file is not of the release asked.
 std::filesystem::path ConvertDxfToDwg(const DwgExchange& exchange, const std::filesystem::path& dxfIn,
                                       DwgRelease release, const DwgWorkFolder& work);
 

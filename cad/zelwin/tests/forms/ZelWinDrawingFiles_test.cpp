@@ -257,7 +257,7 @@ TEST_F(ZelWinDrawingFilesTest, SavedAsDwgThroughTheConverterOrSaidWhatToInstall)
 
     texts.clear();
     exchange.searchPath =
-        (std::filesystem::path(TARVEK_SOURCE_DIR) / "cad/drawingcontrol/tests/data/dwg-converters/libredwg").string();
+        (std::filesystem::path(TARVEK_SOURCE_DIR) / "cad/drawingcontrol/tests/data/dwg-converters/oda").string();
     FileItem(QStringLiteral("名前を付けて保存(&A)..."))->trigger();
     EXPECT_TRUE(texts.empty()) << texts.front().toStdString();
     EXPECT_EQ(ZdfRead(dir.file("plan.dwg")).substr(0, 6), "AC1021");

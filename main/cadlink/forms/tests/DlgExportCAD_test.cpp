@@ -204,7 +204,7 @@ TEST_F(DlgExportCADTest, OutputSavesDwgThroughTheConverter)
 {
     cad::DwgExchange exchange;
     exchange.searchPath =
-        (std::filesystem::path(TARVEK_SOURCE_DIR) / "cad/drawingcontrol/tests/data/dwg-converters/libredwg").string();
+        (std::filesystem::path(TARVEK_SOURCE_DIR) / "cad/drawingcontrol/tests/data/dwg-converters/oda").string();
     exchange.temporaryFolder = scratch.path();
     exporter.Target().SetDwgExchange(exchange);
     const std::string base = (scratch / "section").string();
