@@ -306,7 +306,7 @@ std::string SaveDrawingDwg(const DrawingData& drawing, double scale, int kind, c
     // Nothing is written when no converter could make the file.
     const std::optional<DwgConverter> converter = FindDwgConverter(exchange);
     if (!converter || converter->writer.empty()) {
-        throw CadFileError(path, DwgNoWriterMessage());
+        throw CadFileError(path, DwgNoWriterMessage(exchange));
     }
     const DwgRelease release = DwgReleaseOfOutputKind(kind);
     // The converter reads the DXF of the same release where we write one;

@@ -329,6 +329,22 @@ TEST(DrawingDwgConverter, TheSettingNamesTheConverterOffThePath)
     road.exchange.converterSetting = (none.path() / "dwg2dxf").string();
     road.exchange.searchPath = DwgStandIns("libredwg").string();
     EXPECT_FALSE(FindDwgConverter(road.exchange).has_value());
+    // The user is told to mend the setting, not to install.
+    const std::string mend = "設定されたDWG変換プログラムがありません: " + road.exchange.converterSetting +
+                             "\n設定の「DWG変換プログラムの設定」をしなおしてください。";
+    try {
+        (void)LoadDrawingDwg(DwgOf2004(road.dir, "q.dwg"), DwgOrigins(), 1.0, road.exchange);
+        ADD_FAILURE() << "read without a converter";
+    } catch (const CadFileError& e) {
+        EXPECT_EQ(std::string(e.what()), mend);
+    }
+    try {
+        SaveDrawingDwg(DwgOrigins(), 1.0, 1, (road.dir / "q2.dwg").string(), road.exchange);
+        ADD_FAILURE() << "saved without a converter";
+    } catch (const CadFileError& e) {
+        EXPECT_EQ(std::string(e.what()), mend);
+    }
+    EXPECT_FALSE(fs::exists(road.dir / "q2.dwg"));
     // On the path the ODA converter comes first.
     road.exchange.converterSetting.clear();
     road.exchange.searchPath = DwgStandIns("libredwg").string() + ":" + DwgStandIns("oda").string();

@@ -204,15 +204,36 @@ DwgWorkFolder::~DwgWorkFolder()
     fs::remove_all(path_, ec);
 }
 
-std::string DwgNoReaderMessage(const std::string& release)
+namespace {
+
+// The program the setting names is not there (or does not run): that is
+// what the user must mend, not an installation.
+std::string dwgcSettingMissing(const DwgExchange& exchange)
 {
+    if (exchange.converterSetting.empty() || dwgcExecutable(exchange.converterSetting)) {
+        return {};
+    }
+    return "設定されたDWG変換プログラムがありません: " + exchange.converterSetting +
+           "\n設定の「DWG変換プログラムの設定」をしなおしてください。";
+}
+
+} // namespace
+
+std::string DwgNoReaderMessage(const DwgExchange& exchange, const std::string& release)
+{
+    if (std::string missing = dwgcSettingMissing(exchange); !missing.empty()) {
+        return missing;
+    }
     return "DWG（" + release +
            "）を読むには変換プログラムが必要です。ODA File Converter か LibreDWG（dwg2dxf）をインストールするか、"
            "設定の「DWG変換プログラムの設定」でその場所を指定してください。";
 }
 
-std::string DwgNoWriterMessage()
+std::string DwgNoWriterMessage(const DwgExchange& exchange)
 {
+    if (std::string missing = dwgcSettingMissing(exchange); !missing.empty()) {
+        return missing;
+    }
     return "DWG形式で保存するには変換プログラムが必要です。ODA File Converter か LibreDWG（dxf2dwg）をインストール"
            "するか、設定の「DWG変換プログラムの設定」でその場所を指定してください。";
 }
@@ -231,7 +252,7 @@ void ConvertDwgToDxf(const DwgExchange& exchange, const std::string& dwgPath, co
     }
     const std::optional<DwgConverter> c = FindDwgConverter(exchange);
     if (!c || c->reader.empty()) {
-        throw CadFileError(dwgPath, DwgNoReaderMessage(release));
+        throw CadFileError(dwgPath, DwgNoReaderMessage(exchange, release));
     }
     if (c->kind == DwgConverterKind::LibreDwg) {
         dwgcRun(exchange, c->reader, {"-y", "-o", dxfOut.string(), dwgPath}, work, dxfOut, dwgPath);
@@ -264,7 +285,7 @@ fs::path ConvertDxfToDwg(const DwgExchange& exchange, const fs::path& dxfIn, Dwg
 {
     const std::optional<DwgConverter> c = FindDwgConverter(exchange);
     if (!c || c->writer.empty()) {
-        throw CadFileError(dxfIn.string(), DwgNoWriterMessage());
+        throw CadFileError(dxfIn.string(), DwgNoWriterMessage(exchange));
     }
     fs::path produced;
     if (c->kind == DwgConverterKind::LibreDwg) {

@@ -91,8 +91,10 @@ void ConvertDwgToDxf(const DwgExchange& exchange, const std::string& dwgPath, co
 std::filesystem::path ConvertDxfToDwg(const DwgExchange& exchange, const std::filesystem::path& dxfIn,
                                       DwgRelease release, const DwgWorkFolder& work);
 
-// The messages, also for callers that check before they write.
-std::string DwgNoReaderMessage(const std::string& release);
-std::string DwgNoWriterMessage();
+// The messages, also for callers that check before they write: what to
+// install, or, when the setting names a program that is not there, that the
+// setting is to be mended.
+std::string DwgNoReaderMessage(const DwgExchange& exchange, const std::string& release);
+std::string DwgNoWriterMessage(const DwgExchange& exchange);
 
 } // namespace tarvek::cad
