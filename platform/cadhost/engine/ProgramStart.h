@@ -31,8 +31,9 @@ struct ProgramRun {
 
 // Starts it and waits at most `limit`: a program still running then is
 // killed, together with the programs it started (it runs in a process group
-// of its own), and waited for. Its standard output and error go to `output`
-// (created or emptied) when one is given, else where the caller's go.
+// of its own), and waited for. Its standard input is empty (/dev/null); its
+// standard output and error go to `output` (created or emptied) when one is
+// given, else where the caller's go.
 ProgramRun RunProgramWithin(const std::string& path, const std::vector<std::string>& args,
                             std::chrono::milliseconds limit, const std::filesystem::path& output = {});
 
