@@ -19,8 +19,12 @@
 #include "platform/cadcore/ImageObject.h"
 #include "platform/cadcore/LineType.h"
 #include "platform/cadcore/Text.h"
+#include "platform/cadhost/engine/ProgramServices.h"
+#include "platform/cadhost/forms/HostDialogs.h"
+#include "testsupport/ScopedEnvironment.h"
 #include "testsupport/ScratchDir.h"
 
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -231,6 +235,72 @@ TEST_F(ZelWinDrawingFilesTest, ADwgOpenedFromTheFileMenuShowsItsEntities)
     EXPECT_TRUE(texts.empty()) << texts.front().toStdString();
     EXPECT_EQ(ZdfKinds(window->Drawing().Data()), (std::map<std::string, int>{{"円", 3}}));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("DROVA5 - triple_circles.dwg"));
+}
+
+// A DWG of another release opens through the converter the program's
+// setting names (kept in ZelWin.ini), converted in the private temporary
+// folder: the known drawing the stand-in of the drawing control's tests
+// writes, a line and a circle.
+TEST_F(ZelWinDrawingFilesTest, ADwgOfAnotherReleaseOpensThroughTheConverterOfTheSetting)
+{
+    const ::tarvek::test_support::ScratchDir user;
+    const std::filesystem::path temporary = user / "tmp";
+    std::filesystem::create_directory(temporary);
+    ProgramServices services(user / "bin", user.path(), temporary);
+    services.SetDwgConverterPath(
+        (std::filesystem::path(TARVEK_SOURCE_DIR) / "cad/drawingcontrol/tests/data/dwg-converters/libredwg/dwg2dxf")
+            .string());
+    const ProgramServices::Scope installed(services);
+    window->SetFileTypes(ZelWinDrawingFileTypes());
+    openPath = QString::fromStdString(dir.put("plan2004.dwg", std::string("AC1018") + std::string(100, '\0')).string());
+    FileItem(QStringLiteral("開く(&O)..."))->trigger();
+    EXPECT_TRUE(texts.empty()) << texts.front().toStdString();
+    EXPECT_EQ(ZdfKinds(window->Drawing().Data()), (std::map<std::string, int>{{"円", 1}, {"直線", 1}}));
+    EXPECT_TRUE(std::filesystem::is_empty(temporary));
+    // The setting emptied and no converter on the search path: what to
+    // install is said, and the drawing stays.
+    services.SetDwgConverterPath("");
+    {
+        const ::tarvek::test_support::ScopedEnvironment noConverters("PATH", user.path().string());
+        FileItem(QStringLiteral("開く(&O)..."))->trigger();
+    }
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], QStringLiteral("DWG（AC1018）を読むには変換プログラムが必要です。ODA File Converter か "
+                                       "LibreDWG（dwg2dxf）をインストールするか、設定の「DWG変換プログラムの設定」で"
+                                       "その場所を指定してください。"));
+    EXPECT_EQ(ZdfKinds(window->Drawing().Data()), (std::map<std::string, int>{{"円", 1}, {"直線", 1}}));
+}
+
+// 設定 > DWG変換プログラムの設定 shows the setting and keeps what is typed.
+TEST_F(ZelWinDrawingFilesTest, TheSettingsMenuNamesTheDwgConverter)
+{
+    const ::tarvek::test_support::ScratchDir user;
+    ProgramServices services(user / "bin", user.path(), user.path());
+    services.SetDwgConverterPath("/old/dwg2dxf");
+    const ProgramServices::Scope installed(services);
+    QAction* item = nullptr;
+    for (QAction* top : window->menuBar()->actions())
+        if (top->menu() && top->text() == QStringLiteral("設定(&S)"))
+            for (QAction* a : top->menu()->actions())
+                if (a->text() == QStringLiteral("DWG変換プログラムの設定"))
+                    item = a;
+    ASSERT_NE(item, nullptr);
+    const std::string chosen =
+        (std::filesystem::path(TARVEK_SOURCE_DIR) / "cad/drawingcontrol/tests/data/dwg-converters/oda/ODAFileConverter")
+            .string();
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = window->findChild<DwgConverterSettingDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        shown = dialog->PathEdit()->text();
+        dialog->PathEdit()->setText(QString::fromStdString(chosen));
+        dialog->accept();
+    });
+    item->trigger();
+    EXPECT_EQ(shown, QStringLiteral("/old/dwg2dxf"));
+    EXPECT_EQ(services.DwgConverterPath(), chosen);
+    EXPECT_EQ(services.DwgExchangeSetting().converterSetting, chosen);
+    EXPECT_TRUE(texts.empty());
 }
 
 // Saved as DWG without a converter: what to install is said, nothing is
