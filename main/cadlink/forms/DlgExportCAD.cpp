@@ -320,6 +320,8 @@ CadExportWindow::~CadExportWindow() = default;
 
 void CadExportWindow::Show(section::ShownResultDrawing& shown)
 {
+    if (dwgExchange_)
+        target_.SetDwgExchange(dwgExchange_());
     CadExportSessionInput in{target_,
                              nullptr,
                              case_.Section,
