@@ -310,7 +310,7 @@ CadExportWindow::CadExportWindow(casedata::DesignCase& designCase, MessageSink* 
       askSave_(std::move(askSave))
 {
     // A DWG save converts in the private temporary folder, through the
-    // converter found on the search path.
+    // converter found on the search path until a source names another.
     cad::DwgExchange exchange;
     exchange.temporaryFolder = temporaryFolder_;
     target_.SetDwgExchange(exchange);
