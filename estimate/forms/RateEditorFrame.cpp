@@ -400,8 +400,13 @@ bool RateEditorFrame::leaveNumberBox(const RateBox& box)
     const RateEntry entry = model_->enterBox(box.name, text);
     if (!entry.accepted && !entry.message.empty())
         ShowInputError(sink_, entry.message);
+    // A box without a check keeps its text as typed, or as reformatted with
+    // its blanks (" 7 ", "150 ").
+    if (entry.accepted && !box.check && box.leave == RateBoxLeave::AsTyped)
+        return true;
     filling_ = true;
-    edit->setText(qs(entry.shown).trimmed());
+    edit->setText(!box.check && box.leave == RateBoxLeave::Reformatted && entry.accepted ? qs(entry.shown)
+                                                                                         : qs(entry.shown).trimmed());
     filling_ = false;
     return entry.accepted;
 }
