@@ -34,6 +34,11 @@ def T(name, width=None, k="one"):
     return F(name, k=k, width=width, text=True)
 
 
+# The heights the report stacks the dimension pages in (the next block
+# follows that far below the title block).
+DIMENSION_HEIGHTS = {"F100_1T_1": 8250, "F100_1T_2": 7000, "F100_1T_3": 9550, "F100_1T_4": 7650}
+
+
 def dimension_page(name, continuous, double, per_direction):
     # Word names the unit by its kind, filled for the report's unit system.
     lines = [["設計アンカー力　Td ＝", F("Td"), FO(U("tf", "kN")), WO(T("単位力字", 4, k="all"))]]
@@ -64,6 +69,12 @@ def dimension_page(name, continuous, double, per_direction):
         lines.append(["地盤反力係数　K ＝", F("K"), T("フィールド", 4), forms.SF("乗", width=2, text=True), *modulus,
                       S("3")])
         lines.append(["弾性係数　E ＝", F("E"), "×10", forms.SF("Eべき乗", width=2, text=True), *modulus, S("2")])
+    if continuous:
+        # The frame in plan with its supports, drawn by the report from the
+        # case, in the room the block leaves under the dimensions (the
+        # elastic foundation's block has none).
+        used = 1000 + len(lines) * forms.ROW
+        lines.append(forms.Img("FrameFigure", "FrameFigure", DIMENSION_HEIGHTS[name] - used - 100))
     return Page(name, "設計条件", lines)
 
 

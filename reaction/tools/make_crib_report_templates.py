@@ -472,48 +472,18 @@ SECTION_PAGES = ("N152_", "N153_", "N15X_", "N15y_")
 
 
 def pages():
+    # The chapters from the design policy to the moments and shears are
+    # written with their page forms (make_crib_report_forms_conditions.py).
     out = {
-        "N111_0": policy(), "N111_1": policy(), "NS111_0": policy(),
-        "N113": check_items(), "N113Seinou": [("heading", "1.2　性能の照査"),
-                                              "限界状態設計法により、のり枠の性能を照査する。"],
-        "N123": allowable_stresses(),
-        "NS124_2": ground_reaction(), "NS124_4": ground_reaction(),
-        "N131_3": bearing_check(False), "N131_4": bearing_check(True),
         "N173": bearing_stress(),
         "N191_1": steel_plate(False), "N191_2": steel_plate(True),
         "N191_KTB": ktb_plate(), "N191_KTB_1": ktb_bending(), "N191_KTB_2": ktb_no_bending(),
         "N191_SSLAncPlate2": ssl_plate2(), "N191_SSLAncPlate3": ssl_plate3(), "N191_SSLAncPlate4": ssl_plate4(),
         "NTugite": joints(),
     }
-    for prefix, beam in (("N", True), ("NS", False)):
-        for corrected in (False, True):
-            base = "121e_" if corrected else "121_"
-            for number, (double, separate) in enumerate(
-                    ((False, True), (False, False), (True, True), (True, False)), start=1):
-                out[f"{prefix}{base}{number}"] = frame_shape(beam, corrected, double, separate)
-    out["N142_5"] = governing_forces()
-    for x in range(1, 5):
-        for y in range(1, 5):
-            out[f"N141_{x}{y}"] = beam_loads(True, True, y == 2)
-    for name in ("N141_215", "N141_225"):
-        out[name] = beam_loads(True, False, False)
-    for name in ("N141_317", "N141_327"):
-        out[name] = beam_loads(False, True, False)
-    for direction in (1, 2):
-        for with_x in (False, True):
-            group = (1 if direction == 1 else 3) + (1 if with_x else 0)
-            for shape, spans in ((1, 0), (2, 1), (3, 2), (4, 3), (6, 4)):
-                out[f"N142_{group}{shape}"] = beam_forces(direction, with_x, spans)
     for area in (1, 2):
         for shape, circular in ((1, False), (2, True)):
             out[f"N171_{area}_{shape}"] = punching(area, circular)
-    for sharing in (0, 1, 2):
-        out[f"NS141_{sharing + 2}"] = elastic_loads(sharing)
-    out["NS142_1"] = elastic_moments(True, True)
-    out["NS142_2"] = elastic_moments(True, False)
-    out["NS142_3"] = elastic_moments(False, False)
-    out["NS143_1"] = elastic_shears(False)
-    out["NS143_2"] = elastic_shears(True)
     out["N152_1"] = single_rebar()
     out["N152_3"] = single_rebar_stresses()
     out["N152_2"] = double_rebar()

@@ -104,7 +104,12 @@ class Pic:
 
 
 def heading(text):
+    """A section heading: its text, or a list of texts and fields (a
+    chapter number "節" before the title)."""
     return ("heading", text)
+
+
+HEADING_SIZE = 120
 
 
 class Page:
@@ -165,6 +170,27 @@ def form_lines(page, title, lines, start):
         if isinstance(line, TablePart):
             lines_out, y = table_form_lines(line, y, field_name)
             out += lines_out
+            continue
+        if isinstance(line, tuple) and isinstance(line[1], list):
+            # A heading with fields: its items side by side in the heading's
+            # font, a field as wide as its value.
+            y += 150
+            x = LEFT
+            for item in line[1]:
+                if isinstance(item, WO):
+                    continue
+                if isinstance(item, FO):
+                    item = item.item
+                if isinstance(item, str):
+                    w = width_of(item, HEADING_SIZE)
+                    out.append(f'    <text {box(x, y, x + w, y + row)} font="{GOTHIC}" size="{HEADING_SIZE}" '
+                               f'style="bold">{escape(item)}</text>')
+                else:
+                    w = width_of("0" * (item.width or FIELD_BYTES), HEADING_SIZE)
+                    out.append(f'    <field name="{escape(field_name(item.name))}" {box(x, y, x + w, y + row)} '
+                               f'font="{GOTHIC}" size="{HEADING_SIZE}" style="bold" align="left"/>')
+                x += w
+            y += row
             continue
         if isinstance(line, tuple):
             y += 150
@@ -291,6 +317,16 @@ def template_lines(page):
             line = line.item
         if isinstance(line, TablePart):
             out += table_template_lines(line, placeholder)
+            continue
+        if isinstance(line, tuple) and isinstance(line[1], list):
+            parts = []
+            for item in line[1]:
+                if isinstance(item, FO):
+                    continue
+                if isinstance(item, WO):
+                    item = item.item
+                parts.append(escape(item) if isinstance(item, str) else escape(placeholder(item)))
+            out.append(f'  <p font="gothic" bold="1" size="12" before="6">{"".join(parts)}</p>')
             continue
         if isinstance(line, tuple):
             out.append(f'  <p font="gothic" bold="1" size="12" before="6">{escape(line[1])}</p>')

@@ -1,5 +1,7 @@
 #include "reaction/engine/reports/PrnNoriConditions.h"
 
+#include "reaction/engine/reports/CribFigures.h"
+
 #include <array>
 #include <string>
 
@@ -32,9 +34,18 @@ void StartInChapter(NoriChapterContext& c, const std::string& page)
     Start(c, page);
 }
 
+// The units the pages print bare beside their values ("200.0 kN"), in the
+// run's unit system; a page without one of them passes it over.
+void BareUnits(NoriChapterContext& c)
+{
+    for (const char* key : {"tf", "tf／m", "tf・m", "kgf／cm", "kgf／cm1", "cm", "kgf", "kgf・cm"})
+        c.Rtn.SetUnitLabelField(key);
+}
+
 // The page closed and the sheet ended, as most chapters end.
 void EndWithBreak(NoriChapterContext& c)
 {
+    BareUnits(c);
     c.Rtn.EndPage(0);
     c.Rtn.PageBreak();
 }
@@ -70,6 +81,28 @@ void Verdict(NoriChapterContext& c, double value, double limit)
 double TdPrinted(const NoriChapterValues& v)
 {
     return v.Hosei == 0 ? v.Td : v.TdDash;
+}
+
+LoadFigureValues LoadFigureOf(const NoriChapterValues& v)
+{
+    LoadFigureValues f;
+    f.Kouzou = v.Kouzou;
+    f.Buntan = v.Buntan;
+    f.TypeW = v.Type_w;
+    f.TypeLh = v.Type_lh;
+    f.TypeLw = v.Type_lw;
+    f.KajuuBuntan = v.KajuuBuntan;
+    f.Spans1 = v.Spans[1];
+    f.Spans2 = v.Spans[2];
+    f.L1 = v.L[1];
+    f.L2 = v.L[2];
+    f.La1 = v.La[1];
+    f.Lb1 = v.Lb[1];
+    f.La2 = v.La[2];
+    f.Lb2 = v.Lb[2];
+    f.Lh = v.Lh;
+    f.Lw = v.Lw;
+    return f;
 }
 
 void LoadSharing(NoriChapterContext& c)
@@ -233,6 +266,11 @@ void Write142(NoriChapterContext& c, int d)
 
 using namespace nori_conditions_detail;
 
+std::string GroundPressureRounding(bool gravitational)
+{
+    return gravitational ? "小数第２位以下を切り上げる。）" : "小数点以下を切り上げる。）";
+}
+
 void SetTdLabel(NoriChapterContext& c)
 {
     c.Rtn.SetTextField("Td名", c.Values.Hosei == 0 ? "Td" : "Td'");
@@ -267,6 +305,8 @@ void Write111(NoriChapterContext& c)
     LoadSharing(c);
     if (v.Kouzou == 0 && v.Buntan == 0 && (v.Type_w == 0 || v.Type_w == 1))
         c.Rtn.SetEllField("エル");
+    // The load's way to the beams, drawn in the room above the design method.
+    SetFigureField(c.Rtn, c.State, "LoadFigure", LoadFigure(LoadFigureOf(v), 150, page == "N111_1" ? 69 : 46));
     c.Rtn.EndPage(0);
     Write113(c, at);
     c.Rtn.PageBreak();
@@ -345,6 +385,9 @@ void Write123(NoriChapterContext& c)
     const std::string& w = v.FrameMaterial;
     // The materials are the last section of the shape chapter.
     StartInChapter(c, "N123");
+    // After the crib frame's shape and section (2.1, 2.2), the cross
+    // block's shape alone (2.1).
+    c.Rtn.SetTextField("小節", v.Type_Han <= 1 ? "３" : "２");
     c.Rtn.SetTextField("Titleσck", w + "の設計基準強度");
     c.Rtn.SetTextField("Titleσca", w + "の許容圧縮応力度");
     c.Rtn.SetTextField("Titleτca", w + "の許容せん断応力度");
@@ -432,6 +475,7 @@ void Write131(NoriChapterContext& c)
     c.Rtn.SetNumField("b", v.B[SectionDirection(c, 0)] / 1000.0, "0.000");
     c.Rtn.SetUnitNumField("Td", TdPrinted(v), "##0.00", "###0.0");
     c.Rtn.SetUnitNumField("q", v.Q, "##0.0", "###0");
+    c.Rtn.SetTextField("q丸め", GroundPressureRounding(Gravitational(c)));
     Verdict(c, v.Q, v.Siji);
     SetTdLabel(c);
     c.Rtn.SetUnitLabelField("（tf／m");
@@ -454,8 +498,8 @@ void Write141(NoriChapterContext& c)
     }
     Start(c, "N" + name);
     Chapter(c);
-    // One field for the whole sentence, so that it prints as it reads.
-    c.Rtn.SetTextField("枠1", "　" + c.State.BodyName + "に作用する荷重（" + c.State.BodyName + "）");
+    c.Rtn.SetTextField("枠2", c.State.BodyName);
+    c.Rtn.SetTextField("枠1", "　" + c.State.BodyName);
     if (v.Buntan == 0 || v.Buntan == 1) {
         c.Rtn.SetNumField("l1", v.L[1], "0.00");
         c.Rtn.SetNumField("l1a", v.La[1], "0.00");
@@ -602,6 +646,9 @@ void WriteNS142(NoriChapterContext& c, std::int16_t& k, std::int16_t& sub)
     constexpr const char* kS = "###0.00";
     c.Rtn.SetUnitNumField("p", v.P[e], kG, kS);
     c.Rtn.SetUnitNumField("β", v.Beta[s], "0.0000", "##0.00");
+    // β per cm in gravitational units, where the moment in tf･m is p/(400β).
+    c.Rtn.SetTextField("β単位", Gravitational(c) ? "1/cm" : "1/m");
+    c.Rtn.SetTextField("β係数", Gravitational(c) ? "400" : "4");
     c.Rtn.SetUnitNumField("Mmax", v.MmaxHoseiMae[e], kG, kS);
     if (reduced) {
         c.Rtn.SetNumField("hmm", v.H[s], "###0");

@@ -76,6 +76,9 @@ void Write123(NoriChapterContext& c);
 void Write124(NoriChapterContext& c);
 void Write131(NoriChapterContext& c);
 void SetTdLabel(NoriChapterContext& c);
+// How the ground pressure q is rounded up, as the bearing page says it
+// after "（q は".
+std::string GroundPressureRounding(bool gravitational);
 
 // loads, moments and shears
 void Write141(NoriChapterContext& c);

@@ -39,6 +39,9 @@ struct CribDocSettings {
     double ElasticLength = 0; // 1/β of a load shared by ratios (m)
     // Directions 1 and 2: the arrangement ticked in the result window.
     std::array<RebarCheckValues, 2> Rebar{};
+    // The check chapters' values as the page forms read them (the plates'
+    // worked values come out of them alike in both targets).
+    CribCheckValues Checks;
     // The limit-state summary's materials, factors and design forces.
     CribRun::LimitState Seinou;
     // The joint values of the ticked limit-state result.
@@ -137,6 +140,9 @@ public:
     // heading.
     void WriteBeamSectionCheck(int direction, bool noLabel);
     // The stresses page of a single reinforcement.
+    // A size of the section in the length the check works in (cm in
+    // gravitational units).
+    void SectionSize(std::string_view name, double mm);
     void WriteSingleRebarStresses(int direction);
 
     // The template name of the frame-shape chapter (model prefix included).
