@@ -647,6 +647,7 @@ TEST(CribPlatesFiles, PageFormsHoldEveryFieldAndNoOther)
         for (const CribCheckValues& v : FileScenarios()) {
             ReportState state = State(unit, 4);
             state.FormPath = (SourceData() / "Form").string() + "/";
+            state.Figures = StandInFigureSink();
             Write152(out, state, v, 0, 1);
             Write152(out, state, v, 1, 0);
             Write171(out, state, v);

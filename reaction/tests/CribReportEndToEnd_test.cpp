@@ -17,6 +17,8 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <cstdlib>
+#include <fstream>
 #include <vector>
 
 namespace tarvek::reaction::bodyreports::cribendtoend_test {
@@ -70,8 +72,15 @@ int TopOf(const reports::ReportDocument& doc, const std::string& text)
 }
 
 // Each expected text lies in a line at or after the line of the one before.
+// With CRIB_LINES_DUMP set the lines are written to that file to read.
 void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& expected)
 {
+    if (const char* dump = std::getenv("CRIB_LINES_DUMP")) {
+        std::ofstream out(dump, std::ios::app);
+        for (const std::string& line : lines)
+            out << line << "\n";
+        out << "====\n";
+    }
     std::size_t at = 0;
     for (const std::string& text : expected) {
         const auto found = std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(at), lines.end(),

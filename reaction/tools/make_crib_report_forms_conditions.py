@@ -50,15 +50,16 @@ ELL = [FO(T("エル", 2, k="one")), WO("ℓ")]
 TD = [FO(T("Td名", 3, k="all")), WO(T("Td名", k="all"))]
 SETSU = T("節", 2, k="all")
 
-# The units of the case's unit system: the page forms' label fields (the
-# driver writes the gravitational or the SI unit into them), Word's
-# placeholders of the unit's kind (the Word writer fills them).
-FORCE = U("tf", "kN", ("", "単位力字", ""))
-LINE_LOAD = U("tf／m", "kN/m", ("", "単位線荷重字", ""))
-MOMENT = U("tf・m", "kN･m", ("", "単位モーメント字", ""))
-PRESSURE = [U("tf／m", "kN/m", ("", "単位面圧字", "")), S("2")]
-STRESS = [U("kgf／cm", "N/mm", ("", "単位応力字", "")), S("2")]
-MODULUS = U("kgf／cm1", "kN/m", ("", "単位係数字", ""))
+# The units of the case's unit system, in brackets: the page forms' label
+# fields (the driver writes the gravitational or the SI unit into them),
+# Word's placeholders of the unit's kind (the Word writer fills them).
+FORCE = U("（tf）", "(kN)", ("(", "単位力字", ")"))
+FORCE_PER_ANCHOR = U("（tf／本）", "(kN/本)", ("(", "単位力字", "/本)"))
+LINE_LOAD = U("（tf／m）", "(kN/m)", ("(", "単位線荷重字", ")"))
+MOMENT = U("（tf・m）", "(kN･m)", ("(", "単位モーメント字", ")"))
+PRESSURE = [U("（tf／m", "(kN/m", ("(", "単位面圧字", "")), S("2"), ")"]
+STRESS = [U("（kgf／cm", "(N/mm", ("(", "単位応力字", "")), S("2"), ")"]
+MODULUS = U("（kgf／cm1", "(kN/m", ("(", "単位係数字", ""))
 
 
 def chapter(title):
@@ -133,12 +134,12 @@ def page121(prefix, corrected, digit):
     lines = [
         H([FO("２．"), WO("2.　"), T("枠1", 30)]),
         fixed("２．１　設計アンカー力", "2.1　設計アンカー力"),
-        ["設計アンカー力　Td ＝", N("Td"), FORCE],
+        ["設計アンカー力　Td ＝", N("Td"), FORCE_PER_ANCHOR],
     ]
     if corrected:
         lines += [
             ["アンカー傾角　ζ ＝", N("ζ", 5), "°　φ ＝", N("φ", 5), "°"],
-            ["補正アンカー力　Td' ＝", N("Tddash"), FORCE],
+            ["補正アンカー力　Td' ＝", N("Tddash"), FORCE_PER_ANCHOR],
         ]
     lines.append(fixed("２．２　のり枠の形状と断面", "2.2　のり枠の形状と断面"))
     if prefix == "N":
@@ -203,18 +204,18 @@ def page124(name):
     lines = [
         H([FO("２．"), WO("2."), T("項", 2), FO("　"), WO("　"), T("枠1", 30)]),
         ["(1) 地盤反力係数"],
-        ["K", T("soeji", 1), " ＝", N("K_1"), T("フィールド", 4), forms.SF("乗", width=2, text=True), MODULUS, S("3")],
+        ["K", T("soeji", 1), " ＝", N("K_1"), T("フィールド", 4), forms.SF("乗", width=2, text=True), MODULUS, S("3"), ")"],
     ]
     if with_area:
         lines += [
-            ["K ＝ K0・(Bv／", T("30", 3), ")", S("-3/4"), "　K0 ＝ 1／", N("アルファ", 2), "・α・E0"],
-            ["α ＝", N("アルファ_2", 2), "　E0 ＝", N("E0", 8)],
-            ["Av ＝", N("Av", 8), "　Bv ＝ √Av ＝", N("Bv")],
+            ["K ＝ K0・(Bv／", T("30", 3), ")", S("-3/4"), "　K0 ＝ 1／", T("30", 3), "・α・E0"],
+            ["α ＝", N("アルファ", 2), "　E0 ＝", N("E0", 8), "　α・E0 ＝", N("アルファ_2", 2), "×", N("E0_2", 8)],
+            ["Av ＝", N("Av", 9), "　Bv ＝ √Av ＝ √", N("Av_2", 9), "＝", N("Bv")],
         ]
     lines += [
-        ["K ＝", N("K_2", 8), MODULUS, S("3"), "（", T("30", 3), "）　K ＝", N("K_3", 8), MODULUS, S("3")],
+        ["K ＝", N("K_2", 8), MODULUS, S("3"), ")　K ＝", N("K_3", 8), MODULUS, S("3"), ")"],
         ["(2) 梁の弾性係数"],
-        ["E ＝", N("E", 5), "×10", forms.SF("Eべき乗", width=2, text=True), MODULUS, S("2")],
+        ["E ＝", N("E", 5), "×10", forms.SF("Eべき乗", width=2, text=True), MODULUS, S("2"), ")"],
         ["(3) 断面"],
         ["b ＝", N("b"), length, ")", "　h ＝", N("h"), length, ")", "　I ＝", N("I", 5), "×10",
          forms.SF("Iべき乗", width=3, text=True), length, S("4"), ")", "　β ＝", N("β")],
@@ -249,7 +250,7 @@ def page131(name):
         ]
     lines += [
         ["地盤反力度　q ＝ ", *TD, "／A ＝", N("Td"), "／", N("A", 5), "＝", N("q", 6), *PRESSURE],
-        ["　（q は", T("q丸め", 24)],
+        ["　（q は", T("q丸め", 32)],
         ["q ＝", N("q", 6), *PRESSURE, T("比較1", 2), "qa ＝", N("qa", 6), *PRESSURE, "　…　", T("判定1", 3)],
     ]
     return forms.Page(name, "", lines)
@@ -342,7 +343,7 @@ def pageNS141(name):
         chapter("荷重と断面力"),
         section("1", "荷重"),
         ["アンカー力　", *TD, "＝", N("Td"), FORCE],
-        ["荷重の作用する部材：", T("枠1", 16)],
+        ["荷重の作用する部材：", T("枠1", 20)],
     ]
     if sharing == 0:
         lines += [
@@ -451,7 +452,7 @@ def pageNS142(name):
     # tf･m is p／(400β).
     lines = [
         H([RT("段", 9), FO("梁の最大曲げモーメント"), WO("梁の最大曲げモーメント")]),
-        ["荷重の作用する部材：", T("枠1", 16)],
+        ["荷重の作用する部材：", T("枠1", 20)],
         ["p ＝", N("p"), FORCE, "　β ＝", N("β", 7), T("β単位", 4)],
         ["Mmax ＝ p／(", RT("β係数", 3), "β) ＝", N("p"), "／(", RT("β係数", 3), "×", N("β", 7), ") ＝", N("Mmax"),
          MOMENT],

@@ -49,16 +49,16 @@ ELL = [FO(T("エル", 2, k="one")), WO("ℓ")]
 TD = [FO(T("Td名", 3, k="all")), WO(T("Td名", k="all"))]
 MMAX = T("Mmax名", 5, k="all")
 
-# The units of the case's unit system (page forms: the label fields the
-# driver fills; Word: the placeholders of the unit's kind).
-FORCE = U("tf", "kN", ("", "単位力字", ""))
-MOMENT = U("tf・m", "kN･m", ("", "単位モーメント字", ""))
-STRESS = [U("kgf／cm", "N/mm", ("", "単位応力字", "")), S("2")]
-# The section check works in kgf and cm, N and mm.
-LENGTH = U("cm", "mm", ("", "単位長", ""))
-AREA = [U("cm", "mm", ("", "単位長", "")), S("2")]
-SECTION_FORCE = U("kgf", "N", ("", "単位断面力字", ""))
-SECTION_MOMENT = U("kgf・cm", "N･mm", ("", "単位断面モーメント字", ""))
+# The units of the case's unit system, in brackets (page forms: the label
+# fields the driver fills; Word: the placeholders of the unit's kind). The
+# section check works in kgf and cm, N and mm.
+FORCE = U("（tf）", "(kN)", ("(", "単位力字", ")"))
+MOMENT = U("（tf・m）", "(kN･m)", ("(", "単位モーメント字", ")"))
+STRESS = [U("（kgf／cm", "(N/mm", ("(", "単位応力字", "")), S("2"), ")"]
+LENGTH = U("（cm）", "(mm)", ("(", "単位長", ")"))
+AREA = [U("（cm", "(mm", ("(", "単位長", "")), S("2"), ")"]
+SECTION_FORCE = U("（kgf）", "(N)", ("(", "単位断面力字", ")"))
+SECTION_MOMENT = U("（kgf・cm）", "(N･mm)", ("(", "単位断面モーメント字", ")"))
 
 
 def chapter(title, setsu=SETSU):
@@ -98,8 +98,8 @@ SECTION_FIGURE = 6000
 
 
 def bars_line(word, name, count, area, one, dash=""):
-    return [word + "　", T(name, 4), "×", N(count, 2), "本　As" + dash + " ＝", N(area), *AREA, "（1本 as" + dash + " ＝",
-            N(one), *AREA, "）"]
+    return [word + "　", T(name, 4), "×", N(count, 2), "本　As" + dash + " ＝", N(area, 8), *AREA, "（1本 as" + dash + " ＝",
+            N(one, 8), *AREA, "）"]
 
 
 N152_1 = Page("N152_1", "", [
@@ -146,11 +146,10 @@ N153_1 = Page("N153_1", "", [
     ["σc ＝ ", MMAX, "／(b・d", S("2"), "・L)，L ＝ (k－d'／d)・(n・p'／k)・(1－d'／d)＋k／2・j ＝", N("L", 6)],
     *check(["σc ＝", N("Mmax"), "×10", SF("べき乗"), "／(", N("b", 5), "×", N("d", 5), S("2"), "×", N("L", 6), ") ＝"], 1,
            "σc", "σc", "σca", STRESS),
-    ["圧縮鉄筋の応力度"],
-    ["σs' ＝ n・σc・(1－d'／(k・d)) ＝ 15×", N("σc"), "×(1－", N("ddash", 5), "／(", N("k"), "×", N("d", 5), ")) ＝",
-     N("σsdash"), *STRESS],
-    ["引張鉄筋の応力度"],
-    ["σs ＝ n・σc・(1－k)／k ＝ 15×", N("σc"), "×(1－", N("k"), ")／", N("k"), "＝", N("σs"), *STRESS],
+    ["圧縮鉄筋の応力度　σs' ＝ n・σc・(1－d'／(k・d))"],
+    ["　＝ 15×", N("σc"), "×(1－", N("ddash", 5), "／(", N("k"), "×", N("d", 5), ")) ＝", N("σsdash"), *STRESS],
+    ["引張鉄筋の応力度　σs ＝ n・σc・(1－k)／k"],
+    ["　＝ 15×", N("σc"), "×(1－", N("k"), ")／", N("k"), "＝", N("σs"), *STRESS],
     ["　σs ＝", N("σs"), *STRESS] + verdict(2, "σs", "σsa", "σsa", STRESS),
 ])
 
@@ -170,7 +169,7 @@ def shear_page(name):
          N("Smax"), "×10", SF("べき乗"), SECTION_FORCE, "）"],
         # With stirrups a shear stress beyond the concrete's allowable is
         # carried by them (the stirrups' section): no failure.
-        *check(shear, 1, "τc", "τc", "τca", STRESS, 16 if stirrups else 3),
+        *check(shear, 1, "τc", "τc", "τca", STRESS, 20 if stirrups else 3),
     ]
     if stirrups:
         lines.append(["τc が τca を超えるため、スターラップを配置してせん断力を受けさせる（次節）。"])
@@ -207,11 +206,13 @@ def stirrup_page(name):
         share,
         ["スターラップの負担するせん断力　Sv ＝ Smax － Sc ＝", N("Smax"), "×10", SF("べき乗"), "－", N("Sc", 7), "＝", N("Sv", 7),
          SECTION_FORCE],
-        ["スターラップの間隔　s ＝", N("Sp", 4), "mm　鉄筋の許容引張応力度　σsa ＝", N("σsa"), *STRESS],
+        ["スターラップの間隔　s ＝", N("Sp", 4), U("cm", "mm", ("", "単位長", "")), "　鉄筋の許容引張応力度　σsa ＝", N("σsa"),
+         *STRESS],
         ["必要断面積　asbar ＝ s・Sv／(σsa・j・d)"],
-        ["　＝", N("Spw", 5), "×", N("Sv", 7), "／(", N("σsa"), "×", N("j"), "×", N("d", 5), ") ＝", N("asbar"), *AREA],
-        ["スターラップ　", T("鉄筋径", 4), "　as ＝", N("as"), *AREA, "×", N("本数", 2), "本　As ＝", N("As"), *AREA],
-        ["As ＝", N("As"), *AREA, T("比較1", 2), "asbar ＝", N("asbar"), *AREA, "　…　", T("判定1", 3)],
+        ["　＝", N("Sp", 4), "×", N("Sv", 7), "／(", N("σsa"), "×", N("j"), "×", N("d", 5),
+         ") ＝", N("asbar", 9), *AREA],
+        ["スターラップ　", T("鉄筋径", 4), "　as ＝", N("as", 9), *AREA, "×", N("本数", 2), "本　As ＝", N("As", 9), *AREA],
+        ["As ＝", N("As", 9), *AREA, T("比較1", 2), "asbar ＝", N("asbar", 9), *AREA, "　…　", T("判定1", 3)],
     ])
 
 
@@ -221,10 +222,13 @@ def stirrup_page(name):
 def bearing_171(name):
     whole = name == "N171_1"
     area = [N("b1", 5), "×", N("b2", 5)]
+    # The whole face's area, named by the frame's material.
+    title = [FO(T("TitleA", 24)), WO(T("Wakuzai", k="all")), WO("面の全面積　")]
     if whole:
-        a_line = ["A ＝ b1・b2 ＝", *area, "＝", N("A", 8), *AREA]
+        a_line = [*title, "A ＝ b1・b2 ＝", *area, "＝", N("A", 8), *AREA]
     else:
-        a_line = ["A ＝ b1・b2 － π・D", S("2"), "／4 ＝", *area, "－π×", N("D", 5), S("2"), "／4 ＝", N("A", 8), *AREA]
+        a_line = [*title, "A ＝ b1・b2 － π・D", S("2"), "／4 ＝", *area, "－π×", N("D", 5), S("2"), "／4 ＝", N("A", 8),
+                  *AREA]
     return Page(name, "", [
         chapter("支圧応力度の照査"),
         section("1", "支圧面積"),
@@ -232,7 +236,7 @@ def bearing_171(name):
          *STRESS],
         ["支圧板の辺長　u ＝", N("u", 5), "mm　孔径　D ＝", N("D", 5), "mm"],
         ["部材幅　b ＝", N("b", 5), "mm（縦梁 b1 ＝", N("b1", 5), "mm，横梁 b2 ＝", N("b2", 5), "mm）"],
-        [T("A説明", 78)],
+        [T("A説明", 80)],
         a_line,
     ])
 
@@ -255,6 +259,7 @@ N173 = Page("N173", "", [
     ["　＝ (0.25＋0.05×", N("A", 8), "／", N("Aa", 8), ")×", N("σck"), "＝", N("σba1"), *STRESS],
     ["σba2 ＝ ", T("Kigou", 2), "ck×0.5 ＝", N("σck"), "×0.5 ＝", N("σba2"), *STRESS],
     ["σba ＝ min(σba1，σba2) ＝", N("σba"), *STRESS],
+    [*TD, "＝", N("Td"), "×10", SF("べき乗"), SECTION_FORCE],
     *check(["σb ＝ ", *TD, "／Aa ＝", N("Td"), "×10", SF("べき乗"), "／", N("Aa", 8), "＝"], 1, "σb", "σb", "σba", STRESS),
     Img("Zu", "Zu", 6000),
 ], start=5400)
@@ -273,7 +278,8 @@ def assoc(name, seee):
         chapter("アンカープレートの照査"),
         Img("IMAGE", "IMAGE", 5600),
         ["設計アンカー力　", *TD, "＝", N("Td"), FORCE, "　鋼材の許容曲げ応力度　σsa ＝", N("σsa"), *STRESS],
-        ["プレートの大きさ　u × u ＝", N("u_3", 5), "mm ×", N("u_4", 5), "mm", T("u_2", 12)],
+        ["プレート辺長　u ＝", N("u_1", 5), "mm", T("u_2", 12), "　プレートの大きさ　u × u ＝", N("u_3", 5), "mm ×", N("u_4", 5),
+         "mm"],
         ["孔径　D1 ＝", N("D1_1", 5), "mm", T("D1_2", 12)],
     ]
     if seee:
@@ -317,18 +323,18 @@ N191_KTB = Page("N191_KTB", "", [
     ["(1) せん断に対する検討　τsa ＝", N("τsa"), *STRESS],
     ["U ＝ π・D2 ＝ π×", N("D2", 5), "＝", N("U", 6), "mm　As ＝ U・t ＝", N("U", 6), "×", N("t", 5), "＝", N("As", 6), "mm",
      S("2")],
-    ["τ ＝ Td／As ＝", N("Td"), T("τ換算", 4), "／", N("As", 6), "＝", FO(N("tau_1", 6)), WO(N("tau", 6)), *STRESS, T("FugouTau", 2), "τsa ＝",
+    ["τ ＝ Td／As ＝", N("Td"), T("τ換算", 6), "／", N("As", 6), "＝", FO(N("tau_1", 6)), WO(N("tau", 6)), *STRESS, T("FugouTau", 2), "τsa ＝",
      N("τsa"), *STRESS, "　…　", T("HanteiTau", 3)],
 ])
 
 N191_KTB_1 = Page("N191_KTB_1", "", [
     ["(2) 曲げに対する検討"],
-    ["M ＝ Td／4・(D1－D2)／2 ＝", N("Td"), "×10", S("3"), "／4×(", N("D1", 5), "－", N("D2", 5), ")／2", T("M換算", 4), " ＝",
+    ["M ＝ Td／4・(D1－D2)／2 ＝", N("Td"), "×10", S("3"), "／4×(", N("D1", 5), "－", N("D2", 5), ")／2", T("M換算", 6), " ＝",
      N("M", 8), SECTION_MOMENT],
     ["Z ＝ t", S("2"), "・(u－c)／6 ＝", N("t", 5), S("2"), "×(", FO(N("u", 5)), WO(N("u_1", 5)), "－", N("c", 5), ")／6 ＝",
      N("Z", 7), "mm",
      S("3")],
-    ["σ ＝ M／Z ＝", N("M", 8), T("σ換算", 4), "／", N("Z", 7), "＝", FO(N("Sigma_1", 6)), WO(N("Sigma", 6)), *STRESS, T("FugouSigma", 2), "σsa ＝",
+    ["σ ＝ M／Z ＝", N("M", 8), T("σ換算", 6), "／", N("Z", 7), "＝", FO(N("Sigma_1", 6)), WO(N("Sigma", 6)), *STRESS, T("FugouSigma", 2), "σsa ＝",
      N("σsa"), *STRESS, "　…　", T("HanteiSigma", 3)],
 ], start=13000)
 

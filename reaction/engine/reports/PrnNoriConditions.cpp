@@ -34,18 +34,9 @@ void StartInChapter(NoriChapterContext& c, const std::string& page)
     Start(c, page);
 }
 
-// The units the pages print bare beside their values ("200.0 kN"), in the
-// run's unit system; a page without one of them passes it over.
-void BareUnits(NoriChapterContext& c)
-{
-    for (const char* key : {"tf", "tf／m", "tf・m", "kgf／cm", "kgf／cm1", "cm", "kgf", "kgf・cm"})
-        c.Rtn.SetUnitLabelField(key);
-}
-
 // The page closed and the sheet ended, as most chapters end.
 void EndWithBreak(NoriChapterContext& c)
 {
-    BareUnits(c);
     c.Rtn.EndPage(0);
     c.Rtn.PageBreak();
 }
@@ -253,8 +244,11 @@ void Write142(NoriChapterContext& c, int d)
     const std::string n = std::to_string(d);
     c.Rtn.SetUnitNumField("Smax" + n, v.Smax[d], kG, kS);
     c.Rtn.SetUnitNumField("Mmax" + n, v.Mmax[d], kG, kS);
+    // With two spans or more the page works the moments by the coefficients;
+    // with fewer, out of the overhangs and the one span.
     std::int16_t direction = static_cast<std::int16_t>(d);
-    SetBeamCoefficients(c, direction);
+    if (spans >= 2)
+        SetBeamCoefficients(c, direction);
     c.Rtn.SetUnitLabelField("（tf／m）"); // the load's unit
     c.Rtn.SetUnitLabelField("（tf）");
     c.Rtn.SetUnitLabelField("（tf・m）");
@@ -469,10 +463,15 @@ void Write131(NoriChapterContext& c)
             length = v.L[d] > 0 ? v.L[d] : v.La[d] + v.Lb[d];
         c.Rtn.SetNumField("l" + std::to_string(d), length, "0.00");
     }
-    c.Rtn.SetNumField("b1", v.B[1] / 1000.0, "0.000");
-    c.Rtn.SetNumField("b2", v.B[2] / 1000.0, "0.000");
+    // One section works its area with b, a section per direction with b1
+    // and b2.
+    if (v.Type_Danmen == 0) {
+        c.Rtn.SetNumField("b", v.B[SectionDirection(c, 0)] / 1000.0, "0.000");
+    } else {
+        c.Rtn.SetNumField("b1", v.B[1] / 1000.0, "0.000");
+        c.Rtn.SetNumField("b2", v.B[2] / 1000.0, "0.000");
+    }
     c.Rtn.SetNumField("A", v.Sekimen, "#0.00");
-    c.Rtn.SetNumField("b", v.B[SectionDirection(c, 0)] / 1000.0, "0.000");
     c.Rtn.SetUnitNumField("Td", TdPrinted(v), "##0.00", "###0.0");
     c.Rtn.SetUnitNumField("q", v.Q, "##0.0", "###0");
     c.Rtn.SetTextField("q丸め", GroundPressureRounding(Gravitational(c)));
@@ -498,14 +497,17 @@ void Write141(NoriChapterContext& c)
     }
     Start(c, "N" + name);
     Chapter(c);
+    // The body's name ends its line ("荷重の作用する部材：のり枠").
     c.Rtn.SetTextField("枠2", c.State.BodyName);
-    c.Rtn.SetTextField("枠1", "　" + c.State.BodyName);
     if (v.Buntan == 0 || v.Buntan == 1) {
         c.Rtn.SetNumField("l1", v.L[1], "0.00");
         c.Rtn.SetNumField("l1a", v.La[1], "0.00");
         c.Rtn.SetNumField("l1b", v.Lb[1], "0.00");
         c.Rtn.SetNumField("l1n1", v.Spans[1], "#0");
-        c.Rtn.SetNumField("l1n2", v.Spans[1], "#0");
+        // A beam whose anchors share its whole length works the length one
+        // anchor bears out of its spans (n enters it again).
+        if (v.Type_lh == 0)
+            c.Rtn.SetNumField("l1n2", v.Spans[1], "#0");
         c.Rtn.SetNumField("lh", v.Lh, "#0.00");
     }
     if (v.Buntan == 0 || v.Buntan == 2) {
@@ -513,7 +515,8 @@ void Write141(NoriChapterContext& c)
         c.Rtn.SetNumField("l2a", v.La[2], "0.00");
         c.Rtn.SetNumField("l2b", v.Lb[2], "0.00");
         c.Rtn.SetNumField("l2n1", v.Spans[2], "#0");
-        c.Rtn.SetNumField("l2n2", v.Spans[2], "#0");
+        if (v.Type_lw == 0)
+            c.Rtn.SetNumField("l2n2", v.Spans[2], "#0");
         c.Rtn.SetNumField("lw", v.Lw, "#0.00");
     }
     SetTdLabel(c);
@@ -558,9 +561,11 @@ void WriteNS141(NoriChapterContext& c)
     c.Rtn.SetUnitNumField("p1", v.P[1], "##0.000", "###0.00");
     if (v.KajuuBuntan == 0)
         c.Rtn.SetUnitNumField("p2", v.P[2], "##0.000", "###0.00");
-    c.Rtn.SetUnitLabelField("（tf／m）");
-    c.Rtn.SetUnitLabelField("（tf）"); // the anchor force's unit
-    c.Rtn.SetEllField("エル");
+    // p is the anchor's load at the crossing, a force like the anchor's.
+    c.Rtn.SetUnitLabelField("（tf）");
+    // The overhangs by the sharing ratios stand with their script l.
+    if (v.KajuuBuntan == 0)
+        c.Rtn.SetEllField("エル");
     EndWithBreak(c);
 }
 

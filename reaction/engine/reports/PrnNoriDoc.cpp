@@ -268,9 +268,10 @@ void CribFrameDoc::WriteGroundReaction()
     out_.SetWordFieldBoth("項", limitCrib ? "3" : "4");
     out_.SetWordFieldBoth("フィールド", grav ? "" : "×10");
     out_.SetWordFieldBoth("乗", grav ? "" : "4");
-    out_.SetWordFieldBoth("30", grav ? "30" : "0.3");
     out_.SetWordNumBoth("K_1", rd_.rdJiban, "###0.0");
     const bool withArea = rd_.rdJAv > 0;
+    if (withArea)
+        out_.SetWordFieldBoth("30", grav ? "30" : "0.3");
     out_.SetWordNumBoth("E", rd_.rdHariDan, "##0.0");
     out_.SetWordFieldBoth("Eべき乗", grav ? "5" : "7");
     // K in kgf/cm3 or kN/m3, E in kgf/cm2 or kN/m2 (they stood bare), the
@@ -522,9 +523,9 @@ std::string CribFrameDoc::StirrupPageTemplate(int direction) const
 void CribFrameDoc::SetBearingArea(std::string_view field, double mm2)
 {
     if (Gravitational())
-        out_.SetWordNumAll(field, mm2 / 100.0, "#####0.00");
+        out_.SetWordNumBoth(field, mm2 / 100.0, "#####0.00");
     else
-        out_.SetWordNumAll(field, mm2, "######0");
+        out_.SetWordNumBoth(field, mm2, "######0");
 }
 
 void CribFrameDoc::WritePunchingShear()
@@ -555,7 +556,7 @@ void CribFrameDoc::WritePunchingShear()
 
     out_.InsertWordTemplate("N173.doc");
     basHeiDoc::SetWordUnits(out_, state_,
-                            {basHeiDoc::WordUnit::BareStress, basHeiDoc::WordUnit::Length, basHeiDoc::WordUnit::BareForce,
+                            {basHeiDoc::WordUnit::BareStress, basHeiDoc::WordUnit::Length,
                              basHeiDoc::WordUnit::BareSectionForce});
     out_.SetWordFieldBoth("節", Chapter());
     out_.SetWordFieldBoth("Kigou", limitCrib ? "f'" : "σ");
@@ -683,7 +684,7 @@ void CribFrameDoc::WriteKtbPlate()
     out_.SetWordFieldBoth("HanteiTau", cribdoc_detail::Verdict(tauOut));
     if (d > rd_.rdPNut) {
         out_.InsertWordTemplate("N191_KTB_1.doc");
-        basHeiDoc::SetWordUnits(out_, state_, {WordUnit::BareForce, WordUnit::BareStress, WordUnit::BareSectionMoment});
+        basHeiDoc::SetWordUnits(out_, state_, {WordUnit::BareStress, WordUnit::BareSectionMoment});
         plateValues();
         out_.SetWordFieldBoth("M換算", factors.moment);
         out_.SetWordFieldBoth("σ換算", factors.stress);

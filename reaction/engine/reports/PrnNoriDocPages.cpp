@@ -777,7 +777,9 @@ void CribFrameDoc::WriteShearPages(int direction)
 
     out_.ContinueWhenFits();
     out_.InsertWordTemplate(StirrupPageTemplate(direction));
-    units();
+    basHeiDoc::SetWordUnits(
+        out_, state_,
+        {basHeiDoc::WordUnit::BareSectionForce, basHeiDoc::WordUnit::BareStress, basHeiDoc::WordUnit::Length});
     out_.SetWordFieldBoth("節", Chapter());
     // The last section of the check, after the stresses and the shear.
     out_.SetWordFieldBoth("段", "3");
@@ -790,9 +792,9 @@ void CribFrameDoc::WriteShearPages(int direction)
     out_.SetWordNumBoth("Smax", rd_.rdSmax[k], GoverningForcePicture());
     out_.SetWordFieldBoth("べき乗", "3");
     out_.SetWordNumBoth("Sv", r.Sv, "#####0");
+    // The spacing in the section's length (cm, mm), as the required area
+    // takes it.
     out_.SetWordNumBoth("Sp", r.Sp, "#0");
-    // The spacing in the section's length, as the required area takes it.
-    SectionSize("Spw", r.Sp);
     out_.SetWordNumBoth("σsa", rd_.rdSigmaSa, "##0.0");
     out_.SetWordNumBoth("asbar", r.AsBar, "###0.00");
     out_.SetWordFieldBoth("鉄筋径", r.StirrupName);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string_view>
 
 namespace tarvek::reaction::bodyreports {
@@ -101,11 +102,10 @@ void StressesGoOn(PrnRtn& out, const ReportState& state, const CribCheckValues& 
     out.ContinueWhenGroupFits({{FormFile(state, ShearForm(v, k)), "", shearAt}});
 }
 
-// The units the pages print bare beside their values, in the run's unit
-// system; a page without one of them passes it over.
-void BareUnits(PrnRtn& out)
+// The unit labels of a page, in the run's unit system.
+void Units(PrnRtn& out, std::initializer_list<const char*> keys)
 {
-    for (const char* key : {"tf", "tf・m", "kgf／cm", "cm", "kgf", "kgf・cm"})
+    for (const char* key : keys)
         out.SetUnitLabelField(key);
 }
 
@@ -135,7 +135,7 @@ void ShearPage(PrnRtn& out, const ReportState& state, const CribCheckValues& v, 
     out.SetUnitNumField("τoa", v.TauOa, "#0.0", "0.00");
     Verdict(out, 2, r.TauO, v.TauOa);
     out.SetUnitLabelField("（kgf／cm");
-    BareUnits(out);
+    Units(out, {"（cm）", "（tf）", "（kgf）"});
     out.EndPage(0);
     out.NewPage();
 }
@@ -158,9 +158,9 @@ void StirrupPage(PrnRtn& out, const ReportState& state, const CribCheckValues& v
     out.SetUnitNumField("Smax", v.Smax[k], "##0.000", "###0.00");
     out.SetTextField("べき乗", "3");
     out.SetUnitNumField("Sv", r.Sv, "####0.0", "#####0");
+    // The spacing in the section's length (cm, mm), as the required area
+    // takes it.
     out.SetNumField("Sp", r.Sp, "#0");
-    // The spacing in the section's length, as the required area takes it.
-    LengthCmOrMm(out, state, "Spw", r.Sp);
     out.SetUnitNumField("σsa", v.SigmaSa, "###0", "##0.0");
     out.SetUnitNumField("asbar", r.AsBar, "#0.0000", "###0.00");
     out.SetTextField("鉄筋径", r.StirrupName);
@@ -175,7 +175,7 @@ void StirrupPage(PrnRtn& out, const ReportState& state, const CribCheckValues& v
     out.SetUnitLabelField("cm");
     out.SetUnitLabelField("（cm");
     out.SetUnitLabelField("（kgf／cm");
-    BareUnits(out);
+    Units(out, {"（cm）"});
     out.EndPage(0);
     out.PageBreak();
 }
@@ -230,7 +230,7 @@ void Assoc(PrnRtn& out, const ReportState& state, const CribCheckValues& v, cons
     TdLabel(out, v);
     for (const char* label : {"（kgf／cm", "（kgf）", "（kgf・cm）"})
         out.SetUnitLabelField(label);
-    BareUnits(out);
+    Units(out, {"（tf）"});
     out.EndPage(0);
     out.PageBreak();
 }
@@ -244,13 +244,7 @@ void KtbCommon(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     out.SetNumField("c", v.PAna, "##0");
     out.SetNumField("D1", v.D, "###0");
     out.SetNumField("D2", v.PNut, "###0");
-    const KtbFactors f = KtbFactorsOf(state);
-    out.SetTextField("τ換算", f.shear);
-    out.SetTextField("M換算", f.moment);
-    out.SetTextField("σ換算", f.stress);
-    out.SetUnitLabelField("（tf）");
     out.SetUnitLabelField("（kgf／cm");
-    BareUnits(out);
 }
 
 void Ktb(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
@@ -259,6 +253,9 @@ void Ktb(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     out.SetTextField("節", ChapterText(state));
     out.SetImageField("プレート図", v.DataPath + (v.Hosei == 0 ? "Form/KTB1.emf" : "Form/KTB2.emf"));
     KtbCommon(out, state, v);
+    out.SetUnitLabelField("（tf）");
+    // The powers of ten of the plate's formulas in mm (see KtbFactorsOf).
+    out.SetTextField("τ換算", KtbFactorsOf(state).shear);
     out.SetUnitNumField("τsa", v.P_Tsa, "###0  ", "##0.0");
     out.SetNumField("U", v.P_Ss, "#0.0");
     out.SetNumField("As", v.PKTB_As, "##0");
@@ -270,6 +267,8 @@ void Ktb(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     if (v.D > v.PNut) {
         SameSheet(out, state, "N191_KTB_1", 0);
         KtbCommon(out, state, v);
+        out.SetTextField("M換算", KtbFactorsOf(state).moment);
+        out.SetTextField("σ換算", KtbFactorsOf(state).stress);
         out.SetNumField("M", v.PKTB_M, "##0");
         out.SetNumField("Z", v.PKTB_Z, "##0");
         out.SetUnitLabelField("（kgf・cm）");
@@ -308,7 +307,6 @@ void Ssl(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     out.SetNumField("鋼材の許容曲げ応力度", v.P_Ssa, "###0");
     out.SetUnitLabelField("（kgf／cm");
     out.SetImageField("プレート図", v.DataPath + "Form/SSL.emf");
-    BareUnits(out);
     out.EndPage(0);
     out.PageBreak();
 
@@ -395,7 +393,6 @@ void JointLimitState(PrnRtn& out, const ReportState& state, const CribCheckValue
     out.SetTextField("Titlefck", v.FrameMaterial + "の設計基準強度");
     out.SetTextField("TitleGammac", v.FrameMaterial + "の材料係数");
     out.SetTextField("Titlefbod", v.FrameMaterial + "の設計付着強度");
-    out.SetUnitLabelField("kgf／cm");
     out.EndPage(0);
 
     long position = 6900;
@@ -522,7 +519,7 @@ long WriteN152_3(PrnRtn& out, const ReportState& state, const CribCheckValues& v
     out.SetUnitLabelField("（kgf／cm");
     out.SetUnitLabelField("（cm");
     out.SetUnitLabelField("（cm）");
-    pd::BareUnits(out);
+    pd::Units(out, {"（tf・m）", "（kgf・cm）"});
     out.EndPage(0);
     return pd::kShearBelowSingle;
 }
@@ -549,7 +546,7 @@ void Write152(PrnRtn& out, const ReportState& state, const CribCheckValues& v, s
         out.SetNumField("j", r.J, "0.000");
         out.SetNumField("m", r.M, "#0.00");
         SetFigureField(out, state, "SectionFigure", SectionFigure(SectionFigureOf(v, k, false), 150, 59));
-        pd::BareUnits(out);
+        pd::Units(out, {"（cm"});
         out.EndPage(0);
         out.PageBreak();
         shearAt = WriteN152_3(out, state, v, k);
@@ -579,7 +576,6 @@ void Write152(PrnRtn& out, const ReportState& state, const CribCheckValues& v, s
         SetFigureField(out, state, "SectionFigure", SectionFigure(SectionFigureOf(v, k, true), 150, 59));
         out.SetUnitLabelField("（cm");
         out.SetUnitLabelField("（cm）");
-        pd::BareUnits(out);
         out.EndPage(0);
         out.PageBreak();
 
@@ -608,7 +604,7 @@ void Write152(PrnRtn& out, const ReportState& state, const CribCheckValues& v, s
         out.SetTextField("Mmax名", pd::MmaxLabel(v));
         SetFigureField(out, state, "StressFigure", StressFigure(StressFigureOf(v, k), 150, 39));
         out.SetUnitLabelField("（kgf／cm");
-        pd::BareUnits(out);
+        pd::Units(out, {"（cm）", "（tf・m）", "（kgf・cm）"});
         out.EndPage(0);
         shearAt = pd::kShearBelowDouble;
     }
@@ -621,14 +617,10 @@ void Write171(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
 {
     const std::string kigou = (v.Type_Han > 1 || v.WakuCalcType != 0) ? "σ" : "f'";
     const int slot = v.Buntan == 1 ? 1 : v.Buntan == 2 ? 2 : 0;
-    // The areas are worked in mm2; in gravitational units, where σb =
-    // Td'·10³／Aa comes out in kgf/cm2, they are stated in cm2.
-    const bool grav = state.Gravitational();
-    const auto area = [&](std::string_view name, double mm2) {
-        if (grav)
-            out.SetNumField(name, mm2 / 100.0, "###0.00");
-        else
-            out.SetNumField(name, mm2, "######0");
+    // The areas come in the case's unit system: cm2 in gravitational units,
+    // where σb = Td'·10³／Aa comes out in kgf/cm2, mm2 in SI.
+    const auto area = [&](std::string_view name, double value) {
+        out.SetUnitNumField(name, value, "###0.00", "######0");
     };
 
     pd::NewSheet(out, state, v.Type_Menseki == 0 ? "N171_1" : "N171_2");
@@ -646,7 +638,7 @@ void Write171(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     out.SetTextField("A説明", BearingAreaText(v.Type_Han, v.Type_Menseki));
     area("A", v.S_A);
     out.SetUnitLabelField("（cm");
-    pd::BareUnits(out);
+    pd::Units(out, {"（kgf／cm"});
     out.EndPage(0);
 
     pd::SameSheet(out, state, v.PlateType == 0 ? "N172_1" : "N172_2", v.Type_Menseki == 0 ? 0 : 1400);
@@ -654,7 +646,6 @@ void Write171(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     out.SetNumField("D", v.D, "###0");
     area("Aa", v.S_AA);
     out.SetUnitLabelField("（cm");
-    pd::BareUnits(out);
     out.EndPage(0);
 
     pd::SameSheet(out, state, "N173", 0);
@@ -674,7 +665,6 @@ void Write171(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     out.SetUnitLabelField("（kgf／cm");
     out.SetUnitLabelField("（cm");
     out.SetUnitLabelField("（kgf）");
-    pd::BareUnits(out);
     out.SetImageField("Zu", v.DataPath + (v.PlateType != 0 ? "Form/PlateC.emf" : "Form/PlateS.emf"));
     out.EndPage(0);
     out.PageBreak();
@@ -734,7 +724,6 @@ void WriteTugite(PrnRtn& out, const ReportState& state, const CribCheckValues& v
         out.SetNumField("τoa", v.TauOa, "#0.00");
         out.SetNumField("ld", r.Ld, "###0");
         out.SetUnitLabelField("（kgf／cm");
-        pd::BareUnits(out);
     } else {
         pd::JointLimitState(out, state, v);
     }
@@ -815,10 +804,10 @@ StressFigureValues StressFigureOf(const CribCheckValues& v, int slot)
 
 std::string BearingAreaText(std::int16_t typeHan, std::int16_t typeMenseki)
 {
-    const std::string whole = typeMenseki == 0 ? "とし、孔は差し引かない。" : "から孔（D）の面積を差し引いた面積とする。";
+    const std::string hole = typeMenseki == 0 ? "とし、孔は差し引かない。" : "から孔（D）を差し引く。";
     if (typeHan <= 1)
-        return "A は縦梁（b1）と横梁（b2）の交差部の面積" + whole;
-    return "A は仮想梁幅（b1，b2）の交差部の面積" + whole;
+        return "A は縦梁（b1）と横梁（b2）の交差部の面積" + hole;
+    return "A は仮想梁（b1，b2）の交差部の面積" + hole;
 }
 
 std::string CmBeside(const ReportState& state, double mm)
