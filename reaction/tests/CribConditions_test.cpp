@@ -572,8 +572,8 @@ TEST(CribConditionsDesign, Chapter123AndLoads141)
         r.v.Type_w = k.w;
         const Log log = r.Write([](NoriChapterContext& c) { Write141(c); });
         EXPECT_EQ(log.front(), "start F/" + k.page + ".jfm ");
-        // The sentence in one field: "　" + "のり枠" + "に作用する荷重（" + "のり枠" + "）".
-        EXPECT_TRUE(Has(log, "text 枠1=　のり枠に作用する荷重（のり枠）"));
+        // The loaded member named under the section's heading.
+        EXPECT_TRUE(Has(log, "text 枠2=のり枠"));
         EXPECT_EQ(Names(log, "w1"), k.buntan != 2);
         EXPECT_EQ(Names(log, "w2"), k.buntan != 1);
         EXPECT_EQ(Names(log, "b"), k.w == 1);

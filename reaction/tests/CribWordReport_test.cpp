@@ -213,15 +213,19 @@ struct CribFrameCase {
         rd.rdSmax = {55, 55, 55};
         rd.rdAs1 = {721.5, 721.5, 0};
         rd.rdAs2 = {721.5, 721.5, 0}; // compression bars at the ratio 1.0
-        // Punching under a 200 mm square plate with a 95 mm box-out.
+        // Bearing under a 200 mm square plate with a 95 mm box-out, at the
+        // crossing of the 300 mm beams: A = 300 × 300 = 90000 mm2, Aa = 200²
+        // − π × 95²／4 = 40000 − 7088 = 32912 mm2; σba1 = (0.25 + 0.05 ×
+        // 90000／32912) × 18 = 6.96, σba2 = 0.5 × 18 = 9.0, σba = 6.96;
+        // σb = 200 × 10³／32912 = 6.08 N/mm2 ≦ σba.
         rd.rdShiatsu2 = 200;
         rd.rdShiatsu3 = 95;
         rd.rdPunchA = 90000;
-        rd.rdAa = 40000;
-        rd.rdSba1 = 5.4;
-        rd.rdSba2 = 4.8;
-        rd.rdSigmaBa = 4.8;
-        rd.rdSigmaB = 5.0;
+        rd.rdAa = 32912;
+        rd.rdSba1 = 6.96;
+        rd.rdSba2 = 9.0;
+        rd.rdSigmaBa = 6.96;
+        rd.rdSigmaB = 6.08;
 
         for (PrnHaikinDirection& d : rd.PrnHaikin) {
             PrnHaikinChosen& c = d.Chosen;
@@ -252,6 +256,7 @@ struct CribFrameCase {
             c.K = 0.348f;
             c.J = 0.884f;
             c.KOver2p = 19.33f;
+            c.DepthX = 76.6f; // k・d = 0.348 × 220
             c.BarDiameter = 16;
             c.AnchorageLength = 640;
             c.OverallPasses = true;
@@ -407,6 +412,7 @@ std::string Text(const std::vector<std::string>& paragraphs)
 void ExpectInOrder(const std::vector<std::string>& paragraphs, const std::vector<std::string>& lines)
 {
     auto from = paragraphs.begin();
+    if (std::getenv("CRIB_PARA_DUMP")) for (const auto& p : paragraphs) std::printf("PARA|%s\n", p.c_str()); // TEMPDUMP
     for (const std::string& line : lines) {
         const auto found = std::find(from, paragraphs.end(), line);
         EXPECT_NE(found, paragraphs.end()) << "missing or out of order: " << line;
@@ -448,34 +454,50 @@ TEST(CribWordReport, AllowableStressReportInChapterOrderWithTheHandCheckedValues
                          "のり枠工の設計計算報告書",
                          "Mmax ＝ 25.00 (kN･m)　Smax ＝ 55.00 (kN)",
                          "必要鉄筋量 As ＝ 721.5 (mm2)　圧縮鉄筋量 As' ＝ 721.5 (mm2)",
-                         // Each chapter under its own title, its sections after it.
+                         // Each chapter under its own title, its sections after it,
+                         // headed as the printed report heads them.
                          "1.　のり枠工の設計計算",
-                         "1.1　設計方針",
+                         "1.1　計算方法",
+                         "1.3　設計方法",
                          "2.　のり枠の形状寸法",
                          "2.1　設計アンカー力",
-                         "設計アンカー力　Td ＝ 200.0 kN",
-                         "2.2　形状と断面",
-                         "2.3　許容応力度",
-                         "3.　地盤の支持力の検討",
-                         "q ＝ Td／A ＝ 200.0／1.11 ＝ 181 kN/m2",
-                         "q ＝ 181 ≦ qa ＝ 300 ･･･ OK",
-                         "4.1　　のり枠に作用する荷重",
-                         "w1 ＝ Td／lh ＝ 200.0／2.00 ＝ 50.00 kN/m",
-                         "支間部　Mc ＝ 1／8・w1・l12 ＝ 25.00 kN･m",
-                         "張出し部　Ma ＝ 6.25 kN･m",
-                         "支間部　Sc ＝ 5／8・w1・l1 ＝ 55.00 kN",
-                         "せん断力の照査位置　x ＝ 0.150 m",
-                         "Mmax ＝ 25.00 kN･m",
-                         "Smax ＝ 55.00 kN",
-                         "5.1　鉄筋応力度の照査",
-                         "σs ＝ 152.3 N/mm2 ≦ σsa ＝ 180.0 N/mm2 ･･･ OK",
-                         "τc ＝ Smax／(b・d) ＝ 0.833 N/mm2 ＞ τca ＝ 0.390 N/mm2 ･･･ OUT",
-                         "5.2　スターラップの検討",
-                         "6.1　押抜きせん断に対する検討",
-                         "σb ＝ 5.00 N/mm2 ＞ σba ＝ 4.80 N/mm2 ･･･ OUT", // each with its unit
+                         "設計アンカー力　Td ＝ 200.0 (kN/本)",
+                         "2.2　のり枠の形状と断面",
+                         "2.3　使用材料および許容応力度",
+                         "3.　地盤の支持力",
+                         // A = (2.00 + 2.00 − 0.300) × 0.300 = 1.11 m²; q = 200.0 / 1.11
+                         // = 180.2, rounded up to 181 as the page says.
+                         "接地面積　A ＝ (ℓ1＋ℓ2－b)・b ＝ (2.00＋2.00－0.300)×0.300 ＝ 1.11 m2",
+                         "地盤反力度　q ＝ Td／A ＝ 200.0／1.11 ＝ 181 (kN/m2)",
+                         "（q は 小数点以下を切り上げる。）",
+                         "q ＝ 181 (kN/m2) ≦ qa ＝ 300 (kN/m2)　…　OK",
+                         "4.1　荷重",
+                         // Both beams share the load: w = 200.0 / (2.00 + 2.00) = 50.00.
+                         "w1 ＝ w2 ＝ Td／(lh＋lw) ＝ 200.0／(2.00＋2.00) ＝ 50.00 (kN/m)",
+                         // Mc = 50.00 × 2.00² / 8 = 25.00; Ma = 50.00 × 0.50² / 2 = 6.25;
+                         // Sc = 5/8 × 50.00 × 2.00 − 50.00 × 0.150 = 62.50 − 7.50 = 55.00.
+                         "支間部　Mc ＝ 1／8・w・ℓ12 ＝ 1／8×50.00×2.002 ＝ 25.00 (kN･m)",
+                         "張出し部　Ma ＝ w・ℓ1a2／2 ＝ 50.00×0.502／2 ＝ 6.25 (kN･m)",
+                         "支間部　Sc ＝ 5／8・w・ℓ1－w・x ＝ 5／8×50.00×2.00－50.00×0.150 ＝ 55.00 (kN)",
+                         "Mmax ＝ 25.00 (kN･m)",
+                         "Smax ＝ 55.00 (kN)",
+                         "5.　断面の照査（複鉄筋）",
+                         "5.1　曲げ応力度の照査",
+                         "σs ＝ 152.3 (N/mm2) ≦ σsa ＝ 180.0 (N/mm2)　…　OK",
+                         // τc = 55.00 × 10³ / (300 × 220) = 0.833 > 0.390: the stirrups
+                         // carry the shear, checked in 5.3.
+                         "τc ＝ Smax／(b・d) ＝ 55.00×103／(300×220) ＝ 0.833 (N/mm2)",
+                         "τc ＝ 0.833 (N/mm2) ＞ τca ＝ 0.390 (N/mm2)　…　スターラップで受ける",
+                         "5.3　スターラップの照査",
+                         // Sv = 55000 − 22600 = 32400 with the run's Sc.
+                         "スターラップの負担するせん断力　Sv ＝ Smax － Sc ＝ 55.00×103－22600 ＝ 32400 (N)",
+                         "6.　支圧応力度の照査",
+                         "6.1　支圧面積",
+                         "支圧面積　Aa ＝ u2－π・D2／4 ＝ 2002－π×952／4 ＝ 32912 (mm2)",
+                         "σb ＝ 6.08 (N/mm2) ≦ σba ＝ 6.96 (N/mm2)　…　OK", // each with its unit
                          "7.　鉄筋の継手",
-                         "鉄筋径　φ ＝ 16 mm　σsa ＝ 180.0 N/mm2　τoa ＝ 1.20 N/mm2",
-                         "重ね継手長　ld ＝ 640 mm",
+                         // ℓd = 180.0 × 16.0 / (4 × 1.20) = 640.
+                         "重ね継手長　ℓd ＝ σsa・φ／(4・τoa) ＝ 180.0×16.0／(4×1.20) ＝ 640 mm",
                      });
     ExpectNoPlaceholderLeft(p);
     EXPECT_TRUE(std::any_of(doc.parts.begin(), doc.parts.end(),
@@ -503,15 +525,15 @@ TEST(CribWordReport, GravitationalReportPrintsTheHandCheckedValuesAndSectionsInC
     rd.rdAs2 = {7.215, 7.215, 0};
     const Delivered doc = DeliveredReport(c, 1);
     ExpectInOrder(doc.paragraphs, {
-                                      "設計アンカー力　Td ＝ 20.0 tf",
-                                      "q ＝ Td／A ＝ 20.0／1.11 ＝ 18 tf/m2",
-                                      "q ＝ 18 ≦ qa ＝ 30 ･･･ OK",
-                                      "w1 ＝ Td／lh ＝ 20.0／2.00 ＝ 5.00 tf/m",
-                                      "支間部　Mc ＝ 1／8・w1・l12 ＝ 2.50 tf･m",
-                                      "張出し部　Ma ＝ 0.63 tf･m",
-                                      "支間部　Sc ＝ 5／8・w1・l1 ＝ 5.50 tf",
-                                      "5.1　鉄筋応力度の照査",
-                                      "b ＝ 30.0　d ＝ 22.0　h ＝ 30.0　d' ＝ 5.0",
+                                      "設計アンカー力　Td ＝ 20.0 (tf/本)",
+                                      "地盤反力度　q ＝ Td／A ＝ 20.0／1.11 ＝ 18.1 (tf/m2)",
+                                      "q ＝ 18.1 (tf/m2) ≦ qa ＝ 30.0 (tf/m2)　…　OK",
+                                      "w1 ＝ w2 ＝ Td／(lh＋lw) ＝ 20.0／(2.00＋2.00) ＝ 5.00 (tf/m)",
+                                      "支間部　Mc ＝ 1／8・w・ℓ12 ＝ 1／8×5.00×2.002 ＝ 2.50 (tf･m)",
+                                      "張出し部　Ma ＝ w・ℓ1a2／2 ＝ 5.00×0.502／2 ＝ 0.63 (tf･m)",
+                                      "支間部　Sc ＝ 5／8・w・ℓ1－w・x ＝ 5／8×5.00×2.00－5.00×0.150 ＝ 5.50 (tf)",
+                                      "5.1　曲げ応力度の照査",
+                                      "b ＝ 30.0 (cm)　d ＝ 22.0 (cm)　d' ＝ 5.0 (cm)",
                                   });
     ExpectNoPlaceholderLeft(doc.paragraphs);
 }
@@ -549,20 +571,20 @@ TEST(CribWordReport, LimitStateReportInChapterOrder)
     EXPECT_EQ(text.find("鉄筋応力度の照査"), std::string::npos);
     ExpectInOrder(p, {
                          "のり枠工の設計計算報告書",
-                         "1.2　性能の照査",
-                         "3.　地盤の支持力の検討",
-                         "q ＝ 181 ≦ qa ＝ 300 ･･･ OK",
-                         "4.1　　のり枠に作用する荷重",
+                         "1.3　設計方法",
+                         "3.　地盤の支持力",
+                         "q ＝ 181 (kN/m2) ≦ qa ＝ 300 (kN/m2)　…　OK",
+                         "4.1　荷重",
                          // The sheets' chapter opens with its heading.
                          "5.　断面の性能照査",
                          "5.1　設計条件",
                          "コンクリートの設計基準強度(圧縮強度の特性値)f'ck ＝ 24 N/mm2",
-                         "6.1　押抜きせん断に対する検討",
-                         "コンクリート　f'ck ＝ 18.0 N/mm2",
+                         "6.　支圧応力度の照査",
+                         "6.1　支圧面積",
+                         "コンクリートの設計基準強度　f'ck ＝ 18.0 (N/mm2)",
                          "7.　鉄筋の継手",
-                         "(1) 軸方向鉄筋　D13　n ＝ 3 本　φ ＝ 13 mm",
-                         "設計付着強度　fbod ＝ 1.850 N/mm2",
-                         "重ね継手長　ld ＝ α・fyd／(4fbod)・φ ＝ 485 mm",
+                         "(1) 軸方向鉄筋　D13×3 本　φ ＝ 13.0 mm",
+                         "重ね継手長　ℓd ＝ α・fyd・φ／(4・fbod) ＝ 0.8×345×13.0／(4×1.846) ＝ 485 mm",
                      });
     ExpectNoPlaceholderLeft(p);
     ExpectEveryWriteFound(c, 1);
@@ -594,7 +616,7 @@ std::string ChapterOf(const recording::Log& log, const std::string& templ)
     if (it == log.end())
         return "-";
     for (++it; it != log.end() && it->rfind("template ", 0) != 0; ++it) {
-        for (const char* op : {"wfield 節=", "wfieldall 節="})
+        for (const char* op : {"wfield 節=", "wfieldall 節=", "wfieldboth 節="})
             if (it->rfind(op, 0) == 0)
                 return it->substr(std::string(op).size());
     }

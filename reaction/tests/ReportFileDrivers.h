@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -76,10 +77,16 @@ public:
     {
         SetTextField(name, vb::Format(value, picture));
     }
+    // The run's unit system when the test gives it (1 gravitational, 2 SI):
+    // then each value takes its system's picture, as the report's own driver
+    // does; else both are written, the gravitational one last.
+    std::int16_t printUnit = 0;
     void SetUnitNumField(std::string_view name, double value, std::string_view gravity, std::string_view si) override
     {
-        SetNumField(name, value, si);
-        SetNumField(name, value, gravity);
+        if (printUnit != 1)
+            SetNumField(name, value, si);
+        if (printUnit != 2)
+            SetNumField(name, value, gravity);
     }
     void SetUnitNumFieldRound(std::string_view name, double& value, std::string_view gravity,
                               std::string_view si) override

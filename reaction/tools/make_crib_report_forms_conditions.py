@@ -175,7 +175,7 @@ def page123():
     def material(title, word, symbol):
         # The material's name composed into the title on the page forms; in
         # Word its name and the fixed rest.
-        return [FO(T(title, 40)), WO(T("Wakuzai", k="all")), WO(word), symbol + " ＝", N(symbol, 8), *STRESS]
+        return [FO(T(title, 40)), WO(T("Wakuzai", k="all")), WO(word + "　"), symbol + " ＝", N(symbol, 8), *STRESS]
 
     return forms.Page("N123", "", [
         # A section of the shape chapter: the chapter after it is the
@@ -185,10 +185,10 @@ def page123():
         material("Titleσck", "の設計基準強度", "σck"),
         material("Titleσca", "の許容曲げ圧縮応力度", "σca"),
         material("Titleτca", "の許容せん断応力度", "τca"),
-        [FO(T("Titleτoa", 40)), WO("鉄筋と"), WO(T("Wakuzai", k="all")), WO("の許容付着応力度"), "τoa ＝", N("τoa", 8),
+        [FO(T("Titleτoa", 40)), WO("鉄筋と"), WO(T("Wakuzai", k="all")), WO("の許容付着応力度　"), "τoa ＝", N("τoa", 8),
          *STRESS],
         # Under the titles' column on the page form.
-        [FO("鉄筋の許容引張応力度" + "　" * 10), WO("鉄筋の許容引張応力度"), "σsa ＝", N("σsa", 8), *STRESS],
+        [FO("鉄筋の許容引張応力度" + "　" * 10), WO("鉄筋の許容引張応力度　"), "σsa ＝", N("σsa", 8), *STRESS],
     ])
 
 
@@ -448,14 +448,12 @@ def page142_5():
 def pageNS142(name):
     reduced = name in ("NS142_1", "NS142_2")
     limited = name == "NS142_1"
-    # β per m in SI, per cm in gravitational units, where the moment in
-    # tf･m is p／(400β).
+    # β per m in both unit systems, as Mmax (tf･m, kN･m) ＝ p／(4β) takes it.
     lines = [
         H([RT("段", 9), FO("梁の最大曲げモーメント"), WO("梁の最大曲げモーメント")]),
         ["荷重の作用する部材：", T("枠1", 20)],
-        ["p ＝", N("p"), FORCE, "　β ＝", N("β", 7), T("β単位", 4)],
-        ["Mmax ＝ p／(", RT("β係数", 3), "β) ＝", N("p"), "／(", RT("β係数", 3), "×", N("β", 7), ") ＝", N("Mmax"),
-         MOMENT],
+        ["p ＝", N("p"), FORCE, "　β ＝", N("β", 7), "m", S("-1")],
+        ["Mmax ＝ p／(4β) ＝", N("p"), "／(4×", N("β", 7), ") ＝", N("Mmax"), MOMENT],
     ]
     if reduced:
         lines += [
@@ -481,9 +479,9 @@ def pageNS143(name):
     if at_x:
         lines += [
             ["照査位置　x ＝", N("x", 5), "m　β ＝", N("β"), "m", S("-1")],
-            ["Smax ＝ p／2・e", S("-βx"), "・cos βx ＝", N("p"), "／2×e", S("-β・x"), "×cos(β・x)", "　(β・x ＝", N("β"),
-             "×", N("x", 5), ")"],
-            ["　＝", N("Smax"), FORCE],
+            ["βx ＝", N("β"), "×", N("x", 5), "＝", N("βx", 6)],
+            ["Smax ＝ p／2・e", S("-βx"), "・cos βx ＝", N("p"), "／2×e", S("-"), forms.SF("βx", k="both", width=6), "×cos", N("βx", 6),
+             "＝", N("Smax"), FORCE],
         ]
     else:
         lines.append(["Smax ＝ p／2 ＝", N("p"), "／2 ＝", N("Smax"), FORCE])
@@ -522,13 +520,23 @@ def tidy_word(sources, names):
         path = os.path.join(sources, name + ".xml")
         with open(path, encoding="utf-8") as f:
             text = f.read()
+        # A value keeps its blank before its unit's bracket ("20.0 (tf)"),
+        # a unit its blank before the comparison after it.
+        text = re.sub(r" +\((?=#単位)", "\x00", text)
+        text = re.sub(r" *(#比較\d#)", "\x01\\1", text)
+        # The frame's material and the strength's symbol run into the words
+        # they name ("コンクリートの圧縮応力度", "σck").
+        text = re.sub(r"(#(?:Wakuzai|Kigou)(?:_\d+)?#) +(?=の|面|ck)", r"\1", text)
+        text = re.sub(r"(?<=と) +(?=#Wakuzai)", "", text)
         text = re.sub(r" +(<r sup=\"1\">)", r"\1", text)
         text = re.sub(r"ℓ +#", "ℓ#", text)
         text = re.sub(r" *([／×＋－・(){}（）：]) *(?=#|[0-9]|\()", r"\1", text)
         text = re.sub(r"(#) +([／×＋－・(){}）：])", r"\1\2", text)
         text = re.sub(r"(?<=\S)  +", " ", text)
         text = re.sub(r"＝(?=[(#])", "＝ ", text)
+        text = re.sub(r"(</r>|#)＝", r"\1 ＝", text)
         text = re.sub(r"　 +#", "　#", text)
+        text = text.replace("\x00", " (").replace("\x01", " ")
         with open(path, "w", encoding="utf-8", newline="\n") as f:
             f.write(text)
 

@@ -221,13 +221,15 @@ def stirrup_page(name):
 
 def bearing_171(name):
     whole = name == "N171_1"
-    area = [N("b1", 5), "×", N("b2", 5)]
+    # The formulas take the sizes in the length the area comes out in (cm
+    # in gravitational units, mm in SI); the sizes above stand in mm.
+    area = [T("b1w", 5), "×", T("b2w", 5)]
     # The whole face's area, named by the frame's material.
     title = [FO(T("TitleA", 24)), WO(T("Wakuzai", k="all")), WO("面の全面積　")]
     if whole:
         a_line = [*title, "A ＝ b1・b2 ＝", *area, "＝", N("A", 8), *AREA]
     else:
-        a_line = [*title, "A ＝ b1・b2 － π・D", S("2"), "／4 ＝", *area, "－π×", N("D", 5), S("2"), "／4 ＝", N("A", 8),
+        a_line = [*title, "A ＝ b1・b2 － π・D", S("2"), "／4 ＝", *area, "－π×", T("Dw", 5), S("2"), "／4 ＝", N("A", 8),
                   *AREA]
     return Page(name, "", [
         chapter("支圧応力度の照査"),
@@ -244,10 +246,10 @@ def bearing_171(name):
 def bearing_172(name):
     circular = name == "N172_2"
     if circular:
-        line = ["支圧面積　Aa ＝ π・(u", S("2"), "－D", S("2"), ")／4 ＝ π×(", N("u", 5), S("2"), "－", N("D", 5), S("2"),
+        line = ["支圧面積　Aa ＝ π・(u", S("2"), "－D", S("2"), ")／4 ＝ π×(", T("uw", 5), S("2"), "－", T("Dw", 5), S("2"),
                 ")／4 ＝", N("Aa", 8), *AREA]
     else:
-        line = ["支圧面積　Aa ＝ u", S("2"), "－π・D", S("2"), "／4 ＝", N("u", 5), S("2"), "－π×", N("D", 5), S("2"), "／4 ＝",
+        line = ["支圧面積　Aa ＝ u", S("2"), "－π・D", S("2"), "／4 ＝", T("uw", 5), S("2"), "－π×", T("Dw", 5), S("2"), "／4 ＝",
                 N("Aa", 8), *AREA]
     return Page(name, "", [line], start=4700)
 
@@ -408,9 +410,9 @@ SSL4 = Page("N191_SSLAncPlate4", "", [
     ["(Mr)max ＝", N("Mrmax", 6, k="one"), T("判定", 2, k="one"), "(Mt)max ＝", N("Mtmax", 6, k="one"), "より"],
     ["Mmax ＝", N("Mmax", 6, k="one"), U("（kgf・cm", "(N･mm", ("(", "単位断面モーメント字", "")), "/", U("cm", "mm", ("", "単位長", "")),
      ")"],
-    ["t ＝ √(6・Mmax・1.5／σsa) ＝ √（", T("Bunshi", 24, k="one"), "／", N("鋼材の許容曲げ応力度", 5, k="one"), "）＝",
+    ["t' ＝ √(6・Mmax・1.5／σsa) ＝ √（", T("Bunshi", 24, k="one"), "／", N("鋼材の許容曲げ応力度", 5, k="one"), "）＝",
      N("計算厚さ", 5, k="one"), U("cm", "mm", ("", "単位長", ""))],
-    ["決定厚　t ＝", N("決定厚", 5, k="one"), "mm", T("比較1", 2, k="one"), "t ＝", T("必要厚", 10, k="one"), "　…　",
+    ["決定厚　t ＝", N("決定厚", 5, k="one"), "mm", T("比較1", 2, k="one"), "t' ＝", T("必要厚", 10, k="one"), "　…　",
      T("判定1", 3, k="one")],
 ])
 

@@ -1,5 +1,7 @@
 #include "reaction/engine/reports/PrnNoriConditions.h"
 
+#include "common/vb.h"
+#include "common/vbformat.h"
 #include "reaction/engine/reports/CribFigures.h"
 
 #include <array>
@@ -263,6 +265,11 @@ using namespace nori_conditions_detail;
 std::string GroundPressureRounding(bool gravitational)
 {
     return gravitational ? "小数第２位以下を切り上げる。）" : "小数点以下を切り上げる。）";
+}
+
+double BetaX(double betaPerMetre, double x)
+{
+    return vb::Val(vb::Format(betaPerMetre, "##0.00")) * x;
 }
 
 void SetTdLabel(NoriChapterContext& c)
@@ -650,10 +657,9 @@ void WriteNS142(NoriChapterContext& c, std::int16_t& k, std::int16_t& sub)
     constexpr const char* kG = "##0.000";
     constexpr const char* kS = "###0.00";
     c.Rtn.SetUnitNumField("p", v.P[e], kG, kS);
-    c.Rtn.SetUnitNumField("β", v.Beta[s], "0.0000", "##0.00");
-    // β per cm in gravitational units, where the moment in tf･m is p/(400β).
-    c.Rtn.SetTextField("β単位", Gravitational(c) ? "1/cm" : "1/m");
-    c.Rtn.SetTextField("β係数", Gravitational(c) ? "400" : "4");
+    // β is kept per cm in gravitational units; the page states it per m,
+    // as Mmax ＝ p／(4β) takes it in both systems.
+    c.Rtn.SetNumField("β", Gravitational(c) ? v.Beta[s] * 100.0 : v.Beta[s], "##0.00");
     c.Rtn.SetUnitNumField("Mmax", v.MmaxHoseiMae[e], kG, kS);
     if (reduced) {
         c.Rtn.SetNumField("hmm", v.H[s], "###0");
@@ -682,8 +688,9 @@ void WriteNS143(NoriChapterContext& c, std::int16_t& k)
     c.Rtn.SetUnitNumField("p", v.P[e], "##0.000", "###0.00");
     if (atX) {
         c.Rtn.SetNumField("x", v.SmaxX[e], "0.000");
-        const double beta = v.Beta[SectionDirection(c, k)];
-        c.Rtn.SetNumField("β", Gravitational(c) ? beta * 100.0 : beta, "##0.00");
+        const double beta = v.Beta[SectionDirection(c, k)] * (Gravitational(c) ? 100.0 : 1.0);
+        c.Rtn.SetNumField("β", beta, "##0.00");
+        c.Rtn.SetNumField("βx", BetaX(beta, v.SmaxX[e]), "0.000");
     }
     c.Rtn.SetUnitNumField("Smax", v.Smax[k >= 0 && k <= 2 ? k : 0], "##0.000", "###0.00");
     c.Rtn.SetUnitLabelField("（tf）");

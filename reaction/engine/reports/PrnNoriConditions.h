@@ -79,6 +79,9 @@ void SetTdLabel(NoriChapterContext& c);
 // How the ground pressure q is rounded up, as the bearing page says it
 // after "（q は".
 std::string GroundPressureRounding(bool gravitational);
+// βx of the shear at x on the elastic floor from β per m as the page prints
+// it (two decimals), so that the product stands checkable beside them.
+double BetaX(double betaPerMetre, double x);
 
 // loads, moments and shears
 void Write141(NoriChapterContext& c);

@@ -315,7 +315,9 @@ void CribFrameDoc::WriteBearingCheck()
     const bool oneSection = rd_.rdSectionCode != 2;
     out_.InsertWordTemplate(oneSection ? "N131_3.doc" : "N131_4.doc");
     basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BarePressure, basHeiDoc::WordUnit::BareForce});
-    out_.SetWordNumBoth("qa", rd_.rdSiji, "###0");
+    // Gravitational pressures keep the tenth they are rounded up to.
+    const char* pressure = Gravitational() ? "##0.0" : "###0";
+    out_.SetWordNumBoth("qa", rd_.rdSiji, pressure);
     double l1 = rd_.rdLength1;
     double l2 = rd_.rdLength2;
     if (!ElasticFloor()) {
@@ -335,7 +337,7 @@ void CribFrameDoc::WriteBearingCheck()
     }
     out_.SetWordNumBoth("A", rd_.rdSekimen, "#0.00");
     out_.SetWordNumBoth("Td", AppliedTd(), "###0.0");
-    out_.SetWordNumBoth("q", rd_.rdQ, "###0");
+    out_.SetWordNumBoth("q", rd_.rdQ, pressure);
     out_.SetWordFieldBoth("q丸め", GroundPressureRounding(Gravitational()));
     const bool out = rd_.rdQ > rd_.rdSiji;
     out_.SetWordFieldBoth("比較1", cribdoc_detail::Sign(out));
@@ -437,6 +439,8 @@ void CribFrameDoc::WriteBeamForces(int direction)
     // page works the moments out of the overhangs and the one span.
     if (spans >= 2)
         SetSpanCoefficients(direction);
+    if (!second)
+        out_.SetWordFieldBoth("節", Chapter());
     if (second) {
         const bool horizontalOnly = rd_.rdShareCode == 3;
         // The chapter's second section, numbered as the others ("4.2").
@@ -551,6 +555,14 @@ void CribFrameDoc::WritePunchingShear()
     out_.SetWordNumBoth("b2", rd_.rdB[2], "###0");
     out_.SetWordFieldBoth("A説明", BearingAreaText(static_cast<std::int16_t>(rd_.rdBodyType - 1),
                                                    static_cast<std::int16_t>(rd_.rdAreaCode - 1)));
+    // The areas' formulas take the sizes in the length the areas are in.
+    const auto working = [&](double mm) {
+        return Gravitational() ? vb::Format(mm / 10.0, "##0.0") : vb::Format(mm, "###0");
+    };
+    out_.SetWordFieldBoth("b1w", working(rd_.rdB[1]));
+    out_.SetWordFieldBoth("b2w", working(rd_.rdB[2]));
+    out_.SetWordFieldBoth("uw", working(u));
+    out_.SetWordFieldBoth("Dw", working(d));
     SetBearingArea("A", rd_.rdPunchA);
     SetBearingArea("Aa", rd_.rdAa);
 
@@ -598,6 +610,30 @@ void CribFrameDoc::WritePlateChapter()
     out_.NewPage();
 }
 
+CribCheckValues CribFrameDoc::PlateChecks() const
+{
+    // The plate's values as the page forms' shared workings take them, from
+    // the same block the rest of this chapter prints.
+    CribCheckValues v;
+    v.PPlate = static_cast<std::int16_t>(rd_.rdPlateCode - 1);
+    v.u = rd_.rdShiatsu2;
+    v.D = rd_.rdShiatsu3;
+    v.PAna = rd_.rdPAna;
+    v.PAtsusa = rd_.rdPAtsusa;
+    v.P_Ssa = rd_.rdPlateSsa;
+    v.P_M = rd_.rdPM;
+    v.P_td = rd_.rdPtd;
+    v.P_Ps = rd_.rdPPs;
+    v.PPoason = rd_.rdPPoason;
+    v.PAncplateAna = rd_.rdPAncplateAna;
+    v.P_MaxMr = rd_.rdPMaxMr;
+    v.P_MaxMt = rd_.rdPMaxMt;
+    v.P_MaxMrR = rd_.rdPMaxMrR;
+    v.P_MaxMtR = rd_.rdPMaxMtR;
+    v.p_Needh = rd_.rdPNeedh;
+    return v;
+}
+
 void CribFrameDoc::WriteSteelPlate(const std::string& templateName)
 {
     using basHeiDoc::WordUnit;
@@ -617,8 +653,8 @@ void CribFrameDoc::WriteSteelPlate(const std::string& templateName)
     out_.SetWordNumBoth("σsa", rd_.rdPlateSsa, "##0.0");
     const double u = rd_.rdShiatsu2;
     const double d = rd_.rdShiatsu3;
-    const CribCheckValues& v = settings_.Checks;
-    for (const char* name : {"u_3", "u_4", "u_5"})
+    const CribCheckValues v = PlateChecks();
+    for (const char* name : {"u_1", "u_3", "u_4", "u_5"})
         out_.SetWordNumBoth(name, u, "###0");
     out_.SetWordFieldBoth("u_2", CmBeside(state_, u));
     out_.SetWordNumBoth("D1_1", d, "###0");
@@ -640,10 +676,7 @@ void CribFrameDoc::WriteSteelPlate(const std::string& templateName)
     out_.SetWordNumBoth("M", rd_.rdPM, "#######0");
     const PlateThickness t = AssocThicknessOf(state_, v);
     out_.SetWordFieldBoth("tdash式", t.formula);
-    if (rd_.rdPM > 0)
-        out_.SetWordFieldBoth("tdash", "  =   " + vb::Format(rd_.rdPtd, "##0.0") + (Gravitational() ? "  (cm)" : "  (mm)"));
-    else
-        out_.SetWordFieldBoth("tdash", "(D1－D2) ≦ 0 より、曲げモーメントは発生しない。");
+    out_.SetWordFieldBoth("tdash", t.result);
     out_.SetWordNumBoth("t", rd_.rdPAtsusa, "###0");
     out_.SetWordFieldBoth("比較1", t.sign);
     out_.SetWordFieldBoth("t'", t.required);
@@ -757,7 +790,7 @@ void CribFrameDoc::WriteSslPlate()
     numbered("a", 11, working(ra), radius("###0"));
     numbered("b", 12, working(rb), radius("###0"));
     numbered("MtR", 6, working(rd_.rdPMaxMtR), radius("##0"));
-    const SslWorked w = SslWorkedOf(state_, settings_.Checks);
+    const SslWorked w = SslWorkedOf(state_, PlateChecks());
     numbered("kr", 2, w.kr, "0.000");
     numbered("kt", 2, w.kt, "0.000");
     out_.SetWordNum("Mr_1", w.mr, "##0");
@@ -781,7 +814,7 @@ void CribFrameDoc::WriteSslPlate()
     // The thickness is worked in cm there, rounded up to the whole mm.
     out_.SetWordNum("計算厚さ", rd_.rdPNeedh, grav ? "##0.0" : "##0");
     out_.SetWordNum("決定厚", rd_.rdPAtsusa, "##0");
-    const PlateThickness t = SslThicknessOf(state_, settings_.Checks);
+    const PlateThickness t = SslThicknessOf(state_, PlateChecks());
     out_.SetWordField("比較1", t.sign);
     out_.SetWordField("必要厚", t.required);
     out_.SetWordField("判定1", t.verdict);
@@ -825,7 +858,9 @@ void CribFrameDoc::WriteLimitStateJoints()
     num("fyd", j.fyd, F::fyd);
     num("fck", j.fck, F::fck);
     num("Gammac", j.GammaC, F::Gamma);
-    num("fbod", j.fbodCalc, F::fbod);
+    // Only the one "#fbod#": its numbered copies would take "#fbod_Ans#"
+    // after it.
+    out_.SetWordNum("fbod", j.fbodCalc, F::fbod.Text());
     // The bond strength is capped at 3.2 N/mm2; the cap line shows only when
     // the computed value (single precision, as the result holds it) exceeds it.
     if (static_cast<float>(j.fbodCalc) > 3.2f) {

@@ -39,9 +39,6 @@ struct CribDocSettings {
     double ElasticLength = 0; // 1/β of a load shared by ratios (m)
     // Directions 1 and 2: the arrangement ticked in the result window.
     std::array<RebarCheckValues, 2> Rebar{};
-    // The check chapters' values as the page forms read them (the plates'
-    // worked values come out of them alike in both targets).
-    CribCheckValues Checks;
     // The limit-state summary's materials, factors and design forces.
     CribRun::LimitState Seinou;
     // The joint values of the ticked limit-state result.
@@ -139,10 +136,10 @@ public:
     // directions on one section, 1, 2); noLabel leaves the beam out of the
     // heading.
     void WriteBeamSectionCheck(int direction, bool noLabel);
-    // The stresses page of a single reinforcement.
     // A size of the section in the length the check works in (cm in
     // gravitational units).
     void SectionSize(std::string_view name, double mm);
+    // The stresses page of a single reinforcement.
     void WriteSingleRebarStresses(int direction);
 
     // The template name of the frame-shape chapter (model prefix included).
@@ -161,6 +158,9 @@ private:
     // 1 tf･m = 10³ kgf × 10² cm = 10⁵ kgf･cm.
     const char* MomentPower() const { return Gravitational() ? "5" : "6"; }
     double AppliedTd() const { return Corrected() ? rd_.rdTdDash : rd_.rdTd; }
+    // The anchor plate's values from the block, as the thickness and the
+    // SSL plate's moments are worked alike on both targets.
+    CribCheckValues PlateChecks() const;
 
     const RebarCheckValues& RebarOf(int direction) const { return settings_.Rebar[direction == 2 ? 1 : 0]; }
     void WriteShearPages(int direction);

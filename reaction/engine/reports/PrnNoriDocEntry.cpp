@@ -47,7 +47,6 @@ CribDocSettings CribDocSettingsOf(const HanryokuState& lib, const ReportState& s
     // read them.
     const CribCheckValues checks = CribCheckValuesOf(lib);
     s.Rebar = checks.Rebar;
-    s.Checks = checks;
     s.Joint = checks.Joint;
     s.Seinou = CribLimitStateOf(lib);
     if (s.LimitState)

@@ -9,6 +9,7 @@
 #include "common/vbformat.h"
 #include "reaction/engine/ProjectFormat.h"
 #include "reaction/engine/reports/CribFigures.h"
+#include "reaction/engine/reports/PrnNoriConditions.h"
 #include "reaction/engine/reports/WordUnits.h"
 
 #include <algorithm>
@@ -517,8 +518,6 @@ void CribFrameDoc::WriteElasticMoments(int direction, int item)
     // β is kept per cm in gravitational units; the page states it per m
     // as Mmax ＝ p／(4β) takes it.
     out_.SetWordNumBoth("β", rd_.rdBeta[k] * (Gravitational() ? 100 : 1), "##0.00");
-    out_.SetWordFieldBoth("β単位", "1/m");
-    out_.SetWordFieldBoth("β係数", "4");
     out_.SetWordNumBoth("Mmax", rd_.rdMmaxHoseiMae[k], ElasticForcePicture());
     if (reduced) {
         out_.SetWordNumBoth("hmm", rd_.rdH[k], "###0");
@@ -546,7 +545,9 @@ void CribFrameDoc::WriteElasticShears(int direction)
     out_.SetWordNumBoth("p", direction == 2 ? rd_.rdP2 : rd_.rdP1, ElasticForcePicture());
     if (x != 0) {
         out_.SetWordNumBoth("x", x, "0.000");
-        out_.SetWordNumBoth("β", rd_.rdBeta[k] * (Gravitational() ? 100 : 1), "##0.00");
+        const double beta = rd_.rdBeta[k] * (Gravitational() ? 100 : 1);
+        out_.SetWordNumBoth("β", beta, "##0.00");
+        out_.SetWordNumBoth("βx", BetaX(beta, x), "0.000");
     }
     out_.SetWordNumBoth("Smax", rd_.rdSmax[k], ElasticForcePicture());
     basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareForce});

@@ -201,7 +201,7 @@ void Assoc(PrnRtn& out, const ReportState& state, const CribCheckValues& v, cons
     out.SetNumField("u_1", v.u, "###0");
     out.SetTextField("u_2", CmBeside(state, v.u));
     for (const char* name : {"u_3", "u_4", "u_5"})
-        out.SetUnitNumField(name, v.u, "##0.0", "###0");
+        out.SetNumField(name, v.u, "###0");
     out.SetNumField("D1_1", v.D, "###0");
     out.SetTextField("D1_2", CmBeside(state, v.D));
     out.SetTextField("D1w", WorkingLength(state, v.D));
@@ -218,12 +218,8 @@ void Assoc(PrnRtn& out, const ReportState& state, const CribCheckValues& v, cons
     out.SetNumField("M", v.P_M, "#######0");
     const PlateThickness t = AssocThicknessOf(state, v);
     out.SetTextField("tdash式", t.formula);
-    // t' comes out in cm where the moment is in kgf·cm.
-    if (v.P_M > 0)
-        out.SetTextField("tdash", "   =   " + vb::Format(v.P_td, "##0.0") + (grav ? "  (cm)" : "  (mm)"));
-    else
-        out.SetTextField("tdash", "(D1－D2) ≦ 0 より、曲げモーメントは発生しない。");
-    out.SetUnitNumField("t", v.PAtsusa, "##0.0", "###0");
+    out.SetTextField("tdash", t.result);
+    out.SetNumField("t", v.PAtsusa, "###0");
     out.SetTextField("比較1", t.sign);
     out.SetTextField("t'", t.required);
     out.SetTextField("判定1", t.verdict);
@@ -636,14 +632,18 @@ void Write171(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     out.SetNumField("b1", v.b[1], "###0");
     out.SetNumField("b2", v.b[2], "###0");
     out.SetTextField("A説明", BearingAreaText(v.Type_Han, v.Type_Menseki));
+    // The area's formula takes the sizes in the length the area is in.
+    out.SetTextField("b1w", pd::WorkingLength(state, v.b[1]));
+    out.SetTextField("b2w", pd::WorkingLength(state, v.b[2]));
+    out.SetTextField("Dw", pd::WorkingLength(state, v.D));
     area("A", v.S_A);
     out.SetUnitLabelField("（cm");
     pd::Units(out, {"（kgf／cm"});
     out.EndPage(0);
 
     pd::SameSheet(out, state, v.PlateType == 0 ? "N172_1" : "N172_2", v.Type_Menseki == 0 ? 0 : 1400);
-    out.SetNumField("u", v.u, "###0");
-    out.SetNumField("D", v.D, "###0");
+    out.SetTextField("uw", pd::WorkingLength(state, v.u));
+    out.SetTextField("Dw", pd::WorkingLength(state, v.D));
     area("Aa", v.S_AA);
     out.SetUnitLabelField("（cm");
     out.EndPage(0);
@@ -826,11 +826,18 @@ PlateThickness AssocThicknessOf(const ReportState& state, const CribCheckValues&
         t.formula = " ＝ √(6×" + vb::Format(v.P_M, "#######0") + "／(" + width + "×" +
                     vb::Format(v.P_Ssa, grav ? "###0" : "##0.0") + "))";
     }
-    // t' in cm where the moment is in kgf·cm; the plate's t is in mm.
+    // t' in cm where the moment is in kgf·cm; the plate's t is in mm. The
+    // plate under the nut bends over D1－D2, the association's plate over
+    // the hole D1.
+    if (v.P_M > 0)
+        t.result = "＝ " + vb::Format(v.P_td, "##0.0") + (grav ? " (cm)" : " (mm)");
+    else
+        t.result = seee ? "(D1－D2) ≦ 0 より、曲げモーメントは発生しない。" : "D1 ＝ 0 より、曲げモーメントは発生しない。";
     const double required = v.P_M > 0 ? v.P_td * (grav ? 10.0 : 1.0) : 0.0;
     const bool enough = v.PAtsusa >= required;
     t.sign = enough ? "≧" : "＜";
-    t.required = vb::Format(v.P_M > 0 ? v.P_td : 0.0, grav ? "#0.00" : "##0.0") + (grav ? " cm" : " mm");
+    // Compared in the plate's mm, as t stands beside it.
+    t.required = vb::Format(required, "##0.0") + " mm";
     t.verdict = enough ? "OK" : "OUT";
     return t;
 }
@@ -843,7 +850,7 @@ PlateThickness SslThicknessOf(const ReportState& state, const CribCheckValues& v
     const double required = v.p_Needh * (grav ? 10.0 : 1.0);
     const bool enough = v.PAtsusa >= required;
     t.sign = enough ? "≧" : "＜";
-    t.required = vb::Format(v.p_Needh, grav ? "##0.0" : "##0") + (grav ? " cm" : " mm");
+    t.required = vb::Format(required, "##0") + " mm";
     t.verdict = enough ? "OK" : "OUT";
     return t;
 }

@@ -154,6 +154,8 @@ inline constexpr const char* kStirrupsCarry = "スターラップで受ける";
 // the verdict.
 struct PlateThickness {
     std::string formula;
+    // The line under the formula: t' worked out, or why no moment arises.
+    std::string result;
     std::string sign;
     std::string required;
     std::string verdict;

@@ -6,6 +6,7 @@
 
 #include "common/VbError.h"
 #include "reaction/engine/reports/CribRunSource.h"
+#include "reaction/engine/reports/basHei.h"
 
 #include <cstddef>
 #include <string>
