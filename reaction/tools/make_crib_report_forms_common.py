@@ -101,13 +101,15 @@ def forces_lines(prefix, label, double):
     ]
 
 
-def forces_page(name, per_direction):
+def forces_page(name, per_direction, double=True):
+    # A single reinforcement has no compression bars: its pages leave out
+    # As' rather than print its unit without a value.
     lines = [heading("最大断面力と必要鉄筋量")]
     if per_direction:
-        lines += forces_lines("縦", "縦梁　", True) + forces_lines("横", "横梁　", True)
-        lines += forces_lines("", "負担方向　", True)
+        lines += forces_lines("縦", "縦梁　", double) + forces_lines("横", "横梁　", double)
+        lines += forces_lines("", "負担方向　", double)
     else:
-        lines += forces_lines("", "", True)
+        lines += forces_lines("", "", double)
     return Page(name, "", lines, row=400 if per_direction else 620)
 
 
@@ -151,6 +153,7 @@ def stresses_page(name, per_direction, double):
 PAGES = [
     TITLE, F100_2,
     forces_page("F100_3_1", True), forces_page("F100_3_2", False),
+    forces_page("F100_3_3", True, False), forces_page("F100_3_4", False, False),
     stresses_page("F100_4_1", True, False), stresses_page("F100_4_2", False, False),
     stresses_page("F100_4_3", True, True), stresses_page("F100_4_4", False, True),
 ]
