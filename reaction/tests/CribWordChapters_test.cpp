@@ -112,7 +112,9 @@ struct ChapterRun {
         RecordingPrnRtnDoc out(log);
         CribFrameDoc doc(out, state, rd, settings);
         write(doc);
-        if (std::getenv("CRIB_LOG_DUMP")) for (const auto& l : log) std::printf("LOG|%s\n", l.c_str()); // TEMPDUMP
+        if (std::getenv("CRIB_LOG_DUMP"))
+            for (const auto& l : log)
+                std::printf("LOG|%s\n", l.c_str()); // TEMPDUMP
         return log;
     }
 };
@@ -198,11 +200,12 @@ TEST(CribWordChapters, CheckItemsByDesignMethodAndBody)
 
     ChapterRun allowable;
     const Log log = allowable([](CribFrameDoc& d) { d.WriteCheckItems(); });
-    EXPECT_EQ(log,
-              (Log{"template N113.doc", "wfieldboth Text1=許容応力度設計法(仕様規定型)にて、のり枠の安全性を検討する。",
-                   "wfieldboth Text2=のり枠の強度は、各部材の応力度がそれぞれの許容応力度以下であることを検討することによ"
-                   "って確かめるものとする。",
-                   "wfieldboth Text3=検討するのり枠の応力度は次のとおりとする。", "wfieldboth Oshinuki="}));
+    EXPECT_EQ(
+        log,
+        (Log{"template N113.doc", "wfieldboth Text1=許容応力度設計法(仕様規定型)にて、のり枠の安全性を検討する。",
+             "wfieldboth Text2=のり枠の強度は、各部材の応力度がそれぞれの許容応力度以下であることを検討することによ"
+             "って確かめるものとする。",
+             "wfieldboth Text3=検討するのり枠の応力度は次のとおりとする。", "wfieldboth Oshinuki="}));
 
     ChapterRun plate;
     plate.rd.rdBodyType = 3; // flat plate block
@@ -501,7 +504,7 @@ TEST(CribWordChapters, SteelPlateMomentSentenceAndSiPattern)
     // comes out in cm (it printed "(mm)"); the plate's t = 25 mm is compared
     // with it in mm: 21.43 cm = 214.3 mm, too thin.
     EXPECT_TRUE(Has(gravLog, "wfield tdash式= ＝ √(6×1200000／((40.0－5.0)×140))"));
-    EXPECT_TRUE(Has(gravLog, "wfield tdash=＝ 21.4 (cm)"));
+    EXPECT_TRUE(Has(gravLog, "wfield tdash=＝ 21.43 (cm)"));
     EXPECT_TRUE(Has(gravLog, "wfield 比較1=＜"));
     EXPECT_TRUE(Has(gravLog, "wfield t'=214.3 mm"));
     EXPECT_TRUE(Has(gravLog, "wfield 判定1=OUT"));
@@ -584,10 +587,9 @@ TEST(CribWordChapters, JointsOfTheLoadedDirection)
     run.state.PrintUnit = 2;
     const Log log = run([](CribFrameDoc& d) { d.WriteJoints(); });
     // The stresses' unit named for the case's unit system.
-    EXPECT_EQ(
-        log, (Log{"template NTugite.doc", "wfieldboth 節=7", "wfieldboth Wakuzai=コンクリート", "wnumboth φ=13 [#0.0]",
-                  "wnumboth σsa=180 [###0.0]", "wnumboth τoa=1.2 [#0.00]", "wnumboth ld=520 [###0]",
-                  "wfieldall 単位応力字=N/mm"}));
+    EXPECT_EQ(log, (Log{"template NTugite.doc", "wfieldboth 節=7", "wfieldboth Wakuzai=コンクリート",
+                        "wnumboth φ=13 [#0.0]", "wnumboth σsa=180 [###0.0]", "wnumboth τoa=1.2 [#0.00]",
+                        "wnumboth ld=520 [###0]", "wfieldall 単位応力字=N/mm"}));
 }
 
 // --- elastic floor: loads, moments, shears -----------------------------------------
@@ -807,10 +809,10 @@ TEST(CribWordChapters, SectionCheckVerdictsEqualityPasses)
          6.01,
          0.331,
          1,
-                  // τc above τca: the stirrups carry the shear (no OUT beside a
+         // τc above τca: the stirrups carry the shear (no OUT beside a
          // stirrup check that passes or fails on its own).
-         {"wfield 比較1=＞", "wfield 判定1=OUT", "wfield 比較2=＞", "wfield 判定2=OUT", "wfield 判定1=スターラップで受ける",
-          "wfield 比較1=＜"}},
+         {"wfield 比較1=＞", "wfield 判定1=OUT", "wfield 比較2=＞", "wfield 判定2=OUT",
+          "wfield 判定1=スターラップで受ける", "wfield 比較1=＜"}},
         {"double bars at their allowables", 2, 180, 6, 0.33, 2, {"wfield 比較1=≦", "wfield 判定2=OK"}},
         {"double bars above", 2, 180.1, 6.01, 0.33, 2, {"wfield 判定1=OUT", "wfield 比較2=＞"}},
     };
@@ -1065,9 +1067,9 @@ TEST(CribWordChapters, PageFormsOnWordFillTheTemplatesAsWordHoldsThem)
     sheets.StartPage("/f/N15S11_VHantei.jfm", "", -1, 17500);
     sheets.SetTextField("Hantei1", "が必要である。");
     sheets.SetNumField("Betad", 1.2, "0.00");
-    EXPECT_EQ(log, (Log{"template N15S05.doc", "wfieldboth Wakuzai=モルタル",
-                        "template N15S11.doc", "wfieldboth Wakuzai=モルタル",
-                        "wnumboth betad=1.2 [0.00]", "template N15S11_VHantei.doc", "wfieldboth Hantei=が必要である。", "wnumboth Betad=1.2 [0.00]"}));
+    EXPECT_EQ(log, (Log{"template N15S05.doc", "wfieldboth Wakuzai=モルタル", "template N15S11.doc",
+                        "wfieldboth Wakuzai=モルタル", "wnumboth betad=1.2 [0.00]", "template N15S11_VHantei.doc",
+                        "wfieldboth Hantei=が必要である。", "wnumboth Betad=1.2 [0.00]"}));
 }
 
 // --- the shipped templates ---------------------------------------------------------

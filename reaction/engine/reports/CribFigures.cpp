@@ -221,8 +221,8 @@ void LoadedBeam(ReportFigure& f, double x, double y, double length, const std::v
 }
 
 // The beam of one direction, its spans and overhangs, in elevation.
-void DirectionElevation(ReportFigure& f, double x, double y, double width, double spans, double l, double la,
-                        double lb, const std::string& dir, const std::string& load, const std::string& loadSub,
+void DirectionElevation(ReportFigure& f, double x, double y, double width, double spans, double l, double la, double lb,
+                        const std::string& dir, const std::string& load, const std::string& loadSub,
                         const std::string& title)
 {
     const double total = Length(spans, l, la, lb);

@@ -177,8 +177,8 @@ void CribFrameDoc::WriteCheckItems()
     const std::string x = CribFrame() ? "のり枠" : "反力体";
     out_.SetWordFieldBoth("Text1", "許容応力度設計法(仕様規定型)にて、" + x + "の安全性を検討する。");
     out_.SetWordFieldBoth("Text2",
-                      x + "の強度は、各部材の応力度がそれぞれの許容応力度以下であることを検討することによって確か"
-                          "めるものとする。");
+                          x + "の強度は、各部材の応力度がそれぞれの許容応力度以下であることを検討することによって確か"
+                              "めるものとする。");
     out_.SetWordFieldBoth("Text3", "検討する" + x + "の応力度は次のとおりとする。");
     const bool punching = rd_.rdBodyType == 3 || rd_.rdBodyType == 5;
     out_.SetWordFieldBoth("Oshinuki", punching ? "･　押し抜きせん断応力度" : "");
@@ -276,7 +276,10 @@ void CribFrameDoc::WriteGroundReaction()
     out_.SetWordFieldBoth("Eべき乗", grav ? "5" : "7");
     // K in kgf/cm3 or kN/m3, E in kgf/cm2 or kN/m2 (they stood bare), the
     // sizes in cm or m.
-    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareModulus, basHeiDoc::WordUnit::Length});
+    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareModulus});
+    // The section is stated in cm or m here, the lengths the ground's
+    // constants are given in, not the mm of the other sections.
+    out_.SetWordFieldAll("単位長", grav ? "cm" : "m");
     // The coefficient from E0 over the loaded area: only its page shows the
     // formula's values.
     if (withArea) {
@@ -304,8 +307,8 @@ void CribFrameDoc::WriteGroundReaction()
     }
     for (std::size_t i = 0; i < 3; ++i) {
         out_.SetWordNumBoth("I" + suffix[i], rd_.rdI[i], "#0.00");
-        out_.SetWordFieldBoth("I" + suffix[i] + "べき乗", "-3");
-        out_.SetWordNumBoth("β" + suffix[i], rd_.rdBeta[i], "##0.00");
+        out_.SetWordFieldBoth("I" + suffix[i] + "べき乗", grav ? "5" : "-3");
+        out_.SetWordNumBoth("β" + suffix[i], rd_.rdBeta[i], grav ? "0.0000" : "##0.00");
     }
     out_.NewPage();
 }
@@ -567,9 +570,9 @@ void CribFrameDoc::WritePunchingShear()
     SetBearingArea("Aa", rd_.rdAa);
 
     out_.InsertWordTemplate("N173.doc");
-    basHeiDoc::SetWordUnits(out_, state_,
-                            {basHeiDoc::WordUnit::BareStress, basHeiDoc::WordUnit::Length,
-                             basHeiDoc::WordUnit::BareSectionForce});
+    basHeiDoc::SetWordUnits(
+        out_, state_,
+        {basHeiDoc::WordUnit::BareStress, basHeiDoc::WordUnit::Length, basHeiDoc::WordUnit::BareSectionForce});
     out_.SetWordFieldBoth("節", Chapter());
     out_.SetWordFieldBoth("Kigou", limitCrib ? "f'" : "σ");
     out_.SetWordNumBoth("σck", rd_.rdSigmaCk, "#0.0");
@@ -647,8 +650,8 @@ void CribFrameDoc::WriteSteelPlate(const std::string& templateName)
     out_.SetWordFieldBoth("節", Chapter());
     // The plate in section with the sizes its formulas use.
     out_.SetWordPicture("IMAGE",
-                        settings_.DataFolder + "BMP/Report/" + (seee ? "SEEE" : "アンカー協会") + (Corrected() ? "'" : "") +
-                            ".emf",
+                        settings_.DataFolder + "BMP/Report/" + (seee ? "SEEE" : "アンカー協会") +
+                            (Corrected() ? "'" : "") + ".emf",
                         150, 55);
     out_.SetWordNumBoth("σsa", rd_.rdPlateSsa, "##0.0");
     const double u = rd_.rdShiatsu2;
@@ -695,7 +698,8 @@ void CribFrameDoc::WriteKtbPlate()
     basHeiDoc::SetWordUnits(out_, state_, {WordUnit::BareForce, WordUnit::BareStress});
     // The check takes Td itself, not Td', with the correction too.
     out_.SetWordFieldBoth("節", Chapter());
-    out_.SetWordPicture("プレート図", settings_.DataFolder + (Corrected() ? "Form/KTB2.emf" : "Form/KTB1.emf"), 150, 55);
+    out_.SetWordPicture("プレート図", settings_.DataFolder + (Corrected() ? "Form/KTB2.emf" : "Form/KTB1.emf"), 150,
+                        55);
     const auto plateValues = [&] {
         out_.SetWordNumBoth("Td", rd_.rdTd, "###0.0");
         out_.SetWordNumBoth("σsa", rd_.rdPlateSsa, "##0.0");

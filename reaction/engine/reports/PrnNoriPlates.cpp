@@ -635,7 +635,9 @@ void Write171(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     // The area's formula takes the sizes in the length the area is in.
     out.SetTextField("b1w", pd::WorkingLength(state, v.b[1]));
     out.SetTextField("b2w", pd::WorkingLength(state, v.b[2]));
-    out.SetTextField("Dw", pd::WorkingLength(state, v.D));
+    // Only the area with the hole taken off works with D.
+    if (v.Type_Menseki != 0)
+        out.SetTextField("Dw", pd::WorkingLength(state, v.D));
     area("A", v.S_A);
     out.SetUnitLabelField("（cm");
     pd::Units(out, {"（kgf／cm"});
@@ -830,9 +832,12 @@ PlateThickness AssocThicknessOf(const ReportState& state, const CribCheckValues&
     // plate under the nut bends over D1－D2, the association's plate over
     // the hole D1.
     if (v.P_M > 0)
-        t.result = "＝ " + vb::Format(v.P_td, "##0.0") + (grav ? " (cm)" : " (mm)");
+        // In cm with the two decimals it is rounded up to, so that it reads
+        // as the mm it is compared in below.
+        t.result = "＝ " + vb::Format(v.P_td, grav ? "#0.00" : "##0.0") + (grav ? " (cm)" : " (mm)");
     else
-        t.result = seee ? "(D1－D2) ≦ 0 より、曲げモーメントは発生しない。" : "D1 ＝ 0 より、曲げモーメントは発生しない。";
+        t.result =
+            seee ? "(D1－D2) ≦ 0 より、曲げモーメントは発生しない。" : "D1 ＝ 0 より、曲げモーメントは発生しない。";
     const double required = v.P_M > 0 ? v.P_td * (grav ? 10.0 : 1.0) : 0.0;
     const bool enough = v.PAtsusa >= required;
     t.sign = enough ? "≧" : "＜";

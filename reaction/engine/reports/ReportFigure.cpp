@@ -60,7 +60,8 @@ void ReportFigure::Arrow(FigurePoint from, FigurePoint to, double width)
     const double head = std::min(1.8, length * 0.6);
     const FigurePoint base{to.x - ux * head, to.y - uy * head};
     Line(from, base, width);
-    Polygon({to, {base.x - uy * head * 0.35, base.y + ux * head * 0.35},
+    Polygon({to,
+             {base.x - uy * head * 0.35, base.y + ux * head * 0.35},
              {base.x + uy * head * 0.35, base.y - ux * head * 0.35}},
             0, false);
 }
