@@ -202,7 +202,8 @@ TEST(CribWordChapters, CheckItemsByDesignMethodAndBody)
     const Log log = allowable([](CribFrameDoc& d) { d.WriteCheckItems(); });
     EXPECT_EQ(
         log,
-        (Log{"template N113.doc", "wfieldboth Text1=許容応力度設計法(仕様規定型)にて、のり枠の安全性を検討する。",
+        (Log{"template N113.doc", "wfieldboth 方法節=2",
+             "wfieldboth Text1=許容応力度設計法(仕様規定型)にて、のり枠の安全性を検討する。",
              "wfieldboth Text2=のり枠の強度は、各部材の応力度がそれぞれの許容応力度以下であることを検討することによ"
              "って確かめるものとする。",
              "wfieldboth Text3=検討するのり枠の応力度は次のとおりとする。", "wfieldboth Oshinuki="}));
@@ -212,6 +213,10 @@ TEST(CribWordChapters, CheckItemsByDesignMethodAndBody)
     const Log plateLog = plate([](CribFrameDoc& d) { d.WriteCheckItems(); });
     EXPECT_TRUE(Has(plateLog, "wfield Text3=検討する反力体の応力度は次のとおりとする。"));
     EXPECT_TRUE(Has(plateLog, "wfield Oshinuki=･　押し抜きせん断応力度"));
+
+    // Under the design conditions' own load sharing (1.2) the method is 1.3.
+    ChapterRun conditions;
+    EXPECT_TRUE(Has(conditions([](CribFrameDoc& d) { d.WriteDesignPolicy(); }), "wfieldboth 方法節=3"));
 }
 
 TEST(CribWordChapters, FrameShapeTemplateByCorrectionRebarAndSection)

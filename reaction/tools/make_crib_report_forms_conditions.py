@@ -57,8 +57,8 @@ FORCE = U("（tf）", "(kN)", ("(", "単位力字", ")"))
 FORCE_PER_ANCHOR = U("（tf／本）", "(kN/本)", ("(", "単位力字", "/本)"))
 LINE_LOAD = U("（tf／m）", "(kN/m)", ("(", "単位線荷重字", ")"))
 MOMENT = U("（tf・m）", "(kN･m)", ("(", "単位モーメント字", ")"))
-PRESSURE = [U("（tf／m", "(kN/m", ("(", "単位面圧字", "")), S("2"), ")"]
-STRESS = [U("（kgf／cm", "(N/mm", ("(", "単位応力字", "")), S("2"), ")"]
+PRESSURE = [U("（tf／m", "(kN/m", ("(", "単位面圧字", ""), align="right"), S("2"), ")"]
+STRESS = [U("（kgf／cm", "(N/mm", ("(", "単位応力字", ""), align="right"), S("2"), ")"]
 MODULUS = U("（kgf／cm1", "(kN/m", ("(", "単位係数字", ""))
 
 
@@ -91,7 +91,7 @@ def page111(name):
     lines = [
         H([FO("１．"), WO("1.　"), T("枠1", 30)]),
         fixed("１．１　計算方法", "1.1　計算方法"),
-        ["計算する部材：", T("枠2", 16)],
+        ["計算する部材：", T("部材名", 40)],
         ["計算方法：" + ("弾性床上の梁として計算する。" if elastic
                         else "アンカー打設位置を支点とする連続梁として計算する。")],
         fixed("１．２　荷重の分担", "1.2　荷重の分担"),
@@ -107,7 +107,10 @@ def page111(name):
 
 def page113():
     return forms.Page("N113", "", [
-        fixed("１．３　設計方法", "1.3　設計方法"),
+        # In Word the blocks' own design-condition pages state the load
+        # sharing under 1.1, so the writer numbers the method there (1.2 or
+        # 1.3); the page forms' chapter 1 always has 1.1 and 1.2.
+        H([FO("１．３　設計方法"), WO("1."), WO(T("方法節", 2)), WO("　設計方法")]),
         [T("Text1", 78)],
         [T("Text2", 112, size=80)],
         [T("Text3", 78)],
@@ -180,7 +183,8 @@ def page123():
     return forms.Page("N123", "", [
         # A section of the shape chapter: the chapter after it is the
         # ground's (３) or the loads' (３ or ４), as the counter runs. The
-        # cross block prints its shape alone before it (２．２).
+        # cross block's Word report states its loads and shape in one
+        # section before it (2.2).
         H([FO("２．"), WO("2."), T("小節", 2), FO("　使用材料および許容応力度"), WO("　使用材料および許容応力度")]),
         material("Titleσck", "の設計基準強度", "σck"),
         material("Titleσca", "の許容曲げ圧縮応力度", "σca"),

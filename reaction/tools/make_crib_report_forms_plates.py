@@ -54,9 +54,9 @@ MMAX = T("Mmax名", 5, k="all")
 # section check works in kgf and cm, N and mm.
 FORCE = U("（tf）", "(kN)", ("(", "単位力字", ")"))
 MOMENT = U("（tf・m）", "(kN･m)", ("(", "単位モーメント字", ")"))
-STRESS = [U("（kgf／cm", "(N/mm", ("(", "単位応力字", "")), S("2"), ")"]
+STRESS = [U("（kgf／cm", "(N/mm", ("(", "単位応力字", ""), align="right"), S("2"), ")"]
 LENGTH = U("（cm）", "(mm)", ("(", "単位長", ")"))
-AREA = [U("（cm", "(mm", ("(", "単位長", "")), S("2"), ")"]
+AREA = [U("（cm", "(mm", ("(", "単位長", ""), align="right"), S("2"), ")"]
 SECTION_FORCE = U("（kgf）", "(N)", ("(", "単位断面力字", ")"))
 SECTION_MOMENT = U("（kgf・cm）", "(N･mm)", ("(", "単位断面モーメント字", ")"))
 

@@ -2,6 +2,7 @@
 
 #include "common/vb.h"
 #include "common/vbformat.h"
+#include "reaction/engine/HanDefaults.h"
 #include "reaction/engine/reports/CribFigures.h"
 
 #include <array>
@@ -282,6 +283,13 @@ void SetMmaxLabel(NoriChapterContext& c)
     c.Rtn.SetTextField("Mmax名", c.Values.MmaxHosei == 1 ? "M'max" : "Mmax");
 }
 
+std::string CalculatedMember(const std::string& bodyName, int typeHan)
+{
+    if (typeHan != 0 && typeHan != 1)
+        return bodyName;
+    return bodyName + "（" + BodyTypeNames()[static_cast<std::size_t>(typeHan)] + "）";
+}
+
 void Write111(NoriChapterContext& c)
 {
     const auto& v = c.Values;
@@ -302,7 +310,7 @@ void Write111(NoriChapterContext& c)
     }
     Start(c, page);
     c.Rtn.SetTextField("枠1", c.State.BodyName + "工の設計計算");
-    c.Rtn.SetTextField("枠2", c.State.BodyName);
+    c.Rtn.SetTextField("部材名", CalculatedMember(c.State.BodyName, v.Type_Han));
     LoadSharing(c);
     if (v.Kouzou == 0 && v.Buntan == 0 && (v.Type_w == 0 || v.Type_w == 1))
         c.Rtn.SetEllField("エル");
@@ -386,9 +394,9 @@ void Write123(NoriChapterContext& c)
     const std::string& w = v.FrameMaterial;
     // The materials are the last section of the shape chapter.
     StartInChapter(c, "N123");
-    // After the crib frame's shape and section (2.1, 2.2), the cross
-    // block's shape alone (2.1).
-    c.Rtn.SetTextField("小節", v.Type_Han <= 1 ? "３" : "２");
+    // After the anchor force and the shape (2.1, 2.2): the crib frame's
+    // pages and the cross block's own printed pages both have the two.
+    c.Rtn.SetTextField("小節", "３");
     c.Rtn.SetTextField("Titleσck", w + "の設計基準強度");
     c.Rtn.SetTextField("Titleσca", w + "の許容圧縮応力度");
     c.Rtn.SetTextField("Titleτca", w + "の許容せん断応力度");

@@ -70,6 +70,10 @@ struct NoriChapterContext {
 
 // design conditions
 void Write111(NoriChapterContext& c);
+// The member the design conditions name as calculated: the body word, with
+// the frame's kind after it for the crib frames (Type_Han 0 site-cast, 1
+// shotcrete), whose body word does not tell them apart.
+std::string CalculatedMember(const std::string& bodyName, int typeHan);
 void Write113(NoriChapterContext& c, long& position);
 void Write121(NoriChapterContext& c);
 void Write123(NoriChapterContext& c);

@@ -140,7 +140,8 @@ void CribFrameDoc::WriteDesignPolicy()
     const bool bothBeams = !ElasticFloor() && rd_.rdShareCode == 1 && (rd_.rdWCode == 1 || rd_.rdWCode == 2);
     out_.InsertWordTemplate(Prefix() + (bothBeams ? "111_1.doc" : "111_0.doc"));
     out_.SetWordFieldBoth("枠1", state_.BodyName + "工の設計計算");
-    out_.SetWordFieldBoth("枠2", state_.BodyName);
+    // The report data counts the body types from 1.
+    out_.SetWordFieldBoth("部材名", CalculatedMember(state_.BodyName, rd_.rdBodyType - 1));
     const auto lines = cribdoc_detail::PolicyText(rd_);
     for (std::size_t i = 0; i < lines.size(); ++i)
         out_.SetWordFieldBoth("荷重負担" + std::to_string(i + 1), lines[i]);
@@ -163,17 +164,18 @@ void CribFrameDoc::WriteDesignPolicy()
     f.Lh = rd_.rdLh;
     f.Lw = rd_.rdLw;
     SetWordFigure(out_, state_, "LoadFigure", LoadFigure(f, 150, bothBeams ? 69 : 46));
-    WriteCheckItems();
+    WriteCheckItems(true);
     out_.NewPage();
 }
 
-void CribFrameDoc::WriteCheckItems()
+void CribFrameDoc::WriteCheckItems(bool afterLoadSharing)
 {
     if (CribFrame() && settings_.LimitState) {
         out_.InsertWordTemplate("N113Seinou.doc");
         return;
     }
     out_.InsertWordTemplate("N113.doc");
+    out_.SetWordFieldBoth("方法節", afterLoadSharing ? "3" : "2");
     const std::string x = CribFrame() ? "のり枠" : "反力体";
     out_.SetWordFieldBoth("Text1", "許容応力度設計法(仕様規定型)にて、" + x + "の安全性を検討する。");
     out_.SetWordFieldBoth("Text2",

@@ -79,8 +79,10 @@ public:
 
     // Chapter 111, then the check items, then a page break.
     void WriteDesignPolicy();
-    // Chapter 113, no page break of its own.
-    void WriteCheckItems();
+    // Chapter 113, no page break of its own: section 1.3 after the design
+    // conditions' load sharing (1.2), else 1.2 (the blocks' own pages state
+    // the sharing under 1.1).
+    void WriteCheckItems(bool afterLoadSharing = false);
     void WriteFrameShape();
     void WriteAllowableStresses();
     // Writes nothing unless the frame lies on an elastic floor.
