@@ -262,30 +262,30 @@ struct LimitStateCase {
 // The sheets open their chapter with its own heading, so that 4.1 follows
 // a 4 (the loads are 3).
 const std::vector<std::string> kLimitStateSheets = {"４ ．断面の性能照査",
-                                                    "４ .1　設計条件",
+                                                    "４ ．１　設計条件",
                                                     "材質・呼び径 SD345  D13",
                                                     "本数 n ＝ 2 本　鉄筋量 As ＝ 253.4",
                                                     "間隔 s ＝ 300 mm",
                                                     "かぶり c ＝ 64 mm",
-                                                    "４ .2　安全係数",
-                                                    "４ .3　設計断面力",
+                                                    "４ ．２　安全係数",
+                                                    "４ ．３　設計断面力",
                                                     "Md ＝ 7.00 kN･m　Vd ＝ 40.00 kN",
-                                                    "４ .4　終局限界状態（曲げ）",
+                                                    "４ ．４　終局限界状態（曲げ）",
                                                     "p ＝ 0.00367 ≦ 0.75pb ＝ 0.01372",
                                                     "Mu ＝ 19.01 kN･m　Mud ＝ Mu／γb ＝ 17.28 kN･m",
                                                     "＝ 0.41 ≦ 1.0　 OK",
-                                                    "４ .5　終局限界状態（せん断）",
+                                                    "４ ．５　終局限界状態（せん断）",
                                                     "Vcd ＝ βd･βp･fvcd･b･d／γb ＝ 26.41 kN",
                                                     "Vsd ＝ Aw･fwyd･z／s／γb ＝ 29.84 kN",
                                                     "Vyd ＝ Vcd ＋ Vsd ＝ 26.41 ＋ 29.84 ＝ 56.25 kN",
                                                     "Vyd ＝ 56.25 ≦ Vwcd ＝ 246.81",
                                                     "＝ 0.72 ≦ 1.0　 OK",
-                                                    "４ .6　使用限界状態（曲げひび割れ幅）",
+                                                    "４ ．６　使用限界状態（曲げひび割れ幅）",
                                                     "wa ＝ 0.0050 × 64 ＝ 0.320 mm",
                                                     "σse ＝ Md／(As･j･d) ＝ 129.98",
                                                     "＝ 0.299 mm",
                                                     "＝ 0.94 ≦ 1.0　 OK",
-                                                    "４ .7　使用限界状態（せん断ひび割れ）",
+                                                    "４ ．７　使用限界状態（せん断ひび割れ）",
                                                     "Vcd ＝ βd･βp･fvcd･b･d／γb ＝ 28.62 kN",
                                                     "σwpd ＝ 119.62",
                                                     "＝ 1.00 ≦ 1.0　 OK",
@@ -352,7 +352,7 @@ TEST_P(LimitStateCrib, PrintsTheWorkedSection)
     const std::vector<std::string> lines = DocumentLines(*doc);
     ExpectInOrder(lines, c.expected);
     const bool hasSheets = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-        return l.find("４ .1　設計条件") != std::string::npos;
+        return l.find("４ ．１　設計条件") != std::string::npos;
     });
     EXPECT_EQ(hasSheets, c.kind == 1);
     // The first result row stands at 13900 on the sheet of the factors.

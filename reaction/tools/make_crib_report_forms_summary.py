@@ -108,8 +108,16 @@ F100_5_2 = Page("F100_5_2", "安全係数と設計断面力", [
     ["材料係数　", FO(T("Title_Gammac", 20)), WO(T("Wakuzai", 20, k="all")), "　γc ＝", F("Gammac1"), "／",
      F("Gammac2")],
     ["材料係数　鉄筋　γs ＝", F("Gammas1"), "／", WO(F("Gammas2", text=True)), FO("－")],
-    ["部材係数　", FO(T("Title_Gammab", 50)), WO(T("Wakuzai", 20, k="all")), WO("が負担するせん断耐力")],
-    ["　γb ＝", F("Gammab1"), F("Gammab2"), F("Gammab3"), F("Gammab4"), F("Gammab5")],
+    # Each member factor by the capacity it divides (the five stood on one
+    # line without their names). In Word the material's name runs into the
+    # words after it.
+    ["部材係数"],
+    ["　曲げ・軸耐力　γb ＝", F("Gammab1")],
+    ["　", FO(T("Title_Gammab", 50)), WO(forms.F("Wakuzai", k="all", width=20, text=True, tight=True)),
+     WO("が負担するせん断耐力"), "　γb ＝", F("Gammab2")],
+    ["　せん断補強筋が負担するせん断耐力　γb ＝", F("Gammab3")],
+    ["　斜め圧縮破壊耐力　γb ＝", F("Gammab4")],
+    ["　使用限界状態（せん断ひび割れ）　γb ＝", F("Gammab5")],
     ["構造解析係数　γa ＝", F("Gammaa1"), "／", F("Gammaa2")],
     ["作用係数　γf ＝", F("Gammaf1"), "／", F("Gammaf2")],
     ["構造物係数　γi ＝", F("Gammai1"), "／", F("Gammai2")],

@@ -166,8 +166,8 @@ TEST_F(GraspPageFill, TheAllowablesAndThePlatesStressesFollowOnTheirChaptersShee
 // continuation (3) too tall for that sheet; the shear crack 4.7 with the
 // stirrups' stress (2) below it (a sheet of its own before); chapters 5 and
 // 6: 14 sheets, 18 before. In Word, where
-// the page flows, the section check (chapter 4 on page 5) takes two pages,
-// 4.1 to 4.4 and 4.5 to 4.7: 8 pages, 21 before.
+// the page flows, the section check (chapter 4 on page 5) takes three
+// pages, its sections under headings of their own: 9 pages, 21 before.
 class LimitStatePageFill : public LimitStateCribReportEndToEnd {};
 
 TEST_F(LimitStatePageFill, TheSectionChecksSheetsFollowOneAnotherWhileTheyFit)
@@ -189,9 +189,9 @@ TEST_F(LimitStatePageFill, TheSectionChecksSheetsFollowOneAnotherWhileTheyFit)
     ExpectNoMessages();
     const auto pdfs = test_support::ConvertToPdf({folder / "limit-state-word.docx"}, folder, scratch / "office");
     ASSERT_EQ(pdfs.size(), 1u);
-    EXPECT_EQ(test_support::PdfPages(pdfs[0]), 8);
+    EXPECT_EQ(test_support::PdfPages(pdfs[0]), 9);
     read = ReadSheets(pdfs[0]);
-    const std::vector<std::string> word = {"1@2", "2@3", "3@4", "4@5", "5@7", "6@8"};
+    const std::vector<std::string> word = {"1@2", "2@3", "3@4", "4@5", "5@8", "6@9"};
     EXPECT_EQ(read.chapterPages, word);
     EXPECT_TRUE(read.faults.empty()) << ::testing::PrintToString(read.faults);
 }
