@@ -219,7 +219,7 @@ TEST(CribPerformanceSheets, BlocksAndPlacesFollowTheChecks)
     const std::vector<std::string> noStirrupHead = {"N15S01_1", "N15S01_3@14850", "|", "N15S02", "|", "N15S03",
                                                     "|",        "N15S04",         "|", "N15S05"};
     const std::vector<std::string> serviceWithTrue = {
-        "N15S09", "|", "N15S10", "|", "N15S11", "N15S11_Con@7500", "N15S11_VHantei@8300", "|", "N15S11_True", "|"};
+        "N15S09", "|", "N15S10", "|", "N15S11", "N15S11_Con@6250", "N15S11_VHantei@7050", "|", "N15S11_True", "|"};
     const LayoutCase cases[] = {
         {"with stirrups, all satisfied", true, 1, 1, 1,
          Join(Join(kHead, {"N15S05_OK@13450", "|", "N15S06", "N15S07_1True@6750", "|", "N15S07_2", "N15S08_1True@3500",
@@ -228,15 +228,14 @@ TEST(CribPerformanceSheets, BlocksAndPlacesFollowTheChecks)
         {"no stirrups, shear crack check needed", false, 1, 1, 1,
          Join(noStirrupHead, {"N15S05_OK@13450", "|", "N15S06", "N15S07_1False@6750", "N15S07_2@8200",
                               "N15S08_1False@10900", "N15S08_OK@12400", "|", "N15S09", "|", "N15S10", "|", "N15S11",
-                              "N15S11_Con@7500", "N15S11_VHantei@8300", "N15S11_False@9750", "|"})},
+                              "N15S11_Con@6250", "N15S11_VHantei@7050", "N15S11_False@8500", "|"})},
         {"rebar ratio and web failed", true, 0, 0, 0,
          Join(kHead, {"N15S05_OUT@13450", "|", "N15S06", "N15S07_1True@6750", "|", "N15S07_2", "N15S08_1True@3500",
-                      "N15S08_OUT@11200", "|", "N15S09", "|", "N15S10", "|", "N15S11", "N15S11_Con@7500",
-                      "N15S11_VHantei@8300", "|"})},
+                      "N15S08_OUT@11200", "|", "N15S09", "|", "N15S10", "|", "N15S11", "N15S11_Con@6250",
+                      "N15S11_VHantei@7050", "|"})},
         {"verdicts not reached", false, -32768, -32768, -32768,
-         Join(noStirrupHead,
-              {"|", "N15S06", "N15S07_1False@6750", "N15S07_2@8200", "N15S08_1False@10900", "|", "N15S09", "|",
-               "N15S10", "|", "N15S11", "N15S11_Con@7500", "N15S11_VHantei@8300", "|"})},
+         Join(noStirrupHead, {"|", "N15S06", "N15S07_1False@6750", "N15S07_2@8200", "N15S08_1False@10900", "|",
+                              "N15S09", "|", "N15S10", "|", "N15S11", "N15S11_Con@6250", "N15S11_VHantei@7050", "|"})},
     };
     for (const LayoutCase& c : cases) {
         Fixture f;
@@ -482,9 +481,8 @@ TEST(CribPerformanceSheets, MortarFramesTakeTheMortarShearStrength)
         std::int16_t typeHan, zaiIndex;
         const char* material;
         const char* block;
-    } const cases[] = {{1, 0, "モルタル", "N15S11_Mor"},
-                       {1, 1, "モルタル", "N15S11_Con"},
-                       {0, 0, "コンクリート", "N15S11_Con"}};
+    } const cases[] = {
+        {1, 0, "モルタル", "N15S11_Mor"}, {1, 1, "モルタル", "N15S11_Con"}, {0, 0, "コンクリート", "N15S11_Con"}};
     for (const Case& c : cases) {
         Fixture f;
         f.src.Type_Han = c.typeHan;
@@ -492,15 +490,17 @@ TEST(CribPerformanceSheets, MortarFramesTakeTheMortarShearStrength)
         f.src.Wakuzai = c.material;
         const Log log = f.Run();
         const std::string w = c.material;
-        EXPECT_TRUE(Has(BlockOf(log, "N15S06"), "text WakuZai=" + w + "が負担する設計せん断耐力 Vcd は、以下のように計算できる。"))
+        EXPECT_TRUE(Has(BlockOf(log, "N15S06"),
+                        "text WakuZai=" + w + "が負担する設計せん断耐力 Vcd は、以下のように計算できる。"))
             << c.typeHan;
         EXPECT_TRUE(Has(BlockOf(log, "N15S08_1True"),
                         "text Wakuzai=" + w + "腹部の設計斜め圧縮破壊耐力 Vwcd は、以下のように計算できる。"))
             << c.typeHan;
-        EXPECT_TRUE(Has(BlockOf(log, "N15S11"), "text Title_Vcd=" + w + "が負担する設計せん断耐力 Vcd は、以下のように計算できる。"))
+        EXPECT_TRUE(Has(BlockOf(log, "N15S11"),
+                        "text Title_Vcd=" + w + "が負担する設計せん断耐力 Vcd は、以下のように計算できる。"))
             << c.typeHan;
         EXPECT_TRUE(Has(BlockOf(log, "N15S06"), "text Dai1=" + w + "が負担する設計せん断耐力")) << c.typeHan;
-        EXPECT_TRUE(Has(Layout(log), std::string(c.block) + "@7500")) << c.typeHan;
+        EXPECT_TRUE(Has(Layout(log), std::string(c.block) + "@6250")) << c.typeHan;
     }
     Fixture mortar;
     mortar.src.Type_Han = 1;
@@ -591,7 +591,7 @@ TEST(CribPerformanceSheets, SourceOfTheCurrentCase)
     EXPECT_TRUE(Has(log, "num D1=150 [##0]"));
     EXPECT_TRUE(Has(BlockOf(log, "N15S03"), "num Md1=12.5 [0.00]"));
     EXPECT_TRUE(Has(BlockOf(log, "N15S11_VHantei"), "num Vd=30.25 [0.00]"));
-    EXPECT_TRUE(Has(Layout(log), "N15S11_Mor@7500"));
+    EXPECT_TRUE(Has(Layout(log), "N15S11_Mor@6250"));
 }
 
 // The Word templates carry the placeholders the Word writer fills where it

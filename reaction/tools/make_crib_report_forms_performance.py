@@ -273,12 +273,15 @@ N15S11 = Page("N15S11", "", [
     numbered(".7　使用限界状態（せん断ひび割れ）"),
     H(["(1) ", FO(T("Dai1", 40)), WO("#Wakuzai#が負担する設計せん断耐力")]),
     [FO(T("Title_Vcd", 80)), WO("Vcd は、以下のように計算できる。")],
-    [FO(T("Title_fcd", 40)), WO("設計圧縮強度"), "f'cd ＝ f'ck／γc ＝", F("fck"), "／", F("Gammac"), "＝", F("fcd"),
+    # The material's titles as wide as the longest ("コンクリートの設計圧縮強度"),
+    # so that each formula and its value stay on the title's line.
+    [FO(T("Title_fcd", 27)), WO("設計圧縮強度"), "f'cd ＝ f'ck／γc ＝", F("fck"), "／", F("Gammac"), "＝", F("fcd"),
      "N/mm", S("2")],
-    [FO(T("Title_fvcd", 40)), WO("せん断強度"), "fvcd ＝", F("fvcdCalc"), T("f", 4), SOEJI("Soeji"), T("fvcdAns", 8),
-     "　fvcd ＝", F("fvcd")],
-    ["βd ＝", FO(F("Betad")), WO(F("betad")), "　βp ＝", FO(F("Betap")), WO(F("betap")), "　b ＝", F("b"),
-     "mm　d ＝", F("d"), "mm　γb ＝", F("Gammab")],
+    [FO(T("Title_fvcd", 27)), WO("せん断強度"), "fvcd ＝ 0.20(f'cd)", S("1/3"), "＝", F("fvcdCalc"), T("f", 4),
+     SOEJI("Soeji"), T("fvcdAns", 8)],
+    ["fvcd ＝", F("fvcd"), "N/mm", S("2"), "　βd ＝", FO(F("Betad")), WO(F("betad")), "　βp ＝", FO(F("Betap")),
+     WO(F("betap"))],
+    ["b ＝", F("b"), "mm　d ＝", F("d"), "mm　γb ＝", F("Gammab")],
     ["Vcd ＝ βd･βp･fvcd･b･d／γb ＝", F("Vcd"), "kN"],
 ])
 

@@ -31,7 +31,7 @@ constexpr long kSectionNoStirrups = 14850;    // N15S01_3 without stirrups
 constexpr long kBendingVerdictTop = 13450;    // N15S05_OK / _OUT
 constexpr long kShearTop = 6750;              // N15S07_1True / False
 constexpr long kShearSheetTop = 3500;         // N15S08_1True on the sheet of N15S07_2
-constexpr long kShearCrackTop = 7500;         // N15S11_Con / _Mor
+constexpr long kShearCrackTop = 6250;         // N15S11_Con / _Mor
 // The steps from one block to the next below it.
 constexpr long kAfterNoStirrups = 1450;  // N15S07_1False to N15S07_2
 constexpr long kAfterShearSum = 2700;    // N15S07_2 to N15S08_1False
@@ -372,10 +372,10 @@ void ShearSheets(Sheets& s, const Parts& p)
     if (stirrups)
         s.NextSheetWithBlocks("N15S06", {{"N15S07_1True", kShearTop}});
     else
-        s.NextSheetWithBlocks("N15S06", withVerdict({{"N15S07_1False", kShearTop},
-                                                     {"N15S07_2", kNoStirrupSum},
-                                                     {"N15S08_1False", kNoWebCheck}},
-                                                    kNoWebCheck + kAfterNoWebCheck));
+        s.NextSheetWithBlocks(
+            "N15S06",
+            withVerdict({{"N15S07_1False", kShearTop}, {"N15S07_2", kNoStirrupSum}, {"N15S08_1False", kNoWebCheck}},
+                        kNoWebCheck + kAfterNoWebCheck));
     s.Text("節", FullWidthDigits(p.src.ChapterNo));
     s.Text("Dai1", p.W + "が負担する設計せん断耐力");
     s.Text("Title_fvcd", p.W + "のせん断強度");
@@ -423,8 +423,8 @@ void ShearSheets(Sheets& s, const Parts& p)
         s.Num("Vsd", v.Vsd(), PF::Vsd);
         s.Close();
         s.Break();
-        s.NextSheetWithBlocks("N15S07_2", withVerdict({{"N15S08_1True", kShearSheetTop}},
-                                                      kShearSheetTop + kAfterWebCheck));
+        s.NextSheetWithBlocks("N15S07_2",
+                              withVerdict({{"N15S08_1True", kShearSheetTop}}, kShearSheetTop + kAfterWebCheck));
         top = kShearSheetTop;
     } else {
         s.Block("N15S07_1False", kShearTop);
