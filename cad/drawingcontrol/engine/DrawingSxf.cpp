@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <numbers>
@@ -1904,22 +1903,15 @@ std::string SaveDrawingSxf(const DrawingData& drawing, const std::string& path)
     const std::string ext = sxfExtension(path);
     try {
         sxf::SxfDocument doc = DrawingToSxf(drawing);
+        // Each writer writes its own format's mode into the header, and the
+        // save the file's name and the time now.
         if (ext == ".p21") {
-            doc.header.mode = "AP202_mode";
-            doc.header.fileName = sxfHeaderField(std::filesystem::path(path).filename().string());
-            const std::time_t now = std::time(nullptr);
-            std::tm local{};
-            localtime_r(&now, &local);
-            char buffer[96];
-            std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", local.tm_year + 1900,
-                          local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-            doc.header.timeStamp = buffer;
             // Into the file a block at a time, never held whole.
             sxf::saveP21(path, doc);
         } else {
             // What saveSfc does, on this document of our own rather than on
             // a copy of its 100,000 features.
-            doc.header = sxf::headerForSave(std::move(doc.header), path, "feature_mode");
+            doc.header = sxf::headerForSave(std::move(doc.header), path);
             AtomicFile::write(path, sxf::writeSfc(doc));
         }
         SxfPictureCopy pictures(std::filesystem::absolute(path).parent_path());
