@@ -27,6 +27,7 @@
 #include "platform/sxf/SfcFile.h"
 #include "platform/sxf/StepFile.h"
 #include "platform/sxf/SxfRules.h"
+#include "testsupport/LeftoverSaves.h"
 #include "testsupport/ScratchDir.h"
 
 #include "common/FileError.h"
@@ -35,6 +36,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <set>
@@ -1103,6 +1105,87 @@ TEST(DrawingSxfControl, ADamagedFileIsToldWithItsPlaceAndTheDrawingStays)
         EXPECT_NE(sink.told[0].find(c.says), std::string::npos) << sink.told[0];
         EXPECT_EQ(control.LastFailure(), sink.told[0]);
         EXPECT_EQ(WriteDvxBytes(control.Document().Data()), before) << c.what;
+    }
+}
+
+// ---- the control's saves and opens ---------------------------------------------
+
+// A drawing read from one SXF format and saved through the control as the
+// other: the file written names its own format's mode in its header
+// (feature_mode for .sfc, AP202_mode for .p21), whatever the drawing was
+// read from, and it opens again with the line it holds.
+TEST(DrawingSxfControl, ADrawingReadFromOneFormatAndSavedAsTheOtherOpensAgain)
+{
+    const struct {
+        const char* from;
+        const char* to;
+        const char* mode;
+        const char* otherMode;
+    } cases[] = {
+        {"plan.p21", "plan.sfc", "feature_mode", "AP202_mode"},
+        {"plan.sfc", "plan.p21", "AP202_mode", "feature_mode"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        ::tarvek::test_support::ScratchDir dir;
+        test::RecordingSink sink;
+        Ct_dr5gen6Ctrl first;
+        DsxControlWithALine(first, sink);
+        ASSERT_EQ(first.SaveFile((dir / c.from).string()), 1) << first.LastFailure();
+
+        Ct_dr5gen6Ctrl second;
+        ASSERT_EQ(second.LoadFile((dir / c.from).string()), 1);
+        ASSERT_TRUE(second.LastFailure().empty()) << second.LastFailure();
+        ASSERT_EQ(second.SaveFile((dir / c.to).string()), 1) << second.LastFailure();
+
+        const std::string bytes = readFileBytes(dir / c.to);
+        EXPECT_NE(bytes.find(std::string("FILE_DESCRIPTION(('SCADEC level2 ") + c.mode + "'),"), std::string::npos);
+        EXPECT_EQ(bytes.find(c.otherMode), std::string::npos);
+        const SxfDocument strict = std::string(c.to).ends_with(".p21") ? readP21(bytes, c.to) : readSfc(bytes, c.to);
+        EXPECT_EQ(strict.header.mode, c.mode);
+
+        Ct_dr5gen6Ctrl third;
+        ASSERT_EQ(third.LoadFile((dir / c.to).string()), 1);
+        EXPECT_TRUE(third.LastFailure().empty()) << third.LastFailure();
+        const CMyObList& strokes = third.Document().Data().Manage().GetStrokeList();
+        ASSERT_EQ(strokes.GetCount(), 1);
+        const auto& line = dynamic_cast<const CLine&>(strokes.GetAt(0));
+        EXPECT_NEAR(line.GetPt(1).x - line.GetPt(0).x, 5.0, 1e-9);
+        EXPECT_NEAR(line.GetPt(1).y - line.GetPt(0).y, 2.0, 1e-9);
+    }
+}
+
+// A save killed midway leaves its hidden file beside the drawing (a
+// .p21 of 100,000 entities is 147 MB of it). The control's open and save
+// of any drawing in that folder remove it once its process has ended, and
+// keep those of a live process, of another host and names not quite ours.
+TEST(DrawingSxfControl, OpenAndSaveRemoveTheHiddenFilesOfKilledSavesBesideTheDrawing)
+{
+    ::tarvek::test_support::ScratchDir dir;
+    test::RecordingSink sink;
+    Ct_dr5gen6Ctrl control;
+    DsxControlWithALine(control, sink);
+    ASSERT_EQ(control.SaveFile((dir / "plan.sfc").string()), 1);
+    const struct {
+        const char* what;
+        std::function<std::int16_t()> act;
+    } cases[] = {
+        {"open of an .sfc", [&] { return control.LoadFile((dir / "plan.sfc").string()); }},
+        {"save as .p21", [&] { return control.SaveFile((dir / "plan.p21").string()); }},
+        {"open of a .p21", [&] { return control.LoadFile((dir / "plan.p21").string()); }},
+        {"save as .sfc", [&] { return control.SaveFile((dir / "plan.sfc").string()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<::tarvek::test_support::PlantedLeftover> planted =
+            ::tarvek::test_support::PlantLeftovers(dir.path(), "big.p21");
+        EXPECT_EQ(c.act(), 1);
+        EXPECT_TRUE(control.LastFailure().empty()) << control.LastFailure();
+        for (const ::tarvek::test_support::PlantedLeftover& p : planted) {
+            EXPECT_EQ(!std::filesystem::exists(dir / p.name), p.removed) << p.name;
+            std::filesystem::remove(dir / p.name);
+        }
+        EXPECT_EQ(control.Document().Data().Manage().GetStrokeList().GetCount(), 1);
     }
 }
 
