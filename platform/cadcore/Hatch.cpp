@@ -23,22 +23,46 @@ constexpr double kHatchMinLength = 1e-9;
 std::vector<CVect> ClipHatchFamily(std::span<const CDPoint> polygon, double angleRadians, double spacing, double offset,
                                    const CDPoint& base)
 {
+    const std::span<const CDPoint> rings[] = {polygon};
+    return ClipHatchFamily(std::span<const std::span<const CDPoint>>(rings), angleRadians, spacing, offset, base);
+}
+
+std::vector<CVect> ClipHatchFamily(std::span<const std::span<const CDPoint>> rings, double angleRadians, double spacing,
+                                   double offset, const CDPoint& base)
+{
     std::vector<CVect> lines;
-    if (polygon.size() < 3)
+    if (rings.empty() || rings.front().size() < 3)
         return lines;
     const CDPoint dir(std::cos(angleRadians), std::sin(angleRadians));
     const CDPoint normal(-dir.y, dir.x);
-    std::vector<double> u(polygon.size());
-    std::vector<double> v(polygon.size());
+    // Each ring's vertices along the direction (u) and the normal (v); the
+    // lines run across the first ring, which holds the others.
+    struct Ring {
+        std::vector<double> u, v;
+        std::vector<char> above;
+    };
+    std::vector<Ring> measured;
     double vmin = std::numeric_limits<double>::infinity();
     double vmax = -vmin;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const double rx = polygon[i].x - base.x;
-        const double ry = polygon[i].y - base.y;
-        u[i] = rx * dir.x + ry * dir.y;
-        v[i] = rx * normal.x + ry * normal.y;
-        vmin = std::min(vmin, v[i]);
-        vmax = std::max(vmax, v[i]);
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        const std::span<const CDPoint> polygon = rings[r];
+        if (polygon.size() < 3)
+            continue;
+        Ring m;
+        m.u.resize(polygon.size());
+        m.v.resize(polygon.size());
+        m.above.resize(polygon.size());
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const double rx = polygon[i].x - base.x;
+            const double ry = polygon[i].y - base.y;
+            m.u[i] = rx * dir.x + ry * dir.y;
+            m.v[i] = rx * normal.x + ry * normal.y;
+            if (r == 0) {
+                vmin = std::min(vmin, m.v[i]);
+                vmax = std::max(vmax, m.v[i]);
+            }
+        }
+        measured.push_back(std::move(m));
     }
     const double kFirst = std::ceil((vmin - offset) / spacing);
     const double kLast = std::floor((vmax - offset) / spacing);
@@ -48,7 +72,6 @@ std::vector<CVect> ClipHatchFamily(std::span<const CDPoint> polygon, double angl
     // quite 0, and the edges along a line must not be cut at random.
     const double onLine = 1e-9 * (1.0 + (vmax - vmin));
     std::vector<double> cuts;
-    std::vector<char> above(polygon.size());
     // Counted from 0: far from 0 (a huge offset against the spacing) k + 1
     // would equal k and the walk would never end.
     const double count = kLast - kFirst + 1.0;
@@ -56,13 +79,16 @@ std::vector<CVect> ClipHatchFamily(std::span<const CDPoint> polygon, double angl
         const double k = kFirst + n;
         const double c = offset + k * spacing;
         cuts.clear();
-        for (std::size_t i = 0; i < polygon.size(); ++i)
-            above[i] = v[i] > c + onLine ? 1 : 0;
-        for (std::size_t i = 0; i < polygon.size(); ++i) {
-            const std::size_t j = (i + 1) % polygon.size();
-            if (above[i] != above[j]) {
-                const double t = std::clamp((c - v[i]) / (v[j] - v[i]), 0.0, 1.0);
-                cuts.push_back(u[i] + t * (u[j] - u[i]));
+        for (Ring& m : measured) {
+            const std::size_t size = m.v.size();
+            for (std::size_t i = 0; i < size; ++i)
+                m.above[i] = m.v[i] > c + onLine ? 1 : 0;
+            for (std::size_t i = 0; i < size; ++i) {
+                const std::size_t j = (i + 1) % size;
+                if (m.above[i] != m.above[j]) {
+                    const double t = std::clamp((c - m.v[i]) / (m.v[j] - m.v[i]), 0.0, 1.0);
+                    cuts.push_back(m.u[i] + t * (m.u[j] - m.u[i]));
+                }
             }
         }
         std::sort(cuts.begin(), cuts.end());
@@ -77,6 +103,35 @@ std::vector<CVect> ClipHatchFamily(std::span<const CDPoint> polygon, double angl
     }
     return lines;
 }
+
+namespace {
+
+// The outline and the holes as the rings one clip crosses.
+std::vector<std::span<const CDPoint>> HatchRings(const CLine& outline, const std::vector<CLine>& holes)
+{
+    std::vector<std::span<const CDPoint>> rings;
+    rings.reserve(holes.size() + 1);
+    rings.emplace_back(outline.GetPointArray());
+    for (const CLine& hole : holes)
+        rings.emplace_back(hole.GetPointArray());
+    return rings;
+}
+
+// The holes a hatch keeps: each closed, none of fewer than three vertices.
+std::vector<CLine> ClosedHoles(std::vector<CLine> holes)
+{
+    std::vector<CLine> kept;
+    kept.reserve(holes.size());
+    for (CLine& hole : holes) {
+        if (hole.GetSize() < 3)
+            continue;
+        hole.SetClosed(true);
+        kept.push_back(std::move(hole));
+    }
+    return kept;
+}
+
+} // namespace
 
 void CHatch::AddPt(const CDPoint& p)
 {
@@ -122,6 +177,7 @@ int CHatch::Create(const CStroke* outline, std::string pattern, double angleDegr
         lines.insert(lines.end(), more.begin(), more.end());
     }
     outline_ = std::move(edge);
+    holes_.clear();
     pattern_ = std::move(pattern);
     angle_ = angleDegrees;
     spacing_ = spacing;
@@ -132,16 +188,19 @@ int CHatch::Create(const CStroke* outline, std::string pattern, double angleDegr
     return static_cast<int>(lines_.size());
 }
 
-void CHatch::MakeLines(CLine outline, const CDPoint& base, std::vector<Family> families)
+void CHatch::MakeLines(CLine outline, std::vector<CLine> holes, const CDPoint& base, std::vector<Family> families)
 {
     // Computed before anything is kept: a clip that throws leaves the hatch
     // as it was.
     std::vector<CVect> lines;
+    const std::vector<std::span<const CDPoint>> rings = HatchRings(outline, holes);
     for (const Family& f : families) {
-        auto more = ClipHatchFamily(outline.GetPointArray(), f.angle, spacing_, f.offset, base);
+        auto more =
+            ClipHatchFamily(std::span<const std::span<const CDPoint>>(rings), f.angle, spacing_, f.offset, base);
         lines.insert(lines.end(), more.begin(), more.end());
     }
     outline_ = std::move(outline);
+    holes_ = std::move(holes);
     base_ = base;
     families_ = std::move(families);
     lines_ = std::move(lines);
@@ -149,6 +208,11 @@ void CHatch::MakeLines(CLine outline, const CDPoint& base, std::vector<Family> f
         angle_ = NormalizeAngle(families_.front().angle) / kHatchDegree;
         offset_ = families_.front().offset;
     }
+}
+
+void CHatch::SetHoles(std::vector<CLine> holes)
+{
+    MakeLines(outline_, ClosedHoles(std::move(holes)), base_, families_);
 }
 
 std::vector<std::pair<double, double>> CHatch::GetFamilyValues() const
@@ -160,7 +224,8 @@ std::vector<std::pair<double, double>> CHatch::GetFamilyValues() const
 }
 
 void CHatch::RestoreStored(CLine outline, std::string pattern, double angleDegrees, double spacing, double offset,
-                           std::span<const std::pair<double, double>> families, const CDPoint& base)
+                           std::span<const std::pair<double, double>> families, const CDPoint& base,
+                           std::vector<CLine> holes)
 {
     RequireFinite("CHatch::RestoreStored", angleDegrees);
     RequireFinite("CHatch::RestoreStored", spacing);
@@ -177,7 +242,7 @@ void CHatch::RestoreStored(CLine outline, std::string pattern, double angleDegre
     const double oldSpacing = spacing_;
     spacing_ = spacing;
     try {
-        MakeLines(std::move(outline), base, std::move(kept));
+        MakeLines(std::move(outline), ClosedHoles(std::move(holes)), base, std::move(kept));
     } catch (...) {
         spacing_ = oldSpacing;
         throw;
@@ -192,7 +257,10 @@ void CHatch::Move(const CDPoint& d)
     RequireFinite("CHatch::Move", d);
     CLine outline = outline_;
     outline.Move(d);
-    MakeLines(std::move(outline), base_ + d, families_);
+    std::vector<CLine> holes = holes_;
+    for (CLine& hole : holes)
+        hole.Move(d);
+    MakeLines(std::move(outline), std::move(holes), base_ + d, families_);
 }
 
 void CHatch::Rotate(const CDPoint& origin, double angle)
@@ -201,10 +269,13 @@ void CHatch::Rotate(const CDPoint& origin, double angle)
     RequireFinite("CHatch::Rotate", angle);
     CLine outline = outline_;
     outline.Rotate(origin, angle);
+    std::vector<CLine> holes = holes_;
+    for (CLine& hole : holes)
+        hole.Rotate(origin, angle);
     std::vector<Family> families = families_;
     for (Family& f : families)
         f.angle += angle;
-    MakeLines(std::move(outline), cad::Rotate(base_, angle, origin), std::move(families));
+    MakeLines(std::move(outline), std::move(holes), cad::Rotate(base_, angle, origin), std::move(families));
 }
 
 void CHatch::Mirror(const CDPoint& a, const CDPoint& b)
@@ -212,6 +283,9 @@ void CHatch::Mirror(const CDPoint& a, const CDPoint& b)
     annot::RequireMirrorLine("CHatch::Mirror", a, b);
     CLine outline = outline_;
     outline.Mirror(a, b);
+    std::vector<CLine> holes = holes_;
+    for (CLine& hole : holes)
+        hole.Mirror(a, b);
     // A mirror reverses the turn from a direction to its normal, so each
     // family's lines lie at minus their old distances.
     std::vector<Family> families = families_;
@@ -219,13 +293,16 @@ void CHatch::Mirror(const CDPoint& a, const CDPoint& b)
         f.angle = annot::MirrorAngle(f.angle, a, b);
         f.offset = -f.offset;
     }
-    MakeLines(std::move(outline), annot::MirrorPoint(base_, a, b), std::move(families));
+    MakeLines(std::move(outline), std::move(holes), annot::MirrorPoint(base_, a, b), std::move(families));
 }
 
 void CHatch::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const
 {
-    if (showEdge_ != 0)
+    if (showEdge_ != 0) {
         outline_.Draw(canvas, mode, offset, pen);
+        for (const CLine& hole : holes_)
+            hole.Draw(canvas, mode, offset, pen);
+    }
     if (lines_.empty())
         return;
     canvas.SetMode(mode);

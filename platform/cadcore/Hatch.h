@@ -17,6 +17,10 @@
 //   "_DIAMOND_CROSS" families at the angle and at the angle + 90 degrees.
 // Any other name (the host's named patterns) hatches as "_NORMAL_CROSS".
 //
+// A hatch may have holes: closed lines inside the outline whose insides the
+// lines leave out. Clipping is even-odd over the outline and every hole
+// together, so a hole is simply one more ring crossed.
+//
 // Clipping is even-odd on the outline's vertices: a line is inside where it
 // has crossed the outline an odd number of times, so a self-crossing outline
 // hatches its odd parts. A vertex lying on a line counts as below it (on the
@@ -56,7 +60,15 @@ public:
     // lines. A non-finite value is CadError, and so is a spacing that is not
     // above 0 or that would make more than a million lines (InvalidArgument);
     // neither changes the hatch.
+    // The hatch made anew has no holes.
     int Create(const CStroke* outline, std::string pattern, double angleDegrees, double spacing, double offset);
+
+    // The holes (each closed), in the order given.
+    const std::vector<CLine>& GetHoles() const noexcept { return holes_; }
+    // Gives the hatch these holes, its lines made anew; a hole of fewer
+    // than three vertices is left out. Refused (CadError, the hatch
+    // unchanged) as Create refuses.
+    void SetHoles(std::vector<CLine> holes);
 
     const std::string& GetPatternName() const noexcept { return pattern_; }
     // The angle of the first family, degrees; after Rotate or Mirror the
@@ -75,9 +87,11 @@ public:
     // lines made anew: what a file read brings back equal to what was
     // written. Refused (CadError, the hatch unchanged) as Create refuses.
     void RestoreStored(CLine outline, std::string pattern, double angleDegrees, double spacing, double offset,
-                       std::span<const std::pair<double, double>> families, const CDPoint& base);
+                       std::span<const std::pair<double, double>> families, const CDPoint& base,
+                       std::vector<CLine> holes = {});
 
-    // Non-zero: the outline is drawn with the lines (the default: no).
+    // Non-zero: the outline and the holes are drawn with the lines (the
+    // default: no).
     void SetShowEdge(int show) noexcept { showEdge_ = show; }
     int GetShowEdge() const noexcept { return showEdge_; }
 
@@ -94,7 +108,7 @@ public:
     {
         return outline_.IsStrokeCross(segment, tolerance);
     }
-    // Outline, lines, base point and angle move together, so the hatch lines
+    // Outline, holes, lines, base point and angle move together, so the hatch lines
     // stay what Create on the moved outline would make.
     void Move(const CDPoint& d) override;
     void Rotate(const CDPoint& origin, double angle) override;
@@ -105,6 +119,7 @@ public:
 
 private:
     CLine outline_;
+    std::vector<CLine> holes_;
     std::string pattern_ = "_NORMAL_CROSS";
     double angle_ = 0.0;
     double spacing_ = 1.0;
@@ -121,7 +136,7 @@ private:
     int showEdge_ = 0;
     std::vector<CVect> lines_;
 
-    void MakeLines(CLine outline, const CDPoint& base, std::vector<Family> families);
+    void MakeLines(CLine outline, std::vector<CLine> holes, const CDPoint& base, std::vector<Family> families);
 };
 
 // The lines at `angleRadians`, spacing and offset from `base`, clipped to
@@ -129,5 +144,9 @@ private:
 // increasing distance along the normal and, on one line, along the direction.
 std::vector<CVect> ClipHatchFamily(std::span<const CDPoint> polygon, double angleRadians, double spacing, double offset,
                                    const CDPoint& base);
+// The same, even-odd over several rings together (an outline and its
+// holes); the lines run where the first ring reaches.
+std::vector<CVect> ClipHatchFamily(std::span<const std::span<const CDPoint>> rings, double angleRadians, double spacing,
+                                   double offset, const CDPoint& base);
 
 } // namespace tarvek::cad

@@ -30,6 +30,7 @@
 #include <numbers>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -176,6 +177,49 @@ std::string sxfOneRow(const CText& t)
     return out;
 }
 
+// Multiplies every length of a feature by k: a placement's ratio on the
+// members of its figure.
+struct SxfScaler {
+    double k;
+    void integer(int&) {}
+    void text(std::string&) {}
+    void length(double& v) { v *= k; }
+    void angle(double&) {}
+    void ratio(double&) {}
+    void points(std::vector<SxfPoint>& pts, int)
+    {
+        for (SxfPoint& p : pts) {
+            p.x *= k;
+            p.y *= k;
+        }
+    }
+    void lengths(std::vector<double>& values)
+    {
+        for (double& v : values) {
+            v *= k;
+        }
+    }
+    void patterns(std::vector<HatchPattern>& ps)
+    {
+        for (HatchPattern& p : ps) {
+            p.x *= k;
+            p.y *= k;
+            p.spacing *= k;
+        }
+    }
+    void boundary(HatchBoundary&) {}
+};
+
+SxfFeature sxfScaled(const SxfFeature& f, double k)
+{
+    SxfFeature copy = f;
+    if (k != 1.0) {
+        SxfScaler s{k};
+        std::visit([&](auto& x) { std::decay_t<decltype(x)>::fields(x, s); }, copy);
+    }
+    return copy;
+}
+
 // --- writing ----------------------------------------------------------------------
 
 // The codes of one line type of the drawing in the file.
@@ -193,7 +237,12 @@ public:
     {
         const CPaperSpec& paper = d_.papers.GetActive();
         origin_ = CDPoint(paper.originX, paper.originY);
-        fonts_.push_back(kSxfDefaultFont);
+        // The fonts of the file the drawing was read from, in its order, so
+        // that its texts keep their codes; else the default font first.
+        fonts_ = d_.sxfFonts;
+        if (fonts_.empty()) {
+            fonts_.push_back(kSxfDefaultFont);
+        }
         for (const CStroke& s : d_.Manage().GetStrokeList()) {
             if (!CObjManage::IsErased(s)) {
                 Survey(s);
@@ -207,6 +256,11 @@ public:
             if (!CObjManage::IsErased(s)) {
                 Convert(s, origin_, doc_.sheet.members);
             }
+        }
+        // The title block of the file the drawing was read from, last on
+        // the sheet as the file had it.
+        if (d_.sxfTitleBlock) {
+            doc_.sheet.members.emplace_back(*d_.sxfTitleBlock);
         }
         MakeSheet(paper);
         return std::move(doc_);
@@ -227,8 +281,10 @@ private:
     std::unique_ptr<SxfCodes> codes_;
     // Figures written so far, by name: their members, so that blocks of one
     // name and the same members share one definition.
-    std::map<std::string, std::vector<std::pair<std::vector<SxfFeature>, std::string>>> figures_;
+    std::map<std::string, std::vector<std::tuple<std::vector<SxfFeature>, std::string, int>>> figures_;
     std::set<std::string> figureNames_;
+    std::vector<int> enclosingKinds_;    // of the figures being written, outermost first
+    std::vector<double> enclosingRatio_; // their ratios, the same way
     int blockDepth_ = 0;
 
     const CLineType2& LineType(int n) const
@@ -248,8 +304,13 @@ private:
 
     void Survey(const CStroke& s)
     {
-        layersUsed_.insert(s.GetLayer());
         const int type = s.GetStrokeType();
+        // A figure placed on no layer, as its file placed it, gives its
+        // layer nothing to carry.
+        const auto* block = type == stroke_type::kBlock ? static_cast<const CBlock*>(&s) : nullptr;
+        if (block == nullptr || !(block->GetInsert().onNoLayer && block->GetLayer() == 0 && PlacedFigure(*block))) {
+            layersUsed_.insert(s.GetLayer());
+        }
         if (type == stroke_type::kText || type == stroke_type::kPointMark) {
             colourOnlyUsed_.insert(s.GetLineType());
         } else if (type != stroke_type::kBlock && type != stroke_type::kImage) {
@@ -259,19 +320,29 @@ private:
             fillColours_.push_back(static_cast<ColorRef>(s.GetFillColor()));
         }
         auto font = [&](const CText& t) {
-            const std::string f = t.GetFontName();
-            if (!f.empty() && std::find(fonts_.begin(), fonts_.end(), f) == fonts_.end()) {
+            std::string f = t.GetFontName();
+            if (f.empty()) {
+                f = kSxfDefaultFont;
+            }
+            if (std::find(fonts_.begin(), fonts_.end(), f) == fonts_.end()) {
                 fonts_.push_back(f);
+            }
+        };
+        // A dimension's or a leader's text is written only when it holds
+        // one: an empty one names no font.
+        auto fontIfAny = [&](const CText& t) {
+            if (!t.GetString().empty()) {
+                font(t);
             }
         };
         if (const auto* t = dynamic_cast<const CText*>(&s)) {
             font(*t);
         } else if (const auto* z = dynamic_cast<const CSizeObj*>(&s)) {
-            font(z->GetText());
+            fontIfAny(z->GetText());
         } else if (const auto* p = dynamic_cast<const CPulloutLine*>(&s)) {
-            font(p->GetLineText());
+            fontIfAny(p->GetLineText());
             if (const auto* b = dynamic_cast<const CPulloutBalloon*>(&s)) {
-                font(b->GetBalloonText());
+                fontIfAny(b->GetBalloonText());
             }
         } else if (const auto* b = dynamic_cast<const CBlock*>(&s)) {
             for (int i = 0; i < b->GetCount(); ++i) {
@@ -526,9 +597,10 @@ private:
         b.width = b.str.empty() ? width : TextRowLength(b.str, width, t.GetSpacing());
         b.spacing = t.GetSpacing();
         b.angle = sxfDeg(t.GetAngle());
-        b.slant = 0.0;
+        // A lean either way, -85 to 85 degrees as the file holds it.
+        b.slant = std::clamp(t.GetSlant() * 180.0 / kSxfPi, -85.0, 85.0);
         b.basePoint = sxfBasePointOfCode(t.GetPosition());
-        b.direction = 1;
+        b.direction = t.IsVertical() ? 2 : 1;
         return b;
     }
 
@@ -545,6 +617,17 @@ private:
         return d;
     }
 
+    // A leader's text; a leader without one names the font -1, as the
+    // files of other programs do.
+    DimText LeaderTextOf(const CText& t, const CDPoint& o) const
+    {
+        DimText d = DimTextOf(t, o);
+        if (d.flag == 0) {
+            d.text.font = -1;
+        }
+        return d;
+    }
+
     void TextFeature(const CStroke& owner, const CText& t, const CDPoint& o, std::vector<SxfFeature>& out) const
     {
         const std::vector<std::string> rows = t.GetRows();
@@ -557,12 +640,14 @@ private:
             const double whole = h * (1.0 + 1.5 * static_cast<double>(rows.size() - 1));
             const unsigned v = t.GetPosition() & 24u;
             const double anchor = v == 0 ? whole : (v == 8 ? 0.0 : whole / 2.0);
+            // A vertical text's rows run down the page, and follow one
+            // another leftwards.
+            const double rowAngle = t.IsVertical() ? t.GetAngle() - kSxfPi / 2.0 : t.GetAngle();
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const double up = whole - h / 2.0 - 1.5 * h * static_cast<double>(i) - anchor;
                 CText row(t);
                 row.SetString(rows[i]);
-                row.SetOrg(
-                    CDPoint(t.GetOrg().x - up * std::sin(t.GetAngle()), t.GetOrg().y + up * std::cos(t.GetAngle())));
+                row.SetOrg(CDPoint(t.GetOrg().x - up * std::sin(rowAngle), t.GetOrg().y + up * std::cos(rowAngle)));
                 row.SetPosition((t.GetPosition() & 6u) | 16u);
                 TextFeature(owner, row, o, out);
             }
@@ -770,7 +855,7 @@ private:
             f.radius = b->GetBalloonRadius();
             f.arrowCode = 9;
             f.arrowScale = scale;
-            f.text = DimTextOf(b->GetBalloonText(), o);
+            f.text = LeaderTextOf(b->GetBalloonText(), o);
             out.emplace_back(std::move(f));
             // The balloon carries one text; the shelf's goes beside it.
             if (!l.GetLineText().GetString().empty()) {
@@ -783,7 +868,7 @@ private:
         f.vertices = std::move(vertices);
         f.arrowCode = 9;
         f.arrowScale = scale;
-        f.text = DimTextOf(l.GetLineText(), o);
+        f.text = LeaderTextOf(l.GetLineText(), o);
         out.emplace_back(std::move(f));
         if (const auto* iron = dynamic_cast<const CPulloutIron*>(&l)) {
             for (const CText* mark : {&iron->GetLargeMark(), &iron->GetSmallMark()}) {
@@ -800,12 +885,20 @@ private:
         if (code == 0) {
             return;
         }
+        // Each hole a composite curve of its own, shown as the outline is.
+        HatchBoundary boundary;
+        boundary.outline = code;
+        for (const CLine& hole : h.GetHoles()) {
+            if (const int holeCode = CompositeCurve(h, hole.GetPointArray(), o, h.GetShowEdge()); holeCode != 0) {
+                boundary.holes.push_back(holeCode);
+            }
+        }
         const std::vector<std::pair<double, double>> families = h.GetFamilyValues();
         if (families.empty()) {
             ExternalHatch e;
             e.layer = LayerCode(h);
             e.name = h.GetPatternName();
-            e.boundary.outline = code;
+            e.boundary = std::move(boundary);
             out.emplace_back(std::move(e));
             return;
         }
@@ -829,25 +922,90 @@ private:
             p.angle = sxfDeg(angle);
             f.patterns.push_back(p);
         }
-        f.boundary.outline = code;
+        f.boundary = std::move(boundary);
         out.emplace_back(std::move(f));
+    }
+
+    // The figure a block read from an SXF file was placed from, when it is
+    // still the one its members show (a mirror turns it over, which no
+    // SXF placement does); null for any other block.
+    static const CBlock* PlacedFigure(const CBlock& b)
+    {
+        const CBlock::Insert& ins = b.GetInsert();
+        if (!ins.definition || ins.figureKind < 1 || ins.figureKind > 4 || !(ins.scaleX > 0.0) || !(ins.scaleY > 0.0) ||
+            !std::isfinite(ins.scaleX) || !std::isfinite(ins.scaleY) || !std::isfinite(ins.angle) ||
+            ins.definition->GetCount() != b.GetCount()) {
+            return nullptr;
+        }
+        for (int i = 0; i < b.GetCount(); ++i) {
+            if (b.GetAt(i).GetStrokeType() != ins.definition->GetAt(i).GetStrokeType()) {
+                return nullptr;
+            }
+        }
+        return ins.definition.get();
+    }
+
+    // The kind a figure is written as: its own where it may stand there
+    // (a sub-figure placed once and on the sheet, a drawing group once and
+    // not inside a drawing part), else a drawing part, which may stand
+    // anywhere and any number of times.
+    int KindHere(int kind, const std::string& name) const
+    {
+        if (kind < 1 || kind > 3) {
+            return static_cast<int>(FigureKind::DrawingPart);
+        }
+        const bool placedBefore = figureNames_.contains(name);
+        const bool inFigure = !enclosingKinds_.empty();
+        const bool inPart = std::find(enclosingKinds_.begin(), enclosingKinds_.end(),
+                                      static_cast<int>(FigureKind::DrawingPart)) != enclosingKinds_.end();
+        if (placedBefore || (kind <= 2 && inFigure) || (kind == 3 && inPart)) {
+            return static_cast<int>(FigureKind::DrawingPart);
+        }
+        return kind;
     }
 
     void ConvertBlock(const CBlock& b, const CDPoint& o, std::vector<SxfFeature>& out)
     {
+        const CBlock* figure = PlacedFigure(b);
+        const CBlock::Insert& ins = b.GetInsert();
+        const std::string base = b.GetBlockName().empty() ? std::string("BLOCK") : b.GetBlockName();
+        const int kind = figure != nullptr ? KindHere(ins.figureKind, base) : static_cast<int>(FigureKind::DrawingPart);
+        // A figure's members in its own frame, about its base point; any
+        // other block's as they stand, about the block's.
+        // A figure's members are the block's taken back to the figure's own
+        // frame (unturned, at its own lengths), so that what they derive at
+        // the drawing's scale (a leader's text beside its line) stays as the
+        // file had it.
+        const double ratio = figure != nullptr ? ins.scaleX : 1.0;
         std::vector<SxfFeature> members;
         ++blockDepth_;
+        enclosingKinds_.push_back(kind);
+        enclosingRatio_.push_back(ratio);
         for (int i = 0; i < b.GetCount(); ++i) {
-            Convert(b.GetAt(i), b.GetBasePoint(), members);
+            if (figure == nullptr) {
+                Convert(b.GetAt(i), b.GetBasePoint(), members);
+                continue;
+            }
+            std::unique_ptr<CStroke> m = b.GetAt(i).Clone();
+            if (ins.angle != 0.0) {
+                m->Rotate(b.GetBasePoint(), -ins.angle);
+            }
+            const std::size_t first = members.size();
+            Convert(*m, b.GetBasePoint(), members);
+            for (std::size_t n = first; n < members.size(); ++n) {
+                members[n] = sxfScaled(members[n], 1.0 / ratio);
+            }
         }
+        enclosingRatio_.pop_back();
+        enclosingKinds_.pop_back();
         --blockDepth_;
         if (members.empty()) {
             return;
         }
-        const std::string base = b.GetBlockName().empty() ? std::string("BLOCK") : b.GetBlockName();
         std::string name;
-        for (const auto& [kept, keptName] : figures_[base]) {
-            if (kept == members) {
+        for (const auto& [kept, keptName, keptKind] : figures_[base]) {
+            // Sub-figures and drawing groups are placed once: never shared.
+            if (keptKind == kind && kind == static_cast<int>(FigureKind::DrawingPart) && kept == members) {
                 name = keptName;
                 break;
             }
@@ -858,20 +1016,31 @@ private:
                 name = base + "_" + std::to_string(n);
             }
             figureNames_.insert(name);
-            figures_[base].emplace_back(members, name);
+            figures_[base].emplace_back(members, name, kind);
             SxfAssembly a;
             a.kind = SxfAssembly::Kind::Figure;
             a.name = name;
-            a.figureKind = static_cast<int>(FigureKind::DrawingPart);
+            a.figureKind = kind;
             a.members = std::move(members);
             doc_.assemblies.push_back(std::move(a));
         }
         SfigLocate at;
-        at.layer = LayerCode(b);
+        at.layer = figure != nullptr && ins.onNoLayer && b.GetLayer() == 0 ? 0 : LayerCode(b);
         at.name = name;
         const SxfPoint p = Pt(b.GetBasePoint(), o);
         at.x = p.x;
         at.y = p.y;
+        if (figure != nullptr) {
+            // The ratio within the figures that hold it, whose own are
+            // taken out of its members' lengths.
+            double outer = 1.0;
+            for (const double r : enclosingRatio_) {
+                outer *= r;
+            }
+            at.angle = sxfDeg(ins.angle);
+            at.ratioX = ins.scaleX / outer;
+            at.ratioY = ins.scaleY / outer;
+        }
         out.emplace_back(std::move(at));
     }
 
@@ -980,49 +1149,6 @@ private:
 
 // --- reading ----------------------------------------------------------------------
 
-// Multiplies every length of a feature by k: a placement's ratio on the
-// members of its figure.
-struct SxfScaler {
-    double k;
-    void integer(int&) {}
-    void text(std::string&) {}
-    void length(double& v) { v *= k; }
-    void angle(double&) {}
-    void ratio(double&) {}
-    void points(std::vector<SxfPoint>& pts, int)
-    {
-        for (SxfPoint& p : pts) {
-            p.x *= k;
-            p.y *= k;
-        }
-    }
-    void lengths(std::vector<double>& values)
-    {
-        for (double& v : values) {
-            v *= k;
-        }
-    }
-    void patterns(std::vector<HatchPattern>& ps)
-    {
-        for (HatchPattern& p : ps) {
-            p.x *= k;
-            p.y *= k;
-            p.spacing *= k;
-        }
-    }
-    void boundary(HatchBoundary&) {}
-};
-
-SxfFeature sxfScaled(const SxfFeature& f, double k)
-{
-    SxfFeature copy = f;
-    if (k != 1.0) {
-        SxfScaler s{k};
-        std::visit([&](auto& x) { std::decay_t<decltype(x)>::fields(x, s); }, copy);
-    }
-    return copy;
-}
-
 class SxfReader {
 public:
     SxfReader(const SxfDocument& doc, const DrawingData& current, LoadProgress* progress)
@@ -1050,6 +1176,7 @@ public:
     std::unique_ptr<DrawingData> Run()
     {
         Layers();
+        d_->sxfFonts = doc_.fonts;
         d_->lineTypes.InitLType();
         Sheet();
         // The line types with a line type and width first, in file order,
@@ -1110,6 +1237,7 @@ private:
     std::tuple<int, int, int> lastKey_;
     int lastStyle_ = -1;
     std::map<std::string, const SxfAssembly*> figures_;
+    std::map<const SxfAssembly*, std::shared_ptr<const CBlock>> definitions_;
     std::vector<char> referenced_;        // by assembly code: an outline of a hatch
     std::vector<const CStroke*> inPlace_; // of the strokes Place is handed next, those made at their place
     int depth_ = 0;
@@ -1250,9 +1378,14 @@ private:
             std::visit(
                 [&](const auto& x) {
                     if constexpr (requires { x.boundary; }) {
-                        const int code = x.boundary.outline;
-                        if (code >= 1 && static_cast<std::size_t>(code) < referenced_.size()) {
-                            referenced_[static_cast<std::size_t>(code)] = 1;
+                        auto mark = [&](int code) {
+                            if (code >= 1 && static_cast<std::size_t>(code) < referenced_.size()) {
+                                referenced_[static_cast<std::size_t>(code)] = 1;
+                            }
+                        };
+                        mark(x.boundary.outline);
+                        for (const int hole : x.boundary.holes) {
+                            mark(hole);
                         }
                     }
                 },
@@ -1324,6 +1457,8 @@ private:
         t.SetSize(width, std::max(0.0, b.height), std::max(0.0, b.spacing));
         t.SetOrg(P(b.x, b.y));
         t.SetAngle(sxfRad(b.angle));
+        t.SetSlant(b.slant * kSxfPi / 180.0);
+        t.SetVertical(b.direction == 2);
         t.SetPosition(sxfCodeOfBasePoint(b.basePoint));
         t.addStyle(FontName(b.font), 128);
     }
@@ -1446,6 +1581,25 @@ private:
 
     // `inPlace`: a feature of the sheet, whose entity Place moves by the
     // sheet's origin (see At); false for a figure's members and an outline's.
+    // A composite figure's members in its own frame, about (0, 0), made
+    // once for every placement of it.
+    std::shared_ptr<const CBlock> Definition(const SxfAssembly& figure)
+    {
+        if (const auto it = definitions_.find(&figure); it != definitions_.end()) {
+            return it->second;
+        }
+        auto definition = std::make_shared<CBlock>(figure.name);
+        std::vector<std::unique_ptr<CStroke>> members;
+        for (const SxfFeature& m : figure.members) {
+            Convert(m, 1.0, members);
+        }
+        for (auto& m : members) {
+            definition->AddTail(std::move(m));
+        }
+        definitions_.emplace(&figure, definition);
+        return definition;
+    }
+
     void Convert(const SxfFeature& feature, double k, std::vector<std::unique_ptr<CStroke>>& out, bool inPlace = false)
     {
         // A feature at its own size (every one on the sheet) is read as it
@@ -1573,6 +1727,7 @@ private:
                     for (const SxfFeature& m : it->second->members) {
                         Convert(m, ratio, members);
                     }
+                    const std::shared_ptr<const CBlock> definition = Definition(*it->second);
                     --depth_;
                     for (auto& m : members) {
                         if (at.angle != 0.0) {
@@ -1583,6 +1738,17 @@ private:
                     }
                     block->SetBasePoint(P(at.x, at.y));
                     block->SetLayer(at.layer >= 1 ? at.layer - 1 : 0);
+                    // The figure as the file defines it, its kind and its
+                    // placement: written again as it was placed, not as a
+                    // drawing part of its members at their ratio.
+                    CBlock::Insert insert;
+                    insert.definition = definition;
+                    insert.angle = sxfRad(at.angle);
+                    insert.scaleX = ratio;
+                    insert.scaleY = k * at.ratioY;
+                    insert.figureKind = it->second->figureKind;
+                    insert.onNoLayer = at.layer == 0;
+                    block->SetInsert(std::move(insert));
                     out.push_back(std::move(block));
                 },
                 [&](const ExternalSymbol& e) {
@@ -1682,7 +1848,13 @@ private:
                 },
                 [&](const FillHatching& h) { Hatch(h.layer, h.boundary, k, {}, h.patterns, out, inPlace); },
                 [&](const FillTiles& h) { Hatch(h.layer, h.boundary, k, h.name, {}, out, inPlace); },
-                [&](const DrawingAttribute&) {},
+                [&](const DrawingAttribute& a) {
+                    // The sheet's title block, kept for the file written
+                    // again; one inside a sub-figure is not kept.
+                    if (depth_ == 0) {
+                        d_->sxfTitleBlock = a;
+                    }
+                },
             },
             f);
     }
@@ -1719,6 +1891,19 @@ private:
         if (inPlace) {
             outline.Move(origin_);
         }
+        // The holes are composite curves as the outline is, each left out of
+        // the hatched area.
+        std::vector<CLine> holes;
+        for (const int code : b.holes) {
+            if (Curve(code) == nullptr) {
+                continue;
+            }
+            CLine hole = Outline(code, k);
+            if (inPlace) {
+                hole.Move(origin_);
+            }
+            holes.push_back(std::move(hole));
+        }
         auto s = std::make_unique<CHatch>();
         if (!patterns.empty()) {
             Attr(*s, layer, Style(patterns.front().color, patterns.front().type, patterns.front().width));
@@ -1740,13 +1925,14 @@ private:
                 // family, the angle in degrees of the turn's normal form.
                 const double angle = NormalizeAngle(families.front().first) / (std::numbers::pi / 180.0);
                 s->RestoreStored(std::move(outline), pattern, angle, spacing, families.front().second, families,
-                                 At(base, true));
+                                 At(base, true), std::move(holes));
             } else {
-                s->RestoreStored(std::move(outline), pattern, patterns.front().angle, spacing, 0.0, families, base);
+                s->RestoreStored(std::move(outline), pattern, patterns.front().angle, spacing, 0.0, families, base,
+                                 std::move(holes));
             }
         } else {
             Attr(*s, layer, Style(c->color, c->type, c->width));
-            s->RestoreStored(std::move(outline), name, 0.0, 1.0, 0.0, {}, At(CDPoint(0, 0), inPlace));
+            s->RestoreStored(std::move(outline), name, 0.0, 1.0, 0.0, {}, At(CDPoint(0, 0), inPlace), std::move(holes));
         }
         s->SetShowEdge(c->flag == 1 ? 1 : 0);
         Keep(out, std::move(s), inPlace);

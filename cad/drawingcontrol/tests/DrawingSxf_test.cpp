@@ -914,6 +914,210 @@ TEST(DrawingSxfSample, SavedAsP21ItReadsBackWhole)
     DsxRoundTrip("again.p21");
 }
 
+// A feature's values by their sort, as its fields give them: codes and
+// flags, strings, lengths (points, radii, sizes) and angles and ratios.
+struct DsxValues {
+    std::vector<int> integers;
+    std::vector<std::string> texts;
+    std::vector<double> measures;
+    std::vector<double> angles;
+    void integer(const int& v) { integers.push_back(v); }
+    void text(const std::string& v) { texts.push_back(v); }
+    void length(const double& v) { measures.push_back(v); }
+    void angle(const double& v) { angles.push_back(v); }
+    void ratio(const double& v) { angles.push_back(v); }
+    void points(const std::vector<SxfPoint>& pts, int)
+    {
+        integers.push_back(static_cast<int>(pts.size()));
+        for (const SxfPoint& p : pts) {
+            measures.push_back(p.x);
+            measures.push_back(p.y);
+        }
+    }
+    void lengths(const std::vector<double>& values)
+    {
+        integers.push_back(static_cast<int>(values.size()));
+        measures.insert(measures.end(), values.begin(), values.end());
+    }
+    void patterns(const std::vector<HatchPattern>& ps)
+    {
+        for (const HatchPattern& p : ps) {
+            integers.insert(integers.end(), {p.color, p.type, p.width});
+            measures.insert(measures.end(), {p.x, p.y, p.spacing});
+            angles.push_back(p.angle);
+        }
+    }
+    // The curves by their assembly codes, which follow the order the
+    // assemblies are written in: compared by what they hold.
+    std::vector<int> curves;
+    void boundary(const HatchBoundary& b)
+    {
+        integers.push_back(static_cast<int>(b.holes.size()));
+        curves.push_back(b.outline);
+        curves.insert(curves.end(), b.holes.begin(), b.holes.end());
+    }
+};
+
+// A record's values but what the file says is not there (the points of an
+// extension line whose flag is 0, which other programs fill as they like)
+// and the two things our entities do not keep: the measured point of an
+// extension line apart from where its line starts (a dimension's extension
+// line is drawn from its start), and the place of a leader's text (a leader
+// sets its text beside its line).
+DsxValues DsxValuesOf(const SxfFeature& f)
+{
+    SxfFeature g = f;
+    std::visit(
+        [](auto& x) {
+            if constexpr (requires { x.ext1; }) {
+                for (ExtensionLine* e : {&x.ext1, &x.ext2}) {
+                    if (e->flag == 0) {
+                        *e = ExtensionLine{};
+                    } else {
+                        e->x0 = e->x1;
+                        e->y0 = e->y1;
+                    }
+                }
+            }
+            if constexpr (requires {
+                              x.vertices;
+                              x.text.text;
+                          }) {
+                x.text.text.x = 0.0;
+                x.text.text.y = 0.0;
+            }
+        },
+        g);
+    DsxValues v;
+    std::visit([&](const auto& x) { std::remove_cvref_t<decltype(x)>::fields(x, v); }, g);
+    return v;
+}
+
+void DsxSameRecords(const SxfDocument& wd, const std::vector<SxfFeature>& written, const SxfDocument& rd,
+                    const std::vector<SxfFeature>& read, const std::string& where);
+
+// The composite curve of code `w` in `wd` against that of code `r` in `rd`.
+void DsxSameCurve(const SxfDocument& wd, int w, const SxfDocument& rd, int r, const std::string& where)
+{
+    ASSERT_TRUE(w >= 1 && static_cast<std::size_t>(w) <= wd.assemblies.size()) << where;
+    ASSERT_TRUE(r >= 1 && static_cast<std::size_t>(r) <= rd.assemblies.size()) << where;
+    const SxfAssembly& a = wd.assemblies[static_cast<std::size_t>(w - 1)];
+    const SxfAssembly& b = rd.assemblies[static_cast<std::size_t>(r - 1)];
+    ASSERT_EQ(a.kind, SxfAssembly::Kind::CompositeCurve) << where;
+    ASSERT_EQ(b.kind, SxfAssembly::Kind::CompositeCurve) << where;
+    EXPECT_EQ(std::tie(a.color, a.type, a.width, a.flag), std::tie(b.color, b.type, b.width, b.flag)) << where;
+    DsxSameRecords(wd, a.members, rd, b.members, where + " curve");
+}
+
+// The records of `written` against those of `read`, one by one: the same
+// feature, codes, layers and strings, lengths within 0.01 mm and angles and
+// ratios within 1e-9 (a full turn is none), hatch boundaries the same curves.
+void DsxSameRecords(const SxfDocument& wd, const std::vector<SxfFeature>& written, const SxfDocument& rd,
+                    const std::vector<SxfFeature>& read, const std::string& where)
+{
+    ASSERT_EQ(written.size(), read.size()) << where;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const std::string at = where + " record " + std::to_string(i) + " " + std::string(featureName(read[i]));
+        ASSERT_EQ(featureName(written[i]), featureName(read[i])) << at;
+        const DsxValues w = DsxValuesOf(written[i]);
+        const DsxValues r = DsxValuesOf(read[i]);
+        EXPECT_EQ(w.integers, r.integers) << at;
+        EXPECT_EQ(w.texts, r.texts) << at;
+        ASSERT_EQ(w.measures.size(), r.measures.size()) << at;
+        for (std::size_t k = 0; k < r.measures.size(); ++k) {
+            EXPECT_NEAR(w.measures[k], r.measures[k], 0.01) << at << " length " << k;
+        }
+        ASSERT_EQ(w.angles.size(), r.angles.size()) << at;
+        for (std::size_t k = 0; k < r.angles.size(); ++k) {
+            const double d = std::fmod(std::fabs(w.angles[k] - r.angles[k]), 360.0);
+            EXPECT_LT(std::min(d, 360.0 - d), 1e-9) << at << " angle " << k;
+        }
+        ASSERT_EQ(w.curves.size(), r.curves.size()) << at;
+        for (std::size_t k = 0; k < r.curves.size(); ++k) {
+            DsxSameCurve(wd, w.curves[k], rd, r.curves[k], at);
+        }
+    }
+}
+
+// The sample pair read and written again keeps every record: the tables as
+// declared (the layers, the one font, the colours, line types and widths),
+// each composite curve and figure with its kind (the sub-figures 部分図-1
+// and 部分図-2 of kind 1 and the attribute group of kind 3, not drawing
+// parts), each placement on its layer (0, none, for the three of the
+// sample) at its ratio (1:20, 1:10, 1:1), the title block, and every
+// record of the sheet and the figures as the file had it.
+TEST(DrawingSxfSample, SavedAgainEveryRecordKeepsItsKindCodesAndLayer)
+{
+    for (const char* name : {"D0LS004Z.SFC", "D0LS004Z.P21"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path from = DsxSample().parent_path() / name;
+        const std::string bytes = readFileBytes(from);
+        const SxfDocument read = std::string(name).ends_with(".P21") ? readP21(bytes, name) : readSfc(bytes, name);
+        ::tarvek::test_support::ScratchDir dir;
+        for (const char* to : {"again.sfc", "again.p21"}) {
+            SCOPED_TRACE(to);
+            Ct_dr5gen6Ctrl control;
+            ASSERT_EQ(control.LoadFile(from.string()), 1);
+            ASSERT_EQ(control.SaveFile((dir / to).string()), 1) << control.LastFailure();
+            const std::string again = readFileBytes(dir / to);
+            const SxfDocument written = std::string(to).ends_with(".p21") ? readP21(again, to) : readSfc(again, to);
+            EXPECT_FALSE(checkDocument(written).has_value());
+
+            EXPECT_EQ(written.layers, read.layers);
+            EXPECT_EQ(written.fonts, (std::vector<std::string>{"ＭＳ ゴシック"}));
+            EXPECT_EQ(written.fonts, read.fonts);
+            EXPECT_EQ(std::set<std::string>(written.preColours.begin(), written.preColours.end()),
+                      std::set<std::string>(read.preColours.begin(), read.preColours.end()));
+            EXPECT_EQ(std::set<std::string>(written.preLineTypes.begin(), written.preLineTypes.end()),
+                      std::set<std::string>(read.preLineTypes.begin(), read.preLineTypes.end()));
+            EXPECT_EQ(written.userColours, read.userColours);
+            EXPECT_EQ(std::set<double>(written.widths.begin(), written.widths.end()),
+                      std::set<double>(read.widths.begin(), read.widths.end()));
+
+            // The figures by name (the hatches' curves are compared through
+            // the hatches that name them).
+            EXPECT_EQ(written.assemblies.size(), read.assemblies.size());
+            auto figures = [](const SxfDocument& doc) {
+                std::map<std::string, const SxfAssembly*> out;
+                for (const SxfAssembly& a : doc.assemblies) {
+                    if (a.kind == SxfAssembly::Kind::Figure) {
+                        out[a.name] = &a;
+                    }
+                }
+                return out;
+            };
+            const auto writtenFigures = figures(written);
+            std::map<std::string, int> kinds;
+            for (const auto& [figureName, r] : figures(read)) {
+                const auto it = writtenFigures.find(figureName);
+                ASSERT_NE(it, writtenFigures.end()) << figureName;
+                kinds[figureName] = it->second->figureKind;
+                EXPECT_EQ(it->second->figureKind, r->figureKind) << figureName;
+                DsxSameRecords(written, it->second->members, read, r->members, figureName);
+            }
+            EXPECT_EQ(writtenFigures.size(), kinds.size());
+            EXPECT_EQ(kinds, (std::map<std::string, int>{
+                                 {"$$ATRU$$1$$背景色$$色$$0_0_0", 3}, {"部分図-1", 1}, {"部分図-2", 1}}));
+            // An AP202 file with a title block names its sheet by the title
+            // block's title (the sample's is one blank), having no place of
+            // its own for the sheet's name.
+            EXPECT_EQ(written.sheet.name, std::string(to).ends_with(".p21") ? std::string(" ") : read.sheet.name);
+            DsxSameRecords(written, written.sheet.members, read, read.sheet.members, "sheet");
+            std::map<std::string, std::tuple<int, double, double>> placed;
+            for (const SxfFeature& f : written.sheet.members) {
+                if (const auto* at = std::get_if<SfigLocate>(&f)) {
+                    placed[at->name] = {at->layer, at->ratioX, at->ratioY};
+                }
+            }
+            EXPECT_EQ(placed, (std::map<std::string, std::tuple<int, double, double>>{
+                                  {"$$ATRU$$1$$背景色$$色$$0_0_0", {0, 1.0, 1.0}},
+                                  {"部分図-1", {0, 0.05, 0.05}},
+                                  {"部分図-2", {0, 0.1, 0.1}}}));
+            EXPECT_EQ(DsxOf<DrawingAttribute>(written.sheet.members).size(), 1u);
+        }
+    }
+}
+
 TEST(DrawingSxfP21, TheCurvesAndTextsTheP21FileCarriesReadBackWhole)
 {
     // Lines, polylines, circles, arcs, ellipses, elliptic arcs, splines and

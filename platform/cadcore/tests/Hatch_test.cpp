@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <numbers>
 
@@ -203,6 +204,65 @@ TEST(CHatch, DrawsItsLinesAndItsEdgeWhenShown)
     EXPECT_EQ(canvas.calls[2], "polyline (0.000,0.000) (4.000,0.000) (4.000,4.000) (0.000,4.000) (0.000,0.000)");
     const auto copy = hatch.Clone();
     EXPECT_EQ(static_cast<const CHatch&>(*copy).GetHatchLines().size(), 1u);
+}
+
+CLine HatchRing(std::initializer_list<CDPoint> pts)
+{
+    CLine ring;
+    for (const CDPoint& p : pts)
+        ring.AddPt(p);
+    ring.SetClosed(true);
+    return ring;
+}
+
+// The square (0, 0)-(10, 10) at 0 degrees, spacing 2, offset 1: the lines
+// y = 1, 3, 5, 7, 9. A hole (4, 4)-(6, 6) cuts the line y = 5 at x = 4 and
+// x = 6; a second hole (1, 6)-(3, 8) the line y = 7 at x = 1 and x = 3. The
+// holes move, turn and mirror with the outline, a new Create has none, and
+// a shown edge draws them after the outline.
+TEST(CHatch, HolesAreLeftOutOfTheHatchedArea)
+{
+    const CLine square = HatchSquare();
+    CHatch hatch;
+    ASSERT_EQ(hatch.Create(&square, "_NORMAL_CROSS", 0.0, 2.0, 1.0), 5);
+    hatch.SetHoles({HatchRing({{4, 4}, {6, 4}, {6, 6}, {4, 6}}), HatchRing({{1, 6}, {3, 6}, {3, 8}, {1, 8}}),
+                    HatchRing({{8, 8}, {9, 9}})});
+    ASSERT_EQ(hatch.GetHoles().size(), 2u) << "a hole of two vertices is none";
+    EXPECT_TRUE(hatch.GetHoles()[0].IsClosed());
+    HatchExpectLines(
+        hatch.GetHatchLines(),
+        {{0, 1, 10, 1}, {0, 3, 10, 3}, {0, 5, 4, 5}, {6, 5, 10, 5}, {0, 7, 1, 7}, {3, 7, 10, 7}, {0, 9, 10, 9}},
+        "two holes");
+
+    CHatch moved = hatch;
+    moved.Move({1, 0});
+    EXPECT_DOUBLE_EQ(moved.GetHoles()[0].GetPt(0).x, 5.0);
+    HatchExpectLines({moved.GetHatchLines().begin() + 2, moved.GetHatchLines().begin() + 4},
+                     {{1, 5, 5, 5}, {7, 5, 11, 5}}, "moved");
+
+    // A quarter turn about (5, 5): the hole (4, 4)-(6, 6) stays, the other
+    // one's (1, 6) goes to (4, 1), and the lines stand upright at x = 9, 7,
+    // 5, 3, 1, cut at x = 5 and x = 3.
+    CHatch turned = hatch;
+    turned.Rotate({5, 5}, std::numbers::pi / 2.0);
+    EXPECT_NEAR(turned.GetHoles()[1].GetPt(0).x, 4.0, 1e-9);
+    EXPECT_NEAR(turned.GetHoles()[1].GetPt(0).y, 1.0, 1e-9);
+    EXPECT_EQ(turned.GetHatchLines().size(), 7u);
+
+    CHatch mirrored = hatch;
+    mirrored.Mirror({0, 5}, {10, 5});
+    EXPECT_NEAR(mirrored.GetHoles()[1].GetPt(0).y, 4.0, 1e-9);
+    EXPECT_EQ(mirrored.GetHatchLines().size(), 7u);
+
+    hatch.SetShowEdge(1);
+    test_support::RecordingCanvas canvas;
+    hatch.Draw(canvas, DrawMode::Final, {}, {});
+    EXPECT_NE(std::find(canvas.calls.begin(), canvas.calls.end(),
+                        "polyline (4.000,4.000) (6.000,4.000) (6.000,6.000) (4.000,6.000) (4.000,4.000)"),
+              canvas.calls.end());
+
+    ASSERT_EQ(hatch.Create(&square, "_NORMAL_CROSS", 0.0, 2.0, 1.0), 5);
+    EXPECT_TRUE(hatch.GetHoles().empty());
 }
 
 // An offset 1e17 times the spacing: k + 1 == k out there, and a walk by

@@ -14,6 +14,8 @@ void DrawingData::ResetForLoad()
     layers = CLayerActivation();
     lineTypes.SetDefaultLType();
     textStyles.clear();
+    sxfFonts.clear();
+    sxfTitleBlock.reset();
 }
 
 } // namespace tarvek::cad
