@@ -281,6 +281,14 @@ void CText::Mirror(const CDPoint& a, const CDPoint& b)
     }
 }
 
+void CText::Glyphs(Canvas& canvas, const CDPoint& lowerLeft, std::string_view text) const
+{
+    if (slant_ != 0.0)
+        canvas.SlantedText(lowerLeft, text, font_, height_, width_, angle_, slant_);
+    else
+        canvas.Text(lowerLeft, text, font_, height_, width_, angle_);
+}
+
 void CText::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const
 {
     if (rectMode_ != 0)
@@ -299,7 +307,7 @@ void CText::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const Can
         const double x = x0 + TextAlongShare(code_) * (length - TextRowLength(rows[k], width_, spacing_));
         const double y = y0 + kTextRowPitch * height_ * static_cast<double>(rows.size() - 1 - k);
         if (!vertical_) {
-            canvas.Text(cad::Rotate(CDPoint(x, y), angle_, org_) + offset, rows[k], font_, height_, width_, angle_);
+            Glyphs(canvas, cad::Rotate(CDPoint(x, y), angle_, org_) + offset, rows[k]);
             continue;
         }
         // Down the page: each character upright in its place along the
@@ -311,8 +319,7 @@ void CText::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const Can
             const std::size_t bytes = std::max<std::size_t>(1, utf8::sequenceLength(row, i));
             const std::string_view character = row.substr(i, std::min(bytes, row.size() - i));
             const double end = along + TextRowLength(character, width_, spacing_);
-            canvas.Text(cad::Rotate(CDPoint(end, y), RowAngle(), org_) + offset, character, font_, height_, width_,
-                        angle_);
+            Glyphs(canvas, cad::Rotate(CDPoint(end, y), RowAngle(), org_) + offset, character);
             along = end + spacing_;
             i += character.size();
         }

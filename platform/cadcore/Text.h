@@ -24,8 +24,8 @@
 // outline turned a further quarter turn clockwise, so that its rows run
 // downwards and follow one another from right to left, each character
 // standing upright at the angle in its place along the row. A text may
-// lean (its slant, as italics do); the slant is kept, the characters are
-// drawn upright.
+// lean (its slant, as italics do): the characters lean, the outline does
+// not.
 
 #include "platform/cadcore/Line.h"
 #include "platform/cadcore/Stroke.h"
@@ -124,6 +124,9 @@ private:
     // The direction the rows run in: the angle, a quarter turn less for a
     // vertical text.
     double RowAngle() const noexcept;
+    // Characters with their lower-left corner at `lowerLeft`, upright at the
+    // angle and leaning by the slant.
+    void Glyphs(Canvas& canvas, const CDPoint& lowerLeft, std::string_view text) const;
 
     std::string text_;
     CDPoint org_;

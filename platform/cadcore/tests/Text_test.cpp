@@ -293,8 +293,8 @@ TEST(CText, AVerticalTextRunsDownThePageWithItsCharactersUpright)
     test_support::RecordingCanvas canvas;
     t.Draw(canvas, DrawMode::Final, {}, {});
     ASSERT_EQ(canvas.calls.size(), 4u);
-    EXPECT_EQ(canvas.calls[2], "text (0.000,-4.000) あ  h4.000 w4.000 a0.000");
-    EXPECT_EQ(canvas.calls[3], "text (0.000,-8.000) い  h4.000 w4.000 a0.000");
+    EXPECT_EQ(canvas.calls[2], "text (0.000,-4.000) あ  h4.000 w4.000 a0.000 s0.250");
+    EXPECT_EQ(canvas.calls[3], "text (0.000,-8.000) い  h4.000 w4.000 a0.000 s0.250");
 
     const auto copy = t.Clone();
     EXPECT_TRUE(static_cast<const CText&>(*copy).IsVertical());
