@@ -761,17 +761,23 @@ private:
             d.y1 = a.y;
             d.x2 = b.x;
             d.y2 = b.y;
-            auto ext = [&](const CDPoint& end, const CDPoint& foot, double beyond) {
+            // From the measured point, the line drawn from its gap on.
+            auto ext = [&](const CDPoint& end, const CDPoint& foot, double beyond, double gap) {
                 ExtensionLine e;
                 const double len = std::hypot(end.x - foot.x, end.y - foot.y);
                 if (len == 0.0) {
                     return e;
                 }
-                return ExtensionFromTo(sp(foot), sp(CDPoint(end.x + (end.x - foot.x) * beyond / len,
-                                                            end.y + (end.y - foot.y) * beyond / len)));
+                e = ExtensionFromTo(sp(foot), sp(CDPoint(end.x + (end.x - foot.x) * beyond / len,
+                                                         end.y + (end.y - foot.y) * beyond / len)));
+                const double k = std::min(gap / len, 1.0);
+                const SxfPoint start = sp(CDPoint(foot.x + (end.x - foot.x) * k, foot.y + (end.y - foot.y) * k));
+                e.x1 = start.x;
+                e.y1 = start.y;
+                return e;
             };
-            d.ext1 = ext(p[0], p[2], line->GetExtension(0));
-            d.ext2 = ext(p[1], p[3], line->GetExtension(1));
+            d.ext1 = ext(p[0], p[2], line->GetExtension(0), line->GetGap(0));
+            d.ext2 = ext(p[1], p[3], line->GetExtension(1), line->GetGap(1));
             d.arrow1 = ArrowAt(p[0], o, z.GetMarkKind(0), mark);
             d.arrow2 = ArrowAt(p[1], o, z.GetMarkKind(1), mark);
             d.text = DimTextOf(z.GetText(), o);
@@ -1759,16 +1765,39 @@ private:
                     out.push_back(std::move(s));
                 },
                 [&](const LinearDim& d) {
-                    auto foot = [](const ExtensionLine& e, double x, double y) {
-                        return e.flag == 1 ? P(e.x1, e.y1) : P(x, y);
+                    // An extension line stands from its measured point, its
+                    // line drawn from where the file starts it: a gap before
+                    // it when that lies on the way to the dimension line;
+                    // else the line's start is taken for the measured point.
+                    struct Leg {
+                        CDPoint foot;
+                        double gap = 0.0;
                     };
-                    auto s = std::make_unique<CSizeLine>(
-                        At(P(d.x1, d.y1), inPlace), At(P(d.x2, d.y2), inPlace), At(foot(d.ext1, d.x1, d.y1), inPlace),
-                        At(foot(d.ext2, d.x2, d.y2), inPlace), Marks(d.arrow1, &d.arrow2));
+                    auto leg = [](const ExtensionLine& e, double x, double y) {
+                        if (e.flag != 1) {
+                            return Leg{P(x, y)};
+                        }
+                        const double vx = x - e.x0, vy = y - e.y0;
+                        const double len = std::hypot(vx, vy);
+                        const double wx = e.x1 - e.x0, wy = e.y1 - e.y0;
+                        if (len > 0.0) {
+                            const double along = (wx * vx + wy * vy) / len;
+                            const double across = std::fabs(wx * vy - wy * vx) / len;
+                            if (along > 0.0 && along < len && across <= 1e-6 * (1.0 + len)) {
+                                return Leg{P(e.x0, e.y0), along};
+                            }
+                        }
+                        return Leg{P(e.x1, e.y1)};
+                    };
+                    const Leg leg1 = leg(d.ext1, d.x1, d.y1), leg2 = leg(d.ext2, d.x2, d.y2);
+                    auto s = std::make_unique<CSizeLine>(At(P(d.x1, d.y1), inPlace), At(P(d.x2, d.y2), inPlace),
+                                                         At(leg1.foot, inPlace), At(leg2.foot, inPlace),
+                                                         Marks(d.arrow1, &d.arrow2));
                     auto beyond = [](const ExtensionLine& e, double x, double y) {
                         return e.flag == 1 ? std::hypot(e.x2 - x, e.y2 - y) : 0.0;
                     };
                     s->SetExtension(beyond(d.ext1, d.x1, d.y1), beyond(d.ext2, d.x2, d.y2));
+                    s->SetGap(leg1.gap, leg2.gap);
                     Dim(*s, d.attr, d.text, inPlace);
                     Keep(out, std::move(s), inPlace);
                 },

@@ -36,7 +36,8 @@
 // curves that are shown and hatch outlines as closed lines, hatch holes as
 // the hatch's holes; a diameter dimension as a linear one between its ends;
 // a clothoid as the polyline through its points; an externally defined
-// symbol as a point mark. Texts keep their angle, slant and writing down
+// symbol as a point mark; an extension line from its measured point with
+// the gap before where the file starts its line. Texts keep their angle, slant and writing down
 // the page. A placed figure's block keeps the figure (its members in its own
 // frame), its kind, its placement's turn and ratio and a placement on no
 // layer, and the drawing the file's fonts and the sheet's title block, so

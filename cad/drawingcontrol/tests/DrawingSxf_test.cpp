@@ -1084,10 +1084,8 @@ struct DsxValues {
 
 // A record's values but what the file says is not there (the points of an
 // extension line whose flag is 0, which other programs fill as they like)
-// and the two things our entities do not keep: the measured point of an
-// extension line apart from where its line starts (a dimension's extension
-// line is drawn from its start), and the place of a leader's text (a leader
-// sets its text beside its line).
+// and what our entities do not keep: the place of a leader's text (a
+// leader sets its text beside its line).
 DsxValues DsxValuesOf(const SxfFeature& f)
 {
     SxfFeature g = f;
@@ -1097,9 +1095,6 @@ DsxValues DsxValuesOf(const SxfFeature& f)
                 for (ExtensionLine* e : {&x.ext1, &x.ext2}) {
                     if (e->flag == 0) {
                         *e = ExtensionLine{};
-                    } else {
-                        e->x0 = e->x1;
-                        e->y0 = e->y1;
                     }
                 }
             }
