@@ -1850,7 +1850,7 @@ private:
                     auto line = LineOf(l.vertices, here);
                     auto s =
                         std::make_unique<CPulloutLine>(line.get(), l.text.flag == 1 ? l.text.text.str : std::string());
-                    Leader(*s, l.attr, l.arrowScale, l.text);
+                    Leader(*s, l.attr, l.arrowScale, l.text, here);
                     Keep(out, std::move(s), here);
                 },
                 [&](const Balloon& b) {
@@ -1888,7 +1888,8 @@ private:
             f);
     }
 
-    template <class L> void Leader(L& s, const CurveAttr& a, double arrowScale, const DimText& text)
+    template <class L>
+    void Leader(L& s, const CurveAttr& a, double arrowScale, const DimText& text, bool inPlace = false)
     {
         Attr(s, a.layer, Style(a.color, a.type, a.width));
         if (arrowScale > 0.0 && std::isfinite(arrowScale)) {
@@ -1902,7 +1903,21 @@ private:
             }
             s.GetLineText().SetSize(width, std::max(0.0, text.text.height), std::max(0.0, text.text.spacing));
             s.GetLineText().addStyle(FontName(text.text.font), 128);
-            s.SetTextOffset(s.GetTextOffset());
+            // The text where the file puts it: its lower-left corner from the
+            // shelf's left end, along the shelf and across it.
+            s.SetTextInset(0.0);
+            s.SetTextOffset(0.0);
+            const int points = s.GetLeader().GetSize();
+            if (points >= 2 && !(s.GetLeader().GetPt(points - 2) == s.GetLeader().GetPt(points - 1))) {
+                const CDPoint left = s.GetLineText().GetOrg();
+                const double angle = s.GetLineText().GetAngle();
+                CText file;
+                SetText(file, text.text);
+                const CDPoint corner = At(file.GetLowerLeft(), inPlace);
+                const double dx = corner.x - left.x, dy = corner.y - left.y;
+                s.SetTextInset(dx * std::cos(angle) + dy * std::sin(angle));
+                s.SetTextOffset(-dx * std::sin(angle) + dy * std::cos(angle));
+            }
         }
     }
 

@@ -1082,10 +1082,8 @@ struct DsxValues {
     }
 };
 
-// A record's values but what the file says is not there (the points of an
-// extension line whose flag is 0, which other programs fill as they like)
-// and what our entities do not keep: the place of a leader's text (a
-// leader sets its text beside its line).
+// A record's values but what the file says is not there: the points of an
+// extension line whose flag is 0, which other programs fill as they like.
 DsxValues DsxValuesOf(const SxfFeature& f)
 {
     SxfFeature g = f;
@@ -1097,13 +1095,6 @@ DsxValues DsxValuesOf(const SxfFeature& f)
                         *e = ExtensionLine{};
                     }
                 }
-            }
-            if constexpr (requires {
-                              x.vertices;
-                              x.text.text;
-                          }) {
-                x.text.text.x = 0.0;
-                x.text.text.y = 0.0;
             }
         },
         g);
