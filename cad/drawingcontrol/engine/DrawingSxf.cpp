@@ -1005,6 +1005,11 @@ private:
         enclosingRatio_.pop_back();
         enclosingKinds_.pop_back();
         --blockDepth_;
+        // A sub-figure's title block, as its file had it.
+        if (const auto title = d_.sxfFigureTitleBlocks.find(base);
+            figure != nullptr && (kind == 1 || kind == 2) && title != d_.sxfFigureTitleBlocks.end()) {
+            members.emplace_back(title->second);
+        }
         if (members.empty()) {
             return;
         }
@@ -1183,6 +1188,18 @@ public:
     {
         Layers();
         d_->sxfFonts = doc_.fonts;
+        // A sub-figure's title block, which no entity holds, by the
+        // figure's name: written again inside the figure.
+        for (const SxfAssembly& a : doc_.assemblies) {
+            if (a.kind != SxfAssembly::Kind::Figure) {
+                continue;
+            }
+            for (const SxfFeature& m : a.members) {
+                if (const auto* title = std::get_if<DrawingAttribute>(&m)) {
+                    d_->sxfFigureTitleBlocks[a.name] = *title;
+                }
+            }
+        }
         d_->lineTypes.InitLType();
         Sheet();
         // The line types with a line type and width first, in file order,
@@ -1879,7 +1896,7 @@ private:
                 [&](const FillTiles& h) { Hatch(h.layer, h.boundary, k, h.name, {}, out, inPlace); },
                 [&](const DrawingAttribute& a) {
                     // The sheet's title block, kept for the file written
-                    // again; one inside a sub-figure is not kept.
+                    // again (a sub-figure's are kept by Run).
                     if (depth_ == 0) {
                         d_->sxfTitleBlock = a;
                     }

@@ -37,13 +37,14 @@
 // the hatch's holes; a diameter dimension as a linear one between its ends;
 // a clothoid as the polyline through its points; an externally defined
 // symbol as a point mark; an extension line from its measured point with
-// the gap before where the file starts its line. Texts keep their angle, slant and writing down
-// the page. A placed figure's block keeps the figure (its members in its own
-// frame), its kind, its placement's turn and ratio and a placement on no
-// layer, and the drawing the file's fonts and the sheet's title block, so
-// that the file written again places, numbers and titles them as it did: a
-// figure whose kind may not stand where it is written (a sub-figure placed
-// twice or inside a figure) is written as a drawing part.
+// the gap before where the file starts its line; a leader's text where the
+// file puts it. Texts keep their angle, slant and writing down the page. A
+// placed figure's block keeps the figure, its kind, its placement's turn
+// and ratio and a placement on no layer, and the drawing the file's fonts
+// and the title blocks of the sheet and of its sub-figures, so that the
+// file written again places, numbers and titles them as it did: a figure
+// whose kind may not stand where it is written (a sub-figure placed twice
+// or inside a figure) is written as a drawing part.
 
 #include "platform/cadhost/engine/DrawingData.h"
 #include "platform/cadhost/engine/LoadProgress.h"

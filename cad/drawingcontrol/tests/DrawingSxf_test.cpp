@@ -917,7 +917,8 @@ TEST(DrawingSxfSample, SavedAsP21ItReadsBackWhole)
 // A small drawing of what SXF has beyond plain curves: a hatch of the
 // square (0, 0)-(10, 10) with the hole (4, 4)-(6, 6), a vertical text turned
 // 30 degrees and leaning 15, a sub-figure (kind 1) of one line 100 long
-// placed at 1:20 on no layer, a title block, and one font of its own.
+// and a title block of its own placed at 1:20 on no layer, the sheet's
+// title block, and one font of its own.
 SxfDocument DsxBeyondCurves()
 {
     SxfDocument doc;
@@ -943,6 +944,8 @@ SxfDocument DsxBeyondCurves()
     figure.name = "部分図-1";
     figure.figureKind = 1;
     figure.members.emplace_back(sxf::Line{{1, 1, 1, 3}, 0, 0, 100, 0});
+    figure.members.emplace_back(
+        DrawingAttribute{"事業", "工事", "区分", "部分図", "No.2", "種別", "1:20", 2024, 3, 16, "受注", "発注"});
     doc.assemblies.push_back(std::move(figure));
     FillHatching hatch;
     hatch.layer = 1;
@@ -998,6 +1001,8 @@ TEST(DrawingSxfEntities, HatchHolesTextsDownThePageSubFiguresAndTheTitleBlockRea
     EXPECT_NEAR(member.GetPt(1).x - member.GetPt(0).x, 5.0, 1e-9) << "100 at 1:20";
     ASSERT_TRUE(d->sxfTitleBlock.has_value());
     EXPECT_EQ(d->sxfTitleBlock->title, "図面名");
+    ASSERT_EQ(d->sxfFigureTitleBlocks.count("部分図-1"), 1u);
+    EXPECT_EQ(d->sxfFigureTitleBlocks.at("部分図-1").title, "部分図");
     EXPECT_EQ(d->sxfFonts, std::vector<std::string>{"ＭＳ ゴシック"});
 
     const SxfDocument written = DrawingToSxf(*d);
@@ -1030,7 +1035,8 @@ TEST(DrawingSxfEntities, HatchHolesTextsDownThePageSubFiguresAndTheTitleBlockRea
                                      [](const SxfAssembly& a) { return a.name == "部分図-1"; });
     ASSERT_NE(figure, written.assemblies.end());
     EXPECT_EQ(figure->figureKind, 1);
-    ASSERT_EQ(figure->members.size(), 1u);
+    ASSERT_EQ(figure->members.size(), 2u);
+    EXPECT_EQ(figure->members[1], doc.assemblies[2].members[1]) << "the sub-figure's title block";
     const auto& line = std::get<sxf::Line>(figure->members[0]);
     EXPECT_NEAR(line.ex - line.sx, 100.0, 1e-6) << "the figure at its own lengths";
     const auto titles = DsxOf<DrawingAttribute>(written.sheet.members);

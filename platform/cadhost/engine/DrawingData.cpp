@@ -16,6 +16,7 @@ void DrawingData::ResetForLoad()
     textStyles.clear();
     sxfFonts.clear();
     sxfTitleBlock.reset();
+    sxfFigureTitleBlocks.clear();
 }
 
 } // namespace tarvek::cad

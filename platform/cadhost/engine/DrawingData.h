@@ -17,6 +17,7 @@
 #include "platform/sxf/SxfDocument.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,10 +52,12 @@ public:
     std::vector<DxfTextStyle> textStyles;
     // What the SXF file the drawing was read from holds besides its
     // entities: its text fonts in their order (its texts' font codes stay
-    // what they were) and the title block of its sheet. An SXF file written
-    // again carries them.
+    // what they were), the title block of its sheet and those of its
+    // sub-figures, by the figure's name. An SXF file written again carries
+    // them.
     std::vector<std::string> sxfFonts;
     std::optional<sxf::DrawingAttribute> sxfTitleBlock;
+    std::map<std::string, sxf::DrawingAttribute> sxfFigureTitleBlocks;
 
     CObjManage& Manage() noexcept { return *manage_; }
     const CObjManage& Manage() const noexcept { return *manage_; }
