@@ -1966,6 +1966,8 @@ private:
             holes.push_back(std::move(hole));
         }
         auto s = std::make_unique<CHatch>();
+        // Kept by the restore below, which makes the lines once.
+        s->SetHoles(std::move(holes));
         if (!patterns.empty()) {
             Attr(*s, layer, Style(patterns.front().color, patterns.front().type, patterns.front().width));
             const CDPoint base(patterns.front().x, patterns.front().y);
@@ -1986,14 +1988,13 @@ private:
                 // family, the angle in degrees of the turn's normal form.
                 const double angle = NormalizeAngle(families.front().first) / (std::numbers::pi / 180.0);
                 s->RestoreStored(std::move(outline), pattern, angle, spacing, families.front().second, families,
-                                 At(base, true), std::move(holes));
+                                 At(base, true));
             } else {
-                s->RestoreStored(std::move(outline), pattern, patterns.front().angle, spacing, 0.0, families, base,
-                                 std::move(holes));
+                s->RestoreStored(std::move(outline), pattern, patterns.front().angle, spacing, 0.0, families, base);
             }
         } else {
             Attr(*s, layer, Style(c->color, c->type, c->width));
-            s->RestoreStored(std::move(outline), name, 0.0, 1.0, 0.0, {}, At(CDPoint(0, 0), inPlace), std::move(holes));
+            s->RestoreStored(std::move(outline), name, 0.0, 1.0, 0.0, {}, At(CDPoint(0, 0), inPlace));
         }
         s->SetShowEdge(c->flag == 1 ? 1 : 0);
         Keep(out, std::move(s), inPlace);
