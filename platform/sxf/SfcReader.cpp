@@ -656,7 +656,7 @@ private:
     std::string_view bytes_;
     std::string_view file_;
     std::vector<std::string_view> lines_;
-    std::deque<std::string> texts_; // the records' views point into these
+    std::deque<std::string> texts_;                  // the records' views point into these
     std::unordered_map<long long, int> recordLines_; // each record number and its line
     SxfDocument doc_;
     std::vector<SxfFeature> pending_;

@@ -897,21 +897,22 @@ TEST(P21Reader, RefusesChainsThatDoNotMatchNamingTheInstance)
         {"the widths' unit without its name",
          changed(s, "#10=(\r\nLENGTH_UNIT()\r\nNAMED_UNIT(*)\r\n", "#10=(\r\nLENGTH_UNIT()\r\n"), ", line 15, #10:",
          "a unit that is not (LENGTH_UNIT() NAMED_UNIT(*) SI_UNIT(.MILLI.,.METRE.)), but (LENGTH_UNIT SI_UNIT)"},
-        {"the widths' unit in metres", changed(s, "SI_UNIT(.MILLI.,.METRE.)", "SI_UNIT($,.METRE.)"), ", line 15, #10:",
-         "a unit that is not (LENGTH_UNIT() NAMED_UNIT(*) SI_UNIT(.MILLI.,.METRE.))"},
+        {"the widths' unit in metres", changed(s, "SI_UNIT(.MILLI.,.METRE.)", "SI_UNIT($,.METRE.)"),
+         ", line 15, #10:", "a unit that is not (LENGTH_UNIT() NAMED_UNIT(*) SI_UNIT(.MILLI.,.METRE.))"},
         {"the widths' unit of a fourth part",
          changed(s, "#10=(\r\nLENGTH_UNIT()\r\n", "#10=(\r\nLENGTH_UNIT()\r\nMASS_UNIT()\r\n"), ", line 15, #10:",
          "a unit that is not (LENGTH_UNIT() NAMED_UNIT(*) SI_UNIT(.MILLI.,.METRE.)), but (LENGTH_UNIT MASS_UNIT"},
-        {"the sheet's angle unit without its name", changed(s, "NAMED_UNIT(*)\r\nPLANE_ANGLE_UNIT()", "PLANE_ANGLE_UNIT()"),
-         ", #", "a unit that is not (NAMED_UNIT(*) PLANE_ANGLE_UNIT() SI_UNIT($,.RADIAN.))"},
+        {"the sheet's angle unit without its name",
+         changed(s, "NAMED_UNIT(*)\r\nPLANE_ANGLE_UNIT()", "PLANE_ANGLE_UNIT()"), ", #",
+         "a unit that is not (NAMED_UNIT(*) PLANE_ANGLE_UNIT() SI_UNIT($,.RADIAN.))"},
         {"the sheet's angle in degrees", changed(s, "SI_UNIT($,.RADIAN.)", "SI_UNIT($,.DEGREE.)"), ", #",
          "a unit that is not (NAMED_UNIT(*) PLANE_ANGLE_UNIT() SI_UNIT($,.RADIAN.))"},
         {"a context of three dimensions",
          changed(s, "GEOMETRIC_REPRESENTATION_CONTEXT(2)", "GEOMETRIC_REPRESENTATION_CONTEXT(3)"), ", #",
          "a context of other than two dimensions"},
         // The header: FILE_NAME on line 5, its author on line 7.
-        {"a control byte in a header string", changed(s, "\t\t(''),", "\t\t('\x04'),"), ", line 7: the header: ",
-         "a string with a byte that is not printable ASCII"},
+        {"a control byte in a header string", changed(s, "\t\t(''),", "\t\t('\x04'),"),
+         ", line 7: the header: ", "a string with a byte that is not printable ASCII"},
     };
     ExpectEachRefused(cases);
 }
