@@ -899,6 +899,15 @@ private:
                 boundary.holes.push_back(holeCode);
             }
         }
+        // A solid fill is SXF's colour fill, in the hatch's colour.
+        if (h.IsSolidFill()) {
+            FillColour f;
+            f.layer = LayerCode(h);
+            f.color = Attr(h).color;
+            f.boundary = std::move(boundary);
+            out.emplace_back(std::move(f));
+            return;
+        }
         const std::vector<std::pair<double, double>> families = h.GetFamilyValues();
         if (families.empty()) {
             ExternalHatch e;
@@ -1885,6 +1894,15 @@ private:
                 [&](const FillColour& h) {
                     const SxfAssembly* c = Curve(h.boundary.outline);
                     if (c == nullptr) {
+                        return;
+                    }
+                    if (!h.boundary.holes.empty()) {
+                        // A fill with holes: a solid hatch, which leaves them
+                        // bare, in the fill's colour.
+                        Hatch(h.layer, h.boundary, k, "SOLID", {}, out, inPlace);
+                        if (!out.empty() && out.back()->GetStrokeType() == stroke_type::kHatch) {
+                            Attr(*out.back(), h.layer, Style(h.color, c->type, c->width));
+                        }
                         return;
                     }
                     auto s = std::make_unique<CLine>(Outline(h.boundary.outline, k));

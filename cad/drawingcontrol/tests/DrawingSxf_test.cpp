@@ -915,7 +915,8 @@ TEST(DrawingSxfSample, SavedAsP21ItReadsBackWhole)
 }
 
 // A small drawing of what SXF has beyond plain curves: a hatch of the
-// square (0, 0)-(10, 10) with the hole (4, 4)-(6, 6), a vertical text turned
+// square (0, 0)-(10, 10) with the hole (4, 4)-(6, 6) and a red fill of them,
+// a vertical text turned
 // 30 degrees and leaning 15, a sub-figure (kind 1) of one line 100 long
 // and a title block of its own placed at 1:20 on no layer, the sheet's
 // title block, and one font of its own.
@@ -923,7 +924,7 @@ SxfDocument DsxBeyondCurves()
 {
     SxfDocument doc;
     doc.layers = {{"A", true}};
-    doc.preColours = {"black"};
+    doc.preColours = {"black", "red"};
     doc.preLineTypes = {"continuous"};
     doc.widths = {0.25};
     doc.fonts = {"ＭＳ ゴシック"};
@@ -952,6 +953,12 @@ SxfDocument DsxBeyondCurves()
     hatch.patterns = {HatchPattern{1, 1, 3, 0, 1, 2, 0}};
     hatch.boundary = {1, {2}};
     doc.sheet.members.emplace_back(hatch);
+    // The same square filled red but for the hole.
+    FillColour fill;
+    fill.layer = 1;
+    fill.color = 2;
+    fill.boundary = {1, {2}};
+    doc.sheet.members.emplace_back(fill);
     TextString text;
     text.layer = 1;
     text.color = 1;
@@ -975,11 +982,12 @@ TEST(DrawingSxfEntities, HatchHolesTextsDownThePageSubFiguresAndTheTitleBlockRea
     ASSERT_FALSE(checkDocument(doc).has_value()) << checkDocument(doc)->what;
     const auto d = DrawingFromSxf(doc, DrawingData());
     const CHatch* hatch = nullptr;
+    const CHatch* solid = nullptr;
     const CText* text = nullptr;
     const CBlock* block = nullptr;
     for (const CStroke& s : d->Manage().GetStrokeList()) {
         if (const auto* h = dynamic_cast<const CHatch*>(&s))
-            hatch = h;
+            (h->IsSolidFill() ? solid : hatch) = h;
         if (const auto* t = dynamic_cast<const CText*>(&s))
             text = t;
         if (const auto* b = dynamic_cast<const CBlock*>(&s))
@@ -988,6 +996,9 @@ TEST(DrawingSxfEntities, HatchHolesTextsDownThePageSubFiguresAndTheTitleBlockRea
     ASSERT_NE(hatch, nullptr);
     EXPECT_EQ(hatch->GetHoles().size(), 1u);
     EXPECT_EQ(hatch->GetHatchLines().size(), 6u);
+    ASSERT_NE(solid, nullptr) << "a fill with a hole is a solid hatch";
+    EXPECT_EQ(solid->GetHoles().size(), 1u);
+    EXPECT_EQ(d->lineTypes.GetLtype(solid->GetLineType())->GetPrintColor(), 0x0000FFu) << "red";
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->IsVertical());
     EXPECT_NEAR(text->GetAngle(), std::numbers::pi / 6.0, 1e-12);
@@ -1021,6 +1032,10 @@ TEST(DrawingSxfEntities, HatchHolesTextsDownThePageSubFiguresAndTheTitleBlockRea
         EXPECT_NEAR(ring[i].x, expected[i].x, 1e-9);
         EXPECT_NEAR(ring[i].y, expected[i].y, 1e-9);
     }
+    const auto fills = DsxOf<FillColour>(written.sheet.members);
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].color, 2);
+    EXPECT_EQ(fills[0].boundary.holes.size(), 1u);
     const auto texts = DsxOf<TextString>(written.sheet.members);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text.direction, 2);
