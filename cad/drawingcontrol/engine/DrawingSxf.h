@@ -34,7 +34,8 @@
 // every feature: placed composite figures as blocks at their place, their
 // members scaled by the placement's ratio and turned by its angle; composite
 // curves that are shown and hatch outlines as closed lines, hatch holes as
-// the hatch's holes; a diameter dimension as a linear one between its ends;
+// the hatch's holes, a colour fill as a filled closed line, or with holes
+// as a solid hatch (which a save writes as a colour fill again); a diameter dimension as a linear one between its ends;
 // a clothoid as the polyline through its points; an externally defined
 // symbol as a point mark; an extension line from its measured point with
 // the gap before where the file starts its line; a leader's text where the

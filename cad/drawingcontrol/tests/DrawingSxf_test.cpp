@@ -30,10 +30,12 @@
 #include "testsupport/LeftoverSaves.h"
 #include "testsupport/ScratchDir.h"
 
+#include "common/AtomicFile.h"
 #include "common/FileError.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -42,6 +44,9 @@
 #include <set>
 #include <tuple>
 #include <typeinfo>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tarvek::cad {
 namespace {
@@ -1522,6 +1527,54 @@ TEST(DrawingSxfControl, OpenAndSaveRemoveTheHiddenFilesOfKilledSavesBesideTheDra
         }
         EXPECT_EQ(control.Document().Data().Manage().GetStrokeList().GetCount(), 1);
     }
+}
+
+// A save of plan.p21 killed midway in a process of its own (half the file
+// written to its temporary, then SIGKILL): the old plan.p21 stays whole and
+// the temporary stays beside it, named with the dead saver's process id,
+// until the control opens another drawing of the folder, which removes it.
+TEST(DrawingSxfControl, ASaveKilledMidwayKeepsTheOldFileAndTheNextOpenRemovesItsTemporary)
+{
+    ::tarvek::test_support::ScratchDir dir;
+    test::RecordingSink sink;
+    Ct_dr5gen6Ctrl control;
+    DsxControlWithALine(control, sink);
+    ASSERT_EQ(control.SaveFile((dir / "plan.p21").string()), 1);
+    ASSERT_EQ(control.SaveFile((dir / "other.sfc").string()), 1);
+    const std::string before = readFileBytes(dir / "plan.p21");
+
+    const pid_t saver = ::fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        AtomicFile half(dir / "plan.p21");
+        half.append(before.substr(0, before.size() / 2));
+        half.append(std::string(1 << 20, ' ')); // past the buffer: on the disk
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(readFileBytes(dir / "plan.p21"), before);
+    auto temporaries = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with(".plan.p21.~tvk.")) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    };
+    const std::vector<std::string> left = temporaries();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_NE(left[0].find("." + std::to_string(saver) + "."), std::string::npos) << left[0];
+    EXPECT_GT(std::filesystem::file_size(dir / left[0]), before.size() / 2);
+
+    Ct_dr5gen6Ctrl next;
+    ASSERT_EQ(next.LoadFile((dir / "other.sfc").string()), 1);
+    EXPECT_TRUE(temporaries().empty());
+    EXPECT_EQ(readFileBytes(dir / "plan.p21"), before);
 }
 
 } // namespace
