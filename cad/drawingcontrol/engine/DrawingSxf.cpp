@@ -283,6 +283,7 @@ private:
     // name and the same members share one definition.
     std::map<std::string, std::vector<std::tuple<std::vector<SxfFeature>, std::string, int>>> figures_;
     std::set<std::string> figureNames_;
+    bool figureTitleWritten_ = false;
     std::vector<int> enclosingKinds_;    // of the figures being written, outermost first
     std::vector<double> enclosingRatio_; // their ratios, the same way
     int blockDepth_ = 0;
@@ -1014,10 +1015,13 @@ private:
         enclosingRatio_.pop_back();
         enclosingKinds_.pop_back();
         --blockDepth_;
-        // A sub-figure's title block, as its file had it.
-        if (const auto title = d_.sxfFigureTitleBlocks.find(base);
-            figure != nullptr && (kind == 1 || kind == 2) && title != d_.sxfFigureTitleBlocks.end()) {
+        // A sub-figure's title block, as its file had it, unless the drawing
+        // has one already: an AP202 file holds one title block.
+        if (const auto title = d_.sxfFigureTitleBlocks.find(base); !d_.sxfTitleBlock && !figureTitleWritten_ &&
+                                                                   figure != nullptr && (kind == 1 || kind == 2) &&
+                                                                   title != d_.sxfFigureTitleBlocks.end()) {
             members.emplace_back(title->second);
+            figureTitleWritten_ = true;
         }
         if (members.empty()) {
             return;

@@ -45,7 +45,9 @@
 // and the title blocks of the sheet and of its sub-figures, so that the
 // file written again places, numbers and titles them as it did: a figure
 // whose kind may not stand where it is written (a sub-figure placed twice
-// or inside a figure) is written as a drawing part.
+// or inside a figure) is written as a drawing part, and a sub-figure's
+// title block is written only when the sheet has none (one title block a
+// drawing, as an AP202 file holds).
 
 #include "platform/cadhost/engine/DrawingData.h"
 #include "platform/cadhost/engine/LoadProgress.h"

@@ -919,151 +919,6 @@ TEST(DrawingSxfSample, SavedAsP21ItReadsBackWhole)
     DsxRoundTrip("again.p21");
 }
 
-// A small drawing of what SXF has beyond plain curves: a hatch of the
-// square (0, 0)-(10, 10) with the hole (4, 4)-(6, 6) and a red fill of them,
-// a vertical text turned
-// 30 degrees and leaning 15, a sub-figure (kind 1) of one line 100 long
-// and a title block of its own placed at 1:20 on no layer, the sheet's
-// title block, and one font of its own.
-SxfDocument DsxBeyondCurves()
-{
-    SxfDocument doc;
-    doc.layers = {{"A", true}};
-    doc.preColours = {"black", "red"};
-    doc.preLineTypes = {"continuous"};
-    doc.widths = {0.25};
-    doc.fonts = {"ＭＳ ゴシック"};
-    auto curve = [](std::vector<SxfPoint> pts) {
-        SxfAssembly a;
-        a.kind = SxfAssembly::Kind::CompositeCurve;
-        a.color = 1;
-        a.type = 1;
-        a.width = 3;
-        a.flag = 1;
-        a.members.emplace_back(sxf::Polyline{{0, 0, 0, 0}, std::move(pts)});
-        return a;
-    };
-    doc.assemblies.push_back(curve({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}));
-    doc.assemblies.push_back(curve({{4, 4}, {6, 4}, {6, 6}, {4, 6}, {4, 4}}));
-    SxfAssembly figure;
-    figure.kind = SxfAssembly::Kind::Figure;
-    figure.name = "部分図-1";
-    figure.figureKind = 1;
-    figure.members.emplace_back(sxf::Line{{1, 1, 1, 3}, 0, 0, 100, 0});
-    figure.members.emplace_back(
-        DrawingAttribute{"事業", "工事", "区分", "部分図", "No.2", "種別", "1:20", 2024, 3, 16, "受注", "発注"});
-    doc.assemblies.push_back(std::move(figure));
-    FillHatching hatch;
-    hatch.layer = 1;
-    hatch.patterns = {HatchPattern{1, 1, 3, 0, 1, 2, 0}};
-    hatch.boundary = {1, {2}};
-    doc.sheet.members.emplace_back(hatch);
-    // The same square filled red but for the hole.
-    FillColour fill;
-    fill.layer = 1;
-    fill.color = 2;
-    fill.boundary = {1, {2}};
-    doc.sheet.members.emplace_back(fill);
-    TextString text;
-    text.layer = 1;
-    text.color = 1;
-    text.text = TextBlock{1, "あい", 20, 20, 4, 8, 0, 30, 15, 1, 2};
-    doc.sheet.members.emplace_back(text);
-    doc.sheet.members.emplace_back(SfigLocate{0, "部分図-1", 50, 50, 0, 0.05, 0.05});
-    doc.sheet.members.emplace_back(
-        DrawingAttribute{"事業", "工事", "区分", "図面名", "No.1", "種別", "1:20", 2024, 3, 15, "受注", "発注"});
-    doc.sheet.name = "図面-1";
-    return doc;
-}
-
-// Read, the drawing holds them as they are: the hatch its hole (the line
-// y = 5 cut in two: six lines of five), the text down the page at its angle
-// and slant, the block the sub-figure's kind, ratio and no layer, the
-// drawing the title block and the font. Written again, each is the record
-// it was, and the file is well formed to the strict reader.
-TEST(DrawingSxfEntities, HatchHolesTextsDownThePageSubFiguresAndTheTitleBlockReadAndWrittenAsTheyAre)
-{
-    const SxfDocument doc = DsxBeyondCurves();
-    ASSERT_FALSE(checkDocument(doc).has_value()) << checkDocument(doc)->what;
-    const auto d = DrawingFromSxf(doc, DrawingData());
-    const CHatch* hatch = nullptr;
-    const CHatch* solid = nullptr;
-    const CText* text = nullptr;
-    const CBlock* block = nullptr;
-    for (const CStroke& s : d->Manage().GetStrokeList()) {
-        if (const auto* h = dynamic_cast<const CHatch*>(&s))
-            (h->IsSolidFill() ? solid : hatch) = h;
-        if (const auto* t = dynamic_cast<const CText*>(&s))
-            text = t;
-        if (const auto* b = dynamic_cast<const CBlock*>(&s))
-            block = b;
-    }
-    ASSERT_NE(hatch, nullptr);
-    EXPECT_EQ(hatch->GetHoles().size(), 1u);
-    EXPECT_EQ(hatch->GetHatchLines().size(), 6u);
-    ASSERT_NE(solid, nullptr) << "a fill with a hole is a solid hatch";
-    EXPECT_EQ(solid->GetHoles().size(), 1u);
-    EXPECT_EQ(d->lineTypes.GetLtype(solid->GetLineType())->GetPrintColor(), 0x0000FFu) << "red";
-    ASSERT_NE(text, nullptr);
-    EXPECT_TRUE(text->IsVertical());
-    EXPECT_NEAR(text->GetAngle(), std::numbers::pi / 6.0, 1e-12);
-    EXPECT_NEAR(text->GetSlant(), std::numbers::pi / 12.0, 1e-12);
-    ASSERT_NE(block, nullptr);
-    EXPECT_EQ(block->GetInsert().figureKind, 1);
-    EXPECT_TRUE(block->GetInsert().onNoLayer);
-    EXPECT_DOUBLE_EQ(block->GetInsert().scaleX, 0.05);
-    ASSERT_EQ(block->GetCount(), 1);
-    const auto& member = dynamic_cast<const CLine&>(block->GetAt(0));
-    EXPECT_NEAR(member.GetPt(1).x - member.GetPt(0).x, 5.0, 1e-9) << "100 at 1:20";
-    ASSERT_TRUE(d->sxfTitleBlock.has_value());
-    EXPECT_EQ(d->sxfTitleBlock->title, "図面名");
-    ASSERT_EQ(d->sxfFigureTitleBlocks.count("部分図-1"), 1u);
-    EXPECT_EQ(d->sxfFigureTitleBlocks.at("部分図-1").title, "部分図");
-    EXPECT_EQ(d->sxfFonts, std::vector<std::string>{"ＭＳ ゴシック"});
-
-    const SxfDocument written = DrawingToSxf(*d);
-    ASSERT_FALSE(checkDocument(written).has_value()) << checkDocument(written)->what;
-    EXPECT_EQ(readSfc(writeSfc(written), "again.sfc").sheet.members.size(), written.sheet.members.size());
-    EXPECT_EQ(written.fonts, std::vector<std::string>{"ＭＳ ゴシック"});
-    const auto hatches = DsxOf<FillHatching>(written.sheet.members);
-    ASSERT_EQ(hatches.size(), 1u);
-    ASSERT_EQ(hatches[0].boundary.holes.size(), 1u);
-    const SxfAssembly& hole = written.assemblies.at(static_cast<std::size_t>(hatches[0].boundary.holes[0] - 1));
-    ASSERT_EQ(hole.members.size(), 1u);
-    const auto& ring = std::get<sxf::Polyline>(hole.members[0]).points;
-    const std::vector<SxfPoint> expected{{4, 4}, {6, 4}, {6, 6}, {4, 6}, {4, 4}};
-    ASSERT_EQ(ring.size(), expected.size());
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-        EXPECT_NEAR(ring[i].x, expected[i].x, 1e-9);
-        EXPECT_NEAR(ring[i].y, expected[i].y, 1e-9);
-    }
-    const auto fills = DsxOf<FillColour>(written.sheet.members);
-    ASSERT_EQ(fills.size(), 1u);
-    EXPECT_EQ(fills[0].color, 2);
-    EXPECT_EQ(fills[0].boundary.holes.size(), 1u);
-    const auto texts = DsxOf<TextString>(written.sheet.members);
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].text.direction, 2);
-    EXPECT_NEAR(texts[0].text.angle, 30.0, 1e-9);
-    EXPECT_NEAR(texts[0].text.slant, 15.0, 1e-9);
-    EXPECT_EQ(texts[0].text.font, 1);
-    const auto placed = DsxOf<SfigLocate>(written.sheet.members);
-    ASSERT_EQ(placed.size(), 1u);
-    EXPECT_EQ(placed[0].layer, 0);
-    EXPECT_NEAR(placed[0].ratioX, 0.05, 1e-12);
-    const auto figure = std::find_if(written.assemblies.begin(), written.assemblies.end(),
-                                     [](const SxfAssembly& a) { return a.name == "部分図-1"; });
-    ASSERT_NE(figure, written.assemblies.end());
-    EXPECT_EQ(figure->figureKind, 1);
-    ASSERT_EQ(figure->members.size(), 2u);
-    EXPECT_EQ(figure->members[1], doc.assemblies[2].members[1]) << "the sub-figure's title block";
-    const auto& line = std::get<sxf::Line>(figure->members[0]);
-    EXPECT_NEAR(line.ex - line.sx, 100.0, 1e-6) << "the figure at its own lengths";
-    const auto titles = DsxOf<DrawingAttribute>(written.sheet.members);
-    ASSERT_EQ(titles.size(), 1u);
-    EXPECT_EQ(titles[0], std::get<DrawingAttribute>(doc.sheet.members.back()));
-}
-
 // A feature's values by their sort, as its fields give them: codes and
 // flags, strings, lengths (points, radii, sizes) and angles and ratios.
 struct DsxValues {
@@ -1173,6 +1028,180 @@ void DsxSameRecords(const SxfDocument& wd, const std::vector<SxfFeature>& writte
             DsxSameCurve(wd, w.curves[k], rd, r.curves[k], at);
         }
     }
+}
+
+// A small drawing of what SXF has beyond plain curves: a hatch of the
+// square (0, 0)-(10, 10) with the hole (4, 4)-(6, 6) and a red fill of them,
+// a vertical text turned
+// 30 degrees and leaning 15, a sub-figure (kind 1) of one line 100 long
+// and a title block of its own placed at 1:20 on no layer, the sheet's
+// title block, and one font of its own.
+SxfDocument DsxBeyondCurves()
+{
+    SxfDocument doc;
+    doc.layers = {{"A", true}};
+    doc.preColours = {"black", "red"};
+    doc.preLineTypes = {"continuous"};
+    doc.widths = {0.25};
+    doc.fonts = {"ＭＳ ゴシック"};
+    auto curve = [](std::vector<SxfPoint> pts) {
+        SxfAssembly a;
+        a.kind = SxfAssembly::Kind::CompositeCurve;
+        a.color = 1;
+        a.type = 1;
+        a.width = 3;
+        a.flag = 1;
+        a.members.emplace_back(sxf::Polyline{{0, 0, 0, 0}, std::move(pts)});
+        return a;
+    };
+    doc.assemblies.push_back(curve({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}));
+    doc.assemblies.push_back(curve({{4, 4}, {6, 4}, {6, 6}, {4, 6}, {4, 4}}));
+    SxfAssembly figure;
+    figure.kind = SxfAssembly::Kind::Figure;
+    figure.name = "部分図-1";
+    figure.figureKind = 1;
+    figure.members.emplace_back(sxf::Line{{1, 1, 1, 3}, 0, 0, 100, 0});
+    figure.members.emplace_back(
+        DrawingAttribute{"事業", "工事", "区分", "部分図", "No.2", "種別", "1:20", 2024, 3, 16, "受注", "発注"});
+    doc.assemblies.push_back(std::move(figure));
+    FillHatching hatch;
+    hatch.layer = 1;
+    hatch.patterns = {HatchPattern{1, 1, 3, 0, 1, 2, 0}};
+    hatch.boundary = {1, {2}};
+    doc.sheet.members.emplace_back(hatch);
+    // The same square filled red but for the hole.
+    FillColour fill;
+    fill.layer = 1;
+    fill.color = 2;
+    fill.boundary = {1, {2}};
+    doc.sheet.members.emplace_back(fill);
+    TextString text;
+    text.layer = 1;
+    text.color = 1;
+    text.text = TextBlock{1, "あい", 20, 20, 4, 8, 0, 30, 15, 1, 2};
+    doc.sheet.members.emplace_back(text);
+    doc.sheet.members.emplace_back(SfigLocate{0, "部分図-1", 50, 50, 0, 0.05, 0.05});
+    doc.sheet.members.emplace_back(
+        DrawingAttribute{"事業", "工事", "区分", "図面名", "No.1", "種別", "1:20", 2024, 3, 15, "受注", "発注"});
+    doc.sheet.name = "図面-1";
+    return doc;
+}
+
+// Read, the drawing holds them as they are: the hatch its hole (the line
+// y = 5 cut in two: six lines of five), the text down the page at its angle
+// and slant, the block the sub-figure's kind, ratio and no layer, the
+// drawing the title block and the font. Written again, each is the record
+// it was, and the file is well formed to the strict reader.
+TEST(DrawingSxfEntities, HatchHolesTextsDownThePageSubFiguresAndTheTitleBlockReadAndWrittenAsTheyAre)
+{
+    const SxfDocument doc = DsxBeyondCurves();
+    ASSERT_FALSE(checkDocument(doc).has_value()) << checkDocument(doc)->what;
+    const auto d = DrawingFromSxf(doc, DrawingData());
+    const CHatch* hatch = nullptr;
+    const CHatch* solid = nullptr;
+    const CText* text = nullptr;
+    const CBlock* block = nullptr;
+    for (const CStroke& s : d->Manage().GetStrokeList()) {
+        if (const auto* h = dynamic_cast<const CHatch*>(&s))
+            (h->IsSolidFill() ? solid : hatch) = h;
+        if (const auto* t = dynamic_cast<const CText*>(&s))
+            text = t;
+        if (const auto* b = dynamic_cast<const CBlock*>(&s))
+            block = b;
+    }
+    ASSERT_NE(hatch, nullptr);
+    EXPECT_EQ(hatch->GetHoles().size(), 1u);
+    EXPECT_EQ(hatch->GetHatchLines().size(), 6u);
+    ASSERT_NE(solid, nullptr) << "a fill with a hole is a solid hatch";
+    EXPECT_EQ(solid->GetHoles().size(), 1u);
+    EXPECT_EQ(d->lineTypes.GetLtype(solid->GetLineType())->GetPrintColor(), 0x0000FFu) << "red";
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->IsVertical());
+    EXPECT_NEAR(text->GetAngle(), std::numbers::pi / 6.0, 1e-12);
+    EXPECT_NEAR(text->GetSlant(), std::numbers::pi / 12.0, 1e-12);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->GetInsert().figureKind, 1);
+    EXPECT_TRUE(block->GetInsert().onNoLayer);
+    EXPECT_DOUBLE_EQ(block->GetInsert().scaleX, 0.05);
+    ASSERT_EQ(block->GetCount(), 1);
+    const auto& member = dynamic_cast<const CLine&>(block->GetAt(0));
+    EXPECT_NEAR(member.GetPt(1).x - member.GetPt(0).x, 5.0, 1e-9) << "100 at 1:20";
+    ASSERT_TRUE(d->sxfTitleBlock.has_value());
+    EXPECT_EQ(d->sxfTitleBlock->title, "図面名");
+    ASSERT_EQ(d->sxfFigureTitleBlocks.count("部分図-1"), 1u);
+    EXPECT_EQ(d->sxfFigureTitleBlocks.at("部分図-1").title, "部分図");
+    EXPECT_EQ(d->sxfFonts, std::vector<std::string>{"ＭＳ ゴシック"});
+
+    const SxfDocument written = DrawingToSxf(*d);
+    ASSERT_FALSE(checkDocument(written).has_value()) << checkDocument(written)->what;
+    // Both files carry it all: the records of the AP202 file read back are
+    // those of the feature-comment one.
+    const SxfDocument sfc = readSfc(writeSfc(written), "again.sfc");
+    const SxfDocument p21 = readP21(writeP21(written), "again.p21");
+    EXPECT_EQ(sfc.sheet.members.size(), written.sheet.members.size());
+    DsxSameRecords(p21, p21.sheet.members, sfc, sfc.sheet.members, "p21 against sfc");
+    for (const auto* back : {&sfc, &p21}) {
+        const auto t = DsxOf<TextString>(back->sheet.members);
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0].text.direction, 2);
+        EXPECT_NEAR(t[0].text.slant, 15.0, 1e-9);
+        EXPECT_EQ(DsxOf<DrawingAttribute>(back->sheet.members).size(), 1u);
+    }
+    EXPECT_EQ(written.fonts, std::vector<std::string>{"ＭＳ ゴシック"});
+    const auto hatches = DsxOf<FillHatching>(written.sheet.members);
+    ASSERT_EQ(hatches.size(), 1u);
+    ASSERT_EQ(hatches[0].boundary.holes.size(), 1u);
+    const SxfAssembly& hole = written.assemblies.at(static_cast<std::size_t>(hatches[0].boundary.holes[0] - 1));
+    ASSERT_EQ(hole.members.size(), 1u);
+    const auto& ring = std::get<sxf::Polyline>(hole.members[0]).points;
+    const std::vector<SxfPoint> expected{{4, 4}, {6, 4}, {6, 6}, {4, 6}, {4, 4}};
+    ASSERT_EQ(ring.size(), expected.size());
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        EXPECT_NEAR(ring[i].x, expected[i].x, 1e-9);
+        EXPECT_NEAR(ring[i].y, expected[i].y, 1e-9);
+    }
+    const auto fills = DsxOf<FillColour>(written.sheet.members);
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].color, 2);
+    EXPECT_EQ(fills[0].boundary.holes.size(), 1u);
+    const auto texts = DsxOf<TextString>(written.sheet.members);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text.direction, 2);
+    EXPECT_NEAR(texts[0].text.angle, 30.0, 1e-9);
+    EXPECT_NEAR(texts[0].text.slant, 15.0, 1e-9);
+    EXPECT_EQ(texts[0].text.font, 1);
+    const auto placed = DsxOf<SfigLocate>(written.sheet.members);
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0].layer, 0);
+    EXPECT_NEAR(placed[0].ratioX, 0.05, 1e-12);
+    const auto figure = std::find_if(written.assemblies.begin(), written.assemblies.end(),
+                                     [](const SxfAssembly& a) { return a.name == "部分図-1"; });
+    ASSERT_NE(figure, written.assemblies.end());
+    EXPECT_EQ(figure->figureKind, 1);
+    // One title block a drawing, as an AP202 file holds: the sheet's.
+    ASSERT_EQ(figure->members.size(), 1u);
+    const auto& line = std::get<sxf::Line>(figure->members[0]);
+    EXPECT_NEAR(line.ex - line.sx, 100.0, 1e-6) << "the figure at its own lengths";
+    const auto titles = DsxOf<DrawingAttribute>(written.sheet.members);
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(titles[0], std::get<DrawingAttribute>(doc.sheet.members.back()));
+
+    // Without the sheet's, the sub-figure's title block is written in it
+    // again; the AP202 file holds it as the drawing's (it has no place for
+    // a title block in a figure).
+    SxfDocument untitled = doc;
+    untitled.sheet.members.pop_back();
+    const SxfDocument again = DrawingToSxf(*DrawingFromSxf(untitled, DrawingData()));
+    EXPECT_TRUE(DsxOf<DrawingAttribute>(again.sheet.members).empty());
+    const auto sub = std::find_if(again.assemblies.begin(), again.assemblies.end(),
+                                  [](const SxfAssembly& a) { return a.name == "部分図-1"; });
+    ASSERT_NE(sub, again.assemblies.end());
+    ASSERT_EQ(sub->members.size(), 2u);
+    EXPECT_EQ(sub->members[1], doc.assemblies[2].members[1]);
+    const SxfDocument subP21 = readP21(writeP21(again), "again.p21");
+    const auto held = DsxOf<DrawingAttribute>(subP21.sheet.members);
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0], std::get<DrawingAttribute>(doc.assemblies[2].members[1]));
 }
 
 // The sample pair read and written again keeps every record: the tables as
