@@ -1606,5 +1606,51 @@ TEST(DrawingSxfControl, ASaveKilledMidwayKeepsTheOldFileAndTheNextOpenRemovesIts
     EXPECT_EQ(readFileBytes(dir / "plan.p21"), before);
 }
 
+
+// An SXF drawing saved as .dvx or DXF opens again with every entity of the
+// sample by kind, and the small drawing's hatch and colour fill each with
+// their hole, the text at its angle and the sub-figure at its ratio.
+TEST(DrawingSxfControl, SavedAsDvxOrDxfItOpensWithEveryEntityAndTheHatchHoles)
+{
+    ::tarvek::test_support::ScratchDir dir;
+    sxf::saveSfc(dir / "small.sfc", DsxBeyondCurves());
+    for (const char* name : {"again.dvx", "again.dxf"}) {
+        SCOPED_TRACE(name);
+        Ct_dr5gen6Ctrl sample;
+        ASSERT_EQ(sample.LoadFile(DsxSample().string()), 1);
+        const std::string samplePath = (dir / (std::string("sample-") + name)).string();
+        ASSERT_EQ(sample.SaveFile(samplePath), 1) << sample.LastFailure();
+        Ct_dr5gen6Ctrl sampleBack;
+        ASSERT_EQ(sampleBack.LoadFile(samplePath), 1);
+        ASSERT_TRUE(sampleBack.LastFailure().empty()) << sampleBack.LastFailure();
+        EXPECT_EQ(DsxCounts(sampleBack.Document().Data()), DsxSampleCounts());
+
+        Ct_dr5gen6Ctrl small;
+        ASSERT_EQ(small.LoadFile((dir / "small.sfc").string()), 1);
+        ASSERT_TRUE(small.LastFailure().empty()) << small.LastFailure();
+        ASSERT_EQ(small.SaveFile((dir / name).string()), 1) << small.LastFailure();
+        Ct_dr5gen6Ctrl back;
+        ASSERT_EQ(back.LoadFile((dir / name).string()), 1);
+        ASSERT_TRUE(back.LastFailure().empty()) << back.LastFailure();
+        const DrawingData& d = back.Document().Data();
+        std::vector<std::pair<bool, std::size_t>> hatches; // solid, holes
+        const CText* text = nullptr;
+        const CBlock* block = nullptr;
+        for (const CStroke& s : d.Manage().GetStrokeList()) {
+            if (const auto* h = dynamic_cast<const CHatch*>(&s))
+                hatches.emplace_back(h->IsSolidFill(), h->GetHoles().size());
+            if (const auto* t = dynamic_cast<const CText*>(&s))
+                text = t;
+            if (const auto* b = dynamic_cast<const CBlock*>(&s))
+                block = b;
+        }
+        EXPECT_EQ(hatches, (std::vector<std::pair<bool, std::size_t>>{{false, 1}, {true, 1}}));
+        ASSERT_NE(text, nullptr);
+        EXPECT_NEAR(text->GetAngle(), std::numbers::pi / 6.0, 1e-9) << "30 degrees";
+        ASSERT_NE(block, nullptr);
+        EXPECT_DOUBLE_EQ(block->GetInsert().scaleX, 0.05) << "1:20";
+    }
+}
+
 } // namespace
 } // namespace tarvek::cad
