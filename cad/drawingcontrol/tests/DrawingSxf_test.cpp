@@ -1606,7 +1606,6 @@ TEST(DrawingSxfControl, ASaveKilledMidwayKeepsTheOldFileAndTheNextOpenRemovesIts
     EXPECT_EQ(readFileBytes(dir / "plan.p21"), before);
 }
 
-
 // An SXF drawing saved as .dvx or DXF opens again with every entity of the
 // sample by kind, and the small drawing's hatch and colour fill each with
 // their hole, the text at its angle and the sub-figure at its ratio.
