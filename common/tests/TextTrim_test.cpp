@@ -69,7 +69,8 @@ TEST(IsBlankText, IdeographicSpacesAreBlanksAndAnyOtherCharacterIsNot)
     EXPECT_TRUE(IsBlankText("\xE3\x80\x80"));
     EXPECT_TRUE(IsBlankText(" \xE3\x80\x80\t\xE3\x80\x80"));
     EXPECT_FALSE(IsBlankText("D13"));
-    EXPECT_FALSE(IsBlankText("\xE3\x80\x80" "D13"));
+    EXPECT_FALSE(IsBlankText("\xE3\x80\x80"
+                             "D13"));
     EXPECT_FALSE(IsBlankText("\xE3\x80\x81")); // 、 is a character
     EXPECT_FALSE(IsBlankText("\xE3\x80"));     // a cut sequence is not a blank
     EXPECT_FALSE(IsBlankText("\r\n"));
