@@ -93,37 +93,46 @@ WalkedWindow AsRoot(const QWidget& window)
 bool TakeTarvek(Pictures& pictures)
 {
     using namespace tarvek::shell::walk;
-    for (const WalkStart& start : kMainWindowStarts) {
-        ProgramWalk program;
-        if (program.mainWindow() == nullptr) {
-            std::fprintf(stderr, "manual_pictures: TARVEK14 did not start: %s\n",
-                         qPrintable(program.environmentError()));
-            return false;
+    // First one click deep, each window as its menu item or button opens it
+    // on a fresh program (as the manual test finds them), then all the way
+    // down: a deep walk may leave the program so that a later item opens
+    // nothing.
+    for (const int depth : {1, ProgramWalk::options().maxDepth})
+        for (const WalkStart& start : kMainWindowStarts) {
+            ProgramWalk program;
+            if (program.mainWindow() == nullptr) {
+                std::fprintf(stderr, "manual_pictures: TARVEK14 did not start: %s\n",
+                             qPrintable(program.environmentError()));
+                return false;
+            }
+            pictures.Take(*program.mainWindow(), QStringLiteral("TARVEK14"), AsRoot(*program.mainWindow()));
+            WindowWalker::Options options = ProgramWalk::options();
+            options.maxDepth = depth;
+            options.firstShown = [&pictures](QWidget& window, const WalkedWindow& seen) {
+                pictures.Take(window, QStringLiteral("TARVEK14"), seen);
+            };
+            WindowWalker walker(*program.mainWindow(), options);
+            program.walk(walker, start);
         }
-        pictures.Take(*program.mainWindow(), QStringLiteral("TARVEK14"), AsRoot(*program.mainWindow()));
-        WindowWalker::Options options = ProgramWalk::options();
-        options.firstShown = [&pictures](QWidget& window, const WalkedWindow& seen) {
-            pictures.Take(window, QStringLiteral("TARVEK14"), seen);
-        };
-        WindowWalker walker(*program.mainWindow(), options);
-        program.walk(walker, start);
-    }
     return true;
 }
 
 void TakeZelWin(Pictures& pictures)
 {
     using namespace tarvek::cad;
-    for (const ZelWinMenu& menu : kZelWinMenus) {
-        ZelWinWalkProgram program;
-        pictures.Take(program.window(), QStringLiteral("ZelWin"), AsRoot(program.window()));
-        WindowWalker::Options options = program.options();
-        options.firstShown = [&pictures](QWidget& window, const WalkedWindow& seen) {
-            pictures.Take(window, QStringLiteral("ZelWin"), seen);
-        };
-        WindowWalker walker(program.window(), options);
-        walker.PressMenu(QString::fromUtf8(menu.menu));
-    }
+    for (const bool deep : {false, true})
+        for (const ZelWinMenu& menu : kZelWinMenus) {
+            ZelWinWalkProgram program;
+            pictures.Take(program.window(), QStringLiteral("ZelWin"), AsRoot(program.window()));
+            WindowWalker::Options options = program.options();
+            if (!deep)
+                options.maxDepth = 1;
+            options.firstShown = [&pictures](QWidget& window, const WalkedWindow& seen) {
+                pictures.Take(window, QStringLiteral("ZelWin"), seen);
+            };
+            WindowWalker walker(program.window(), options);
+            walker.PressMenu(QString::fromUtf8(menu.menu));
+        }
 }
 
 // Qt's notes about the offscreen screen (sizes it cannot hint, the runtime
