@@ -232,23 +232,40 @@ TEST_P(SslBoxes, CheckAndShowTheirEntries)
     EXPECT_EQ(entry.message.rfind(c.message, 0), 0u) << entry.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, SslBoxes,
-                         testing::Values(BoxCase{"total out of range", "imtAncZ", "150", false, "",
-                                                 "工費合計に範囲外の数値が入力されました。\r入力範囲：0 ～ 99"},
-                                         BoxCase{"total rounded", "imtAncZ", "12.4", true, "12", ""},
-                                         BoxCase{"unchecked rate above 99", "imtWDigZ", "150", false, "",
-                                                 "に範囲外の数値が入力されました。"},
-                                         BoxCase{"unchecked rate not a number", "imTMachineMoveZ", "abc", false, "",
-                                                 "に数値以外の文字が入力されました。"},
-                                         BoxCase{"unchecked rate emptied", "imTAshibaZ", "", true, "", ""},
-                                         BoxCase{"scaffold output", "imTAshibaDay", "120.5", true, "120.5", ""}),
-                         [](const auto& info) {
-                             std::string name;
-                             for (char ch : std::string(info.param.description))
-                                 if (std::isalnum(static_cast<unsigned char>(ch)))
-                                     name += ch;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, SslBoxes,
+    testing::Values(BoxCase{"total out of range", "imtAncZ", "150", false, "",
+                            "工費合計に範囲外の数値が入力されました。\r入力範囲：0 ～ 99"},
+                    BoxCase{"total rounded", "imtAncZ", "12.4", true, "12", ""},
+                    BoxCase{"unchecked rate above 99 kept as typed", "imtWDigZ", "150", true, "150", ""},
+                    BoxCase{"unchecked rate not a number kept as typed", "imTMachineMoveZ", "abc", true, "abc", ""},
+                    BoxCase{"unchecked rate beyond a Single", "imtWDigZ", "1E+39", false, "",
+                            "拡孔工の諸雑費率の数値が大きすぎます。\r入力しなおしてください。"},
+                    BoxCase{"unchecked rate emptied", "imTAshibaZ", "", true, "", ""},
+                    BoxCase{"scaffold output", "imTAshibaDay", "120.5", true, "120.5", ""},
+                    BoxCase{"scaffold output out of range", "imTAshibaDay", "1000", false, "",
+                            "足場工の日当たり施工量に範囲外の数値が入力されました。"}),
+    [](const auto& info) {
+        std::string name;
+        for (char ch : std::string(info.param.description))
+            if (std::isalnum(static_cast<unsigned char>(ch)))
+                name += ch;
+        return name;
+    });
+
+// A checked rate whose cost base is not chosen is named "諸雑費率" in its
+// refusal, not left as a bare "に…".
+TEST_F(RateEditorFile, ARateWithoutItsBaseIsStillNamedInItsMessage)
+{
+    RateEditorModel model(state, SslRateEditor());
+    ASSERT_EQ(model.open("Bugakari.b140", sink), RateFileState::Loaded);
+    model.chooseBase("cboPourZ", -1);
+    const RateEntry entry = model.enterBox("imtPourZ", "150");
+    EXPECT_FALSE(entry.accepted);
+    EXPECT_EQ(entry.message.rfind("諸雑費率に範囲外の数値が入力されました。", 0), 0u) << entry.message;
+    model.chooseBase("cboPourZ", 0);
+    EXPECT_EQ(model.enterBox("imtPourZ", "150").message.rfind("労務費に範囲外の数値が入力されました。", 0), 0u);
+}
 
 // ---- RSI ------------------------------------------------------------------------------
 

@@ -475,9 +475,11 @@ RateEntry RateEditorModel::enterBox(std::string_view box, std::string_view text)
         itemName = b->check->itemName;
         if (!b->check->itemFrom.empty()) {
             const int index = baseIndex(b->check->itemFrom);
+            // A rate whose base is not chosen yet is still named in its
+            // messages: "に範囲外の数値…" alone told the user nothing.
             itemName = index >= 0 && index < static_cast<int>(RateBaseNames().size())
                            ? RateBaseNames()[static_cast<std::size_t>(index)]
-                           : std::string();
+                           : std::string(kUnnamedRateItem);
         }
         // A checked box refuses an empty entry as the old check did.
         std::string trimmed(text);

@@ -35,6 +35,10 @@ class MessageSink;
 
 namespace tarvek::estimate {
 
+// The item name of a misc-cost rate's messages while its cost base is not
+// chosen (the base's name names it otherwise).
+inline constexpr std::string_view kUnnamedRateItem = "諸雑費率";
+
 struct RodoState;
 
 enum class RateFileState : std::uint8_t {
