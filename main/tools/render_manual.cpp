@@ -11,6 +11,8 @@
 //                            the index pictures.tsv beside the pictures). A
 //                            mark whose picture the index lacks stops the
 //                            build; without an index the marks are left out.
+// A heading that would close a page without the text it heads starts the
+// next page, so that a chapter's picture never leaves its heading behind.
 // Runs on the offscreen platform: a build machine has no display.
 
 #include "main/tools/ManualPictures.h"
@@ -31,9 +33,12 @@
 #include <QString>
 #include <QStringList>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextFrameFormat>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QUrl>
 
 #include <algorithm>
@@ -56,9 +61,10 @@ QString TitleOf(const QString& html)
 }
 
 // The widest and tallest a picture is placed, in the layout's pixels (96 to
-// the inch): the text's width, and two thirds of a page's text height.
-constexpr double kPictureWidth = 470.0;
-constexpr double kPictureHeight = 560.0;
+// the inch): the text's width (A4 less the page's and the print's margins,
+// 8 and 20 mm a side), and two thirds of a page's text height.
+constexpr double kPictureWidth = 580.0;
+constexpr double kPictureHeight = 600.0;
 
 struct Heading {
     int level; // 2 chapter, 3 section
@@ -149,28 +155,104 @@ bool PlacePictures(QString& html, const QString& index, const QString& source)
 // A copy of the document laid out as QTextDocument::print lays it out on the
 // writer's pages (its own margins inside the page's), so that the pages the
 // headings fall on are the pages they are printed on.
-std::vector<int> HeadingPages(const QTextDocument& document, QPdfWriter& writer)
+struct PrintLayout {
+    std::unique_ptr<QTextDocument> copy;
+    QAbstractTextDocumentLayout* layout = nullptr;
+    qreal pageHeight = 0;
+    qreal bottomMargin = 0;
+    qreal deviceScale = 1; // the writer's dots to a layout pixel
+
+    int PageOf(qreal y) const { return static_cast<int>(y / pageHeight); }
+};
+
+PrintLayout LaidOutForPrint(const QTextDocument& document, QPdfWriter& writer)
 {
-    std::unique_ptr<QTextDocument> copy(document.clone());
-    QAbstractTextDocumentLayout* layout = copy->documentLayout();
-    layout->setPaintDevice(&writer);
+    PrintLayout out;
+    out.copy.reset(document.clone());
+    out.layout = out.copy->documentLayout();
+    out.layout->setPaintDevice(&writer);
     // Qt's "source" resolution, fixed at 96 by the attribute main() sets.
     const qreal dpiX = 96.0;
     const qreal dpiY = 96.0;
-    QTextFrameFormat frame = copy->rootFrame()->frameFormat();
+    QTextFrameFormat frame = out.copy->rootFrame()->frameFormat();
     frame.setLeftMargin(int((2 / 2.54) * dpiX));
     frame.setRightMargin(int((2 / 2.54) * dpiX));
     frame.setTopMargin(int((2 / 2.54) * dpiY));
     frame.setBottomMargin(int((2 / 2.54) * dpiY));
-    copy->rootFrame()->setFrameFormat(frame);
+    out.copy->rootFrame()->setFrameFormat(frame);
     const QSizeF page(writer.width(), writer.height());
-    copy->setPageSize(page);
+    out.copy->setPageSize(page);
+    out.pageHeight = page.height();
+    out.bottomMargin = frame.bottomMargin();
+    out.deviceScale = writer.resolution() / 96.0;
+    return out;
+}
+
+// Where the first line of a block is drawn: a line that does not fit the
+// rest of a page (a picture) is moved to the next one inside its block.
+qreal FirstLineTop(const PrintLayout& print, const QTextBlock& block)
+{
+    const qreal top = print.layout->blockBoundingRect(block).top();
+    const QTextLayout* lines = block.layout();
+    return lines != nullptr && lines->lineCount() > 0 ? top + lines->lineAt(0).y() : top;
+}
+
+int HeadingLevel(const QTextBlock& block)
+{
+    const int level = block.blockFormat().headingLevel();
+    return level == 2 || level == 3 ? level : 0;
+}
+
+// The room a heading needs below it on its page, in the layout's pixels (96
+// to the inch): a few lines of the text that follows, so that it never
+// closes a page alone.
+constexpr qreal kRoomBelowHeading = 72.0;
+
+// A heading that would end a page without the text it heads (its picture or
+// paragraph starts on the next page, or too little of the page is left for
+// it) starts the next page instead. One heading is moved at a time, the
+// rest laid out again, since each move shifts everything after it.
+void KeepHeadingsWithTheirText(QTextDocument& document, QPdfWriter& writer)
+{
+    int from = 0; // the first block not yet looked at
+    for (;;) {
+        const PrintLayout print = LaidOutForPrint(document, writer);
+        int moved = -1;
+        for (QTextBlock block = print.copy->findBlockByNumber(from); block.isValid(); block = block.next()) {
+            if (HeadingLevel(block) == 0 || block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                continue;
+            const QRectF heading = print.layout->blockBoundingRect(block);
+            const int page = print.PageOf(heading.top());
+            if (page == 0)
+                continue; // the title page: nothing to gain
+            const qreal pageEnd = (page + 1) * print.pageHeight - print.bottomMargin;
+            bool alone = pageEnd - heading.bottom() < kRoomBelowHeading * print.deviceScale;
+            const QTextBlock next = block.next();
+            if (!alone && next.isValid() && QTextCursor(next).currentTable() == nullptr)
+                alone = print.PageOf(FirstLineTop(print, next)) != page;
+            if (alone) {
+                moved = block.blockNumber();
+                break;
+            }
+        }
+        if (moved < 0)
+            return;
+        QTextCursor cursor(document.findBlockByNumber(moved));
+        QTextBlockFormat format = cursor.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        cursor.setBlockFormat(format);
+        from = moved + 1;
+    }
+}
+
+std::vector<int> HeadingPages(const QTextDocument& document, QPdfWriter& writer)
+{
+    const PrintLayout print = LaidOutForPrint(document, writer);
     std::vector<int> pages;
-    for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
-        const int level = block.blockFormat().headingLevel();
-        if (level != 2 && level != 3)
+    for (QTextBlock block = print.copy->begin(); block.isValid(); block = block.next()) {
+        if (HeadingLevel(block) == 0)
             continue;
-        pages.push_back(static_cast<int>(layout->blockBoundingRect(block).top() / page.height()) + 1);
+        pages.push_back(print.PageOf(print.layout->blockBoundingRect(block).top()) + 1);
     }
     return pages;
 }
@@ -195,8 +277,10 @@ bool Render(const QString& source, const QString& target, const QString& picture
     }
     QPdfWriter writer(&out);
     writer.setResolution(kResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 18, 20, 18),
-                                     QPageLayout::Millimeter));
+    // Narrow page margins: the print adds its own 2 cm inside them, and the
+    // pictures of the windows are as wide as the text.
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(8, 10, 8, 10), QPageLayout::Millimeter));
     writer.setTitle(TitleOf(html));
     writer.setCreator(QStringLiteral("TARVEK14"));
 
@@ -215,6 +299,7 @@ bool Render(const QString& source, const QString& target, const QString& picture
         QString draft = html;
         draft.replace(contentsMark, ContentsHtml(headings, {}));
         document.setHtml(draft);
+        KeepHeadingsWithTheirText(document, writer);
         std::vector<int> pages = HeadingPages(document, writer);
         // The contents' own heading is the first one laid out.
         if (!pages.empty())
@@ -222,6 +307,9 @@ bool Render(const QString& source, const QString& target, const QString& picture
         html.replace(contentsMark, ContentsHtml(headings, pages));
     }
     document.setHtml(html);
+    // The contents' page numbers take no more room than their blanks did:
+    // the headings move to the same pages as in the draft.
+    KeepHeadingsWithTheirText(document, writer);
     // QTextDocument::print lays the document out on the writer's pages
     // (in points) and numbers them at the foot.
     document.print(&writer);
