@@ -4,6 +4,7 @@
 // picture (taken from the window by the build and placed in the chapter), no
 // chapter says a feature is still to come, and the README's list of what is
 // not there yet is in the manuals too. ZelWin's help menu opens its manual.
+// The rendered pages keep each heading with the picture it heads.
 
 #include "cad/zelwin/tests/forms/ZelWinWalkProgram.h"
 #include "main/tests/ProgramWalk.h"
@@ -12,12 +13,17 @@
 #include "common/forms/OpenWithShell.h"
 
 #include <QAction>
+#include <QColor>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -201,6 +207,115 @@ TEST(Manuals, TheReadmesListOfWhatIsNotThereYetIsInTheManuals)
         EXPECT_TRUE(manuals.contains(message)) << "no manual says \"" << message.toStdString() << "\"";
     }
     EXPECT_GT(messages, 0) << "the README's list quotes no message";
+}
+
+// What a poppler tool prints for a PDF, or nothing when it fails.
+QString PopplerOutput(const QString& tool, QStringList arguments)
+{
+    QProcess run;
+    run.start(tool, arguments);
+    if (!run.waitForFinished(60000) || run.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(run.readAllStandardOutput());
+}
+
+// The pages of a PDF as pdftotext reads them (a form feed after each page).
+// The manual's face maps some kanji to their radicals' code points (見 to ⾒):
+// the compatibility form gives them back; a run of blanks is one blank.
+QStringList PdfPages(const QString& pdf)
+{
+    static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
+    QStringList pages =
+        PopplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+            .normalized(QString::NormalizationForm_KC)
+            .replace(blanks, QStringLiteral(" "))
+            .split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.pop_back();
+    return pages;
+}
+
+// The page of each picture of a PDF, in order.
+std::vector<int> PdfPicturePages(const QString& pdf)
+{
+    std::vector<int> pages;
+    const QStringList lines = PopplerOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < lines.size(); ++i) // below the two header lines
+        pages.push_back(lines[i].simplified().section(QLatin1Char(' '), 0, 0).toInt());
+    return pages;
+}
+
+// A section heading is printed on the page of the picture it heads, and the
+// contents give that page: sections of a picture a little over half a page
+// tall, after a growing number of lines, put their headings at every height
+// of a page, the bottom included.
+TEST(Manuals, AHeadingIsPrintedOnThePageOfThePictureItHeads)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QDir dir(scratch.path());
+    ASSERT_TRUE(dir.mkpath(QString::fromLatin1(manuals::kPictureFolder)));
+    const QString title = QStringLiteral("見本の画面");
+    QImage picture(580, 520, QImage::Format_RGB32);
+    picture.fill(QColor(200, 220, 240));
+    ASSERT_TRUE(picture.save(
+        dir.filePath(QString::fromLatin1(manuals::kPictureFolder) + QLatin1Char('/') + manuals::PictureFileName(title)),
+        "PNG"));
+    QFile index(dir.filePath(QString::fromLatin1(manuals::kPictureIndex)));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write((QStringLiteral("program\tdepth\ttitle\tfile\tkind\tpath\nTARVEK14\t1\t") + title + QLatin1Char('\t') +
+                 manuals::PictureFileName(title) + QStringLiteral("\tQDialog\t見本\n"))
+                    .toUtf8());
+    index.close();
+
+    constexpr int kSections = 14;
+    QString html = QStringLiteral("<html><head><title>見本</title></head><body><h1>見本の説明書</h1>\n"
+                                  "<!-- contents -->\n<h2>1. 見本</h2>\n");
+    for (int k = 1; k <= kSections; ++k) {
+        for (int line = 0; line < 3 * k; ++line)
+            html += QStringLiteral("<p>見本の文。</p>\n");
+        html += QStringLiteral("<h3>1.%1 見出し%1番</h3>\n<!-- picture: %2 -->\n<p>見出し%1番の本文。</p>\n")
+                    .arg(k)
+                    .arg(title);
+    }
+    html += QStringLiteral("</body></html>\n");
+    QFile source(dir.filePath(QStringLiteral("見本.html")));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write(html.toUtf8());
+    source.close();
+
+    const QString renderer = QString::fromStdString(
+        (fs::path(TARVEK_FACTORY_DATA_DIR).parent_path().parent_path() / "bin" / "render_manual").string());
+    const QString pdf = dir.filePath(QStringLiteral("見本.pdf"));
+    QProcess run;
+    run.start(renderer, {source.fileName(), pdf, index.fileName()});
+    ASSERT_TRUE(run.waitForFinished(120000)) << renderer.toStdString();
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+
+    const QStringList pages = PdfPages(pdf);
+    const std::vector<int> pictures = PdfPicturePages(pdf);
+    ASSERT_EQ(pictures.size(), static_cast<std::size_t>(kSections)) << "pdfimages read no pictures";
+    ASSERT_FALSE(pages.isEmpty()) << "pdftotext read no pages";
+    const QString& contents = pages.front();
+    static const QRegularExpression listedLine(QStringLiteral("(\\S+ \\S+) (\\d+) ?$"),
+                                               QRegularExpression::MultilineOption);
+    for (int k = 1; k <= kSections; ++k) {
+        SCOPED_TRACE(k);
+        const QString heading = QStringLiteral("1.%1 見出し%1番").arg(k);
+        int page = 0; // after the contents, which name it too
+        for (qsizetype i = 1; i < pages.size() && page == 0; ++i)
+            if (pages[i].contains(heading) && !pages[i].contains(QStringLiteral("目次")))
+                page = static_cast<int>(i) + 1;
+        EXPECT_EQ(page, pictures[static_cast<std::size_t>(k - 1)]) << "the heading is not on its picture's page";
+        int listed = 0;
+        for (auto it = listedLine.globalMatch(contents); it.hasNext();) {
+            const auto m = it.next();
+            if (m.captured(1) == heading)
+                listed = m.captured(2).toInt();
+        }
+        EXPECT_EQ(listed, page) << "the contents give another page";
+    }
 }
 
 TEST(Manuals, ZelWinsHelpMenuOpensItsManual)

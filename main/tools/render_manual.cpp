@@ -223,8 +223,6 @@ void KeepHeadingsWithTheirText(QTextDocument& document, QPdfWriter& writer)
                 continue;
             const QRectF heading = print.layout->blockBoundingRect(block);
             const int page = print.PageOf(heading.top());
-            if (page == 0)
-                continue; // the title page: nothing to gain
             const qreal pageEnd = (page + 1) * print.pageHeight - print.bottomMargin;
             bool alone = pageEnd - heading.bottom() < kRoomBelowHeading * print.deviceScale;
             const QTextBlock next = block.next();
