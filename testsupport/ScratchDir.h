@@ -15,6 +15,16 @@ class ScratchDir {
 public:
     ScratchDir()
     {
+        // A program whose output shows the folders (the manuals' pictures of
+        // windows that show a path) numbers them instead, in a temporary
+        // folder of its own, so that each run shows the same names.
+        if (std::getenv("TARVEK_SCRATCH_NUMBERED") != nullptr) {
+            static int made = 0;
+            path_ = std::filesystem::temp_directory_path() / ("tarvek-test-" + std::to_string(++made));
+            if (!std::filesystem::create_directory(path_))
+                throw std::runtime_error("cannot make a scratch folder: " + path_.string() + " is there");
+            return;
+        }
         std::string pattern = (std::filesystem::temp_directory_path() / "tarvek-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("cannot make a scratch folder");

@@ -227,10 +227,13 @@ void WindowWalker::Shown(QWidget* w)
     // Measured once the window has shown itself (a window may fit itself
     // to the screen as it shows), or as it came if it is gone by then.
     WalkedWindow seen{kind, w->windowTitle(), w->size(), path_.join(QStringLiteral(" → ")), w->isMaximized()};
-    QTimer::singleShot(0, this, [this, window, seen]() mutable {
+    const bool pictured = options_.firstShown && qobject_cast<QMessageBox*>(w) == nullptr && !IsQtsOwnDialog(w);
+    QTimer::singleShot(0, this, [this, window, seen, pictured]() mutable {
         if (window) {
             seen.size = window->size();
             seen.maximized = window->isMaximized();
+            if (pictured && window->isVisible())
+                options_.firstShown(*window, seen);
         }
         const QString key = seen.name + QStringLiteral(" %1x%2").arg(seen.size.width()).arg(seen.size.height());
         if (!seenKinds_.contains(key)) {

@@ -67,6 +67,10 @@ public:
         // Runs after each press on the root window (the CAD program ends its
         // command there).
         std::function<void()> afterRootPress;
+        // Runs once for each window that shows, as it first stands shown and
+        // before anything in it is pressed (message boxes and Qt's own
+        // dialogs aside): the manuals' pictures are taken there.
+        std::function<void(QWidget&, const WalkedWindow&)> firstShown;
     };
 
     WindowWalker(QWidget& root, Options options);

@@ -15,9 +15,13 @@
 #include "cad/zelwin/Registrations.h"
 
 #include "common/AppPaths.h"
+#include "common/forms/OpenWithShell.h"
 #include "common/forms/QtMessageSink.h"
 #include "platform/cadhost/engine/PartsFile.h"
 #include "platform/cadhost/forms/ZelWinMainWindow.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace tarvek::cad {
 
@@ -55,6 +59,20 @@ ZelWinProgram::ZelWinProgram(AppProfile& profile, const AppPaths& paths, const Q
         slope->SetRocknetWindows(std::make_shared<slope::RocknetDialogWindows>(window));
         slope->Rocknet().messages = std::make_shared<forms::QtMessageSink>(window, title);
     }
+    // The help menu's manual, rendered into the factory data by the build;
+    // the desktop's PDF viewer shows it.
+    window->SetManualOpener([p = &paths]() -> QString {
+        const std::filesystem::path manual = p->factoryDataDir() / "Manual" / "ManualZelWin.pdf";
+        if (forms::OpenWithShell(QString::fromStdString(manual.string()), *p))
+            return {};
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(manual, error))
+            return QStringLiteral("取り扱い説明書のファイルが見つかりません。\r") +
+                   QString::fromStdString(manual.string());
+        return QStringLiteral(
+            "PDFファイルを表示するプログラムが見つかりません。\r"
+            "PDFビューア（evince、okular など）と xdg-utils をインストールしてから、もう一度開いてください。");
+    });
     new slope::forms::AnchorPlanExitGuard(window, window->Drawing(), []() -> slope::AnchorPlanLibrary* {
         const auto slope = slope::SlopeLibraryState::Current();
         return slope ? &slope->AnchorPlan() : nullptr;

@@ -192,6 +192,14 @@ void ZelWinMainWindow::BuildMenus()
     settings->addAction(QStringLiteral("DWG変換プログラムの設定"), this, &ZelWinMainWindow::DwgConverterSetting);
 
     BuildCommandMenus();
+
+    // Last, after the commands' menus, as in TARVEK14.
+    QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    help->addAction(QStringLiteral("取り扱い説明書(PDF)"), this, [this] {
+        const QString refused = manualOpener_ ? manualOpener_() : QStringLiteral("取り扱い説明書は開けません。");
+        if (!refused.isEmpty())
+            Ask(refused, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok);
+    });
 }
 
 std::string ZelWinMainWindow::CaptionOf(const CommandEntry& entry)

@@ -47,6 +47,9 @@ public:
     using MessageHook = std::function<QMessageBox::StandardButton(QMessageBox& box)>;
     // The file chosen for opening (save false) or saving; empty cancels.
     using FileDialogHook = std::function<QString(bool save)>;
+    // Opens the program's manual; what to tell the user when it could not
+    // (empty when it opened).
+    using ManualOpener = std::function<QString()>;
 
     // The registry and profile must outlive the window.
     ZelWinMainWindow(CommandRegistry& registry, AppProfile& profile, QWidget* parent = nullptr);
@@ -62,6 +65,8 @@ public:
 
     void SetMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
     void SetFileDialogHook(FileDialogHook hook) { fileHook_ = std::move(hook); }
+    // What the help menu's manual item opens the manual with.
+    void SetManualOpener(ManualOpener opener) { manualOpener_ = std::move(opener); }
     // The kinds of file the file menu opens and saves, in the dialogs'
     // order; .dvx alone until the program adds its others.
     void SetFileTypes(DrawingFileTypes types) { fileTypes_ = std::move(types); }
@@ -160,6 +165,7 @@ private:
     QLabel* guide_ = nullptr;
     MessageHook messageHook_;
     FileDialogHook fileHook_;
+    ManualOpener manualOpener_;
     DrawingFileTypes fileTypes_{DvxDrawingFileType()};
     std::unique_ptr<CMyObList> clipboard_;
     int pickMode_ = 0;
