@@ -12,6 +12,9 @@
 //                 beam length ℓ of one anchor (half the distances to its
 //                 neighbours) and the continuous beam on the anchors under w
 //                 (pages R111_0 and R111_1, drawn in their boxes' shapes)
+//                 NSKajuu: the beams on the elastic floor (page NS111_0): the
+//                 two beams crossing at the anchor, Td shared by Dv and Dh
+//                 into p1 and p2, and one beam on the ground's springs K
 // Each is drawn in the proportions of the box its page gives it, so that it
 // is neither stretched nor cut; PNG, 8-bit, and the SVG beside it.
 //
@@ -197,6 +200,59 @@ void plateSharing(QPainter& p, double width, double height)
          QStringLiteral("仮想梁の計算モデル（アンカー位置を支点とする連続梁）"), 16);
 }
 
+// A spring of the elastic ground under a beam, from `top` down.
+void spring(QPainter& p, QPointF top, double length)
+{
+    p.setPen(QPen(kEdge, 1.2));
+    const double step = length / 7;
+    QPolygonF zig;
+    zig << top << QPointF(top.x(), top.y() + step);
+    for (int i = 1; i <= 5; ++i)
+        zig << QPointF(top.x() + (i % 2 ? 6 : -6), top.y() + step * (i + 0.5));
+    zig << QPointF(top.x(), top.y() + step * 6) << QPointF(top.x(), top.y() + length);
+    p.drawPolyline(zig);
+}
+
+// The beams on the elastic floor: the two beams crossing at the anchor in
+// plan, the anchor force Td shared between them by Dv and Dh, and the beam
+// of direction 1 on the springs of the ground under its share p1.
+void elasticSharing(QPainter& p)
+{
+    const QPointF c(200, 190);
+    const double a1 = 120, a2 = 150, half = 22;
+    p.setPen(QPen(kEdge, 1.5));
+    p.setBrush(kBeam);
+    p.drawRect(QRectF(c.x() - half, c.y() - a1, 2 * half, 2 * a1)); // beam of direction 1
+    p.drawRect(QRectF(c.x() - a2, c.y() - half, 2 * a2, 2 * half)); // beam of direction 2
+    anchorHead(p, c, 12);
+    text(p, QRectF(c.x() + 16, c.y() - 46, 40, 22), QStringLiteral("Td"), 18, Qt::AlignLeft);
+    text(p, QRectF(c.x() + 30, c.y() - a1 - 4, 280, 24), QStringLiteral("縦梁（1方向）p1 ＝ Dv・Td"), 16,
+         Qt::AlignLeft);
+    text(p, QRectF(c.x() + a2 + 8, c.y() - 12, 170, 24), QStringLiteral("横梁（2方向）"), 16, Qt::AlignLeft);
+    text(p, QRectF(c.x() + a2 + 8, c.y() + 12, 170, 24), QStringLiteral("p2 ＝ Dh・Td"), 16, Qt::AlignLeft);
+    text(p, QRectF(c.x() - 190, 360, 380, 24), QStringLiteral("平面図（Dv ＋ Dh ＝ 1：縦横の分担率）"), 16);
+
+    // the beam of direction 1 on the springs of the ground, the point load
+    // p1 on it at the anchor
+    const double y = 200, left = 560, right = 1160, mid = 800;
+    p.setPen(QPen(kEdge, 1.5));
+    p.setBrush(kBeam);
+    p.drawRect(QRectF(left, y, right - left, 16));
+    arrowDown(p, QPointF(mid, y - 2), 90, kTendon);
+    text(p, QRectF(mid + 8, y - 94, 200, 24), QStringLiteral("p1（集中荷重）"), 16, Qt::AlignLeft);
+    for (int i = 0; i <= 15; ++i)
+        spring(p, QPointF(left + 10 + (right - left - 20) * i / 15.0, y + 16), 44);
+    p.setPen(QPen(kEdge, 1.5));
+    p.drawLine(QPointF(left - 10, y + 60), QPointF(right + 10, y + 60));
+    for (double x = left - 4; x < right + 10; x += 14)
+        p.drawLine(QPointF(x, y + 60), QPointF(x - 10, y + 72));
+    text(p, QRectF(right - 210, y + 76, 220, 24), QStringLiteral("地盤反力係数 K"), 16, Qt::AlignRight);
+    figures::dimension(p, QPointF(left, y + 120), QPointF(mid, y + 120), QStringLiteral("ℓ1a"), {50, 0});
+    figures::dimension(p, QPointF(mid, y + 120), QPointF(right, y + 120), QStringLiteral("ℓ1b"), {50, 0});
+    text(p, QRectF(left - 20, 360, right - left + 40, 24),
+         QStringLiteral("縦梁の計算モデル：弾性床上の梁（横梁も同様に p2，ℓ2a，ℓ2b）"), 16);
+}
+
 bool savePng(const QString& folder, const QString& name, int width, int height,
              const std::function<void(QPainter&)>& draw)
 {
@@ -238,5 +294,11 @@ int main(int argc, char** argv)
          });
     ok = ok &&
          savePng(form, QStringLiteral("RenKajuu1.png"), 1000, 793, [](QPainter& p) { plateSharing(p, 1000, 793); });
+    // 15000 x 4600 on NS111_0, under the load-sharing sentences of the
+    // beams on the elastic floor.
+    ok = ok && savePng(form, QStringLiteral("NSKajuu.png"), 1304, 400, [](QPainter& p) {
+             p.translate(-2, 0);
+             elasticSharing(p);
+         });
     return ok ? 0 : 1;
 }

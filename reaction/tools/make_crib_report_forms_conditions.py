@@ -65,6 +65,11 @@ def page111(name, ell):
         lines.append([T(f"荷重負担{i}", 78)])
     if ell:
         lines.append(["のり枠長", ELL, "は、アンカー１本あたりの負担長とする。"])
+    if name == "NS111_0":
+        # The beams on the elastic floor the sentences share the anchor
+        # force between, down to where the safety statement is stacked
+        # (12000 on the sheet).
+        lines.append(forms.Pic("NSKajuu.png", 4700))
     return forms.Page(name, "設計条件", lines)
 
 

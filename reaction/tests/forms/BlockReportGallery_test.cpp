@@ -379,11 +379,12 @@ int PageHolding(const fs::path& pdf, const std::string& text)
 // The allowable stresses are the last section of the chapter of the sizes
 // (2.3): on the printed report they stand on the sheet of 2.1 and 2.2, which
 // holds them whole, instead of a sheet of their own (the flat plate block
-// printed 12 sheets, the continuous plate 11). The flat plate block's
-// section check (single reinforcement) also holds its stresses and shear
-// below its section, and the short chapters of the ground bearing, the
-// virtual beam width and the loads stand on the sheet before when they fit
-// (three sheets of 5 to 10 lines each before): 7 and 8 sheets.
+// printed 12 sheets, the continuous plate 11). The section checks hold
+// their stresses and shear below the section (the continuous plate's double
+// reinforcement as the flat plate block's single), and the short chapters
+// of the ground bearing, the virtual beam width and the loads stand on the
+// sheet before when they fit (three sheets of 5 to 10 lines each before):
+// 7 sheets each.
 TEST(BlockReportGallery, TheAllowablesStandOnTheSheetOfTheSizes)
 {
     test_support::ScratchDir folder;
@@ -395,7 +396,7 @@ TEST(BlockReportGallery, TheAllowablesStandOnTheSheetOfTheSizes)
         const int sizes = PageHolding(pdf, "２．２");
         EXPECT_GT(sizes, 0);
         EXPECT_EQ(PageHolding(pdf, "２．３"), sizes);
-        EXPECT_EQ(test_support::PdfPages(pdf), c.name == "flat-plate" ? 7 : 8);
+        EXPECT_EQ(test_support::PdfPages(pdf), 7);
     }
 }
 
