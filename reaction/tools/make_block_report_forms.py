@@ -127,8 +127,9 @@ def design_loads(name, corrected, double):
     lines = [heading("２．平板ブロックの形状寸法"), heading("２．１　設計アンカー力")]
     lines.append(["設計アンカー力　Td ＝", F("Td"), *UN(*TF)])
     if corrected:
-        lines.append(["補正した設計アンカー力　Td’ ＝ Td・cos(", A("γ"), "° ＋ ", A("φ"), "°) ＝",
-                      F("Td’"), *UN(*TF)])
+        # The force is turned by each angle, as the calculation corrects
+        # it: the cosine of each, not of their sum.
+        lines.append(["補正した設計アンカー力　Td’ ＝ Td・cosγ・cosφ ＝", F("Td’"), *UN(*TF)])
         lines.append(["　γ ：アンカーの水平角", A("γ"), "°　　φ ：のり面の傾斜角との差", A("φ"), "°"])
     lines += [
         heading("２．２　形状寸法"),

@@ -88,8 +88,10 @@ def design_load_page(name, corrected, double, per_direction):
              WO(forms.heading("2.1　設計荷重と形状寸法")), WO(forms.heading("(1) 設計荷重")),
              ["設計アンカー力　Td ＝", N("Td", "all"), *UN("（tf／本）", "(kN/本)")]]
     if corrected:
-        lines.append(["補正係数　ζ ＝", N("ζ", "all"), "　φ ＝", N("φ", "all")])
-        lines.append(["補正後の設計アンカー力　Td' ＝ ζ・φ・Td ＝", N("Tddash", "all"), *UN("（tf／本）", "(kN/本)")])
+        # ζ and φ are the anchor's angles (degrees): the force is turned
+        # by each, Td' = Td・cosζ・cosφ, as the calculation corrects it.
+        lines.append(["アンカー傾角　ζ ＝", N("ζ", "all"), "°　φ ＝", N("φ", "all"), "°"])
+        lines.append(["補正アンカー力　Td' ＝ Td・cosζ・cosφ ＝", N("Tddash", "all"), *UN("（tf／本）", "(kN/本)")])
     lines.append(FO(forms.heading("２．２　十字ブロックの形状と断面")))
     lines.append(WO(forms.heading("(2) 形状寸法")))
     lines.append(["縦梁（１方向）　L1 ＝", N("L1"), "m　"] + ell("1a ＝") + [N("l1a"), "m　"] + ell("1b ＝")

@@ -128,7 +128,7 @@ def design_loads(name, corrected, double_bars):
     if corrected:
         lines += [
             ["アンカー傾角　γ ＝", N("γ", 6, k="all"), "°　φ ＝", N("φ", 6, k="all"), "°"],
-            ["補正アンカー力　Td’ ＝ Td ×（補正係数） ＝", N("Td’", w="Td'"), *UN("（tf／本）", "(kN/本)")],
+            ["補正アンカー力　Td’ ＝ Td・cosγ・cosφ ＝", N("Td’", w="Td'"), *UN("（tf／本）", "(kN/本)")],
         ]
     lines += [
         H("２．２　形状寸法"),

@@ -687,6 +687,90 @@ TEST(BlockReportGallery, FlatPlateBlockAnchorPlatesStateTheUnitsOfTheCase)
         ExpectOnlyTheFaultsLeft(pdf);
 }
 
+// The text of `line` as a reader compares it: without blanks, the typeset
+// apostrophe read as the plain one.
+std::string Squeezed(const std::string& line)
+{
+    std::string out;
+    for (std::size_t i = 0; i < line.size();) {
+        if (line[i] == ' ' || line[i] == '\n') {
+            ++i;
+        } else if (line.compare(i, 3, "\xE3\x80\x80") == 0) { // ideographic blank
+            i += 3;
+        } else if (line.compare(i, 3, "\xE2\x80\x99") == 0) { // ’
+            out += '\'';
+            i += 3;
+        } else {
+            out += line[i++];
+        }
+    }
+    return out;
+}
+
+// The anchor force corrected for the anchor's two angles is Td turned by
+// each of them, Td' = Td・cos(first)・cos(second), as the calculation
+// corrects it (the cross block's page read "Td' ＝ ζ・φ・Td", the product of
+// the angles; the flat plate block's the cosine of their sum; the continuous
+// plate's "Td ×（補正係数）" with no factor given). By hand, for Td = 200 kN
+// (20 tf) and the angles 10° and 5°:
+//   cos 10° × cos 5° = 0.984808 × 0.996195 = 0.981060
+//   Td' = 200 × 0.981060 = 196.21 -> 196.2 kN [20 × 0.981060 = 19.621 ->
+//   19.62 tf; the Word report writes every number in the SI format, 19.6]
+// Each block's printed report and Word report state the formula with the
+// angles and the value it gives.
+TEST(BlockReportGallery, TheCorrectedAnchorForceIsTdTurnedByEachAngle)
+{
+    const auto corrected = [](typHanInf& rec) {
+        rec.Hosei = 1;
+        rec.Hosei_H = 10.0f;
+        rec.Hosei_V = 5.0f;
+    };
+    struct Case {
+        std::string name;
+        std::function<void(clsHanryoku&, bool)> run;
+        std::vector<std::string> printed; // "%" stands for the value of Td'
+        std::vector<std::string> word;
+    };
+    const std::vector<Case> cases = {
+        {"flat-plate",
+         [corrected](clsHanryoku& lib, bool si) { blockreportcases::RunFlatPlateBlock(lib, si, 0, corrected); },
+         {"補正した設計アンカー力Td'＝Td・cosγ・cosφ＝%", "γ：アンカーの水平角10.0°φ：のり面の傾斜角との差5.0°"},
+         {"補正した設計アンカー力Td'＝Td・cosγ・cosφ＝%", "γ：アンカーの水平角10.0°φ：のり面の傾斜角との差5.0°"}},
+        {"cross",
+         [corrected](clsHanryoku& lib, bool si) { blockreportcases::RunCrossBlock(lib, si, corrected); },
+         {"アンカー傾角ζ＝10.0°φ＝5.0°", "補正アンカー力Td'＝Td・cosζ・cosφ＝%"},
+         {"アンカー傾角ζ＝10.0°φ＝5.0°", "補正アンカー力Td'＝Td・cosζ・cosφ＝%"}},
+        {"plate",
+         [corrected](clsHanryoku& lib, bool si) {
+             blockreportcases::RunContinuousPlate(lib, si, false, 0, corrected);
+         },
+         {"アンカー傾角γ＝10.0°φ＝5.0°", "補正アンカー力Td'＝Td・cosγ・cosφ＝%"},
+         {"アンカー傾角γ＝10.0°φ＝5.0°", "補正アンカー力Td'＝Td・cosγ・cosφ＝%"}},
+    };
+    for (const Case& c : cases)
+        for (const bool si : {true, false}) {
+            SCOPED_TRACE(c.name + (si ? " SI" : " gravitational"));
+            test_support::ScratchDir folder;
+            const fs::path docx = WriteCase({c.name, si, c.run}, folder.path());
+            std::string printed;
+            for (const std::string& page : gallery::PageTexts(folder / (c.name + ".pdf")))
+                printed += Squeezed(page);
+            std::string word;
+            for (const std::string& paragraph : ReadBackOf(docx).Paragraphs())
+                word += Squeezed(paragraph) + "\n";
+            for (std::string line : c.printed) {
+                if (const auto at = line.find('%'); at != std::string::npos)
+                    line.replace(at, 1, si ? "196.2" : "19.62");
+                EXPECT_NE(printed.find(line), std::string::npos) << line;
+            }
+            for (std::string line : c.word) {
+                if (const auto at = line.find('%'); at != std::string::npos)
+                    line.replace(at, 1, si ? "196.2" : "19.6");
+                EXPECT_NE(word.find(line), std::string::npos) << line << "\n" << word;
+            }
+        }
+}
+
 TEST(BlockReportGallery, FlatPlateBlockWithEveryBeamWidthFormula)
 {
     WriteAndCheckFamily("flat-plate-block",
