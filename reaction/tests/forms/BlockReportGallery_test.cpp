@@ -741,9 +741,7 @@ TEST(BlockReportGallery, TheCorrectedAnchorForceIsTdTurnedByEachAngle)
          {"アンカー傾角ζ＝10.0°φ＝5.0°", "補正アンカー力Td'＝Td・cosζ・cosφ＝%"},
          {"アンカー傾角ζ＝10.0°φ＝5.0°", "補正アンカー力Td'＝Td・cosζ・cosφ＝%"}},
         {"plate",
-         [corrected](clsHanryoku& lib, bool si) {
-             blockreportcases::RunContinuousPlate(lib, si, false, 0, corrected);
-         },
+         [corrected](clsHanryoku& lib, bool si) { blockreportcases::RunContinuousPlate(lib, si, false, 0, corrected); },
          {"アンカー傾角γ＝10.0°φ＝5.0°", "補正アンカー力Td'＝Td・cosγ・cosφ＝%"},
          {"アンカー傾角γ＝10.0°φ＝5.0°", "補正アンカー力Td'＝Td・cosγ・cosφ＝%"}},
     };
