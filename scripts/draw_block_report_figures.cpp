@@ -15,6 +15,9 @@
 //                 NSKajuu: the beams on the elastic floor (page NS111_0): the
 //                 two beams crossing at the anchor, Td shared by Dv and Dh
 //                 into p1 and p2, and one beam on the ground's springs K
+//                 OshinukiC, OshinukiS: the punching shear under the
+//                 circular and the square bearing plate, u, d, d/2 and the
+//                 perimeter up in plan and in section (page H181)
 // Each is drawn in the proportions of the box its page gives it, so that it
 // is neither stretched nor cut; PNG, 8-bit, and the SVG beside it.
 //
@@ -25,6 +28,7 @@
 #include "report_figure_drawing.h"
 
 #include <QGuiApplication>
+#include <QPainterPath>
 
 #include <cmath>
 #include <cstdio>
@@ -253,6 +257,82 @@ void elasticSharing(QPainter& p)
          QStringLiteral("縦梁の計算モデル：弾性床上の梁（横梁も同様に p2，ℓ2a，ℓ2b）"), 16);
 }
 
+// Punching shear of the block under the bearing plate (page H181): in plan
+// the plate of width (diameter) u on the block and the perimeter up checked
+// at d/2 from the plate's edge (a circle of diameter u + d, or the square's
+// sides with quarter circles of radius d/2 at its corners), the formula of
+// up under it as the page works it; in section the plate on the block of
+// effective height d, Td on it and the cone the punching would shear out.
+void punching(QPainter& p, bool circular)
+{
+    text(p, QRectF(20, 8, 1060, 34),
+         circular ? QStringLiteral("押し抜きせん断の照査断面（円形支圧板）")
+                  : QStringLiteral("押し抜きせん断の照査断面（角形支圧板）"),
+         24, Qt::AlignLeft | Qt::AlignVCenter);
+
+    // plan
+    const QPointF c(250, 250);
+    const double block = 170, u = 150, d = 110, r = (u + d) / 2;
+    p.setPen(QPen(kEdge, 1.5));
+    p.setBrush(kConcrete);
+    p.drawRect(QRectF(c.x() - block, c.y() - block, 2 * block, 2 * block));
+    p.setBrush(kBeam);
+    if (circular)
+        p.drawEllipse(c, u / 2, u / 2);
+    else
+        p.drawRect(QRectF(c.x() - u / 2, c.y() - u / 2, u, u));
+    anchorHead(p, c, 12);
+    p.setPen(QPen(kTendon, 2.5, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    if (circular) {
+        p.drawEllipse(c, r, r);
+    } else {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), d / 2, d / 2);
+        p.drawPath(path);
+    }
+    // u above the plate, from its widest points
+    const double uy = c.y() - u / 2 - 20;
+    p.setPen(QPen(Qt::black, 0.8));
+    for (const double x : {c.x() - u / 2, c.x() + u / 2})
+        p.drawLine(QPointF(x, circular ? c.y() : c.y() - u / 2), QPointF(x, uy - 6));
+    figures::dimension(p, QPointF(c.x() - u / 2, uy), QPointF(c.x() + u / 2, uy), QStringLiteral("u"), {30, 30});
+    figures::dimension(p, QPointF(c.x() + u / 2, c.y() + 30), QPointF(c.x() + r, c.y() + 30), QStringLiteral("d/2"),
+                       {44, 44, false});
+    text(p, QRectF(c.x() - block + 10, c.y() - block + 8, 2 * block - 20, 26), QStringLiteral("照査断面の周長 up"), 20,
+         Qt::AlignLeft | Qt::AlignVCenter);
+    text(p, QRectF(c.x() - 230, c.y() + block + 10, 460, 30),
+         circular ? QStringLiteral("up ＝ π・(u ＋ d)") : QStringLiteral("up ＝ π・d ＋ 4・u"), 22);
+    text(p, QRectF(c.x() - 230, c.y() + block + 40, 460, 30), QStringLiteral("平面図"), 20);
+
+    // section
+    const QPointF s(800, 240);
+    const double half = 220, su = 150, sd = 130;
+    p.setPen(QPen(kEdge, 1.5));
+    p.setBrush(kConcrete);
+    p.drawRect(QRectF(s.x() - half, s.y(), 2 * half, sd));
+    p.setBrush(kBeam);
+    p.drawRect(QRectF(s.x() - su / 2, s.y() - 14, su, 14));
+    p.setPen(QPen(kTendon, 4));
+    p.drawLine(QPointF(s.x(), s.y() - 14), QPointF(s.x(), s.y() + sd + 50));
+    p.setPen(QPen(kTendon, 2.5, Qt::DashLine));
+    p.drawLine(QPointF(s.x() - su / 2, s.y()), QPointF(s.x() - su / 2 - sd, s.y() + sd));
+    p.drawLine(QPointF(s.x() + su / 2, s.y()), QPointF(s.x() + su / 2 + sd, s.y() + sd));
+    p.setPen(QPen(kEdge, 1, Qt::DashDotLine));
+    for (const double x : {s.x() - su / 2 - sd / 2, s.x() + su / 2 + sd / 2})
+        p.drawLine(QPointF(x, s.y() - 24), QPointF(x, s.y() + sd + 24));
+    figures::dimension(p, QPointF(s.x() - su / 2, s.y() - 40), QPointF(s.x() + su / 2, s.y() - 40), QStringLiteral("u"),
+                       {30, 30});
+    figures::dimension(p, QPointF(s.x() - half - 24, s.y()), QPointF(s.x() - half - 24, s.y() + sd), QString(), {0, 0});
+    text(p, QRectF(s.x() - half - 70, s.y() + sd / 2 - 13, 40, 26), QStringLiteral("d"), 22,
+         Qt::AlignRight | Qt::AlignVCenter);
+    figures::dimension(p, QPointF(s.x() + su / 2, s.y() + sd + 36), QPointF(s.x() + su / 2 + sd / 2, s.y() + sd + 36),
+                       QStringLiteral("d/2"), {44, 44, false});
+    arrowDown(p, QPointF(s.x() + 40, s.y() - 50), 110);
+    text(p, QRectF(s.x() + 50, s.y() - 160, 60, 28), QStringLiteral("Td"), 22, Qt::AlignLeft);
+    text(p, QRectF(s.x() - 230, s.y() + sd + 80, 460, 30), QStringLiteral("断面図"), 20);
+}
+
 bool savePng(const QString& folder, const QString& name, int width, int height,
              const std::function<void(QPainter&)>& draw)
 {
@@ -300,5 +380,9 @@ int main(int argc, char** argv)
              p.translate(-2, 0);
              elasticSharing(p);
          });
+    // 13800 x 6300 on H181, under the plate's width and the block's
+    // effective height: the report names them ".emf" and reads the ".png".
+    ok = ok && savePng(form, QStringLiteral("OshinukiC.png"), 1100, 502, [](QPainter& p) { punching(p, true); }) &&
+         savePng(form, QStringLiteral("OshinukiS.png"), 1100, 502, [](QPainter& p) { punching(p, false); });
     return ok ? 0 : 1;
 }

@@ -310,7 +310,8 @@ H181 = Page("H181", "", [
     FO([F("節_2")]),
     WO(heading("#節_2#")),
     ["支圧板の幅　u ＝", F("umm"), "mm　　有効高　d ＝", F("dmm"), "mm"],
-    Img("Zu", "Zu", 4500),
+    # The punching figure in its drawing's shape (1100 x 502).
+    Img("Zu", "Zu", 6400, 13800),
     FO([F("節_3")]),
     WO(heading("#節_3#")),
     ["押し抜きせん断の照査断面の周長"],
