@@ -128,22 +128,27 @@ def qa_unit():
 
 
 def bearing_page(name, per_direction):
+    # The worked lines' numbers have no trailing blanks (their pictures are
+    # at most six places): narrower fields keep the verdict on the line.
+    def W(field, k="one"):
+        return F(field, k=k, width=7)
+
     # The bearing area of the cross: both arms, the crossing counted once.
     if per_direction:
-        area = ["A ＝ L1・b1 ＋ L2・b2 － b1・b2 ＝ ", N("L1_2"), "×", N("b1", "all"), "＋", N("L2_2"), "×",
-                N("b2", "all"), "－", N("b1", "all"), "×", N("b2", "all"), " ＝", N("A", "all"), "m", S("2")]
+        area = ["A ＝ L1・b1 ＋ L2・b2 － b1・b2 ＝ ", W("L1_2"), "×", W("b1", "all"), "＋", W("L2_2"), "×",
+                W("b2", "all"), "－", W("b1", "all"), "×", W("b2", "all"), " ＝", W("A", "all"), "m", S("2")]
         widths = ["　b1 ＝", N("b1", "all"), "m　b2 ＝", N("b2", "all"), "m"]
     else:
-        area = ["A ＝ (L1 ＋ L2 － b)・b ＝ (", N("L1_2"), "＋", N("L2_2"), "－", N("b", "all"), ")×",
-                N("b", "all"), " ＝", N("A", "all"), "m", S("2")]
+        area = ["A ＝ (L1 ＋ L2 － b)・b ＝ (", W("L1_2"), "＋", W("L2_2"), "－", W("b", "all"), ")×",
+                W("b", "all"), " ＝", W("A", "all"), "m", S("2")]
         widths = ["　b ＝", N("b", "all"), "m"]
     lines = [
         forms.heading("３．地盤の支持力の照査"),
         ["地盤の許容支持力度　qa ＝", N("qa_1")] + qa_unit(),
         ["縦梁の長さ　L1 ＝", N("L1_1"), "m　横梁の長さ　L2 ＝", N("L2_1"), "m"] + widths,
         area,
-        ["q ＝ ", T("Td名", 4, "all"), "／A ＝", N("Td", "all"), "／", N("A", "all"), " ＝", N("q", "all")]
-        + qa_unit() + ["　", T("比較1", 2), "　qa ＝", N("qa_2")] + qa_unit() + ["　…　", T("判定1", 4)],
+        ["q ＝ ", T("Td名", 4, "all"), "／A ＝", W("Td", "all"), "／", W("A", "all"), " ＝", W("q", "all")]
+        + qa_unit() + ["　", T("比較1", 2), "　qa ＝", W("qa_2")] + qa_unit() + ["　…　", T("判定1", 4)],
     ]
     return Page(name, "", lines)
 

@@ -974,13 +974,16 @@ TEST_F(CrossBlockReportEndToEnd, ThePrintedReportAndTheWordReport)
                                QStringLiteral("７．２ 支圧応力度"),
                            });
     EXPECT_FALSE(report.contains(QRegularExpression(QStringLiteral("＝\\s*(\\d+)\\s*mm\\s+\\1\\b"))));
-    // Seven sheets (13 before): title and summary, chapter 1, chapter 2 with
-    // the materials under the shape and the ground under them, the loads,
+    // Six sheets (13 before): title and summary, chapter 1, chapter 2 with
+    // the materials under the shape, the ground and the loads under them,
     // the forces of both beams with the design forces under them, the
     // section's bars with the stresses, the shear and the stirrups under
     // them, the bearing stress.
     const QStringList pages = Pages(report);
-    EXPECT_EQ(pages.size(), 7);
+    EXPECT_EQ(pages.size(), 6);
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("３．地盤の支持力の照査")) &&
+                pages[2].contains(QStringLiteral("４．最大曲げモーメント・最大せん断力の計算")))
+        << pages[2].toStdString();
     ExpectNoHeadingAlone(pages);
     const std::string word = run.Word(Button(window, "cmdReport_2"), "cross");
     ExpectNoMessages();
