@@ -215,6 +215,16 @@ LOAD_FORMULA = {
 }
 
 
+# The formula's force by its name on the page, Td or the corrected Td', as
+# the line above it gives the value.
+def with_force_name(formula):
+    parts = formula.split("Td")
+    items = [parts[0]]
+    for part in parts[1:]:
+        items += [forms.F("Td名", "Td名", "all", 3, True, tight=True, joined=True), part]
+    return [i for i in items if i != ""]
+
+
 def loads(n):
     first, second = LOAD_FORMULA[n]
     return Page(f"H142_{n}", "", [
@@ -226,8 +236,8 @@ def loads(n):
         [LOAD_TEXT[n]],
         ["　", A("Td名"), "＝", F("Td"), *UN(*TF)],
         ["　lh ＝", ELL, WL, "1 ＝", A("lh"), "m　　lw ＝", ELL, WL, "2 ＝", A("lw"), "m　　b ＝", F("b"), "m"],
-        ["　" + first + " ＝", F("w1"), *UN("（tf／m）", "(kN/m)")],
-        ["　" + second + " ＝", F("w2"), *UN("（tf／m）", "(kN/m)")],
+        ["　", *with_force_name(first + " ＝"), F("w1"), *UN("（tf／m）", "(kN/m)")],
+        ["　", *with_force_name(second + " ＝"), F("w2"), *UN("（tf／m）", "(kN/m)")],
     ])
 
 

@@ -717,7 +717,8 @@ std::string Squeezed(const std::string& line)
 //   Td' = 200 × 0.981060 = 196.21 -> 196.2 kN [20 × 0.981060 = 19.621 ->
 //   19.62 tf; the Word report writes every number in the SI format, 19.6]
 // Each block's printed report and Word report state the formula with the
-// angles and the value it gives.
+// angles and the value it gives, and the blocks' loads are worked from Td'
+// by that name.
 TEST(BlockReportGallery, TheCorrectedAnchorForceIsTdTurnedByEachAngle)
 {
     const auto corrected = [](typHanInf& rec) {
@@ -734,12 +735,14 @@ TEST(BlockReportGallery, TheCorrectedAnchorForceIsTdTurnedByEachAngle)
     const std::vector<Case> cases = {
         {"flat-plate",
          [corrected](clsHanryoku& lib, bool si) { blockreportcases::RunFlatPlateBlock(lib, si, 0, corrected); },
-         {"補正した設計アンカー力Td'＝Td・cosγ・cosφ＝%", "γ：アンカーの水平角10.0°φ：のり面の傾斜角との差5.0°"},
-         {"補正した設計アンカー力Td'＝Td・cosγ・cosφ＝%", "γ：アンカーの水平角10.0°φ：のり面の傾斜角との差5.0°"}},
+         {"補正した設計アンカー力Td'＝Td・cosγ・cosφ＝%", "γ：アンカーの水平角10.0°φ：のり面の傾斜角との差5.0°",
+          "w1＝w2＝Td'／(lh＋lw)＝"},
+         {"補正した設計アンカー力Td'＝Td・cosγ・cosφ＝%", "γ：アンカーの水平角10.0°φ：のり面の傾斜角との差5.0°",
+          "w1＝w2＝Td'／(lh＋lw)＝"}},
         {"cross",
          [corrected](clsHanryoku& lib, bool si) { blockreportcases::RunCrossBlock(lib, si, corrected); },
-         {"アンカー傾角ζ＝10.0°φ＝5.0°", "補正アンカー力Td'＝Td・cosζ・cosφ＝%"},
-         {"アンカー傾角ζ＝10.0°φ＝5.0°", "補正アンカー力Td'＝Td・cosζ・cosφ＝%"}},
+         {"アンカー傾角ζ＝10.0°φ＝5.0°", "補正アンカー力Td'＝Td・cosζ・cosφ＝%", "w1＝w2＝Td'／(lh＋lw)＝"},
+         {"アンカー傾角ζ＝10.0°φ＝5.0°", "補正アンカー力Td'＝Td・cosζ・cosφ＝%", "w1＝w2＝Td'／(lh＋lw)＝"}},
         {"plate",
          [corrected](clsHanryoku& lib, bool si) { blockreportcases::RunContinuousPlate(lib, si, false, 0, corrected); },
          {"アンカー傾角γ＝10.0°φ＝5.0°", "補正アンカー力Td'＝Td・cosγ・cosφ＝%"},
