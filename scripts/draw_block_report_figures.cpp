@@ -333,6 +333,112 @@ void punching(QPainter& p, bool circular)
     text(p, QRectF(s.x() - 230, s.y() + sd + 80, 460, 30), QStringLiteral("断面図"), 20);
 }
 
+// The section of the beam the summary sizes: b wide, h high, the tension
+// bars at the effective height d from the top, the compression bars at d'
+// with the double reinforcement; `top` its top left corner.
+void beamSection(QPainter& p, QPointF top, bool twoLayers)
+{
+    const double b = 170, h = 130, d = 104, dc = 26;
+    p.setPen(QPen(kEdge, 1.5));
+    p.setBrush(kConcrete);
+    p.drawRect(QRectF(top.x(), top.y(), b, h));
+    p.setBrush(kEdge);
+    for (int i = 0; i < 4; ++i) {
+        const double x = top.x() + 28 + (b - 56) * i / 3.0;
+        p.drawEllipse(QPointF(x, top.y() + d), 6, 6);
+        if (twoLayers)
+            p.drawEllipse(QPointF(x, top.y() + dc), 6, 6);
+    }
+    figures::dimension(p, QPointF(top.x(), top.y() - 18), QPointF(top.x() + b, top.y() - 18), QStringLiteral("b"),
+                       {30, 30});
+    figures::dimension(p, QPointF(top.x() + b + 18, top.y()), QPointF(top.x() + b + 18, top.y() + h),
+                       QStringLiteral("h"), {30, 30});
+    figures::dimension(p, QPointF(top.x() - 18, top.y()), QPointF(top.x() - 18, top.y() + d), QString(), {0, 0});
+    text(p, QRectF(top.x() - 62, top.y() + d / 2 - 12, 38, 24), QStringLiteral("d"), 18,
+         Qt::AlignRight | Qt::AlignVCenter);
+    if (twoLayers) {
+        figures::dimension(p, QPointF(top.x() - 48, top.y()), QPointF(top.x() - 48, top.y() + dc), QString(), {0, 0});
+        text(p, QRectF(top.x() - 92, top.y() + dc / 2 - 10, 38, 24), QStringLiteral("d'"), 18,
+             Qt::AlignRight | Qt::AlignVCenter);
+    }
+    text(p, QRectF(top.x() - 40, top.y() + h + 14, b + 80, 24), QStringLiteral("断面"), 18);
+}
+
+// The sizes of the flat plate block's (or the cross block's) summary: the
+// block in plan with the anchor and the lengths of its sides from it,
+// 上 and 下 along direction 1, 左 and 右 along direction 2, and the section.
+void blockSizes(QPainter& p, bool plate, bool twoLayers)
+{
+    const QPointF c(215, 165);
+    const double up = 105, down = 105, left = 130, right = 130, half = 30;
+    p.setPen(QPen(kEdge, 1.5));
+    p.setBrush(kConcrete);
+    if (plate) {
+        p.drawRect(QRectF(c.x() - left, c.y() - up, left + right, up + down));
+    } else {
+        p.setBrush(kBeam);
+        QPainterPath beam1, beam2;
+        beam1.addRect(QRectF(c.x() - half, c.y() - up, 2 * half, up + down));
+        beam2.addRect(QRectF(c.x() - left, c.y() - half, left + right, 2 * half));
+        p.drawPath(beam1.united(beam2));
+    }
+    anchorHead(p, c, 10);
+    figures::dimension(p, QPointF(c.x() - left - 24, c.y() - up), QPointF(c.x() - left - 24, c.y()), QString(), {0, 0});
+    figures::dimension(p, QPointF(c.x() - left - 24, c.y()), QPointF(c.x() - left - 24, c.y() + down), QString(),
+                       {0, 0});
+    text(p, QRectF(c.x() - left - 80, c.y() - up / 2 - 12, 50, 24), QStringLiteral("上"), 18, Qt::AlignRight);
+    text(p, QRectF(c.x() - left - 80, c.y() + down / 2 - 12, 50, 24), QStringLiteral("下"), 18, Qt::AlignRight);
+    figures::dimension(p, QPointF(c.x() - left, c.y() + down + 22), QPointF(c.x(), c.y() + down + 22),
+                       QStringLiteral("左"), {30, 0, false});
+    figures::dimension(p, QPointF(c.x(), c.y() + down + 22), QPointF(c.x() + right, c.y() + down + 22),
+                       QStringLiteral("右"), {30, 0, false});
+    text(p, plate ? QRectF(c.x() + 14, c.y() - 36, 70, 22) : QRectF(c.x() + half + 6, c.y() + half + 4, 70, 22),
+         QStringLiteral("アンカー"), 14, Qt::AlignLeft);
+    text(p, QRectF(c.x() - 150, 4, 300, 26),
+         plate ? QStringLiteral("平面（縦方向：上・下，横方向：左・右）")
+               : QStringLiteral("平面（縦梁：上・下，横梁：左・右）"),
+         16);
+    beamSection(p, QPointF(480, 110), twoLayers);
+}
+
+// The sizes of the continuous plate's summary: the plate in plan with its
+// anchors at the spans ℓ1 (縦方向) and ℓ2 (横方向) and the overhangs 縦上,
+// 縦下, 横左, 横右 beyond the outer anchors, and the section.
+void plateSizes(QPainter& p, bool twoLayers)
+{
+    const double x0 = 120, y0 = 60, span2 = 110, span1 = 90, over = 40;
+    const int n = 2;
+    const double w = 2 * over + n * span2, h = 2 * over + n * span1;
+    p.setPen(QPen(kEdge, 1.5));
+    p.setBrush(kConcrete);
+    p.drawRect(QRectF(x0, y0, w, h));
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j)
+            anchorHead(p, QPointF(x0 + over + j * span2, y0 + over + i * span1), 8);
+    // direction 1 down the page on the left, direction 2 across below
+    const double dx = x0 - 22;
+    figures::dimension(p, QPointF(dx, y0), QPointF(dx, y0 + over), QString(), {0, 0});
+    text(p, QRectF(dx - 60, y0 + over / 2 - 12, 52, 24), QStringLiteral("縦上"), 16, Qt::AlignRight | Qt::AlignVCenter);
+    for (int i = 0; i < n; ++i) {
+        const double a = y0 + over + i * span1;
+        figures::dimension(p, QPointF(dx, a), QPointF(dx, a + span1), QString(), {0, 0});
+        text(p, QRectF(dx - 60, a + span1 / 2 - 12, 52, 24), QStringLiteral("ℓ1"), 18,
+             Qt::AlignRight | Qt::AlignVCenter);
+    }
+    figures::dimension(p, QPointF(dx, y0 + h - over), QPointF(dx, y0 + h), QString(), {0, 0});
+    text(p, QRectF(dx - 60, y0 + h - over / 2 - 12, 52, 24), QStringLiteral("縦下"), 16,
+         Qt::AlignRight | Qt::AlignVCenter);
+    const double dy = y0 + h + 22;
+    figures::dimension(p, QPointF(x0, dy), QPointF(x0 + over, dy), QStringLiteral("横左"), {40, 0, false});
+    for (int j = 0; j < n; ++j) {
+        const double a = x0 + over + j * span2;
+        figures::dimension(p, QPointF(a, dy), QPointF(a + span2, dy), QStringLiteral("ℓ2"), {30, 0, false});
+    }
+    figures::dimension(p, QPointF(x0 + w - over, dy), QPointF(x0 + w, dy), QStringLiteral("横右"), {40, 0, false});
+    text(p, QRectF(x0 - 40, 8, w + 80, 26), QStringLiteral("平面（スパン数の例：縦横とも２）"), 16);
+    beamSection(p, QPointF(x0 + w + 160, 130), twoLayers);
+}
+
 bool savePng(const QString& folder, const QString& name, int width, int height,
              const std::function<void(QPainter&)>& draw)
 {
@@ -384,5 +490,17 @@ int main(int argc, char** argv)
     // effective height: the report names them ".emf" and reads the ".png".
     ok = ok && savePng(form, QStringLiteral("OshinukiC.png"), 1100, 502, [](QPainter& p) { punching(p, true); }) &&
          savePng(form, QStringLiteral("OshinukiS.png"), 1100, 502, [](QPainter& p) { punching(p, false); });
+    // The summaries' sketches beside their sizes: 7000 x 3600 on HH100_1T,
+    // 6200 x 3400 on JJ100_1T, 9000 x 4200 on RR100_1T (and RR100_1S); 1
+    // the single, 2 the double reinforcement.
+    for (const bool two : {false, true}) {
+        const QString k = two ? QStringLiteral("2") : QStringLiteral("1");
+        ok = ok && savePng(form, QStringLiteral("HeiKeijou") + k + QStringLiteral(".png"), 700, 360,
+                           [two](QPainter& p) { blockSizes(p, true, two); });
+        ok = ok && savePng(form, QStringLiteral("JujiKeijou") + k + QStringLiteral(".png"), 700, 384,
+                           [two](QPainter& p) { blockSizes(p, false, two); });
+        ok = ok && savePng(form, QStringLiteral("RenKeijou") + k + QStringLiteral(".png"), 900, 420,
+                           [two](QPainter& p) { plateSizes(p, two); });
+    }
     return ok ? 0 : 1;
 }

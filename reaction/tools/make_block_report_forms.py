@@ -88,8 +88,12 @@ TF = ("（tf／本）", "(kN/本)")
 # Title sheet: the body's summary, stacked under the title block.
 
 def summary(name, double):
+    # The sketch of the sizes stands beside them on the page (in its
+    # drawing's shape, 700 x 360), under them in Word.
+    sketch = f"HeiKeijou{2 if double else 1}.png"
     lines = [
         heading("平板ブロックの形状"),
+        forms.Pic(sketch, 3630, 6864, left=12600),
         ["設計アンカー力　Td ＝", F("Td"), *UN(*TF)],
         ["板の寸法　b ＝", F("b"), "mm　　h ＝", F("h"), "mm"],
         ["有効高　d ＝", F("d"), "mm"],
@@ -99,6 +103,7 @@ def summary(name, double):
     lines += [
         ["縦方向の辺長　上 ＝", F("縦上"), "m　　下 ＝", F("縦下"), "m"],
         ["横方向の辺長　左 ＝", F("横左"), "m　　右 ＝", F("横右"), "m"],
+        forms.Pic(sketch, 0, word_width=90, form=False),
     ]
     return Page(name, "", lines)
 

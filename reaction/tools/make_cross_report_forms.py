@@ -40,21 +40,25 @@ def T(name, width=None, k="one"):
 
 # Word numbers every field of the summary forms ("all").
 def summary_page(name, double, per_direction):
-    lines = [["設計アンカー力　Td ＝", N("Td", "all"), *UN("tf", "kN")],
+    # The sketch of the sizes stands beside them on the page (in its
+    # drawing's shape, 700 x 384), under them in Word; the compression bars'
+    # place has a line of its own, so that the lines leave the sketch room.
+    sketch = f"JujiKeijou{2 if double else 1}.png"
+    lines = [forms.Pic(sketch, 3400, 6200, left=13300),
+             ["設計アンカー力　Td ＝", N("Td", "all"), *UN("tf", "kN")],
              ["縦梁（１方向）　上 ＝", N("上", "all"), "m　下 ＝", N("下", "all"), "m"],
              ["横梁（２方向）　左 ＝", N("左", "all"), "m　右 ＝", N("右", "all"), "m"]]
     if per_direction:
         for d, beam in (("1", "縦梁"), ("2", "横梁")):
-            line = [beam + "　h ＝", N("h" + d, "all"), "mm　b ＝", N("b" + d, "all"), "mm　d ＝",
-                    N("d" + d, "all"), "mm"]
-            if double:
-                line += ["　d' ＝", N("d" + d + "dash", "all"), "mm"]
-            lines.append(line)
-    else:
-        line = ["断面　h ＝", N("h", "all"), "mm　b ＝", N("b", "all"), "mm　d ＝", N("d", "all"), "mm"]
+            lines.append([beam + "　h ＝", N("h" + d, "all"), "mm　b ＝", N("b" + d, "all"), "mm　d ＝",
+                          N("d" + d, "all"), "mm"])
         if double:
-            line += ["　d' ＝", N("ddash", "all"), "mm"]
-        lines.append(line)
+            lines.append(["圧縮鉄筋の位置　縦梁 d' ＝", N("d1dash", "all"), "mm　横梁 d' ＝", N("d2dash", "all"), "mm"])
+    else:
+        lines.append(["断面　h ＝", N("h", "all"), "mm　b ＝", N("b", "all"), "mm　d ＝", N("d", "all"), "mm"])
+        if double:
+            lines.append(["圧縮鉄筋の位置　d' ＝", N("ddash", "all"), "mm"])
+    lines.append(forms.Pic(sketch, 0, word_width=90, form=False))
     return Page(name, "十字ブロックの形状寸法", lines)
 
 

@@ -14,6 +14,7 @@
 #include "reaction/forms/reports/BodyReports.h"
 #include "reaction/tests/BlockReportCases.h"
 #include "testsupport/DocxReadBack.h"
+#include "testsupport/GalleryRaster.h"
 #include "testsupport/OfficePdf.h"
 #include "testsupport/ReportGallery.h"
 #include "testsupport/ScratchDir.h"
@@ -770,6 +771,54 @@ TEST(BlockReportGallery, TheCorrectedAnchorForceIsTdTurnedByEachAngle)
                 EXPECT_NE(word.find(line), std::string::npos) << line << "\n" << word;
             }
         }
+}
+
+// The title sheet sketches the sizes it lists: the block (or the plate with
+// its anchors at the spans) in plan with the lengths its lines name, and the
+// section with b, h, d (and d' with the double reinforcement). On the
+// printed sheet the sketch stands beside the lines of the sizes, right of
+// where they end (a fifth of the sheet's height stood empty under them); in
+// Word the picture of the same drawing follows them.
+TEST(BlockReportGallery, TheTitleSheetSketchesTheSizesBesideThem)
+{
+    struct Case {
+        GalleryCase run;
+        std::string sketch; // the picture of the case's reinforcement
+        double leftMm;      // where the sketch stands on the sheet
+    };
+    const std::vector<Case> cases = {
+        {FlatPlate(true), "HeiKeijou1.png", 126.0},
+        {Cross(), "JujiKeijou2.png", 133.0},
+        {ContinuousPlate(), "RenKeijou2.png", 103.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run.name);
+        test_support::ScratchDir folder;
+        const fs::path docx = WriteCase(c.run, folder.path());
+        const std::vector<gallery::Raster> pages = gallery::PageRasters(folder / (c.run.name + ".pdf"), 50);
+        ASSERT_FALSE(pages.empty());
+        // Right of the sketch's left edge, from a fifth of the sheet's
+        // height (under the header and the title) to 45 %: ink only where
+        // the sketch is drawn.
+        const gallery::Raster& sheet = pages.front();
+        const int x0 = static_cast<int>((c.leftMm + 4) / 210.0 * sheet.width);
+        const int x1 = static_cast<int>(190.0 / 210.0 * sheet.width);
+        const int y0 = sheet.height / 5, y1 = sheet.height * 45 / 100;
+        int inked = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                inked += sheet.At(x, y) < 230 ? 1 : 0;
+        EXPECT_GT(inked, (x1 - x0) * (y1 - y0) / 10) << "the sizes' sketch is not drawn beside them";
+
+        std::ifstream file(fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData" / "Form" / c.sketch, std::ios::binary);
+        const std::string picture((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(picture.empty()) << c.sketch;
+        const test_support::ReadBack back = ReadBackOf(docx);
+        EXPECT_TRUE(std::any_of(
+            back.parts.begin(), back.parts.end(),
+            [&](const auto& part) { return part.first.rfind("word/media/", 0) == 0 && part.second == picture; }))
+            << c.sketch << " is not in the Word report";
+    }
 }
 
 TEST(BlockReportGallery, FlatPlateBlockWithEveryBeamWidthFormula)
