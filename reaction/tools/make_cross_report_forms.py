@@ -79,7 +79,7 @@ JJ100_1S = Page("JJ100_1S", "", [
 
 
 def ell(suffix):
-    return [FO(T("エル", 2)), WO("l"), suffix]
+    return [FO(T("エル", 2)), WO("ℓ"), suffix]
 
 
 # The chapters open with their numbered heading: a page title above it
