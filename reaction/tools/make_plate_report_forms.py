@@ -78,7 +78,7 @@ def summary_beam(name, double_bars):
 def summary_elastic(name, double_bars):
     lines = [
         H("連続板の諸元（弾性床上の梁モデル）"),
-        ["設計アンカー力　Td ＝", N("Td"), *TF, "板幅　b ＝", N("b", 6), "mm"],
+        ["設計アンカー力　Td ＝", N("Td"), *TF, "　板幅　b ＝", N("b", 6), "mm"],
         ["板厚　h ＝", N("h", 6), "mm　有効高　d ＝", N("d", 10), "mm"],
     ]
     if double_bars:
