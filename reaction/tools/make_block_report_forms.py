@@ -153,7 +153,9 @@ def design_loads(name, corrected, double):
 STRESS = [*UN("（kgf／cm", "(N/mm"), S("2"), ")"]
 
 H124 = Page("H124", "", [
-    [F("許容応力度")],
+    # The last section of the chapter of the sizes, headed as the sections
+    # before it.
+    heading([F("許容応力度")]),
     ["コンクリートの設計基準強度　σck ＝", F("σck")] + STRESS,
     ["コンクリートの許容曲げ圧縮応力度　σca ＝", F("σca")] + STRESS,
     ["コンクリートの許容せん断応力度　τca ＝", F("τca")] + STRESS,
