@@ -576,6 +576,7 @@ TEST(CribPerformanceFiles, PageFormsHoldEveryFieldAndNoOther)
         Fixture f;
         f.src.FormPath = (SourceData() / "Form").string() + "/";
         f.src.DataPath = SourceData().string() + "/";
+        f.src.Figures = reportfiles::StandInFigureSink();
         f.src.StirrupsPlaced = c.stirrups;
         f.src.Type_Han = c.typeHan;
         f.src.Wakuzai = c.typeHan == 1 ? "モルタル" : "コンクリート";

@@ -187,7 +187,7 @@ def beam_width(n):
         # this width.
         # Word takes each heading whole ("章題", "節題") as a heading
         # paragraph: a placeholder stands apart from the text beside it.
-        FO([A("節"), "．仮想梁幅"]),
+        FO(heading([A("節"), "．仮想梁幅"])),
         WO(heading("#章題#")),
         ["仮想梁幅は、次式により求める。"],
         ["　" + BEAM_WIDTH[n]],
@@ -235,9 +235,9 @@ def with_force_name(formula):
 def loads(n):
     first, second = LOAD_FORMULA[n]
     return Page(f"H142_{n}", "", [
-        FO([A("節"), "．最大曲げモーメント・最大せん断力の計算"]),
+        FO(heading([A("節"), "．最大曲げモーメント・最大せん断力の計算"])),
         WO(heading("#章題#")),
-        FO([F("作用荷重")]),
+        FO(heading([F("作用荷重")])),
         WO(heading("#作用荷重#")),
         [F("ブロック"), "に作用する荷重は、次のとおりとする。"],
         [LOAD_TEXT[n]],
@@ -260,9 +260,9 @@ def max_forces1(n):
     beam = "横梁" if dir2 else "縦梁"
     w = "w2" if dir2 else "w1"
     lines = [
-        FO([A("節"), "．最大曲げモーメント・最大せん断力"]),
+        FO(heading([A("節"), "．最大曲げモーメント・最大せん断力"])),
         WO(heading("#章題#")),
-        FO([A("節"), "．１　" + beam + "の最大曲げモーメント・最大せん断力"]),
+        FO(heading([A("節"), "．１　" + beam + "の最大曲げモーメント・最大せん断力"])),
         WO(heading("#節題#")),
         ["片持ち梁として、長い方の辺長で求める。"],
         ["　", ELL, WL, A("LsoeA"), "＝", A(l), "m　　w1 ＝", A("w1"), "　w2 ＝", A("w2"), *UN("（tf／m）", "(kN/m)")],
@@ -294,7 +294,7 @@ def max_forces2(n):
     at_xm = n >= 3
     at_xs = n % 2 == 0
     lines = [
-        FO([A("節"), "．２　横梁", A("モーメント")]),
+        FO(heading([A("節"), "．２　横梁", A("モーメント")])),
         WO(heading("#節題#")),
         ["片持ち梁として、長い方の辺長で求める。"],
         ["　", ELL, WL, A("LsoeA"), "＝", A("l2a"), "m　　w2 ＝", A("w2"), *UN("（tf／m）", "(kN/m)")],
@@ -322,14 +322,14 @@ def max_forces2(n):
 # Punching shear.
 
 H181 = Page("H181", "", [
-    FO([F("節_1")]),
+    FO(heading([F("節_1")])),
     WO(heading("#節_1#")),
-    FO([F("節_2")]),
+    FO(heading([F("節_2")])),
     WO(heading("#節_2#")),
     ["支圧板の幅　u ＝", F("umm"), "mm　　有効高　d ＝", F("dmm"), "mm"],
     # The punching figure in its drawing's shape (1100 x 502).
     Img("Zu", "Zu", 6400, 13800),
-    FO([F("節_3")]),
+    FO(heading([F("節_3")])),
     WO(heading("#節_3#")),
     ["押し抜きせん断の照査断面の周長"],
     # In the lengths the stress is worked in: cm in gravitational units.

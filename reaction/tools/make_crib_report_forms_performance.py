@@ -51,10 +51,21 @@ H = forms.heading
 SETSU = T("節", 4)
 
 
+# The chapter number in a heading: one full-width digit, the heading's text
+# right after it.
+HSETSU = T("節", 2)
+
+
+def wide(text):
+    """The page forms' full-width digits and point ("．１" for ".1")."""
+    return "".join(chr(0xFF10 + int(c)) if c.isdigit() else "．" if c == "." else c for c in text)
+
+
 def numbered(rest, placeholder="#節#"):
-    """A section heading under the chapter number: in Word the number and
-    the section stand together ("5.1　…"), as in the other chapters."""
-    return [FO(SETSU), FO(rest), WO(placeholder + rest)]
+    """A section heading under the chapter number, in the headings' face as
+    in the other chapters: "５．１　…" on the page forms, in Word the number
+    and the section together ("5.1　…")."""
+    return H([FO(HSETSU), FO(wide(rest)), WO(placeholder + rest)])
 
 ELL = FO(T("エル", 2))
 LONG = 94  # a text field across the sheet
@@ -70,12 +81,19 @@ def sentence(name, word_text, lines=2):
 # with the chapter's own heading, so that its sections 4.1, 4.2 … follow
 # the chapter 4 they belong to (the number is set once; the page form
 # repeats it in its copy, Word in the numbered placeholder).
+# The height of the section's drawing (hundredths of a millimetre; the
+# writer draws it 150 × 42 mm).
+SECTION_FIGURE = 4300
+
 N15S01_1 = Page("N15S01_1", "", [
-    [FO(SETSU), FO("．断面の性能照査"), WO("#節#.　断面の性能照査")],
+    H([FO(HSETSU), FO("．断面の性能照査"), WO("#節#.　断面の性能照査")]),
     numbered(".1　設計条件", "#節_1#"),
     H("(1) 断面"),
     ["梁幅 b ＝", F("b"), "mm　梁高 h ＝", F("h"), "mm　有効高 d ＝", F("d"), "mm"],
     ["箱抜き径 D1 ＝", F("D1"), "mm"],
+    # The section with its bars, drawn from the case, in the room the sheet
+    # leaves above the stirrups' block.
+    Img("SectionFigure", None, SECTION_FIGURE, width=15000),
     H("(2) 枠材"),
     [FO(T("Title_fck", 60)), WO("#Wakuzai#の設計基準強度(圧縮強度の特性値)"), "f'ck ＝", F("fck"), "N/mm", S("2")],
     [FO(T("Title_Ec", 60)), WO("ヤング係数"), "Ec ＝", F("Ec"), "kN/mm", S("2")],
@@ -275,7 +293,8 @@ N15S11_Mor = Page("N15S11_Mor", "", [
 
 N15S11_VHantei = Page("N15S11_VHantei", "", [
     ["Vd ＝", F("Vd"), "kN", T("Fugou", 2), "0.7Vcd ＝ 0.7×", F("Vcd"), "＝", F("7Vcd"), "kN"],
-    ["よって、せん断ひび割れの検討", FO(T("Hantei1", 16)), WO(T("Hantei", 16))],
+    # The verdict goes on the sentence ("…の検討が必要である。").
+    ["よって、せん断ひび割れの検討", FO(T("Hantei1", 16)), WO(forms.F("Hantei", width=16, text=True, joined=True))],
 ])
 
 N15S11_True = Page("N15S11_True", "", [

@@ -41,13 +41,8 @@ def N(name, width=10, w=None, k="one"):
 ELL = [FO(T("エル", 2)), WO("ℓ")]
 TF = UN("（tf）", "(kN)")
 
-def form_only(line):
-    """A line of the page form alone."""
-    return [FO(item) for item in line]
-
-
 # Heights the summary forms are stacked in on the title sheet.
-SUMMARY_HEIGHTS = {"RR100_1T_1": 7000, "RR100_1T_2": 7600, "RR100_1S_1": 4450, "RR100_1S_2": 5100}
+SUMMARY_HEIGHTS = {"RR100_1T_1": 7000, "RR100_1T_2": 7600, "RR100_1S_1": 2390, "RR100_1S_2": 2950}
 # The tops the safety statement is stacked at below the load-sharing pages.
 SAFETY_STATEMENT_AT = {"R111_0": 12000, "R111_1": 19000}
 
@@ -85,12 +80,8 @@ def summary_elastic(name, double_bars):
         lines.append(["圧縮鉄筋の位置　d’ ＝", N("d’", 10, w="d'"), "mm"])
     lines += [
         ["梁長　", *ELL, "1 ＝", N("l1", 8, k="all"), "m　", *ELL, "2 ＝", N("l2", 8, k="all"), "m"],
-        # The ground and the beam's constants are the cross block's page in Word.
-        # Each with its unit in the case's system (kgf/cm3, kN/m3; they stood bare).
-        form_only(["地盤反力係数　K ＝", N("K"), T("フィールド", 4), forms.SF("乗", width=2, text=True),
-                   U("kgf／cm1", "kN/m"), forms.S("3")]),
-        form_only(["弾性係数　E ＝", N("E", 8), "×10", forms.SF("Eべき乗", width=2, text=True), U("kgf／cm1", "kN/m"),
-                   forms.S("2")]),
+        # The ground's and the beam's constants follow on the cross block's
+        # form, in both targets: listed here too, the sheet gave each twice.
     ]
     return forms.Page(name, "", lines, row=560)
 
@@ -155,7 +146,7 @@ def bearing(name, beams):
     lines = [
         H("３．地盤の支持力の照査"),
         ["許容支持力度　qa ＝", N("qa", k="all"), *UN("（tf／m", "(kN/m"), forms.S("2"), ")"],
-        [T("Td名", 4, k="all"), " ＝", N("Td"), *UN("（tf／本）", "(kN/本)")],
+        [T("Td名", 4, k="all"), " ＝", N("Td", k="all"), *UN("（tf／本）", "(kN/本)")],
     ]
     if beams:
         lines += [
@@ -173,7 +164,9 @@ def bearing(name, beams):
             ["接地面積　A ＝ L1 × L2 ＝", N("l1", 6, k="all"), "×", N("l2", 6, k="all"), "＝", N("A", k="all"), "m",
              forms.S("2")],
         ]
-    lines.append(["q ＝", T("Td名", 4, k="all"), "／A ＝", N("q"), *UN("（tf／m", "(kN/m"), forms.S("2"), ")",
+    # The quotient with the values put in, as the area's line above it.
+    lines.append(["q ＝", T("Td名", 4, k="all"), "／A ＝", N("Td", 6, k="all"), "／", N("A", 6, k="all"), "＝", N("q", 6),
+                  *UN("（tf／m", "(kN/m"), forms.S("2"), ")",
                   T("比較1", 2), "qa ＝", N("qa", k="all"), *UN("（tf／m", "(kN/m"), forms.S("2"), ")", "…",
                   T("OK1", 4)])
     return forms.Page(name, "", lines)

@@ -6,6 +6,7 @@
 #include "reaction/engine/HanryokuState.h"
 #include "reaction/engine/ProjectFormat.h"
 #include "reaction/engine/mSubHanryoku.h"
+#include "reaction/engine/reports/CribFigures.h"
 #include "reaction/engine/reports/ReportState.h"
 
 #include <charconv>
@@ -148,6 +149,21 @@ void SectionSheet(Sheets& s, const Parts& p)
     s.Text("Title_Ec", p.W + "のヤング係数");
     s.Text("StirrupComment", src.StirrupsPlaced ? "せん断補強筋としてスターラップを配置する。"
                                                 : "スターラップを配置しないため、せん断補強筋は検討しない。");
+    if (src.Figures != nullptr) {
+        // The section with its tension bars at d (and the stirrup round
+        // them when placed), from the sizes printed above it.
+        SectionFigureValues f;
+        f.B = p.waku.b();
+        f.H = p.waku.h();
+        f.D = p.waku.d();
+        f.TensionName = p.tekkin.Yobikei();
+        f.TensionCount = p.tekkin.n();
+        if (src.StirrupsPlaced)
+            f.StirrupName = p.stirrup.Yobikei();
+        const std::string file = src.Figures->PictureFile(SectionFigure(f, 150, 42), "SectionFigure");
+        if (!file.empty())
+            s.Driver().SetImageField("SectionFigure", file);
+    }
     s.Close();
 
     long top = kSectionNoStirrups;
@@ -582,6 +598,7 @@ PerformanceSheetSource PerformanceSheetSourceOf(const HanryokuState& state, cons
     src.ChapterNo = report.ChapterNo;
     src.FormPath = report.FormPath;
     src.DataPath = state.DataPath.string();
+    src.Figures = report.Figures;
     if (!src.DataPath.empty() && src.DataPath.back() != '/' && src.DataPath.back() != '\\')
         src.DataPath += '/';
     src.Type_Han = state.HanInf.Type_Han;

@@ -59,6 +59,8 @@ struct PerformanceSheetSource {
     // folder the figures lie under, both ending in a separator.
     std::string FormPath;
     std::string DataPath;
+    // Where the drawings of the case go as pictures (none: no drawings).
+    ReportFigureSink* Figures = nullptr;
 
     // Not owned; all must be set.
     const CResSeinouItem* Item = nullptr;

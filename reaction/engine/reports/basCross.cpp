@@ -227,7 +227,7 @@ void WriteLoadSharing(CribRun& run)
     cfd::Start(run, "H111", 0, 0);
     out.SetTextField("ブロック", "十字ブロック");
     out.SetTextField("負担1", sentence);
-    out.SetImageField("荷重図", run.State.FormPath + basHeiPages::kCrossLoadSharingFigure);
+    out.SetImageField("荷重図", run.State.FormPath + kLoadSharingFigure);
     out.EndPage(0);
     prnNori::Write113(run, 11500);
     out.PageBreak();

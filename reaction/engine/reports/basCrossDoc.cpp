@@ -9,6 +9,7 @@
 #include "reaction/engine/reports/PrnNoriDocEntry.h"
 #include "reaction/engine/reports/PrnNoriPlates.h"
 #include "reaction/engine/reports/WordUnits.h"
+#include "reaction/engine/reports/basCross.h"
 #include "reaction/engine/reports/basHei.h"
 
 #include <cstddef>
@@ -120,7 +121,7 @@ void WriteH111(PrnRtnDoc& out, const ResultReportData& rd, CribFrameDoc& doc)
         Insert(out, "H111.doc");
         out.SetWordFieldAll("ブロック", "十字ブロック");
         // By its name: the pictures stand beside the templates.
-        out.SetWordPicture("荷重図", basHeiPages::kCrossLoadSharingFigure, 150, 55);
+        out.SetWordPicture("荷重図", basCross::kLoadSharingFigure, 150, 55);
         std::string sentence;
         switch (rd.rdShareCode) {
         case 1:
