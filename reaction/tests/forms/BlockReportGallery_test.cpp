@@ -614,21 +614,25 @@ TEST(BlockReportGallery, CrossBlockWordChaptersAreNumberedInOneSequence)
     test_support::ScratchDir folder;
     const GalleryCase c = Cross();
     const fs::path docx = WriteCase(c, folder.path());
-    ExpectHeadingsInOrder(HeadingsOf(WordAsPdf(docx, folder.path())), {
-                                                                          "1 設計条件",
-                                                                          "1.1 設計方針",
-                                                                          "1.1.1 荷重の負担",
-                                                                          "1.2 設計方法",
-                                                                          "2 十字ブロックの形状寸法",
-                                                                          "2.1 設計荷重と形状寸法",
-                                                                          "2.2 使用材料および許容応力度",
-                                                                          "3 地盤の支持力の照査",
-                                                                          "4 最大曲げモーメント・最大せん断力の計算",
-                                                                          "4.1 作用荷重",
-                                                                          "5 最大曲げモーメント・最大せん断力",
-                                                                          "5.1 縦梁の最大曲げモーメント・最大せん断力",
-                                                                          "5.2 横梁の最大曲げモーメント・最大せん断力",
-                                                                      });
+    const fs::path pdf = WordAsPdf(docx, folder.path());
+    // The loads, eight lines, stand under the ground bearing when they fit
+    // there, as on the printed report (a sheet of their own a fifth full).
+    EXPECT_EQ(PageHolding(pdf, "最大曲げモーメント・最大せん断力の計算"), PageHolding(pdf, "地盤の支持力の照査"));
+    ExpectHeadingsInOrder(HeadingsOf(pdf), {
+                                               "1 設計条件",
+                                               "1.1 設計方針",
+                                               "1.1.1 荷重の負担",
+                                               "1.2 設計方法",
+                                               "2 十字ブロックの形状寸法",
+                                               "2.1 設計荷重と形状寸法",
+                                               "2.2 使用材料および許容応力度",
+                                               "3 地盤の支持力の照査",
+                                               "4 最大曲げモーメント・最大せん断力の計算",
+                                               "4.1 作用荷重",
+                                               "5 最大曲げモーメント・最大せん断力",
+                                               "5.1 縦梁の最大曲げモーメント・最大せん断力",
+                                               "5.2 横梁の最大曲げモーメント・最大せん断力",
+                                           });
 }
 
 // The continuous plate on an elastic floor opens its Word load chapter with
