@@ -90,7 +90,7 @@ def summary_elastic(name, double_bars):
 # would name only its first section or repeat it.
 def load_sharing(name, single):
     lines = [
-        ["１．設計条件"],
+        H("１．設計条件"),
         H("１．１　計算方法"),
         ["本計算は、連続板をアンカー位置で支持された仮想梁として計算する。"],
         # In Word the crib frame's safety statement follows as section 1.2.
