@@ -278,7 +278,7 @@ const std::vector<std::string> kLimitStateSheets = {"４ ．断面の性能照�
                                                     "Vcd ＝ βd･βp･fvcd･b･d／γb ＝ 26.41 kN",
                                                     "Vsd ＝ Aw･fwyd･z／s／γb ＝ 29.84 kN",
                                                     "Vyd ＝ Vcd ＋ Vsd ＝ 26.41 ＋ 29.84 ＝ 56.25 kN",
-                                                    "Vyd ＝ 56.25 ≦ Vwcd ＝ 246.81",
+                                                    "Vyd ＝ 56.25 kN ≦ Vwcd ＝ 246.81 kN",
                                                     "＝ 0.72 ≦ 1.0　 OK",
                                                     "４ ．６　使用限界状態（曲げひび割れ幅）",
                                                     "wa ＝ 0.0050 × 64 ＝ 0.320 mm",

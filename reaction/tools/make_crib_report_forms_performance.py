@@ -182,8 +182,8 @@ N15S05_OUT = Page("N15S05_OUT", "", [
 
 N15S06 = Page("N15S06", "", [
     numbered(".5　終局限界状態（せん断）"),
-    [FO(T("Dai1", 60)), WO("(1) #Wakuzai#が負担する設計せん断耐力")],
-    [FO(T("WakuZai", 80)), FO(SOEJI("SoejiMor")), FO(SOEJI("SoejiCon")), WO("Vcd は、以下のように計算できる。")],
+    H(["(1) ", FO(T("Dai1", 40)), WO("#Wakuzai#が負担する設計せん断耐力")]),
+    [FO(T("WakuZai", 80)), WO("Vcd は、以下のように計算できる。")],
     [FO(T("Title_fvcd", 40)), WO("せん断強度"), "fvcd ＝ 0.20(f'cd)", S("1/3"), "＝", F("fvcdCalc"),
      T("f", 4), SOEJI("Soeji"), T("fvcdAns", 8)],
     ["f'cd ＝", F("fcd"), "N/mm", S("2"), "　fvcd ＝", F("fvcd"), "N/mm", S("2")],
@@ -210,27 +210,26 @@ N15S07_1False = Page("N15S07_1False", "", [
 
 N15S07_2 = Page("N15S07_2", "", [
     H("(3) 設計せん断耐力"),
-    ["設計せん断耐力 Vyd"],
-    [FO(T("Bun", LONG, 2)), WO("は、#Wakuzai#が負担する設計せん断耐力に、せん断補強筋が負担する設計せん断耐力を合わせたものである。")],
+    [FO(T("Bun", LONG, 2)), WO("設計せん断耐力 Vyd は、#Wakuzai#が負担する設計せん断耐力に、せん断補強筋が負担する設計せん断耐力を合わせたものである。")],
     ["Vyd ＝ Vcd ＋ Vsd ＝", F("Vcd"), "＋", F("Vsd"), "＝", F("Vyd"), "kN"],
 ])
 
 N15S08_1True = Page("N15S08_1True", "", [
-    [FO(T("Dai1", 60)), WO("(4) #Wakuzai#腹部の設計斜め圧縮破壊耐力の検討")],
+    H(["(4) ", FO(T("Dai1", 48)), WO("#Wakuzai#腹部の設計斜め圧縮破壊耐力の検討")]),
     sentence("Bun", ["設計せん断耐力が、腹部の設計斜め圧縮破壊耐力以下となることを確認する。"], 3),
-    [FO(T("Wakuzai", 80)), FO(SOEJI("SoejiMor")), FO(SOEJI("SoejiCon")), WO("Vwcd は、以下のように計算できる。")],
+    [FO(T("Wakuzai", 80)), WO("Vwcd は、以下のように計算できる。")],
     [FO(T("Title_wcd", 40)), WO("腹部の設計斜め圧縮強度"), "fwcd"],
     [FO(T("Title_fwcd", 40)), WO("fwcd"), "＝ 1.25(f'cd)", S("1/2"), "＝", F("fwcdCalc"), T("f", 4),
      SOEJI("Soeji"), T("fwcdAns", 8)],
     ["f'cd ＝", F("fcd"), "N/mm", S("2"), "　fwcd ＝", F("fwcd"), "N/mm", S("2")],
     ["b ＝", F("b"), "mm　d ＝", F("d"), "mm　γb ＝", F("Gammab")],
     ["Vwcd ＝ fwcd･b･d／γb ＝", F("Vwcd"), "kN"],
-    ["Vyd ＝", F("Vyd"), T("Fugou", 2), FO("Vwcd ＝"), FO(F("Vwcd")), WO("Vwcd")],
+    ["Vyd ＝", F("Vyd"), "kN", T("Fugou", 2), FO("Vwcd ＝"), FO(F("Vwcd")), FO("kN"), WO("Vwcd")],
     [T("Hantei", LONG)],
 ])
 
 N15S08_1False = Page("N15S08_1False", "", [
-    [FO(T("Title", 60)), WO("(4) #Wakuzai#腹部の設計斜め圧縮破壊耐力の検討")],
+    H(["(4) ", FO(T("Title", 48)), WO("#Wakuzai#腹部の設計斜め圧縮破壊耐力の検討")]),
     [FO(T("Bun", LONG)), WO("せん断補強筋を配置しないので、この検討は省略する。")],
 ])
 
@@ -272,14 +271,17 @@ N15S10 = Page("N15S10", "", [
 
 N15S11 = Page("N15S11", "", [
     numbered(".7　使用限界状態（せん断ひび割れ）"),
-    [FO(T("Dai1", 60)), WO("(1) #Wakuzai#が負担する設計せん断耐力")],
-    [FO(T("Title_Vcd", 80)), FO(SOEJI("SoejiMor")), FO(SOEJI("SoejiCon")), WO("Vcd は、以下のように計算できる。")],
-    [FO(T("Title_fcd", 40)), WO("設計圧縮強度"), "f'cd ＝ f'ck／γc ＝", F("fck"), "／", F("Gammac"), "＝", F("fcd"),
+    H(["(1) ", FO(T("Dai1", 40)), WO("#Wakuzai#が負担する設計せん断耐力")]),
+    [FO(T("Title_Vcd", 80)), WO("Vcd は、以下のように計算できる。")],
+    # The material's titles as wide as the longest ("コンクリートの設計圧縮強度"),
+    # so that each formula and its value stay on the title's line.
+    [FO(T("Title_fcd", 27)), WO("設計圧縮強度"), "f'cd ＝ f'ck／γc ＝", F("fck"), "／", F("Gammac"), "＝", F("fcd"),
      "N/mm", S("2")],
-    [FO(T("Title_fvcd", 40)), WO("せん断強度"), "fvcd ＝", F("fvcdCalc"), T("f", 4), SOEJI("Soeji"), T("fvcdAns", 8),
-     "　fvcd ＝", F("fvcd")],
-    ["βd ＝", FO(F("Betad")), WO(F("betad")), "　βp ＝", FO(F("Betap")), WO(F("betap")), "　b ＝", F("b"),
-     "mm　d ＝", F("d"), "mm　γb ＝", F("Gammab")],
+    [FO(T("Title_fvcd", 27)), WO("せん断強度"), "fvcd ＝ 0.20(f'cd)", S("1/3"), "＝", F("fvcdCalc"), T("f", 4),
+     SOEJI("Soeji"), T("fvcdAns", 8)],
+    ["fvcd ＝", F("fvcd"), "N/mm", S("2"), "　βd ＝", FO(F("Betad")), WO(F("betad")), "　βp ＝", FO(F("Betap")),
+     WO(F("betap"))],
+    ["b ＝", F("b"), "mm　d ＝", F("d"), "mm　γb ＝", F("Gammab")],
     ["Vcd ＝ βd･βp･fvcd･b･d／γb ＝", F("Vcd"), "kN"],
 ])
 

@@ -867,12 +867,12 @@ void PageFormsOnWord::SetTextField(std::string_view name, std::string_view text)
         return;
     }
     if (sheets_ != nullptr) {
-        // The composed titles, sentences and subscripts are the page
+        // The composed titles and sentences are the page
         // forms' own; the material's name went in with the page.
         if (cdp::IsOneOf(name, {"Title_fck",  "Title_Ec",   "Title_Gammab", "Bun",      "Title_Ecu",  "Title_fcd",
                                 "Bun1",       "Bun2",       "Bun3",         "Dai1",     "Title_fvcd", "WakuZai",
                                 "Title_wcd",  "Title_fwcd", "Title",        "Title_wa", "BunSigmase", "Title_k2",
-                                "Title_Ecsd", "Title_Vcd",  "SoejiMor",     "SoejiCon", "Wakuzai"}))
+                                "Title_Ecsd", "Title_Vcd",  "Wakuzai"}))
             return;
         if (name == "TekkinZaishitu" && sheets_->Item != nullptr) {
             const CResSeinouItem& item = *sheets_->Item;

@@ -663,7 +663,7 @@ TEST_F(LimitStateCribReportEndToEnd, TheWordReportIsSaved)
             QStringLiteral("Mu ＝ 19.01 kN･m　Mud ＝ Mu／γb ＝ 17.28 kN･m"),
             QStringLiteral("γi･Md／Mud ＝ 1.00 × 7.00 ／ 17.28 ＝ 0.41 ≦ 1.0　 OK"),
             QStringLiteral("Vyd ＝ Vcd ＋ Vsd ＝ 26.41 ＋ 29.84 ＝ 56.25 kN"),
-            QStringLiteral("Vyd ＝ 56.25 ≦ Vwcd"),
+            QStringLiteral("Vyd ＝ 56.25 kN ≦ Vwcd"),
             QStringLiteral("γi･Vd／Vyd ＝ 1.00 × 40.00 ／ 56.25 ＝ 0.72 ≦ 1.0　 OK"),
             QStringLiteral("＝ 0.299 mm"),
             QStringLiteral("σb ＝ Td／Aa ＝ 150.0×103／32912 ＝ 4.56 (N/mm2)"),

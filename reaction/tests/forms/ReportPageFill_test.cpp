@@ -161,12 +161,12 @@ TEST_F(GraspPageFill, TheAllowablesAndThePlatesStressesFollowOnTheirChaptersShee
 // sheets, chapters 1 to 3 a sheet each, then the section check, chapter 4
 // on sheet 6 with its 4.1; the
 // safety factors 4.2, the design forces 4.3 and the rebar ratio 4.4 on one
-// sheet (three before); the bending capacity and the shear 4.5 keep their
-// sheets, as their verdicts and stirrups are placed below them; the crack
-// width 4.6 below the shear's second sheet (a sheet of its own before), its
-// continuation (3) too tall for that sheet; the shear crack 4.7 with the
-// stirrups' stress (2) below it (a sheet of its own before); chapters 5 and
-// 6: 14 sheets, 18 before. In Word, where
+// sheet (three before); the bending capacity with its verdict just below it
+// and the shear 4.5 as far as the stirrups' part on the next (a sheet each
+// before, each with an empty band above its lower blocks); the rest of the
+// shear, the crack width 4.6 and its continuation (3) on one sheet; the shear
+// crack 4.7 with the stirrups' stress (2) below it; chapters 5 and 6: 12
+// sheets, 14 before and 18 before that. In Word, where
 // the page flows, the section check (chapter 4 on page 5) takes three
 // pages, its sections under headings of their own: 9 pages, 21 before.
 class LimitStatePageFill : public LimitStateCribReportEndToEnd {};
@@ -179,9 +179,9 @@ TEST_F(LimitStatePageFill, TheSectionChecksSheetsFollowOneAnotherWhileTheyFit)
     run.Folder(folder);
     run.Print(Button(window, "cmdReport_0"), "limit-state");
     ExpectNoMessages();
-    EXPECT_EQ(test_support::PdfPages(folder / "limit-state.pdf"), 14);
+    EXPECT_EQ(test_support::PdfPages(folder / "limit-state.pdf"), 12);
     SheetsRead read = ReadSheets(folder / "limit-state.pdf");
-    const std::vector<std::string> printed = {"1@3", "2@4", "3@5", "4@6", "5@13", "6@14"};
+    const std::vector<std::string> printed = {"1@3", "2@4", "3@5", "4@6", "5@11", "6@12"};
     EXPECT_EQ(read.chapterPages, printed);
     EXPECT_TRUE(read.faults.empty()) << ::testing::PrintToString(read.faults);
 
