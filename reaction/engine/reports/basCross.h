@@ -43,8 +43,6 @@ long WriteSummaryForm(CribRun& run, long top);
 // "JJ100_1S" stacked at top + height; returns the height grown by its own.
 // The caller's next EndPage draws it.
 long WriteElasticSummary(CribRun& run, long top, long height);
-// The figure of "H111": the cross block's two beams.
-inline constexpr const char* kLoadSharingFigure = "JujiKajuu.png";
 // "H111" with the cross block's load-sharing sentence and the check items.
 void WriteLoadSharing(CribRun& run);
 // "J121_1" .. "J121_4" or, for a corrected anchor force, "J121e_1" .. "_4".
