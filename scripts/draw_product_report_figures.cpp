@@ -11,9 +11,6 @@
 //                       ASRC4, the KTB2 pictures by sub-type): the sizes, one
 //                       plan per sub-type with its dimensions and a section
 //                       with the thickness
-//   HanData/Form        OshinukiC, OshinukiS: the punching shear of a
-//                       circular / square bearing plate on the block, plate u,
-//                       thickness d and the perimeter at d/2 from the plate
 // 800 x 560 pixels; bitmaps 8-bit and run-length compressed, PNG 8-bit.
 //
 // Run once by hand when a drawing changes (not part of the build):
@@ -500,77 +497,6 @@ void sizes(QPainter& p, const QString& heading, const std::vector<std::pair<QStr
     text(p, QRectF(40, s.y() + 10, 180, 28), QStringLiteral("断面"), 18, Qt::AlignLeft);
 }
 
-// Punching shear of the block under the bearing plate: the plate of width
-// (diameter) u on the block of thickness d, and the perimeter checked at d/2
-// from the plate's edge (a circle of diameter u + d, or the square's sides
-// with quarter circles of radius d/2 at its corners).
-void punching(QPainter& p, bool circular)
-{
-    title(p,
-          circular ? QStringLiteral("押し抜きせん断（円形支圧板）") : QStringLiteral("押し抜きせん断（角形支圧板）"));
-    const QPointF c(220, 280);
-    const double u = 160;
-    const double d = 100;
-    p.setPen(QPen(kEdge, 1.5));
-    p.setBrush(kConcrete);
-    p.drawRect(QRectF(c.x() - 190, c.y() - 190, 380, 380));
-    p.setBrush(kSteel);
-    if (circular)
-        p.drawEllipse(c, u / 2, u / 2);
-    else
-        p.drawRect(QRectF(c.x() - u / 2, c.y() - u / 2, u, u));
-    anchorHead(p, c, 14);
-    p.setPen(QPen(kTendon, 2, Qt::DashLine));
-    p.setBrush(Qt::NoBrush);
-    const double r = (u + d) / 2;
-    if (circular) {
-        p.drawEllipse(c, r, r);
-    } else {
-        QPainterPath path;
-        path.addRoundedRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), d / 2, d / 2);
-        p.drawPath(path);
-    }
-    figures::dimension(p, QPointF(c.x() - u / 2, c.y() - 30), QPointF(c.x() + u / 2, c.y() - 30), QStringLiteral("u"),
-                       {30, 30});
-    figures::dimension(p, QPointF(c.x() + u / 2, c.y() + 40), QPointF(c.x() + r, c.y() + 40), QStringLiteral("d/2"),
-                       {40, 40, false});
-    text(p, QRectF(c.x() - 190, c.y() + 195, 380, 28),
-         circular ? QStringLiteral("照査周長 π・(u ＋ d)") : QStringLiteral("照査周長 π・d ＋ 4・u"), 18);
-
-    // the section: the plate on the block and the cone of the punching
-    const QPointF s(600, 230);
-    const double su = 120;
-    const double sd = 110;
-    p.setPen(QPen(kEdge, 1.5));
-    p.setBrush(kConcrete);
-    p.drawRect(QRectF(s.x() - 180, s.y(), 360, sd));
-    p.setBrush(kSteel);
-    p.drawRect(QRectF(s.x() - su / 2, s.y() - 12, su, 12));
-    p.setPen(QPen(kTendon, 4));
-    p.drawLine(QPointF(s.x(), s.y() - 30), QPointF(s.x(), s.y() + sd + 50));
-    p.setPen(QPen(kTendon, 2, Qt::DashLine));
-    p.drawLine(QPointF(s.x() - su / 2, s.y()), QPointF(s.x() - su / 2 - sd, s.y() + sd));
-    p.drawLine(QPointF(s.x() + su / 2, s.y()), QPointF(s.x() + su / 2 + sd, s.y() + sd));
-    p.setPen(QPen(kEdge, 1, Qt::DashDotLine));
-    p.drawLine(QPointF(s.x() - su / 2 - sd / 2, s.y() - 20), QPointF(s.x() - su / 2 - sd / 2, s.y() + sd + 20));
-    p.drawLine(QPointF(s.x() + su / 2 + sd / 2, s.y() - 20), QPointF(s.x() + su / 2 + sd / 2, s.y() + sd + 20));
-    figures::dimension(p, QPointF(s.x() - su / 2, s.y() - 40), QPointF(s.x() + su / 2, s.y() - 40), QStringLiteral("u"),
-                       {30, 30});
-    figures::dimension(p, QPointF(s.x() - 195, s.y()), QPointF(s.x() - 195, s.y() + sd), QString(), {20, 20});
-    text(p, QRectF(s.x() - 235, s.y() + sd / 2 - 12, 34, 24), QStringLiteral("d"), 18,
-         Qt::AlignRight | Qt::AlignVCenter);
-    figures::dimension(p, QPointF(s.x() + su / 2, s.y() + sd + 30), QPointF(s.x() + su / 2 + sd / 2, s.y() + sd + 30),
-                       QStringLiteral("d/2"), {40, 40, false});
-    text(p, QRectF(s.x() - 160, s.y() + sd + 90, 320, 28), QStringLiteral("断面"), 18);
-    p.setPen(QPen(Qt::black, 3));
-    p.drawLine(QPointF(s.x() + 30, s.y() - 150), QPointF(s.x() + 30, s.y() - 60));
-    p.setBrush(Qt::black);
-    QPolygonF arrow;
-    arrow << QPointF(s.x() + 30, s.y() - 56) << QPointF(s.x() + 23, s.y() - 74) << QPointF(s.x() + 37, s.y() - 74);
-    p.drawPolygon(arrow);
-    text(p, QRectF(s.x() + 40, s.y() - 150, 60, 28), QStringLiteral("Td"), 20, Qt::AlignLeft);
-}
-
 // The pictures' own size, 95 mm wide: the width the Word catalogue pages
 // give the pictures they carry, and the size the KTB plate's sizes picture
 // takes where the report sets it unscaled.
@@ -598,17 +524,13 @@ bool setBitmapResolution(const QString& path)
 bool save(const QString& folder, const QString& name, const std::function<void(QPainter&)>& draw)
 {
     QImage image = figures::render(figures::kWidth, figures::kHeight, draw);
-    // The product pictures only; the punching figures keep the shared size.
-    const bool product = folder.endsWith(QStringLiteral("/Report"));
-    if (product) {
-        image.setDotsPerMeterX(kPixelsPerMetre);
-        image.setDotsPerMeterY(kPixelsPerMetre);
-    }
+    image.setDotsPerMeterX(kPixelsPerMetre);
+    image.setDotsPerMeterY(kPixelsPerMetre);
     const QString path = folder + QLatin1Char('/') + name;
     if (!figures::saveVector(path, figures::kWidth, figures::kHeight, draw))
         return false;
     if (name.endsWith(QStringLiteral(".bmp"))) {
-        if (!figures::saveBitmap(path, image) || (product && !setBitmapResolution(path))) {
+        if (!figures::saveBitmap(path, image) || !setBitmapResolution(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return false;
         }
@@ -794,9 +716,5 @@ int main(int argc, char** argv)
          table(QStringLiteral("ASRC4.emf"), asrc, Kinds{{QStringLiteral("スクエア"), make(asrc, S::Square, B::Solid)}});
     ok = ok && one(QStringLiteral("ESCON1.bmp"), make(escon, S::Cross, B::Solid)) &&
          table(QStringLiteral("ESCON2.emf"), escon, crossSemiSquare(escon, B::Solid));
-
-    const QString form = data + QStringLiteral("/Form");
-    ok = ok && save(form, QStringLiteral("OshinukiC.emf"), [](QPainter& p) { punching(p, true); }) &&
-         save(form, QStringLiteral("OshinukiS.emf"), [](QPainter& p) { punching(p, false); });
     return ok ? 0 : 1;
 }

@@ -64,13 +64,16 @@ inline void RunFlatPlateBlock(clsHanryoku& lib, bool si, std::int16_t beamWidthF
 
 // The cross block of AllowableStressBodies.h with double bars and the
 // ground bearing checked; the result window's arrangement of direction 1 at
-// the compression-steel ratio 1.0, the D13 row chosen.
-inline void RunCrossBlock(clsHanryoku& lib, bool si)
+// the compression-steel ratio 1.0, the D13 row chosen. `adjust` changes the
+// record before it is calculated.
+inline void RunCrossBlock(clsHanryoku& lib, bool si, const std::function<void(typHanInf&)>& adjust = {})
 {
     handcheckedcrib::PrepareCase(lib, si);
     typHanInf rec = testbodies::crossBlock(si);
     rec.IsSiji = -1;
     rec.Type_Haikin = 1;
+    if (adjust)
+        adjust(rec);
     typHan2Inf rec2;
     rec2.PlateType = 0;
     rec.PHaba = rec.Shiatsu[2];
@@ -89,7 +92,9 @@ inline void RunCrossBlock(clsHanryoku& lib, bool si)
 // directions, each anchor's load over its virtual beam length; on an elastic floor K = 2.0 (kgf/cm3, ×10^4
 // kN/m3), E = 2.0 (×10^5 kgf/cm2, ×10^7 kN/m2), the load shared by ratios.
 // The D16 row of 4 + 4 bars chosen.
-inline void RunContinuousPlate(clsHanryoku& lib, bool si, bool elasticFloor = false, std::int16_t beamWidthFormula = 0)
+// `adjust` changes the record before it is calculated.
+inline void RunContinuousPlate(clsHanryoku& lib, bool si, bool elasticFloor = false, std::int16_t beamWidthFormula = 0,
+                               const std::function<void(typHanInf&)>& adjust = {})
 {
     using namespace handcheckedcrib;
     PrepareCase(lib, si);
@@ -104,6 +109,8 @@ inline void RunContinuousPlate(clsHanryoku& lib, bool si, bool elasticFloor = fa
         rec.KajuuBuntan = 0;
     }
     rec.Han_Title = "手計算連続板";
+    if (adjust)
+        adjust(rec);
     typHan2Inf rec2;
     rec.PHaba = rec.Shiatsu[2];
     DialogGroundPressure(lib, rec);

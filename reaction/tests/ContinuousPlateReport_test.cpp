@@ -208,7 +208,10 @@ TEST(PlateSummaryForm, BeamModelStacksOneFormOfItsHeight)
     EXPECT_EQ(std::count(r.log.begin(), r.log.end(), "end"), 1);
 }
 
-TEST(PlateSummaryForm, ElasticFloorCarriesKAndEAndTheCrossBlocksForm)
+// On the elastic floor the plate's own form lists its sizes and leaves the
+// ground's and the beam's constants to the cross block's form directly below
+// it: the sheet printed K and E on both, each twice.
+TEST(PlateSummaryForm, ElasticFloorLeavesKAndEToTheCrossBlocksForm)
 {
     for (const bool si : {false, true}) {
         PageRun r;
@@ -217,21 +220,28 @@ TEST(PlateSummaryForm, ElasticFloorCarriesKAndEAndTheCrossBlocksForm)
         r.data.rdRebarCode = 1;
         r.data.rdJiban = 3.5;
         r.data.rdHariDan = 2.1;
-        // RR100_1S_1 is 4450 high; the cross block's form below it adds its own.
-        EXPECT_EQ(basRen::WriteSummaryForm(r.run, 4800), 4800 + 4450 + 1250);
-        const Log expected = {
-            "start F/RR100_1S_1.jfm  -1 4800", "unit Td=0 [##0.00  |###0.0   ]", "num b=0 [###0]", "num h=0 [###0]",
-            "num d=0 [###0     ]", "num l1=0 [#0.00  ]", "num l2=0 [#0.00  ]", "num K=3.5 [###0.0   ]",
-            si ? "text フィールド=×10" : "text フィールド=", si ? "text 乗=４" : "text 乗=", "num E=2.1 [#0.0   ]",
-            si ? "text Eべき乗=７" : "text Eべき乗=５", "label （tf）",
-            // K's and E's unit (kgf/cm or kN/m; they stood bare).
-            "label kgf／cm1", "ell エル", "end", "block JJ100_1S 9250", "end"};
+        // RR100_1S_1's five rows end at 2390; the cross block's form below
+        // it adds its own 1250.
+        EXPECT_EQ(basRen::WriteSummaryForm(r.run, 4800), 4800 + 2390 + 1250);
+        const Log expected = {"start F/RR100_1S_1.jfm  -1 4800",
+                              "unit Td=0 [##0.00  |###0.0   ]",
+                              "num b=0 [###0]",
+                              "num h=0 [###0]",
+                              "num d=0 [###0     ]",
+                              "num l1=0 [#0.00  ]",
+                              "num l2=0 [#0.00  ]",
+                              "label （tf）",
+                              "ell エル",
+                              "end",
+                              "block JJ100_1S 7190",
+                              "end"};
         EXPECT_EQ(r.log, expected);
     }
     PageRun r;
     r.data.rdStructCode = 2;
     r.data.rdRebarCode = 2;
-    EXPECT_EQ(basRen::WriteSummaryForm(r.run, 4800), 4800 + 5100 + 1250);
+    // With the compression bars' row: 2950.
+    EXPECT_EQ(basRen::WriteSummaryForm(r.run, 4800), 4800 + 2950 + 1250);
     EXPECT_EQ(r.log.front(), "start F/RR100_1S_2.jfm  -1 4800");
 }
 
@@ -274,7 +284,7 @@ const WholeCase kWhole[] = {
       "板の全長（スパン長 × スパン数 ＋ 張出し長）　L1 ＝ 5.00 m　L2 ＝ 5.00 m",
       "アンカー本数（スパン数 ＋ １）　縦方向 n1 ＝ 3 本　横方向 n2 ＝ 3 本",
       "A ＝ L1 × L2 ／（n1 × n2） ＝ 5.00 × 5.00 ／（ 3 × 3 ） ＝ 2.78 m2", "設計アンカー力　Td ＝ 20.0 (tf/本)",
-      "q ＝ Td ／A ＝ 7 (tf/m2) ≦ qa ＝ 30 (tf/m2)… OK"}},
+      "q ＝ Td ／A ＝ 20.0 ／ 2.78 ＝ 7 (tf/m2) ≦ qa ＝ 30 (tf/m2)… OK"}},
     {"SiReport",
      true,
      1,
@@ -283,11 +293,12 @@ const WholeCase kWhole[] = {
      // are read in the Word document.
      {"連続板の設計計算報告書", "3", "2.78", "≦", "OK", "420"},
      {"アンカー本数（スパン数 ＋ １）　縦方向 n1 ＝ 3 本　横方向 n2 ＝ 3 本",
-      "q ＝ Td ／A ＝ 72 (kN/m2) ≦ qa ＝ 300 (kN/m2)… OK"}},
+      "q ＝ Td ／A ＝ 200.0 ／ 2.78 ＝ 72 (kN/m2) ≦ qa ＝ 300 (kN/m2)… OK"}},
     {"GravitationalList", false, 2, false, {"連続板の設計計算一覧表", "420"}, {}},
     {"SiList", true, 2, false, {"連続板の設計計算一覧表", "420"}, {}},
-    // On the elastic floor the summary sheet carries K and E twice: on the
-    // plate's own form and on the cross block's below it.
+    // On the elastic floor the summary sheet carries K and E once, on the
+    // cross block's form below the plate's own (the plate's form listed them
+    // too, with full-width powers: each stood twice).
     // The loads and forces of the elastic floor in the units of the case:
     // p = Dv・Td = 0.500・20.0 = 10.000 tf; β = 0.0058 per cm = 0.58 per m
     // (1/β = 1.72 m); Mmax = p／(4β) = 10.000／(4×0.58) = 4.310 tf･m;
@@ -314,7 +325,7 @@ const WholeCase kWhole[] = {
      true,
      1,
      true,
-     {"連続板の設計計算報告書", "７"},
+     {"連続板の設計計算報告書", "7"},
      {"地盤反力係数　K ＝ 2.0 ×104kN/m3", "梁の弾性係数　E ＝ 2.0 ×107kN/m2", "アンカー力　Td ＝ 200.0 (kN)",
       "p ＝ 100.00 (kN)　β ＝ 0.58 m-1", "Mmax ＝ p／(4β) ＝ 100.00／(4×0.58) ＝ 43.10 (kN･m)",
       "Smax ＝ p／2・e-βx・cos βx ＝ 100.00／2×e-0.122×cos 0.122 ＝ 43.94 (kN)"}},
@@ -387,9 +398,9 @@ TEST_P(ContinuousPlateWholeReport, OnPageFormsOverTheShippedForms)
     out.printUnit = st.Report.PrintUnit;
     basRen::PrintContinuousPlateReport(out, st);
     const std::vector<std::string> texts = SheetTexts(control.Document());
-    // On the elastic floor the summary sheet states K and E twice, the
-    // plate's form and the cross block's below it, each with its unit label
-    // in the case's system: four labels (the plate's two stood bare).
+    // On the elastic floor the summary sheet states K and E once, on the
+    // cross block's form below the plate's, each with its unit label in the
+    // case's system: two labels (the plate's form repeated both).
     if (c.elastic && c.kind == 1 && !control.Document().sheets.empty()) {
         reports::ReportDocument first;
         first.sheets.push_back(control.Document().sheets.front());
@@ -397,7 +408,7 @@ TEST_P(ContinuousPlateWholeReport, OnPageFormsOverTheShippedForms)
         // (This test driver fills a unit label with its SI text in both systems.)
         EXPECT_EQ(std::count_if(summary.begin(), summary.end(),
                                 [](const std::string& t) { return t == "kN/m" || t == "kgf/cm"; }),
-                  4);
+                  2);
     }
     reportfiles::EndFormControl(control, image, out);
     EXPECT_EQ(WithoutMissingFigures(out.faults), std::vector<std::string>{});

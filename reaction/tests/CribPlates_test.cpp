@@ -130,13 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
                        1,
                        "D10",
                        {"F/N152_1.jfm ", "F/N152_3.jfm ", "F/N15X_3.jfm  -1 8500", "F/N15y_2.jfm "}},
-        RebarPagesCase{"double_no_stirrups", 1, 1, 0, "", {"F/N152_2.jfm ", "F/N153_1.jfm ", "F/N15X_4.jfm  -1 16500"}},
+        RebarPagesCase{"double_no_stirrups", 1, 1, 0, "", {"F/N152_2.jfm ", "F/N153_1.jfm ", "F/N15X_4.jfm  -1 13500"}},
         RebarPagesCase{"double_stirrups",
                        1,
                        0,
                        0,
                        "D13",
-                       {"F/N152_2.jfm ", "F/N153_1.jfm ", "F/N15X_1.jfm  -1 16500", "F/N15y_1.jfm "}}),
+                       {"F/N152_2.jfm ", "F/N153_1.jfm ", "F/N15X_1.jfm  -1 13500", "F/N15y_1.jfm "}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CribPlatesRebar, BeamHeadingAndChapterPerSlot)
@@ -198,7 +198,7 @@ TEST(CribPlatesRebar, DoublePagesCompressionStressHasNoVerdict)
     RecordingPrnRtn out(log);
     Write152(out, State(), v, 1, 0);
     const auto n153 = std::find(log.begin(), log.end(), "start F/N153_1.jfm ");
-    const auto shear = std::find(log.begin(), log.end(), "start F/N15X_1.jfm  -1 16500");
+    const auto shear = std::find(log.begin(), log.end(), "start F/N15X_1.jfm  -1 13500");
     ASSERT_NE(n153, log.end());
     const Log page(n153, shear);
     EXPECT_TRUE(Has(page, "unit σsdash=9999 [###0.0|##0.00]"));

@@ -88,8 +88,12 @@ TF = ("（tf／本）", "(kN/本)")
 # Title sheet: the body's summary, stacked under the title block.
 
 def summary(name, double):
+    # The sketch of the sizes stands beside them on the page (in its
+    # drawing's shape, 700 x 360), under them in Word.
+    sketch = f"HeiKeijou{2 if double else 1}.png"
     lines = [
         heading("平板ブロックの形状"),
+        forms.Pic(sketch, 3630, 6864, left=12600),
         ["設計アンカー力　Td ＝", F("Td"), *UN(*TF)],
         ["板の寸法　b ＝", F("b"), "mm　　h ＝", F("h"), "mm"],
         ["有効高　d ＝", F("d"), "mm"],
@@ -99,6 +103,7 @@ def summary(name, double):
     lines += [
         ["縦方向の辺長　上 ＝", F("縦上"), "m　　下 ＝", F("縦下"), "m"],
         ["横方向の辺長　左 ＝", F("横左"), "m　　右 ＝", F("横右"), "m"],
+        forms.Pic(sketch, 0, word_width=90, form=False),
     ]
     return Page(name, "", lines)
 
@@ -127,8 +132,9 @@ def design_loads(name, corrected, double):
     lines = [heading("２．平板ブロックの形状寸法"), heading("２．１　設計アンカー力")]
     lines.append(["設計アンカー力　Td ＝", F("Td"), *UN(*TF)])
     if corrected:
-        lines.append(["補正した設計アンカー力　Td’ ＝ Td・cos(", A("γ"), "° ＋ ", A("φ"), "°) ＝",
-                      F("Td’"), *UN(*TF)])
+        # The force is turned by each angle, as the calculation corrects
+        # it: the cosine of each, not of their sum.
+        lines.append(["補正した設計アンカー力　Td’ ＝ Td・cosγ・cosφ ＝", F("Td’"), *UN(*TF)])
         lines.append(["　γ ：アンカーの水平角", A("γ"), "°　　φ ：のり面の傾斜角との差", A("φ"), "°"])
     lines += [
         heading("２．２　形状寸法"),
@@ -147,7 +153,9 @@ def design_loads(name, corrected, double):
 STRESS = [*UN("（kgf／cm", "(N/mm"), S("2"), ")"]
 
 H124 = Page("H124", "", [
-    [F("許容応力度")],
+    # The last section of the chapter of the sizes, headed as the sections
+    # before it.
+    heading([F("許容応力度")]),
     ["コンクリートの設計基準強度　σck ＝", F("σck")] + STRESS,
     ["コンクリートの許容曲げ圧縮応力度　σca ＝", F("σca")] + STRESS,
     ["コンクリートの許容せん断応力度　τca ＝", F("τca")] + STRESS,
@@ -179,7 +187,7 @@ def beam_width(n):
         # this width.
         # Word takes each heading whole ("章題", "節題") as a heading
         # paragraph: a placeholder stands apart from the text beside it.
-        FO([A("節"), "．仮想梁幅"]),
+        FO(heading([A("節"), "．仮想梁幅"])),
         WO(heading("#章題#")),
         ["仮想梁幅は、次式により求める。"],
         ["　" + BEAM_WIDTH[n]],
@@ -214,19 +222,29 @@ LOAD_FORMULA = {
 }
 
 
+# The formula's force by its name on the page, Td or the corrected Td', as
+# the line above it gives the value.
+def with_force_name(formula):
+    parts = formula.split("Td")
+    items = [parts[0]]
+    for part in parts[1:]:
+        items += [forms.F("Td名", "Td名", "all", 3, True, tight=True, joined=True), part]
+    return [i for i in items if i != ""]
+
+
 def loads(n):
     first, second = LOAD_FORMULA[n]
     return Page(f"H142_{n}", "", [
-        FO([A("節"), "．最大曲げモーメント・最大せん断力の計算"]),
+        FO(heading([A("節"), "．最大曲げモーメント・最大せん断力の計算"])),
         WO(heading("#章題#")),
-        FO([F("作用荷重")]),
+        FO(heading([F("作用荷重")])),
         WO(heading("#作用荷重#")),
         [F("ブロック"), "に作用する荷重は、次のとおりとする。"],
         [LOAD_TEXT[n]],
         ["　", A("Td名"), "＝", F("Td"), *UN(*TF)],
         ["　lh ＝", ELL, WL, "1 ＝", A("lh"), "m　　lw ＝", ELL, WL, "2 ＝", A("lw"), "m　　b ＝", F("b"), "m"],
-        ["　" + first + " ＝", F("w1"), *UN("（tf／m）", "(kN/m)")],
-        ["　" + second + " ＝", F("w2"), *UN("（tf／m）", "(kN/m)")],
+        ["　", *with_force_name(first + " ＝"), F("w1"), *UN("（tf／m）", "(kN/m)")],
+        ["　", *with_force_name(second + " ＝"), F("w2"), *UN("（tf／m）", "(kN/m)")],
     ])
 
 
@@ -242,9 +260,9 @@ def max_forces1(n):
     beam = "横梁" if dir2 else "縦梁"
     w = "w2" if dir2 else "w1"
     lines = [
-        FO([A("節"), "．最大曲げモーメント・最大せん断力"]),
+        FO(heading([A("節"), "．最大曲げモーメント・最大せん断力"])),
         WO(heading("#章題#")),
-        FO([A("節"), "．１　" + beam + "の最大曲げモーメント・最大せん断力"]),
+        FO(heading([A("節"), "．１　" + beam + "の最大曲げモーメント・最大せん断力"])),
         WO(heading("#節題#")),
         ["片持ち梁として、長い方の辺長で求める。"],
         ["　", ELL, WL, A("LsoeA"), "＝", A(l), "m　　w1 ＝", A("w1"), "　w2 ＝", A("w2"), *UN("（tf／m）", "(kN/m)")],
@@ -276,7 +294,7 @@ def max_forces2(n):
     at_xm = n >= 3
     at_xs = n % 2 == 0
     lines = [
-        FO([A("節"), "．２　横梁", A("モーメント")]),
+        FO(heading([A("節"), "．２　横梁", A("モーメント")])),
         WO(heading("#節題#")),
         ["片持ち梁として、長い方の辺長で求める。"],
         ["　", ELL, WL, A("LsoeA"), "＝", A("l2a"), "m　　w2 ＝", A("w2"), *UN("（tf／m）", "(kN/m)")],
@@ -304,13 +322,14 @@ def max_forces2(n):
 # Punching shear.
 
 H181 = Page("H181", "", [
-    FO([F("節_1")]),
+    FO(heading([F("節_1")])),
     WO(heading("#節_1#")),
-    FO([F("節_2")]),
+    FO(heading([F("節_2")])),
     WO(heading("#節_2#")),
     ["支圧板の幅　u ＝", F("umm"), "mm　　有効高　d ＝", F("dmm"), "mm"],
-    Img("Zu", "Zu", 4500),
-    FO([F("節_3")]),
+    # The punching figure in its drawing's shape (1100 x 502).
+    Img("Zu", "Zu", 6400, 13800),
+    FO(heading([F("節_3")])),
     WO(heading("#節_3#")),
     ["押し抜きせん断の照査断面の周長"],
     # In the lengths the stress is worked in: cm in gravitational units.

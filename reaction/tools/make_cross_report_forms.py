@@ -40,21 +40,25 @@ def T(name, width=None, k="one"):
 
 # Word numbers every field of the summary forms ("all").
 def summary_page(name, double, per_direction):
-    lines = [["設計アンカー力　Td ＝", N("Td", "all"), *UN("tf", "kN")],
+    # The sketch of the sizes stands beside them on the page (in its
+    # drawing's shape, 700 x 384), under them in Word; the compression bars'
+    # place has a line of its own, so that the lines leave the sketch room.
+    sketch = f"JujiKeijou{2 if double else 1}.png"
+    lines = [forms.Pic(sketch, 3400, 6200, left=13300),
+             ["設計アンカー力　Td ＝", N("Td", "all"), *UN("tf", "kN")],
              ["縦梁（１方向）　上 ＝", N("上", "all"), "m　下 ＝", N("下", "all"), "m"],
              ["横梁（２方向）　左 ＝", N("左", "all"), "m　右 ＝", N("右", "all"), "m"]]
     if per_direction:
         for d, beam in (("1", "縦梁"), ("2", "横梁")):
-            line = [beam + "　h ＝", N("h" + d, "all"), "mm　b ＝", N("b" + d, "all"), "mm　d ＝",
-                    N("d" + d, "all"), "mm"]
-            if double:
-                line += ["　d' ＝", N("d" + d + "dash", "all"), "mm"]
-            lines.append(line)
-    else:
-        line = ["断面　h ＝", N("h", "all"), "mm　b ＝", N("b", "all"), "mm　d ＝", N("d", "all"), "mm"]
+            lines.append([beam + "　h ＝", N("h" + d, "all"), "mm　b ＝", N("b" + d, "all"), "mm　d ＝",
+                          N("d" + d, "all"), "mm"])
         if double:
-            line += ["　d' ＝", N("ddash", "all"), "mm"]
-        lines.append(line)
+            lines.append(["圧縮鉄筋の位置　縦梁 d' ＝", N("d1dash", "all"), "mm　横梁 d' ＝", N("d2dash", "all"), "mm"])
+    else:
+        lines.append(["断面　h ＝", N("h", "all"), "mm　b ＝", N("b", "all"), "mm　d ＝", N("d", "all"), "mm"])
+        if double:
+            lines.append(["圧縮鉄筋の位置　d' ＝", N("ddash", "all"), "mm"])
+    lines.append(forms.Pic(sketch, 0, word_width=90, form=False))
     return Page(name, "十字ブロックの形状寸法", lines)
 
 
@@ -75,7 +79,7 @@ JJ100_1S = Page("JJ100_1S", "", [
 
 
 def ell(suffix):
-    return [FO(T("エル", 2)), WO("l"), suffix]
+    return [FO(T("エル", 2)), WO("ℓ"), suffix]
 
 
 # The chapters open with their numbered heading: a page title above it
@@ -88,8 +92,10 @@ def design_load_page(name, corrected, double, per_direction):
              WO(forms.heading("2.1　設計荷重と形状寸法")), WO(forms.heading("(1) 設計荷重")),
              ["設計アンカー力　Td ＝", N("Td", "all"), *UN("（tf／本）", "(kN/本)")]]
     if corrected:
-        lines.append(["補正係数　ζ ＝", N("ζ", "all"), "　φ ＝", N("φ", "all")])
-        lines.append(["補正後の設計アンカー力　Td' ＝ ζ・φ・Td ＝", N("Tddash", "all"), *UN("（tf／本）", "(kN/本)")])
+        # ζ and φ are the anchor's angles (degrees): the force is turned
+        # by each, Td' = Td・cosζ・cosφ, as the calculation corrects it.
+        lines.append(["アンカー傾角　ζ ＝", N("ζ", "all"), "°　φ ＝", N("φ", "all"), "°"])
+        lines.append(["補正アンカー力　Td' ＝ Td・cosζ・cosφ ＝", N("Tddash", "all"), *UN("（tf／本）", "(kN/本)")])
     lines.append(FO(forms.heading("２．２　十字ブロックの形状と断面")))
     lines.append(WO(forms.heading("(2) 形状寸法")))
     lines.append(["縦梁（１方向）　L1 ＝", N("L1"), "m　"] + ell("1a ＝") + [N("l1a"), "m　"] + ell("1b ＝")
@@ -126,22 +132,27 @@ def qa_unit():
 
 
 def bearing_page(name, per_direction):
+    # The worked lines' numbers have no trailing blanks (their pictures are
+    # at most six places): narrower fields keep the verdict on the line.
+    def W(field, k="one"):
+        return F(field, k=k, width=7)
+
     # The bearing area of the cross: both arms, the crossing counted once.
     if per_direction:
-        area = ["A ＝ L1・b1 ＋ L2・b2 － b1・b2 ＝ ", N("L1_2"), "×", N("b1", "all"), "＋", N("L2_2"), "×",
-                N("b2", "all"), "－", N("b1", "all"), "×", N("b2", "all"), " ＝", N("A", "all"), "m", S("2")]
+        area = ["A ＝ L1・b1 ＋ L2・b2 － b1・b2 ＝ ", W("L1_2"), "×", W("b1", "all"), "＋", W("L2_2"), "×",
+                W("b2", "all"), "－", W("b1", "all"), "×", W("b2", "all"), " ＝", W("A", "all"), "m", S("2")]
         widths = ["　b1 ＝", N("b1", "all"), "m　b2 ＝", N("b2", "all"), "m"]
     else:
-        area = ["A ＝ (L1 ＋ L2 － b)・b ＝ (", N("L1_2"), "＋", N("L2_2"), "－", N("b", "all"), ")×",
-                N("b", "all"), " ＝", N("A", "all"), "m", S("2")]
+        area = ["A ＝ (L1 ＋ L2 － b)・b ＝ (", W("L1_2"), "＋", W("L2_2"), "－", W("b", "all"), ")×",
+                W("b", "all"), " ＝", W("A", "all"), "m", S("2")]
         widths = ["　b ＝", N("b", "all"), "m"]
     lines = [
         forms.heading("３．地盤の支持力の照査"),
         ["地盤の許容支持力度　qa ＝", N("qa_1")] + qa_unit(),
         ["縦梁の長さ　L1 ＝", N("L1_1"), "m　横梁の長さ　L2 ＝", N("L2_1"), "m"] + widths,
         area,
-        ["q ＝ ", T("Td名", 4, "all"), "／A ＝", N("Td", "all"), "／", N("A", "all"), " ＝", N("q", "all")]
-        + qa_unit() + ["　", T("比較1", 2), "　qa ＝", N("qa_2")] + qa_unit() + ["　…　", T("判定1", 4)],
+        ["q ＝ ", T("Td名", 4, "all"), "／A ＝", W("Td", "all"), "／", W("A", "all"), " ＝", W("q", "all")]
+        + qa_unit() + ["　", T("比較1", 2), "　qa ＝", W("qa_2")] + qa_unit() + ["　…　", T("判定1", 4)],
     ]
     return Page(name, "", lines)
 

@@ -41,20 +41,19 @@ def N(name, width=10, w=None, k="one"):
 ELL = [FO(T("エル", 2)), WO("ℓ")]
 TF = UN("（tf）", "(kN)")
 
-def form_only(line):
-    """A line of the page form alone."""
-    return [FO(item) for item in line]
-
-
 # Heights the summary forms are stacked in on the title sheet.
-SUMMARY_HEIGHTS = {"RR100_1T_1": 7000, "RR100_1T_2": 7600, "RR100_1S_1": 4450, "RR100_1S_2": 5100}
+SUMMARY_HEIGHTS = {"RR100_1T_1": 7000, "RR100_1T_2": 7600, "RR100_1S_1": 2390, "RR100_1S_2": 2950}
 # The tops the safety statement is stacked at below the load-sharing pages.
 SAFETY_STATEMENT_AT = {"R111_0": 12000, "R111_1": 19000}
 
 
 def summary_beam(name, double_bars):
+    # The sketch of the sizes stands beside them on the page (in its
+    # drawing's shape, 900 x 420), under them in Word.
+    sketch = f"RenKeijou{2 if double_bars else 1}.png"
     lines = [
         H("連続板の諸元（梁モデル）"),
+        forms.Pic(sketch, 4400, 9214, left=10286),
         ["設計アンカー力　Td ＝", N("Td", k="one"), *TF],
         ["板幅　b ＝", N("b", 6), "mm　板厚　h ＝", N("h", 6), "mm"],
         ["有効高　d ＝", N("d", 10), "mm"],
@@ -66,6 +65,7 @@ def summary_beam(name, double_bars):
         ["横方向　", *ELL, "2 ＝", N("l2", 8, k="all"), "m ×", N("l2n", 8, k="all"), "スパン"],
         ["張出し長　縦上 ＝", N("縦上", 6), "m　縦下 ＝", N("縦下", 6), "m"],
         ["　　　　　横左 ＝", N("横左", 6), "m　横右 ＝", N("横右", 6), "m"],
+        forms.Pic(sketch, 0, word_width=110, form=False),
     ]
     return forms.Page(name, "", lines, row=600)
 
@@ -73,19 +73,15 @@ def summary_beam(name, double_bars):
 def summary_elastic(name, double_bars):
     lines = [
         H("連続板の諸元（弾性床上の梁モデル）"),
-        ["設計アンカー力　Td ＝", N("Td"), *TF, "板幅　b ＝", N("b", 6), "mm"],
+        ["設計アンカー力　Td ＝", N("Td"), *TF, "　板幅　b ＝", N("b", 6), "mm"],
         ["板厚　h ＝", N("h", 6), "mm　有効高　d ＝", N("d", 10), "mm"],
     ]
     if double_bars:
         lines.append(["圧縮鉄筋の位置　d’ ＝", N("d’", 10, w="d'"), "mm"])
     lines += [
         ["梁長　", *ELL, "1 ＝", N("l1", 8, k="all"), "m　", *ELL, "2 ＝", N("l2", 8, k="all"), "m"],
-        # The ground and the beam's constants are the cross block's page in Word.
-        # Each with its unit in the case's system (kgf/cm3, kN/m3; they stood bare).
-        form_only(["地盤反力係数　K ＝", N("K"), T("フィールド", 4), forms.SF("乗", width=2, text=True),
-                   U("kgf／cm1", "kN/m"), forms.S("3")]),
-        form_only(["弾性係数　E ＝", N("E", 8), "×10", forms.SF("Eべき乗", width=2, text=True), U("kgf／cm1", "kN/m"),
-                   forms.S("2")]),
+        # The ground's and the beam's constants follow on the cross block's
+        # form, in both targets: listed here too, the sheet gave each twice.
     ]
     return forms.Page(name, "", lines, row=560)
 
@@ -94,7 +90,7 @@ def summary_elastic(name, double_bars):
 # would name only its first section or repeat it.
 def load_sharing(name, single):
     lines = [
-        ["１．設計条件"],
+        H("１．設計条件"),
         H("１．１　計算方法"),
         ["本計算は、連続板をアンカー位置で支持された仮想梁として計算する。"],
         # In Word the crib frame's safety statement follows as section 1.2.
@@ -128,7 +124,7 @@ def design_loads(name, corrected, double_bars):
     if corrected:
         lines += [
             ["アンカー傾角　γ ＝", N("γ", 6, k="all"), "°　φ ＝", N("φ", 6, k="all"), "°"],
-            ["補正アンカー力　Td’ ＝ Td ×（補正係数） ＝", N("Td’", w="Td'"), *UN("（tf／本）", "(kN/本)")],
+            ["補正アンカー力　Td’ ＝ Td・cosγ・cosφ ＝", N("Td’", w="Td'"), *UN("（tf／本）", "(kN/本)")],
         ]
     lines += [
         H("２．２　形状寸法"),
@@ -150,7 +146,7 @@ def bearing(name, beams):
     lines = [
         H("３．地盤の支持力の照査"),
         ["許容支持力度　qa ＝", N("qa", k="all"), *UN("（tf／m", "(kN/m"), forms.S("2"), ")"],
-        [T("Td名", 4, k="all"), " ＝", N("Td"), *UN("（tf／本）", "(kN/本)")],
+        [T("Td名", 4, k="all"), " ＝", N("Td", k="all"), *UN("（tf／本）", "(kN/本)")],
     ]
     if beams:
         lines += [
@@ -168,7 +164,9 @@ def bearing(name, beams):
             ["接地面積　A ＝ L1 × L2 ＝", N("l1", 6, k="all"), "×", N("l2", 6, k="all"), "＝", N("A", k="all"), "m",
              forms.S("2")],
         ]
-    lines.append(["q ＝", T("Td名", 4, k="all"), "／A ＝", N("q"), *UN("（tf／m", "(kN/m"), forms.S("2"), ")",
+    # The quotient with the values put in, as the area's line above it.
+    lines.append(["q ＝", T("Td名", 4, k="all"), "／A ＝", N("Td", 6, k="all"), "／", N("A", 6, k="all"), "＝", N("q", 6),
+                  *UN("（tf／m", "(kN/m"), forms.S("2"), ")",
                   T("比較1", 2), "qa ＝", N("qa", k="all"), *UN("（tf／m", "(kN/m"), forms.S("2"), ")", "…",
                   T("OK1", 4)])
     return forms.Page(name, "", lines)

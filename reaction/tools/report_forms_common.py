@@ -108,10 +108,17 @@ class Img:
 
 
 class Pic:
-    def __init__(self, file, height, width=None):
+    # `left`: the figure stands from there (beside the lines that follow it,
+    # which keep their places) instead of centred; `word_width`: Word shows
+    # the picture too, centred where the line stands, that many millimetres
+    # wide; `form`: False for a picture of the Word template alone.
+    def __init__(self, file, height, width=None, left=None, word_width=None, form=True):
         self.file = file
         self.height = height
         self.width = width
+        self.left = left
+        self.word_width = word_width
+        self.form = form
 
 
 def heading(text):
@@ -206,14 +213,17 @@ def form_lines(page, title, lines, start):
                            f'{box(x1, y + 100, x2, y + line.height)}/>')
                 y += line.height + 100
             continue
+        if isinstance(line, Pic) and not line.form:
+            continue
         if isinstance(line, Pic):
             x1, x2 = LEFT + 1500, RIGHT - 1500
             if line.width:
-                x1 = (LEFT + RIGHT - line.width) // 2
+                x1 = (LEFT + RIGHT - line.width) // 2 if line.left is None else line.left
                 x2 = x1 + line.width
             out.append(f'    <image {box(x1, y + 100, x2, y + line.height)} '
                        f'file="{escape(line.file)}"/>')
-            y += line.height + 100
+            if line.left is None:
+                y += line.height + 100
             continue
         x = LEFT + 300
         deeper = 0
@@ -367,6 +377,9 @@ def template_lines(page):
                 out.append(f'  <p align="center">#{escape(line.word_name)}#</p>')
             continue
         if isinstance(line, Pic):
+            if line.word_width:
+                out.append(f'  <p align="center"><img file="../Form/{escape(line.file)}" '
+                           f'width="{line.word_width}"/></p>')
             continue
         parts = []
         for item in line:

@@ -91,9 +91,12 @@ std::string ShearForm(const CribCheckValues& v, std::int16_t k)
 }
 
 // Where the shear page stands on the sheet of the stresses: below the
-// single reinforcement's stresses, below the double reinforcement's.
+// single reinforcement's stresses, below the double reinforcement's, whose
+// page holds the stress distribution's figure (it ends 12310 below the
+// sheet's top of 800): the gap of a page continued on its sheet under it.
+// Higher it was printed over the lower half of the stresses.
 constexpr long kShearBelowSingle = 8500;
-constexpr long kShearBelowDouble = 16500;
+constexpr long kShearBelowDouble = 13500;
 
 // The stresses page goes on the chapter of the section: on its sheet, with
 // the shear page below it, when both fit there.
@@ -575,8 +578,10 @@ void Write152(PrnRtn& out, const ReportState& state, const CribCheckValues& v, s
         out.EndPage(0);
         out.PageBreak();
 
-        // The double reinforcement's stresses keep their sheet: with the shear
-        // at its place below them and the stirrups under it they fill it.
+        // The stresses go on the chapter's sheet below the section, with the
+        // shear at its place under them, when both fit there (as the single
+        // reinforcement's do): the section's sheet alone held six rows.
+        pd::StressesGoOn(out, state, v, k, pd::kShearBelowDouble);
         pd::NewSheet(out, state, "N153_1");
         out.SetTextField("節", pd::ChapterText(state));
         out.SetTextField("Titleσc", v.FrameMaterial + "の圧縮応力度");

@@ -329,7 +329,10 @@ void WriteLoads(PrnRtn& out, const ReportState& state, const ResultReportData& r
     const std::string ch = hfd::Chapter(state);
     if (bodyCode == 4) {
         // The load page below carries the chapter's heading itself: the
-        // heading form stays empty, else the heading would print twice.
+        // heading form stays empty, else the heading would print twice. A
+        // short chapter: on the sheet before, the load page at its place
+        // under the heading form, when both fit there.
+        out.ContinueWhenGroupFits({{state.FormPath + page + ".jfm", "", 2000}});
         hfd::Start(out, state, "Header2");
         out.SetTextField("Setu", "");
         out.EndPage(0);

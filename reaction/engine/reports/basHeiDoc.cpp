@@ -169,14 +169,14 @@ void WriteLoads(PrnRtnDoc& out, const ReportState& state, const ResultReportData
 {
     const std::string page = basHeiPages::LoadPage(rd);
     const std::string ch = std::to_string(state.ChapterNo);
+    // A short chapter: on the sheet before when it fits there (the cross
+    // block's stood alone on a sheet a fifth full).
+    out.ContinueWhenFits();
     if (bodyCode == 4) {
         // The load page below carries the chapter's heading itself: the
         // heading template stays empty, else the heading would print twice.
         out.InsertWordTemplate("Header2.doc");
         out.SetWordField("Setu", "");
-    } else {
-        // A short chapter: on the sheet before when it fits there.
-        out.ContinueWhenFits();
     }
     out.InsertWordTemplate(page + ".doc");
     SetWordUnits(out, state, {Unit::ForcePerAnchor, Unit::LineLoad});

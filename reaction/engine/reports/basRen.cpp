@@ -262,8 +262,9 @@ long WriteSummaryForm(PlateRun& run, long top)
         out.EndPage(0);
         return top + height;
     }
-    const long height = doubleBars ? 5100 : 4450;
-    const bool g = run.State.Gravitational();
+    // The form's own rows; the ground's and the beam's constants follow
+    // directly on the cross block's form.
+    const long height = doubleBars ? 2950 : 2390;
     out.StartPage(run.State.FormPath + (doubleBars ? "RR100_1S_2" : "RR100_1S_1") + ".jfm", "", -1, top);
     out.SetUnitNumField("Td", d.rdTd, "##0.00  ", "###0.0   ");
     out.SetNumField("b", d.rdBlockB, "###0");
@@ -273,13 +274,7 @@ long WriteSummaryForm(PlateRun& run, long top)
         out.SetNumField("d’", d.rdDc[1], kMm);
     out.SetNumField("l1", d.rdLength1, "#0.00  ");
     out.SetNumField("l2", d.rdLength2, "#0.00  ");
-    out.SetNumField("K", d.rdJiban, "###0.0   ");
-    out.SetTextField("フィールド", g ? "" : "×10");
-    out.SetTextField("乗", g ? "" : "４");
-    out.SetNumField("E", d.rdHariDan, "#0.0   ");
-    out.SetTextField("Eべき乗", g ? "５" : "７");
     out.SetUnitLabelField("（tf）");
-    out.SetUnitLabelField("kgf／cm1"); // kgf/cm3, kgf/cm2 or kN/m3, kN/m2
     out.SetEllField("エル");
     out.EndPage(0);
     // The cross block's elastic-floor form below; this EndPage draws it.

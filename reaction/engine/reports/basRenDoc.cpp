@@ -162,7 +162,7 @@ void WriteBearingCheck(PrnRtnDoc& out, const ReportState& state, const ResultRep
     out.SetWordNumAll("l2", d.rdLen2, "0.00");
     out.SetWordNumAll("A", d.rdSekimen, "0.00");
     out.SetWordNumAll("qa", d.rdSiji, "###0");
-    out.SetWordNum("Td", corrected ? d.rdTdDash : d.rdTd, "###0.0");
+    out.SetWordNumAll("Td", corrected ? d.rdTdDash : d.rdTd, "###0.0");
     if (d.rdStructCode == 1) {
         out.SetWordNumAll("本数", d.rdHonsuu1, "#0");
         out.SetWordNumAll("本数2", d.rdSpanCount2 + 1, "#0");

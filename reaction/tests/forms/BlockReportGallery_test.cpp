@@ -14,6 +14,7 @@
 #include "reaction/forms/reports/BodyReports.h"
 #include "reaction/tests/BlockReportCases.h"
 #include "testsupport/DocxReadBack.h"
+#include "testsupport/GalleryRaster.h"
 #include "testsupport/OfficePdf.h"
 #include "testsupport/ReportGallery.h"
 #include "testsupport/ScratchDir.h"
@@ -57,9 +58,11 @@ fs::path WriteCase(const GalleryCase& c, const fs::path& folder)
     EXPECT_NE(document, nullptr) << c.name;
     if (document)
         reports::ReportRenderer::WritePdf(*document, folder / (c.name + ".pdf"));
+    // The Word button: the Word run of the same entries, which draws the
+    // figures the chapters place (without them the pictures stood empty).
     test_support::KeepingDelivery delivery;
     docx::WordOutput word(&delivery);
-    lib.RunWordReport(word, 1, {});
+    ReactionReportEntries().startWordReport(lib, 1, word, {});
     EXPECT_EQ(delivery.calls, 1) << c.name;
     for (const Message& m : sink.messages)
         ADD_FAILURE() << c.name << ": " << m.text;
@@ -384,8 +387,9 @@ int PageHolding(const fs::path& pdf, const std::string& text)
 // below its section, and the short chapters of the ground bearing, the
 // virtual beam width and the loads stand on the sheet before when they fit
 // (three sheets of 5 to 10 lines each before): 7 sheets; the continuous
-// plate's double reinforcement draws its section and its stresses on their
-// sheets and its stirrups follow on one of their own: 9.
+// plate's double reinforcement draws its section on the chapter's sheet and
+// its stresses with their figure on the next, the shear and the stirrups
+// under them: 8.
 TEST(BlockReportGallery, TheAllowablesStandOnTheSheetOfTheSizes)
 {
     test_support::ScratchDir folder;
@@ -397,7 +401,39 @@ TEST(BlockReportGallery, TheAllowablesStandOnTheSheetOfTheSizes)
         const int sizes = PageHolding(pdf, "２．２");
         EXPECT_GT(sizes, 0);
         EXPECT_EQ(PageHolding(pdf, "２．３"), sizes);
-        EXPECT_EQ(test_support::PdfPages(pdf), c.name == "flat-plate" ? 7 : 9);
+        EXPECT_EQ(test_support::PdfPages(pdf), c.name == "flat-plate" ? 7 : 8);
+    }
+}
+
+// The Word report's section check draws what the printed one draws: the
+// section with its bars under its sizes and, with the double reinforcement,
+// the stresses over its depth beside the bending check. The Word run drew
+// no figure of the chapter when the figures were left to the print run:
+// the paragraphs stood empty.
+TEST(BlockReportGallery, TheWordSectionCheckDrawsItsFigures)
+{
+    struct Case {
+        GalleryCase run;
+        int figures; // between the chapter's heading and the bearing's
+    };
+    const Case cases[] = {{FlatPlate(true), 1}, {ContinuousPlate(), 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run.name);
+        test_support::ScratchDir folder;
+        const test_support::ReadBack back = ReadBackOf(WriteCase(c.run, folder.path()));
+        int drawn = -1; // counting from the chapter's heading
+        for (const auto& p : back.document.select_nodes("//w:body/w:p")) {
+            std::string text;
+            for (const auto& t : p.node().select_nodes(".//w:t"))
+                text += t.node().text().get();
+            if (text.find("断面の照査") != std::string::npos)
+                drawn = 0;
+            else if (text.find("支圧応力度の照査") != std::string::npos)
+                break;
+            if (drawn >= 0 && !p.node().select_nodes(".//w:drawing").empty())
+                ++drawn;
+        }
+        EXPECT_EQ(drawn, c.figures);
     }
 }
 
@@ -578,21 +614,25 @@ TEST(BlockReportGallery, CrossBlockWordChaptersAreNumberedInOneSequence)
     test_support::ScratchDir folder;
     const GalleryCase c = Cross();
     const fs::path docx = WriteCase(c, folder.path());
-    ExpectHeadingsInOrder(HeadingsOf(WordAsPdf(docx, folder.path())), {
-                                                                          "1 設計条件",
-                                                                          "1.1 設計方針",
-                                                                          "1.1.1 荷重の負担",
-                                                                          "1.2 設計方法",
-                                                                          "2 十字ブロックの形状寸法",
-                                                                          "2.1 設計荷重と形状寸法",
-                                                                          "2.2 使用材料および許容応力度",
-                                                                          "3 地盤の支持力の照査",
-                                                                          "4 最大曲げモーメント・最大せん断力の計算",
-                                                                          "4.1 作用荷重",
-                                                                          "5 最大曲げモーメント・最大せん断力",
-                                                                          "5.1 縦梁の最大曲げモーメント・最大せん断力",
-                                                                          "5.2 横梁の最大曲げモーメント・最大せん断力",
-                                                                      });
+    const fs::path pdf = WordAsPdf(docx, folder.path());
+    // The loads, eight lines, stand under the ground bearing when they fit
+    // there, as on the printed report (a sheet of their own a fifth full).
+    EXPECT_EQ(PageHolding(pdf, "最大曲げモーメント・最大せん断力の計算"), PageHolding(pdf, "地盤の支持力の照査"));
+    ExpectHeadingsInOrder(HeadingsOf(pdf), {
+                                               "1 設計条件",
+                                               "1.1 設計方針",
+                                               "1.1.1 荷重の負担",
+                                               "1.2 設計方法",
+                                               "2 十字ブロックの形状寸法",
+                                               "2.1 設計荷重と形状寸法",
+                                               "2.2 使用材料および許容応力度",
+                                               "3 地盤の支持力の照査",
+                                               "4 最大曲げモーメント・最大せん断力の計算",
+                                               "4.1 作用荷重",
+                                               "5 最大曲げモーメント・最大せん断力",
+                                               "5.1 縦梁の最大曲げモーメント・最大せん断力",
+                                               "5.2 横梁の最大曲げモーメント・最大せん断力",
+                                           });
 }
 
 // The continuous plate on an elastic floor opens its Word load chapter with
@@ -692,6 +732,139 @@ TEST(BlockReportGallery, FlatPlateBlockAnchorPlatesStateTheUnitsOfTheCase)
     test_support::ScratchDir profile;
     for (const fs::path& pdf : test_support::ConvertToPdf(documents, folder, profile.path()))
         ExpectOnlyTheFaultsLeft(pdf);
+}
+
+// The text of `line` as a reader compares it: without blanks, the typeset
+// apostrophe read as the plain one.
+std::string Squeezed(const std::string& line)
+{
+    std::string out;
+    for (std::size_t i = 0; i < line.size();) {
+        if (line[i] == ' ' || line[i] == '\n') {
+            ++i;
+        } else if (line.compare(i, 3, "\xE3\x80\x80") == 0) { // ideographic blank
+            i += 3;
+        } else if (line.compare(i, 3, "\xE2\x80\x99") == 0) { // ’
+            out += '\'';
+            i += 3;
+        } else {
+            out += line[i++];
+        }
+    }
+    return out;
+}
+
+// The anchor force corrected for the anchor's two angles is Td turned by
+// each of them, Td' = Td・cos(first)・cos(second), as the calculation
+// corrects it (the cross block's page read "Td' ＝ ζ・φ・Td", the product of
+// the angles; the flat plate block's the cosine of their sum; the continuous
+// plate's "Td ×（補正係数）" with no factor given). By hand, for Td = 200 kN
+// (20 tf) and the angles 10° and 5°:
+//   cos 10° × cos 5° = 0.984808 × 0.996195 = 0.981060
+//   Td' = 200 × 0.981060 = 196.21 -> 196.2 kN [20 × 0.981060 = 19.621 ->
+//   19.62 tf; the Word report writes every number in the SI format, 19.6]
+// Each block's printed report and Word report state the formula with the
+// angles and the value it gives, and the blocks' loads are worked from Td'
+// by that name.
+TEST(BlockReportGallery, TheCorrectedAnchorForceIsTdTurnedByEachAngle)
+{
+    const auto corrected = [](typHanInf& rec) {
+        rec.Hosei = 1;
+        rec.Hosei_H = 10.0f;
+        rec.Hosei_V = 5.0f;
+    };
+    struct Case {
+        std::string name;
+        std::function<void(clsHanryoku&, bool)> run;
+        std::vector<std::string> printed; // "%" stands for the value of Td'
+        std::vector<std::string> word;
+    };
+    const std::vector<Case> cases = {
+        {"flat-plate",
+         [corrected](clsHanryoku& lib, bool si) { blockreportcases::RunFlatPlateBlock(lib, si, 0, corrected); },
+         {"補正した設計アンカー力Td'＝Td・cosγ・cosφ＝%", "γ：アンカーの水平角10.0°φ：のり面の傾斜角との差5.0°",
+          "w1＝w2＝Td'／(lh＋lw)＝"},
+         {"補正した設計アンカー力Td'＝Td・cosγ・cosφ＝%", "γ：アンカーの水平角10.0°φ：のり面の傾斜角との差5.0°",
+          "w1＝w2＝Td'／(lh＋lw)＝"}},
+        {"cross",
+         [corrected](clsHanryoku& lib, bool si) { blockreportcases::RunCrossBlock(lib, si, corrected); },
+         {"アンカー傾角ζ＝10.0°φ＝5.0°", "補正アンカー力Td'＝Td・cosζ・cosφ＝%", "w1＝w2＝Td'／(lh＋lw)＝"},
+         {"アンカー傾角ζ＝10.0°φ＝5.0°", "補正アンカー力Td'＝Td・cosζ・cosφ＝%", "w1＝w2＝Td'／(lh＋lw)＝"}},
+        {"plate",
+         [corrected](clsHanryoku& lib, bool si) { blockreportcases::RunContinuousPlate(lib, si, false, 0, corrected); },
+         {"アンカー傾角γ＝10.0°φ＝5.0°", "補正アンカー力Td'＝Td・cosγ・cosφ＝%"},
+         {"アンカー傾角γ＝10.0°φ＝5.0°", "補正アンカー力Td'＝Td・cosγ・cosφ＝%"}},
+    };
+    for (const Case& c : cases)
+        for (const bool si : {true, false}) {
+            SCOPED_TRACE(c.name + (si ? " SI" : " gravitational"));
+            test_support::ScratchDir folder;
+            const fs::path docx = WriteCase({c.name, si, c.run}, folder.path());
+            std::string printed;
+            for (const std::string& page : gallery::PageTexts(folder / (c.name + ".pdf")))
+                printed += Squeezed(page);
+            std::string word;
+            for (const std::string& paragraph : ReadBackOf(docx).Paragraphs())
+                word += Squeezed(paragraph) + "\n";
+            for (std::string line : c.printed) {
+                if (const auto at = line.find('%'); at != std::string::npos)
+                    line.replace(at, 1, si ? "196.2" : "19.62");
+                EXPECT_NE(printed.find(line), std::string::npos) << line;
+            }
+            for (std::string line : c.word) {
+                if (const auto at = line.find('%'); at != std::string::npos)
+                    line.replace(at, 1, si ? "196.2" : "19.6");
+                EXPECT_NE(word.find(line), std::string::npos) << line << "\n" << word;
+            }
+        }
+}
+
+// The title sheet sketches the sizes it lists: the block (or the plate with
+// its anchors at the spans) in plan with the lengths its lines name, and the
+// section with b, h, d (and d' with the double reinforcement). On the
+// printed sheet the sketch stands beside the lines of the sizes, right of
+// where they end (a fifth of the sheet's height stood empty under them); in
+// Word the picture of the same drawing follows them.
+TEST(BlockReportGallery, TheTitleSheetSketchesTheSizesBesideThem)
+{
+    struct Case {
+        GalleryCase run;
+        std::string sketch; // the picture of the case's reinforcement
+        double leftMm;      // where the sketch stands on the sheet
+    };
+    const std::vector<Case> cases = {
+        {FlatPlate(true), "HeiKeijou1.png", 126.0},
+        {Cross(), "JujiKeijou2.png", 133.0},
+        {ContinuousPlate(), "RenKeijou2.png", 103.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run.name);
+        test_support::ScratchDir folder;
+        const fs::path docx = WriteCase(c.run, folder.path());
+        const std::vector<gallery::Raster> pages = gallery::PageRasters(folder / (c.run.name + ".pdf"), 50);
+        ASSERT_FALSE(pages.empty());
+        // Right of the sketch's left edge, from a fifth of the sheet's
+        // height (under the header and the title) to 45 %: ink only where
+        // the sketch is drawn.
+        const gallery::Raster& sheet = pages.front();
+        const int x0 = static_cast<int>((c.leftMm + 4) / 210.0 * sheet.width);
+        const int x1 = static_cast<int>(190.0 / 210.0 * sheet.width);
+        const int y0 = sheet.height / 5, y1 = sheet.height * 45 / 100;
+        int inked = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                inked += sheet.At(x, y) < 230 ? 1 : 0;
+        EXPECT_GT(inked, (x1 - x0) * (y1 - y0) / 10) << "the sizes' sketch is not drawn beside them";
+
+        std::ifstream file(fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData" / "Form" / c.sketch, std::ios::binary);
+        const std::string picture((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(picture.empty()) << c.sketch;
+        const test_support::ReadBack back = ReadBackOf(docx);
+        EXPECT_TRUE(std::any_of(
+            back.parts.begin(), back.parts.end(),
+            [&](const auto& part) { return part.first.rfind("word/media/", 0) == 0 && part.second == picture; }))
+            << c.sketch << " is not in the Word report";
+    }
 }
 
 TEST(BlockReportGallery, FlatPlateBlockWithEveryBeamWidthFormula)

@@ -544,9 +544,9 @@ TEST_F(CribFrameReportEndToEnd, ThePrintedHeadingsAreNumberedByTheirChapters)
 //   3 chapter 2: 121, and the materials (its section 2.3) under it
 //   4 chapter 3, the ground       5 chapter 4: loads, both beams' forces and
 //                                   the design forces (down to 22.5 cm)
-//   6 chapter 5: the section's bars (the compression page after it has the
-//     shear page at a fixed place under it, so it takes a sheet of its own)
-//   7 the stresses, the shear and, under them, the stirrups
+//   6 chapter 5: the section's bars with its drawing
+//   7 the stresses with their figure, the shear at its place under them and
+//     the stirrups under the shear
 //   8 chapter 6, the bearing stress    9 chapter 7, the joints
 // nine pages, where each page form used to take a sheet of its own (14).
 TEST_F(CribFrameReportEndToEnd, ThePrintedReportFillsItsPages)
@@ -556,15 +556,15 @@ TEST_F(CribFrameReportEndToEnd, ThePrintedReportFillsItsPages)
     const QString report = run.Print(Button(window, "cmdReport_0"), "crib-pages");
     ExpectNoMessages();
     const QStringList pages = Pages(report);
-    // The section's sizes with its drawing, then its stresses with theirs and
-    // the shear below them on one sheet, the stirrups on a sheet of their own.
-    ASSERT_EQ(pages.size(), 10) << report.toStdString();
+    // The section's sizes with its drawing, then its stresses with theirs,
+    // the shear and the stirrups below them on one sheet.
+    ASSERT_EQ(pages.size(), 9) << report.toStdString();
     ExpectNoHeadingAlone(pages);
     EXPECT_TRUE(pages[2].contains(QStringLiteral("２．２")) && pages[2].contains(QStringLiteral("２．３")));
     for (const char* heading : {"４．１", "(1) 縦梁", "(2) 横梁", "設計断面力"})
         EXPECT_TRUE(pages[4].contains(QString::fromUtf8(heading))) << heading;
-    EXPECT_TRUE(pages[6].contains(QStringLiteral("５．１")) && pages[6].contains(QStringLiteral("５．２")));
-    EXPECT_TRUE(pages[7].contains(QStringLiteral("５．３")));
+    EXPECT_TRUE(pages[6].contains(QStringLiteral("５．１")) && pages[6].contains(QStringLiteral("５．２")) &&
+                pages[6].contains(QStringLiteral("５．３")));
 }
 
 TEST_F(CribFrameReportEndToEnd, TheWordReportIsSaved)
@@ -1012,13 +1012,16 @@ TEST_F(CrossBlockReportEndToEnd, ThePrintedReportAndTheWordReport)
                                QStringLiteral("７．２ 支圧応力度"),
                            });
     EXPECT_FALSE(report.contains(QRegularExpression(QStringLiteral("＝\\s*(\\d+)\\s*mm\\s+\\1\\b"))));
-    // Nine sheets (13 before): title and summary, chapter 1, chapter 2 with
-    // the materials under the shape and the ground under them, the loads,
+    // Seven sheets (13 before): title and summary, chapter 1, chapter 2 with
+    // the materials under the shape, the ground and the loads under them,
     // the forces of both beams with the design forces under them, the
     // section's bars with its drawing, the stresses with theirs and the
-    // shear under them, the stirrups, the bearing stress.
+    // shear and the stirrups under them, the bearing stress.
     const QStringList pages = Pages(report);
-    EXPECT_EQ(pages.size(), 9);
+    EXPECT_EQ(pages.size(), 7);
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("３．地盤の支持力の照査")) &&
+                pages[2].contains(QStringLiteral("４．最大曲げモーメント・最大せん断力の計算")))
+        << pages[2].toStdString();
     ExpectNoHeadingAlone(pages);
     const std::string word = run.Word(Button(window, "cmdReport_2"), "cross");
     ExpectNoMessages();

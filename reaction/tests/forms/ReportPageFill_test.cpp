@@ -9,6 +9,7 @@
 #include "reaction/engine/ProductResult.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/designtables/frmGRRes3.h"
+#include "reaction/forms/reports/BodyReports.h"
 #include "reaction/forms/results/frmResSec.h"
 #include "reaction/forms/results/frmResSeinou.h"
 #include "reaction/tests/BlockReportCases.h"
@@ -204,13 +205,15 @@ TEST_F(LimitStatePageFill, TheSectionChecksSheetsFollowOneAnotherWhileTheyFit)
 // the anchor plate on their chapters' pages. Each chapter opens a page but
 // the short ones of a few lines, which follow on the page before when they
 // fit there: the ground bearing (3), the virtual beam width (4) and the
-// flat plate's loads (5), each a page of 5 to 10 lines before.
+// flat plate's and the cross block's loads (5, 4), each a page of 5 to 10
+// lines before.
 //   flat plate block: title and summary; 1; 2 (2.1 to 2.3), 3, 4 and 5;
 //     6 (6.1, 6.2); 7; 8; 9: 7 pages, 10 before and 14 before that;
 //   continuous plate on the elastic floor: title and summary; 1; 2 (2.1 to
-//     2.4), 3 and 4; 5; 6; 7; 8: 7 pages, 9 and 18 before;
-//   cross block: title and summary; 1; 2 and 3; 4; 5 (5.1, 5.2); 6; 7: 7
-//     pages, 8 and 13 before.
+//     2.4), 3 and 4; 5; 6 over two pages (the section's and the stresses'
+//     drawings with them, the stirrups on the next); 7; 8: 8 pages;
+//   cross block: title and summary; 1; 2, 3 and 4; 5 (5.1, 5.2); 6 over
+//     two pages as the plate's; 7: 7 pages, 8 and 13 before.
 struct BlockCase {
     const char* name;
     std::function<void(clsHanryoku&)> run;
@@ -229,12 +232,12 @@ TEST(BlockPageFill, EachChapterButAShortOneOpensAPageAndItsSectionsFillIt)
          {"1@2", "2@3", "3@3", "4@3", "5@3", "6@4", "7@5", "8@6", "9@7"}},
         {"continuous-plate",
          [](clsHanryoku& lib) { blockreportcases::RunContinuousPlate(lib, true, true, 0); },
-         7,
-         {"1@2", "2@3", "3@3", "4@3", "5@4", "6@5", "7@6", "8@7"}},
+         8,
+         {"1@2", "2@3", "3@3", "4@3", "5@4", "6@5", "7@7", "8@8"}},
         {"cross",
          [](clsHanryoku& lib) { blockreportcases::RunCrossBlock(lib, true); },
          7,
-         {"1@2", "2@3", "3@3", "4@4", "5@5", "6@6", "7@7"}},
+         {"1@2", "2@3", "3@3", "4@3", "5@4", "6@5", "7@7"}},
     };
     test_support::ScratchDir folder;
     for (const BlockCase& c : cases) {
@@ -245,7 +248,8 @@ TEST(BlockPageFill, EachChapterButAShortOneOpensAPageAndItsSectionsFillIt)
         c.run(lib);
         test_support::KeepingDelivery delivery;
         docx::WordOutput word(&delivery);
-        lib.RunWordReport(word, 1, {});
+        // As the Word button runs it: with the figures the chapters draw.
+        ReactionReportEntries().startWordReport(lib, 1, word, {});
         ASSERT_EQ(delivery.calls, 1);
         for (const Message& m : sink.messages)
             ADD_FAILURE() << m.text;
