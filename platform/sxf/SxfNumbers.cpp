@@ -190,9 +190,12 @@ std::optional<int> parseInteger(std::string_view s)
 std::optional<double> parseReal(std::string_view s)
 {
     std::size_t i = 0;
+    // The digits' value as a whole number, while it is exact.
+    std::uint64_t whole = 0;
     auto digits = [&] {
         const std::size_t from = i;
         while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+            whole = whole * 10 + static_cast<std::uint64_t>(s[i] - '0');
             ++i;
         }
         return i - from;
@@ -201,12 +204,22 @@ std::optional<double> parseReal(std::string_view s)
         ++i;
     }
     std::size_t mantissa = digits();
+    std::size_t decimals = 0;
     if (i < s.size() && s[i] == '.') {
         ++i;
-        mantissa += digits();
+        decimals = digits();
+        mantissa += decimals;
     }
     if (mantissa == 0) {
         return std::nullopt;
+    }
+    // The fixed-point form every SXF writer uses, of at most fifteen
+    // digits: the digits as a whole number and ten to the decimals are both
+    // exact, so their quotient, rounded once, is the nearest double to the
+    // text, which is what from_chars gives as well.
+    if (i == s.size() && mantissa <= 15 && decimals < kTens.size()) {
+        const double v = static_cast<double>(whole) / kTens[decimals];
+        return s[0] == '-' ? -v : v;
     }
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
