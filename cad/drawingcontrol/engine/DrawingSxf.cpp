@@ -1917,10 +1917,8 @@ std::string SaveDrawingSxf(const DrawingData& drawing, const std::string& path)
             // Into the file a block at a time, never held whole.
             sxf::saveP21(path, doc);
         } else {
-            // What saveSfc does, on this document of our own rather than on
-            // a copy of its 100,000 features.
-            doc.header = sxf::headerForSave(std::move(doc.header), path, "feature_mode");
-            AtomicFile::write(path, sxf::writeSfc(doc));
+            // Into the file a block at a time, never held whole.
+            sxf::saveSfc(path, doc);
         }
         SxfPictureCopy pictures(std::filesystem::absolute(path).parent_path());
         for (const CStroke& s : drawing.Manage().GetStrokeList()) {
