@@ -3,7 +3,9 @@
 // blocks) saved and loaded through SaveFile and LoadFile as .sfc and as
 // .p21, each within 0.5 s on one core, and each with its own peak of memory
 // (peak_per_file: the most the process held during it over what it held
-// before, by the file's size) within 3 times the file. The stages of each
+// before, by the file's size) within 3 times the file. A load's peak holds
+// the drawing it reads, which alone is some 3.3 times a .sfc (drawing_MB);
+// beyond_drawing_per_file is what the load needs on top of it. The stages of each
 // are measured too, so that a slow one shows: the drawing to its SXF
 // document and back (DrawingSxf.h), and the document to its file text and
 // back (platform/sxf).
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -83,9 +86,9 @@ void SxfBenchLoad(benchmark::State& state, const char* name)
         ControlBenchFeed(writer, kSxfBenchKinds);
         ControlBenchCheck(writer.SaveFile(path), writer);
     }
-    Ct_dr5gen6Ctrl reader;
-    reader.SetMessageSink(&quiet);
-    reader.SetPropScale(100);
+    auto reader = std::make_unique<Ct_dr5gen6Ctrl>();
+    reader->SetMessageSink(&quiet);
+    reader->SetPropScale(100);
     // Each load after the first replaces the drawing the one before it
     // read, as a user's second Open does.
     double peak = 0.0;
@@ -93,12 +96,20 @@ void SxfBenchLoad(benchmark::State& state, const char* name)
         state.PauseTiming();
         const double before = ControlBenchPeakStart();
         state.ResumeTiming();
-        ControlBenchCheck(reader.LoadFile(path), reader);
+        ControlBenchCheck(reader->LoadFile(path), *reader);
         state.PauseTiming();
         peak = std::max(peak, ControlBenchStatus("VmHWM") - before);
         state.ResumeTiming();
     }
-    SxfBenchCounters(state, SxfBenchCount(reader), path, peak);
+    SxfBenchCounters(state, SxfBenchCount(*reader), path, peak);
+    // Of the peak, what the drawing read holds (the control given up, the
+    // memory it held measured), and what the load needs beyond it.
+    const double holding = ControlBenchPeakStart();
+    reader.reset();
+    const double drawing = holding - ControlBenchPeakStart();
+    const double bytes = static_cast<double>(std::filesystem::file_size(path));
+    state.counters["drawing_MB"] = drawing / 1e6;
+    state.counters["beyond_drawing_per_file"] = (peak - drawing) / bytes;
     std::filesystem::remove_all(folder);
 }
 
