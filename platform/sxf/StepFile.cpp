@@ -166,9 +166,6 @@ public:
         file_.entityStore.reserve(size / 24 + 16);
         file_.values.reserve(size / 11 + 16);
         file_.chars.reserve(size / 16 + 16);
-        hugePages(file_.instances);
-        hugePages(file_.entityStore);
-        hugePages(file_.values);
         while (true) {
             if (!atEnd_ && s_.size() - i_ < kLookahead) {
                 more(kWindow);
@@ -717,27 +714,6 @@ private:
         }
 #endif
         table.resize(table.size() + n);
-    }
-
-    // A table's room asked to come in the system's large pages where it
-    // has them: the tables of a large drawing are a hundred and fifty
-    // megabytes, whose 4 KiB pages cost the load more than a tenth of its
-    // time to take in one at a time, where large ones come five hundred
-    // times fewer. A small file's tables stay in small pages.
-    template <class T> static void hugePages(std::vector<T>& table)
-    {
-#if defined(MADV_HUGEPAGE)
-        constexpr std::uintptr_t kLarge = std::uintptr_t{2} << 20;
-        const auto from = reinterpret_cast<std::uintptr_t>(table.data());
-        const auto to = reinterpret_cast<std::uintptr_t>(table.data() + table.capacity());
-        const std::uintptr_t first = (from + kLarge - 1) & ~(kLarge - 1);
-        const std::uintptr_t last = to & ~(kLarge - 1);
-        if (last > first) {
-            (void)::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-        }
-#else
-        (void)table;
-#endif
     }
 
     // By as many as it holds, between a thousand and sixty-five thousand:
