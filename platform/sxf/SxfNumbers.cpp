@@ -173,18 +173,23 @@ std::optional<int> parseInteger(std::string_view s)
     if (i == s.size()) {
         return std::nullopt;
     }
+    // The value grows no further once it is beyond 32 bits: leading zeros
+    // of any number are read, a number beyond is refused.
+    constexpr std::uint64_t kLargest = 2147483647;
+    std::uint64_t value = 0;
     for (std::size_t k = i; k < s.size(); ++k) {
         if (s[k] < '0' || s[k] > '9') {
             return std::nullopt;
         }
+        if (value <= kLargest) {
+            value = value * 10 + static_cast<std::uint64_t>(s[k] - '0');
+        }
     }
-    long long value = 0;
-    const char* begin = s.data() + i;
-    const auto [end, ec] = std::from_chars(begin, s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size() || value > 2147483647LL) {
+    if (value > kLargest) {
         return std::nullopt;
     }
-    return static_cast<int>(s[0] == '-' ? -value : value);
+    const auto v = static_cast<int>(value);
+    return s[0] == '-' ? -v : v;
 }
 
 std::optional<double> parseReal(std::string_view s)
