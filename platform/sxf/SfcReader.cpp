@@ -8,9 +8,11 @@
 #include "common/VbError.h"
 #include "common/cp932.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -487,16 +489,26 @@ private:
     // doubling would hold a large drawing's twice over while it moves them.
     // Each begins a comment, so the comments are as many as the features
     // and records of the file together; room not used is never touched.
+    // No feature's record is shorter than kLeastRecordBytes, so a file whose
+    // texts hold the marker does not reserve beyond its size; room the
+    // system will not give is left to grow as the features are read, as a
+    // damaged file is still refused with its place, not for want of memory.
     void reserveFeatures()
     {
         constexpr std::string_view kStart = "/*SXF";
+        constexpr std::size_t kLeastRecordBytes = 48;
         std::size_t count = 0;
         for (std::size_t at = bytes_.find(kStart); at != std::string_view::npos;
              at = bytes_.find(kStart, at + kStart.size())) {
             ++count;
         }
-        pending_.reserve(count);
-        pendingRecords_.reserve(count);
+        count = std::min(count, bytes_.size() / kLeastRecordBytes + 1);
+        try {
+            pending_.reserve(count);
+            pendingRecords_.reserve(count);
+        } catch (const std::bad_alloc&) {
+            pending_.shrink_to_fit();
+        }
     }
 
     // "#<id> = <name>(<parameters>)"
