@@ -491,7 +491,7 @@ private:
     // and records of the file together; room not used is never touched.
     // No feature's record is shorter than kLeastRecordBytes, so a file whose
     // texts hold the marker does not reserve beyond its size; room the
-    // system will not give is left to grow as the features are read, as a
+    // system will not give is left to grow as the features are read, so that a
     // damaged file is still refused with its place, not for want of memory.
     void reserveFeatures()
     {
