@@ -265,16 +265,19 @@ private:
                 fonts_.push_back(f);
             }
         };
-        if (const auto* t = dynamic_cast<const CText*>(&s)) {
+        // Each kind's class asked for under its own type alone: a cast that
+        // fails walks the class tree, four of them for every line of a
+        // large drawing.
+        if (const auto* t = type == stroke_type::kText ? dynamic_cast<const CText*>(&s) : nullptr) {
             font(*t);
-        } else if (const auto* z = dynamic_cast<const CSizeObj*>(&s)) {
+        } else if (const auto* z = type == stroke_type::kSize ? dynamic_cast<const CSizeObj*>(&s) : nullptr) {
             font(z->GetText());
-        } else if (const auto* p = dynamic_cast<const CPulloutLine*>(&s)) {
+        } else if (const auto* p = type == stroke_type::kPullout ? dynamic_cast<const CPulloutLine*>(&s) : nullptr) {
             font(p->GetLineText());
             if (const auto* b = dynamic_cast<const CPulloutBalloon*>(&s)) {
                 font(b->GetBalloonText());
             }
-        } else if (const auto* b = dynamic_cast<const CBlock*>(&s)) {
+        } else if (const auto* b = type == stroke_type::kBlock ? dynamic_cast<const CBlock*>(&s) : nullptr) {
             for (int i = 0; i < b->GetCount(); ++i) {
                 Survey(b->GetAt(i));
             }
@@ -1809,13 +1812,15 @@ public:
 
     void Walk(const CStroke& s)
     {
-        if (const auto* b = dynamic_cast<const CBlock*>(&s)) {
+        // The classes asked for under their types alone, as the survey does.
+        const int type = s.GetStrokeType();
+        if (const auto* b = type == stroke_type::kBlock ? dynamic_cast<const CBlock*>(&s) : nullptr) {
             for (int i = 0; i < b->GetCount(); ++i) {
                 Walk(b->GetAt(i));
             }
             return;
         }
-        const auto* image = dynamic_cast<const CImageObject*>(&s);
+        const auto* image = type == stroke_type::kImage ? dynamic_cast<const CImageObject*>(&s) : nullptr;
         if (image != nullptr && !image->GetPath().empty()) {
             Copy(*image);
         }
