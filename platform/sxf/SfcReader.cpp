@@ -15,6 +15,8 @@
 #include <new>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace tarvek::sxf {
 
@@ -364,6 +366,9 @@ public:
         }
         std::string headerText;
         const int headerStart = headerLine + 1;
+        // Where each line begins in the joined text, to name the line of a
+        // fault the header's parser finds.
+        std::vector<std::pair<std::size_t, int>> headerLines;
         while (true) {
             auto [n, line] = nextLine();
             if (n == 0) {
@@ -375,12 +380,19 @@ public:
             if (headerText.size() > 65536) {
                 fail(n, "a header of more than 64 KiB");
             }
+            headerLines.emplace_back(headerText.size(), n);
             headerText += line;
         }
         try {
             doc_.header = parseHeader(headerText);
-        } catch (const std::invalid_argument& e) {
-            fail(headerStart, std::string("the header: ") + e.what());
+        } catch (const StepTextFault& e) {
+            int line = headerStart;
+            for (const auto& [offset, number] : headerLines) {
+                if (offset <= e.offset()) {
+                    line = number;
+                }
+            }
+            fail(line, std::string("the header: ") + e.what());
         }
         if (doc_.header.mode == "AP202_mode") {
             fail(headerStart, "a STEP AP202 file, not a feature-comment file");
@@ -524,6 +536,12 @@ private:
         const auto id = parseInteger(trim(s.substr(1, eq - 1)));
         if (!id || *id <= 0) {
             fail(line, "a feature record whose number is not a whole number above 0");
+        }
+        // A record is named by its number: two of one number are a file
+        // pieced together or damaged, not a drawing.
+        if (const int earlier = noteRecord(*id, line); earlier != 0) {
+            fail(line, "#" + std::to_string(*id) + ": a record number used twice (first on line " +
+                           std::to_string(earlier) + ")");
         }
         const std::size_t open = s.find('(', eq);
         if (open == std::string_view::npos || s.back() != ')') {
@@ -710,6 +728,29 @@ private:
         failRecord(w.line, w.id, w.name, breach->what);
     }
 
+    // The line of an earlier record of this number, 0 for a number new
+    // to the file; the record noted. A writer numbers its records rising,
+    // so that a number above the last is new without a look, and the
+    // numbers noted stay in order for the look a number out of order needs:
+    // a hundred thousand records are not a hundred thousand entries of a
+    // hash table.
+    int noteRecord(long long id, int line)
+    {
+        if (risingRecords_.empty() || id > risingRecords_.back().first) {
+            risingRecords_.emplace_back(id, line);
+            return 0;
+        }
+        const auto it = std::lower_bound(risingRecords_.begin(), risingRecords_.end(), id,
+                                         [](const std::pair<long long, int>& r, long long n) { return r.first < n; });
+        if (it != risingRecords_.end() && it->first == id) {
+            return it->second;
+        }
+        if (const auto [earlier, fresh] = otherRecords_.try_emplace(id, line); !fresh) {
+            return earlier->second;
+        }
+        return 0;
+    }
+
     std::string_view bytes_;
     std::string_view file_;
     std::size_t at_ = 0; // where the next line begins
@@ -717,6 +758,10 @@ private:
     std::string joined_; // a record of several lines
     std::vector<Param> params_;
     ListScratch lists_;
+    // Each record number and its line: those above every number before
+    // in the order read (a writer's own order), the others apart.
+    std::vector<std::pair<long long, int>> risingRecords_;
+    std::unordered_map<long long, int> otherRecords_;
     SxfDocument doc_;
     std::vector<SxfFeature> pending_;
     std::vector<Where> pendingRecords_;
