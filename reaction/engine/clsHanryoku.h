@@ -433,6 +433,10 @@ public:
     // (it may stop the output by setting the status 2). A stopped run sets
     // nothing else; a failed one throws VbError with the text to show.
     void RunWordReport(docx::WordOutput& word, int kind, const std::function<void()>& betweenTemplates);
+    // What draws the figures the report runs make from the case (the frame,
+    // the loads, the sections) until it is set again; none (the start):
+    // those figures are left out.
+    void UseReportFigures(bodyreports::ReportFigureSink* figures) noexcept { state_.Report.Figures = figures; }
 
     // ---- the cost estimate (what the result windows and the settings
     // dialog ask of the library)

@@ -84,21 +84,25 @@ bool Has(const std::vector<std::string>& paragraphs, const std::string& text)
 TEST(CommonPages, TheLoadSharingAndSectionChooseTheLayoutAndItsValues)
 {
     struct Case {
-        std::int16_t danmen, buntan;
+        std::int16_t haikin, danmen, buntan;
         bool both;
         std::vector<std::string> shown;
     };
+    // Single reinforcement (haikin 1) has no compression bars: its pages
+    // leave As' out, never its unit without a value.
     const std::vector<Case> cases = {
         // direction 2 alone, a section per direction: one direction, its values
-        {2, 3, false, {"F100_3_1", "負担方向　Mmax ＝ 30.13", "負担方向　必要鉄筋量 As ＝ 3000.4"}},
+        {1, 2, 3, false, {"F100_3_3", "負担方向　Mmax ＝ 30.13", "負担方向　必要鉄筋量 As ＝ 3000.4"}},
         // both directions share, a section per direction: both rows
-        {2, 1, true, {"F100_3_1", "縦梁　Mmax ＝ 20.13", "横梁　Mmax ＝ 30.13", "横梁　必要鉄筋量 As ＝ 3000.4"}},
+        {1, 2, 1, true, {"F100_3_3", "縦梁　Mmax ＝ 20.13", "横梁　Mmax ＝ 30.13", "横梁　必要鉄筋量 As ＝ 3000.4"}},
         // one section: one direction even when both share
-        {1, 1, false, {"F100_3_2", "Mmax ＝ 10.13", "必要鉄筋量 As ＝ 1000.4"}},
+        {1, 1, 1, false, {"F100_3_4", "Mmax ＝ 10.13", "必要鉄筋量 As ＝ 1000.4"}},
+        {2, 2, 1, true, {"F100_3_1", "縦梁　Mmax ＝ 20.13", "圧縮鉄筋量 As' ＝"}},
+        {2, 1, 1, false, {"F100_3_2", "Mmax ＝ 10.13", "圧縮鉄筋量 As' ＝"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown[0] + " buntan " + std::to_string(c.buntan));
-        const CommonPagesValues v = Sample(1, c.danmen, c.buntan);
+        const CommonPagesValues v = Sample(c.haikin, c.danmen, c.buntan);
         EXPECT_EQ(BothDirectionLayout(v), c.both);
         WordRun run;
         const auto paragraphs = run.Write(v, 1, 0);
@@ -106,6 +110,7 @@ TEST(CommonPages, TheLoadSharingAndSectionChooseTheLayoutAndItsValues)
                   run.trace.templates.end());
         for (std::size_t i = 1; i < c.shown.size(); ++i)
             EXPECT_TRUE(Has(paragraphs, c.shown[i])) << c.shown[i];
+        EXPECT_EQ(Has(paragraphs, "As'"), c.haikin == 2);
     }
 }
 
@@ -226,8 +231,8 @@ TEST(CommonPages, ShippedFormsAndTemplatesHoldEveryFieldTheWritersFill)
     EndFormControl(control, "h41-common-all.rdf", form);
     EXPECT_EQ(form.faults, std::vector<std::string>{});
     EXPECT_EQ(doc.faults, std::vector<std::string>{});
-    const std::vector<std::string> pages = {"Title",    "F100_2",   "F100_3_1", "F100_3_2",
-                                            "F100_4_1", "F100_4_2", "F100_4_3", "F100_4_4"};
+    const std::vector<std::string> pages = {"Title",    "F100_2",   "F100_3_1", "F100_3_2", "F100_3_3",
+                                            "F100_3_4", "F100_4_1", "F100_4_2", "F100_4_3", "F100_4_4"};
     ExpectFormFieldsWritten(pages, form);
     ExpectPlaceholdersFilled(pages, doc);
 }

@@ -304,18 +304,20 @@ const WholeCase kWhole[] = {
      {"連続板の設計計算報告書", "2.0"},
      // K = 2.0 kgf/cm3, E = 2.0 ×10⁵ kgf/cm2 (they printed kN/m3, kN/m2;
      // then K with three blanks for its empty power, "2.0   kgf/cm3").
-     {"地盤反力係数　K ＝ 2.0 kgf/cm3", "梁の弾性係数　E ＝ 2.0 ×105kgf/cm2", "アンカー力　Td ＝ 20.0 tf",
-      "縦梁に作用する荷重　p1 ＝ Dv・Td ＝ 0.500・20.0 ＝ 10.000 tf", "p ＝ 10.000 tf　β ＝ 0.58 m-1",
-      "Mmax ＝ p／(4β) ＝ 10.000／(4×0.58) ＝ 4.310 tf･m", "照査位置　x ＝ 0.210 m　β ＝ 0.58 m-1",
-      "Smax ＝ p／2・e-βx・cos βx　(x ＝ 0.210)", "Smax ＝ 4.394 tf"}},
+     {"地盤反力係数　K ＝ 2.0 kgf/cm3", "梁の弾性係数　E ＝ 2.0 ×105kgf/cm2", "アンカー力　Td ＝ 20.0 (tf)",
+      "縦梁に作用する荷重　p1 ＝ Dv・Td ＝ 0.500×20.0 ＝ 10.000 (tf)", "p ＝ 10.000 (tf)　β ＝ 0.58 m-1",
+      "Mmax ＝ p／(4β) ＝ 10.000／(4×0.58) ＝ 4.310 (tf･m)", "照査位置　x ＝ 0.210 m　β ＝ 0.58 m-1",
+      // βx = 0.58 × 0.210 = 0.1218; Smax = 10.000／2 × e^-0.1218 × cos 0.1218
+      // = 5 × 0.8853 × 0.9926 = 4.394.
+      "βx ＝ 0.58×0.210 ＝ 0.122", "Smax ＝ p／2・e-βx・cos βx ＝ 10.000／2×e-0.122×cos 0.122 ＝ 4.394 (tf)"}},
     {"SiElasticFloorReport",
      true,
      1,
      true,
      {"連続板の設計計算報告書", "７"},
-     {"地盤反力係数　K ＝ 2.0 ×104kN/m3", "梁の弾性係数　E ＝ 2.0 ×107kN/m2", "アンカー力　Td ＝ 200.0 kN",
-      "p ＝ 100.00 kN　β ＝ 0.58 m-1", "Mmax ＝ p／(4β) ＝ 100.00／(4×0.58) ＝ 43.10 kN･m",
-      "Smax ＝ p／2・e-βx・cos βx　(x ＝ 0.210)", "Smax ＝ 43.94 kN"}},
+     {"地盤反力係数　K ＝ 2.0 ×104kN/m3", "梁の弾性係数　E ＝ 2.0 ×107kN/m2", "アンカー力　Td ＝ 200.0 (kN)",
+      "p ＝ 100.00 (kN)　β ＝ 0.58 m-1", "Mmax ＝ p／(4β) ＝ 100.00／(4×0.58) ＝ 43.10 (kN･m)",
+      "Smax ＝ p／2・e-βx・cos βx ＝ 100.00／2×e-0.122×cos 0.122 ＝ 43.94 (kN)"}},
 };
 
 std::vector<std::string> SheetTexts(const reports::ReportDocument& doc)
@@ -382,6 +384,7 @@ TEST_P(ContinuousPlateWholeReport, OnPageFormsOverTheShippedForms)
     const std::string image = std::string("plate-") + c.name;
     reportfiles::StartFormControl(control, image, "Title.jfm");
     reportfiles::ControlPrnRtn out(control);
+    out.printUnit = st.Report.PrintUnit;
     basRen::PrintContinuousPlateReport(out, st);
     const std::vector<std::string> texts = SheetTexts(control.Document());
     // On the elastic floor the summary sheet states K and E twice, the

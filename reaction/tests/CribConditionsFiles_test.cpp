@@ -111,6 +111,7 @@ TEST(CribConditionsFiles, PageFormsHoldEveryFieldAndNoOther)
     for (std::int16_t unit : {1, 2}) {
         ReportState state;
         state.FormPath = (SourceData() / "Form").string() + "/";
+        state.Figures = StandInFigureSink();
         state.PrintUnit = unit;
         state.ChapterNo = 5;
         state.BodyName = "のり枠";

@@ -367,30 +367,37 @@ TEST(CribConditionsElastic, NS143BetaTimesHundredInGravitationalUnits)
 
 TEST(CribConditionsDesign, Chapter111PagesAndTheChapter113Position)
 {
+    // The calculated member: the body word with the crib frame's kind (site
+    // cast 0, shotcrete 1); another body's word (2, a flat plate block on an
+    // elastic floor) tells its kind itself.
     struct Case {
-        std::int16_t kouzou, buntan, typeW;
-        std::string page, at, line1;
+        std::int16_t kouzou, buntan, typeW, typeHan;
+        std::string page, at, line1, member;
         bool ell;
     };
     const std::vector<Case> cases = {
-        {0, 0, 1, "N111_1", "17500", "アンカー１本あたりの荷重を負担するのり枠面積で均等配分する。", true},
-        {0, 0, 0, "N111_1", "17500", "アンカー１本あたりの荷重を負担するのり枠長で均等配分する。", true},
-        {0, 0, 3, "N111_0", "12500", "応力計算は縦梁、横梁のそれぞれにおいて行うものとする。", false},
-        {0, 1, 0, "N111_0", "12000", "応力計算は縦梁において行うものとする。", false},
-        {1, 0, 1, "NS111_0", "12000", "梁に作用する集中荷重を縦横２方向の梁で負担する。この際各々の梁に作用する力",
-         false},
-        {1, 2, 0, "NS111_0", "12000", "作用荷重は横梁の１方向で負担する。", false},
+        {0, 0, 1, 0, "N111_1", "17500", "アンカー１本あたりの荷重を負担するのり枠面積で均等配分する。",
+         "のり枠（現場打コンクリート枠）", true},
+        {0, 0, 0, 1, "N111_1", "17500", "アンカー１本あたりの荷重を負担するのり枠長で均等配分する。",
+         "のり枠（吹付枠）", true},
+        {0, 0, 3, 0, "N111_0", "12500", "応力計算は縦梁、横梁のそれぞれにおいて行うものとする。",
+         "のり枠（現場打コンクリート枠）", false},
+        {0, 1, 0, 1, "N111_0", "12000", "応力計算は縦梁において行うものとする。", "のり枠（吹付枠）", false},
+        {1, 0, 1, 0, "NS111_0", "12000", "梁に作用する集中荷重を縦横２方向の梁で負担する。この際各々の梁に作用する力",
+         "のり枠（現場打コンクリート枠）", false},
+        {1, 2, 0, 2, "NS111_0", "12000", "作用荷重は横梁の１方向で負担する。", "のり枠", false},
     };
     for (const auto& k : cases) {
         Writing r;
         r.v.Kouzou = k.kouzou;
         r.v.Buntan = k.buntan;
         r.v.Type_w = k.typeW;
+        r.v.Type_Han = k.typeHan;
         const Log log = r.Write([](NoriChapterContext& c) { Write111(c); });
         SCOPED_TRACE(k.page + " " + k.line1);
         EXPECT_EQ(log.front(), "start F/" + k.page + ".jfm ");
         EXPECT_TRUE(Has(log, "text 枠1=のり枠工の設計計算"));
-        EXPECT_TRUE(Has(log, "text 枠2=のり枠"));
+        EXPECT_TRUE(Has(log, "text 部材名=" + k.member));
         EXPECT_TRUE(Has(log, "text 荷重負担1=" + k.line1));
         EXPECT_EQ(Has(log, "ell エル"), k.ell);
         const auto at = std::find(log.begin(), log.end(), "start F/N113.jfm  -1 " + k.at);
@@ -572,8 +579,8 @@ TEST(CribConditionsDesign, Chapter123AndLoads141)
         r.v.Type_w = k.w;
         const Log log = r.Write([](NoriChapterContext& c) { Write141(c); });
         EXPECT_EQ(log.front(), "start F/" + k.page + ".jfm ");
-        // The sentence in one field: "　" + "のり枠" + "に作用する荷重（" + "のり枠" + "）".
-        EXPECT_TRUE(Has(log, "text 枠1=　のり枠に作用する荷重（のり枠）"));
+        // The loaded member named under the section's heading.
+        EXPECT_TRUE(Has(log, "text 枠2=のり枠"));
         EXPECT_EQ(Names(log, "w1"), k.buntan != 2);
         EXPECT_EQ(Names(log, "w2"), k.buntan != 1);
         EXPECT_EQ(Names(log, "b"), k.w == 1);

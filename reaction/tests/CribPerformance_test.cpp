@@ -5,6 +5,7 @@
 #include "RecordingReportDrivers.h"
 #include "ReportFileDrivers.h"
 #include "common/VbError.h"
+#include "platform/reports/engine/PageForm.h"
 #include "reaction/engine/CDataSeinouKeisuu.h"
 #include "reaction/engine/CDataStirrupRange.h"
 #include "reaction/engine/CResSeinou.h"
@@ -20,6 +21,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace tarvek::reaction::bodyreports::crib_performance_test {
@@ -196,7 +199,7 @@ bool HasField(const Log& log, const std::string& prefix)
 }
 
 const std::vector<std::string> kHead = {
-    "N15S01_1", "N15S01_2@15000", "N15S01_3@19600", "|", "N15S02", "|", "N15S03", "|", "N15S04", "|", "N15S05"};
+    "N15S01_1", "N15S01_2@15000", "N15S01_3@16950", "|", "N15S02", "|", "N15S03", "|", "N15S04", "|", "N15S05"};
 
 std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b)
 {
@@ -213,27 +216,26 @@ struct LayoutCase {
 
 TEST(CribPerformanceSheets, BlocksAndPlacesFollowTheChecks)
 {
-    const std::vector<std::string> noStirrupHead = {"N15S01_1", "N15S01_3@15500", "|", "N15S02", "|", "N15S03",
+    const std::vector<std::string> noStirrupHead = {"N15S01_1", "N15S01_3@14850", "|", "N15S02", "|", "N15S03",
                                                     "|",        "N15S04",         "|", "N15S05"};
     const std::vector<std::string> serviceWithTrue = {
-        "N15S09", "|", "N15S10", "|", "N15S11", "N15S11_Con@16200", "N15S11_VHantei@17500", "|", "N15S11_True", "|"};
+        "N15S09", "|", "N15S10", "|", "N15S11", "N15S11_Con@6250", "N15S11_VHantei@7050", "|", "N15S11_True", "|"};
     const LayoutCase cases[] = {
         {"with stirrups, all satisfied", true, 1, 1, 1,
-         Join(Join(kHead, {"N15S05_OK@25300", "|", "N15S06", "N15S07_1True@17000", "|", "N15S07_2", "N15S08_1True@5500",
-                           "N15S08_OK@17000", "|"}),
+         Join(Join(kHead, {"N15S05_OK@13450", "|", "N15S06", "N15S07_1True@6750", "|", "N15S07_2", "N15S08_1True@3500",
+                           "N15S08_OK@11200", "|"}),
               serviceWithTrue)},
         {"no stirrups, shear crack check needed", false, 1, 1, 1,
-         Join(noStirrupHead, {"N15S05_OK@25300", "|", "N15S06", "N15S07_1False@17000", "N15S07_2@18800",
-                              "N15S08_1False@22800", "N15S08_OK@25600", "|", "N15S09", "|", "N15S10", "|", "N15S11",
-                              "N15S11_Con@16200", "N15S11_VHantei@17500", "N15S11_False@18800", "|"})},
+         Join(noStirrupHead, {"N15S05_OK@13450", "|", "N15S06", "N15S07_1False@6750", "N15S07_2@8200",
+                              "N15S08_1False@10900", "N15S08_OK@12400", "|", "N15S09", "|", "N15S10", "|", "N15S11",
+                              "N15S11_Con@6250", "N15S11_VHantei@7050", "N15S11_False@8500", "|"})},
         {"rebar ratio and web failed", true, 0, 0, 0,
-         Join(kHead, {"N15S05_OUT@25300", "|", "N15S06", "N15S07_1True@17000", "|", "N15S07_2", "N15S08_1True@5500",
-                      "N15S08_OUT@17000", "|", "N15S09", "|", "N15S10", "|", "N15S11", "N15S11_Con@16200",
-                      "N15S11_VHantei@17500", "|"})},
+         Join(kHead, {"N15S05_OUT@13450", "|", "N15S06", "N15S07_1True@6750", "|", "N15S07_2", "N15S08_1True@3500",
+                      "N15S08_OUT@11200", "|", "N15S09", "|", "N15S10", "|", "N15S11", "N15S11_Con@6250",
+                      "N15S11_VHantei@7050", "|"})},
         {"verdicts not reached", false, -32768, -32768, -32768,
-         Join(noStirrupHead,
-              {"|", "N15S06", "N15S07_1False@17000", "N15S07_2@18800", "N15S08_1False@22800", "|", "N15S09", "|",
-               "N15S10", "|", "N15S11", "N15S11_Con@16200", "N15S11_VHantei@17500", "|"})},
+         Join(noStirrupHead, {"|", "N15S06", "N15S07_1False@6750", "N15S07_2@8200", "N15S08_1False@10900", "|",
+                              "N15S09", "|", "N15S10", "|", "N15S11", "N15S11_Con@6250", "N15S11_VHantei@7050", "|"})},
     };
     for (const LayoutCase& c : cases) {
         Fixture f;
@@ -246,6 +248,72 @@ TEST(CribPerformanceSheets, BlocksAndPlacesFollowTheChecks)
         // Every block is closed before the next starts or the page breaks.
         const auto starts = std::count_if(log.begin(), log.end(), [](const std::string& l) { return l[0] == 's'; });
         EXPECT_EQ(starts, std::count(log.begin(), log.end(), "end")) << c.name;
+    }
+}
+
+// Where the written part of a shipped page form begins and ends, from the
+// top of the form (hundredths of a millimetre).
+struct FormSpan {
+    int top = 0;
+    int bottom = 0;
+};
+FormSpan SpanOfShippedForm(const std::string& name)
+{
+    const reports::PageForm form = reports::LoadPageForm(reportfiles::SourceData() / "Form" / (name + ".jfm"));
+    const reports::FormPage& page = form.pages.at(0);
+    int top = form.Extent(page);
+    for (const reports::FormField& field : page.fields)
+        top = std::min(top, field.box.top);
+    for (const reports::SheetItem& item : page.items)
+        std::visit(
+            [&](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, reports::LineItem>)
+                    top = std::min({top, v.y1, v.y2});
+                else
+                    top = std::min(top, v.box.top);
+            },
+            item);
+    return {top, form.Extent(page)};
+}
+
+// Every block placed on a sheet begins just below the foot of the form above
+// it, as the shipped forms are drawn: never over it, and never after an
+// empty band where a reader looks for a missing figure (a sheet starts at 800).
+TEST(CribPerformanceSheets, EachBlockStandsJustBelowTheFormAboveIt)
+{
+    constexpr int kSheetTop = 800;
+    constexpr int kLargestGap = 600;
+    struct Flags {
+        bool stirrups;
+        std::int16_t hantei;
+        bool mortar;
+    } const cases[] = {{true, 1, false}, {false, 1, true}, {true, 0, true}, {false, 0, false}, {false, -32768, false}};
+    for (const Flags& c : cases) {
+        Fixture f;
+        f.src.StirrupsPlaced = c.stirrups;
+        f.src.Type_Han = c.mortar ? 1 : 0;
+        f.item->ResMoment()->setSyousa_p_Hantei(c.hantei);
+        f.item->ResSendan()->setSyousaVwcdHantei(c.hantei);
+        f.item->ResSendanHibi()->setVcd7Hantei(c.hantei);
+        int foot = 0;
+        std::string above;
+        for (const std::string& block : Layout(f.Run())) {
+            if (block == "|") {
+                above.clear();
+                continue;
+            }
+            const auto at = block.find('@');
+            const std::string name = block.substr(0, at);
+            const int top = at == std::string::npos ? kSheetTop : std::stoi(block.substr(at + 1));
+            const FormSpan span = SpanOfShippedForm(name);
+            if (!above.empty()) {
+                const int gap = top + span.top - foot;
+                EXPECT_GE(gap, 0) << name << " over " << above << " (stirrups " << c.stirrups << ")";
+                EXPECT_LE(gap, kLargestGap) << name << " below " << above << " (stirrups " << c.stirrups << ")";
+            }
+            foot = top + span.bottom;
+            above = name;
+        }
     }
 }
 
@@ -404,24 +472,35 @@ TEST(CribPerformanceSheets, VerdictTextsFollowTheirFlags)
     }
 }
 
-TEST(CribPerformanceSheets, MortarFramesTakeTheMortarSubscripts)
+// The sentences that open the shear capacities name the frame's material
+// and the capacity's symbol as the formulas below them write it ("Vcd"); a
+// mortar shotcrete frame's shear crack check takes the mortar's strength.
+TEST(CribPerformanceSheets, MortarFramesTakeTheMortarShearStrength)
 {
     struct Case {
         std::int16_t typeHan, zaiIndex;
-        const char* field;
+        const char* material;
         const char* block;
     } const cases[] = {
-        {1, 0, "SoejiMor", "N15S11_Mor"}, {1, 1, "SoejiCon", "N15S11_Con"}, {0, 0, "SoejiCon", "N15S11_Con"}};
+        {1, 0, "モルタル", "N15S11_Mor"}, {1, 1, "モルタル", "N15S11_Con"}, {0, 0, "コンクリート", "N15S11_Con"}};
     for (const Case& c : cases) {
         Fixture f;
         f.src.Type_Han = c.typeHan;
         f.src.FukitukeZaiIndex = c.zaiIndex;
-        f.src.Wakuzai = c.typeHan == 1 ? "モルタル" : "コンクリート";
+        f.src.Wakuzai = c.material;
         const Log log = f.Run();
-        EXPECT_TRUE(Has(BlockOf(log, "N15S06"), std::string("text ") + c.field + "=cd")) << c.typeHan;
-        EXPECT_TRUE(Has(BlockOf(log, "N15S08_1True"), std::string("text ") + c.field + "=wcd")) << c.typeHan;
-        EXPECT_TRUE(Has(BlockOf(log, "N15S11"), std::string("text ") + c.field + "=cd")) << c.typeHan;
-        EXPECT_TRUE(Has(Layout(log), std::string(c.block) + "@16200")) << c.typeHan;
+        const std::string w = c.material;
+        EXPECT_TRUE(Has(BlockOf(log, "N15S06"),
+                        "text WakuZai=" + w + "が負担する設計せん断耐力 Vcd は、以下のように計算できる。"))
+            << c.typeHan;
+        EXPECT_TRUE(Has(BlockOf(log, "N15S08_1True"),
+                        "text Wakuzai=" + w + "腹部の設計斜め圧縮破壊耐力 Vwcd は、以下のように計算できる。"))
+            << c.typeHan;
+        EXPECT_TRUE(Has(BlockOf(log, "N15S11"),
+                        "text Title_Vcd=" + w + "が負担する設計せん断耐力 Vcd は、以下のように計算できる。"))
+            << c.typeHan;
+        EXPECT_TRUE(Has(BlockOf(log, "N15S06"), "text Dai1=" + w + "が負担する設計せん断耐力")) << c.typeHan;
+        EXPECT_TRUE(Has(Layout(log), std::string(c.block) + "@6250")) << c.typeHan;
     }
     Fixture mortar;
     mortar.src.Type_Han = 1;
@@ -429,7 +508,7 @@ TEST(CribPerformanceSheets, MortarFramesTakeTheMortarSubscripts)
     const Log log = mortar.Run();
     EXPECT_TRUE(Has(BlockOf(log, "N15S02"), "text Title_Gammab=モルタルが負担するせん断耐力"));
     EXPECT_TRUE(
-        Has(BlockOf(log, "N15S06"), "text WakuZai=モルタルが負担する設計せん断耐力 V   は、以下のように計算できる。"));
+        Has(BlockOf(log, "N15S06"), "text WakuZai=モルタルが負担する設計せん断耐力 Vcd は、以下のように計算できる。"));
 }
 
 TEST(CribPerformanceSheets, CrackWidthTitleKeepsTheCoverAsEntered)
@@ -500,7 +579,7 @@ TEST(CribPerformanceSheets, SourceOfTheCurrentCase)
     state.CurSeinouKeisuu = keisuu;
     src = PerformanceSheetSourceOf(state, report);
     EXPECT_EQ(src.Wakuzai, "モルタル");
-    EXPECT_TRUE(src.MortarSubscripts());
+    EXPECT_TRUE(src.MortarShearStrength());
     EXPECT_EQ(src.D1, 150);
     EXPECT_FALSE(src.StirrupsPlaced);
     EXPECT_EQ(src.DataPath, "/data/HanData/");
@@ -512,7 +591,7 @@ TEST(CribPerformanceSheets, SourceOfTheCurrentCase)
     EXPECT_TRUE(Has(log, "num D1=150 [##0]"));
     EXPECT_TRUE(Has(BlockOf(log, "N15S03"), "num Md1=12.5 [0.00]"));
     EXPECT_TRUE(Has(BlockOf(log, "N15S11_VHantei"), "num Vd=30.25 [0.00]"));
-    EXPECT_TRUE(Has(Layout(log), "N15S11_Mor@16200"));
+    EXPECT_TRUE(Has(Layout(log), "N15S11_Mor@6250"));
 }
 
 // The Word templates carry the placeholders the Word writer fills where it
@@ -576,6 +655,7 @@ TEST(CribPerformanceFiles, PageFormsHoldEveryFieldAndNoOther)
         Fixture f;
         f.src.FormPath = (SourceData() / "Form").string() + "/";
         f.src.DataPath = SourceData().string() + "/";
+        f.src.Figures = reportfiles::StandInFigureSink();
         f.src.StirrupsPlaced = c.stirrups;
         f.src.Type_Han = c.typeHan;
         f.src.Wakuzai = c.typeHan == 1 ? "モルタル" : "コンクリート";

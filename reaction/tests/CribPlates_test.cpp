@@ -400,14 +400,17 @@ TEST(CribPlatesAnchor, AssociationPlate)
                1,
                1,
                0,
-               {"image IMAGE=H/BMP/Report/アンカー協会'.emf", "text Td名=Td'", "unit Td=320 [##0.00|###0.0]", noMoment,
-                "num u_1=250 [###0]", "text u_2=（25.0 cm）", "unit u_3=250 [##0.0|###0]", "text D1_2=（5.0 cm）"},
+               {"image IMAGE=H/BMP/Report/アンカー協会'.emf", "text Td名=Td'", "unit Td=320 [##0.00|###0.0]",
+                // The association's plate bends over the hole D1 alone (it
+                // has no nut D2 in its moment).
+                "text tdash=D1 ＝ 0 より、曲げモーメントは発生しない。", "num u_1=250 [###0]", "text u_2=（25.0 cm）",
+                "num u_3=250 [###0]", "text D1_2=（5.0 cm）"},
                {"num D2_1=36 [###0]"}},
           Case{1,
                0,
                2,
                12000,
-               {"image IMAGE=H/BMP/Report/SEEE.emf", "text Td名=Td", "text tdash=   =   12.3  (mm)",
+               {"image IMAGE=H/BMP/Report/SEEE.emf", "text Td名=Td", "text tdash=＝ 12.3 (mm)",
                 "text u_2=", "text D1_2=", "num D2_1=36 [###0]", "text D2_2=", "text c_2="},
                {}},
           Case{1, 0, 1, -5, {noMoment, "text c_2=（4.0 cm）", "text D2_2=（3.6 cm）"}, {}}}) {
@@ -538,7 +541,7 @@ TEST(CribPlatesJoint, AllowableStressReadsTheComputedBeams)
         RecordingPrnRtn out(log);
         WriteTugite(out, State(), v);
         EXPECT_EQ(Pages(log), std::vector<std::string>{"F/NTugite.jfm "});
-        EXPECT_TRUE(Has(log, buntan == 2 ? "num φ=19 [#0]" : "num φ=16 [#0]"));
+        EXPECT_TRUE(Has(log, buntan == 2 ? "num φ=19 [#0.0]" : "num φ=16 [#0.0]"));
         EXPECT_TRUE(Has(log, buntan == 2 ? "num ld=760 [###0]" : "num ld=640 [###0]"));
         EXPECT_TRUE(Has(log, "text Titleτoa=鉄筋とコンクリートの許容付着応力度"));
         EXPECT_EQ(Log(log.end() - 3, log.end()), (Log{"ell エル", "end", "break"}));
@@ -647,6 +650,7 @@ TEST(CribPlatesFiles, PageFormsHoldEveryFieldAndNoOther)
         for (const CribCheckValues& v : FileScenarios()) {
             ReportState state = State(unit, 4);
             state.FormPath = (SourceData() / "Form").string() + "/";
+            state.Figures = StandInFigureSink();
             Write152(out, state, v, 0, 1);
             Write152(out, state, v, 1, 0);
             Write171(out, state, v);

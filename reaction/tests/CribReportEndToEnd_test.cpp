@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <string>
 #include <variant>
@@ -70,14 +72,22 @@ int TopOf(const reports::ReportDocument& doc, const std::string& text)
 }
 
 // Each expected text lies in a line at or after the line of the one before.
+// With CRIB_LINES_DUMP set the lines are written to that file to read.
 void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& expected)
 {
+    if (const char* dump = std::getenv("CRIB_LINES_DUMP")) {
+        std::ofstream out(dump, std::ios::app);
+        for (const std::string& line : lines)
+            out << line << "\n";
+        out << "====\n";
+    }
     std::size_t at = 0;
     for (const std::string& text : expected) {
         const auto found = std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(at), lines.end(),
                                         [&](const std::string& line) { return line.find(text) != std::string::npos; });
-        ASSERT_NE(found, lines.end()) << "missing or out of order: " << text;
-        at = static_cast<std::size_t>(found - lines.begin());
+        EXPECT_NE(found, lines.end()) << "missing or out of order: " << text;
+        if (found != lines.end())
+            at = static_cast<std::size_t>(found - lines.begin());
     }
 }
 
@@ -123,63 +133,72 @@ const AllowableCase kAllowableCases[] = {
       "引張鉄筋 D16 × 4 本", "圧縮鉄筋 D16 × 4 本", "σs' ＝ 476.2",
       // The spacing of 100 mm worked above, with its unit (it stood bare).
       "スターラップ D10 ctc 100 mm", "判定　 OK", "１． のり枠工の設計計算", "２． のり枠の形状寸法",
-      "２．３　使用材料および許容応力度", "許容支持力度　qa ＝ 30.0", "接地面積　A ＝ 1.11",
-      "q ＝ Td／A ＝ 18.1 ≦ qa　 OK", "４ ．１　荷重", "w1 ＝ 5.000 (tf/m)", "w2 ＝ 5.000 (tf/m)",
-      "４ ．２　最大曲げモーメント・最大せん断力", "MmaxC ＝ 2.500 (tf･m) MmaxA ＝ 0.625 (tf･m)",
-      "SmaxC ＝ 5.500 (tf) SmaxA ＝ 1.750 (tf)", "Mmax ＝ 2.500 (tf･m)", "Smax ＝ 5.500 (tf)",
-      "５ ．断面の照査（複鉄筋）", "引張鉄筋 D16 × 4 本　As ＝ 7.944", "p' ＝ 0.0120 　p ＝ 0.0120",
-      "k ＝ 0.396 　j ＝ 0.868 　x ＝ 8.71 (cm)", "σc ＝ 74.5 (kgf/cm 2 ) ≦ σca ＝ 80 (kgf/cm 2 ) OK", "σs' ＝ 476.2",
-      "σs ＝ 1704.5 (kgf/cm 2 ) ≦ σsa ＝ 1800 (kgf/cm 2 ) OK", "τc ＝ 8.34 (kgf/cm 2 ) ＞ τca ＝ 3.90 (kgf/cm 2 ) OUT",
-      "U ＝ 5.0 　本数 ＝ 4", "τo ＝ 7.21 (kgf/cm 2 ) ≦ τoa ＝ 14.0 (kgf/cm 2 ) OK", "スターラップの照査",
-      "Sc ＝ 1117.1 (kgf)", "Sv ＝ 4382.9 　間隔 s ＝ 10 cm", "必要量 asbar ＝ 1.2751", "As ＝ 1.4266",
-      "As　 ≧ asbar　 OK", "６ ．支圧応力度の照査", "全面積 A ＝ 900 (cm 2 )",
-      "Aa（u ＝ 200 ，D ＝ 95 ）＝ 329.12 (cm 2 )",
-      "σba1 ＝ 92.8 (kgf/cm 2 ) 　σba2 ＝ 120.0 (kgf/cm 2 ) 　σba ＝ 92.8 (kgf/cm 2 )",
-      "σb ＝ 60.8 (kgf/cm 2 ) ≦ σba ＝ 92.8 (kgf/cm 2 ) OK", "７ ．鉄筋の継手", "鉄筋径 φ ＝ 16", "ℓ d ＝ 512 mm"}},
+      "使用材料および許容応力度", "許容支持力度　qa ＝ 30.0",
+      // A = (2.00 + 2.00 − 0.300) × 0.300 = 1.11; q = 20.00 / 1.11 = 18.02,
+      // rounded up to the tenth.
+      "接地面積　A ＝ ( ℓ 1＋ ℓ 2－b)・b ＝ ( 2.00 ＋ 2.00 － 0.300 )× 0.300 ＝ 1.11 m 2",
+      "q ＝  Td ／A ＝ 20.00 ／ 1.11 ＝ 18.1 (tf/m 2 )", "q ＝ 18.1 (tf/m 2 ) ≦ qa ＝ 30.0  (tf/m 2 ) 　…　 OK",
+      "４ ．１　荷重", "w1 ＝ w2 ＝  Td ／(lh＋lw) ＝ 20.00 ／( 2.00 ＋ 2.00 ) ＝ 5.000 (tf/m)",
+      "最大曲げモーメント・最大せん断力",
+      // Mc = 5.000 × 2.00² / 8 = 2.500; Sc = 5/8 × 5.000 × 2.00 − 5.000 × 0.150
+      // = 6.250 − 0.750 = 5.500.
+      "Mc ＝ 1 ／ 8 ・w・ ℓ 1 2  ＝ 1 ／ 8 × 5.000 × 2.00 2 ＝ 2.500 (tf･m)",
+      "Sc ＝ 5 ／ 8 ・w・ ℓ 1 －w・x  ＝ 5 ／ 8 × 5.000 × 2.00 － 5.000 × 0.150 ＝ 5.500 (tf)", "Mmax ＝ 2.500 (tf･m)",
+      "Smax ＝ 5.500 (tf)", "断面の照査（複鉄筋）", "引張鉄筋　 D16 × 4 本　As ＝ 7.944 (cm 2 )",
+      "p ＝ As／(b・d) ＝ 0.0120 　p' ＝ As'／(b・d) ＝ 0.0120", "＝ 0.396 （n ＝ 15）",
+      "中立軸　x ＝ k・d ＝ 8.71 (cm) 　j ＝ 1 － k／3 ＝ 0.868",
+      "σc ＝ 2.500 ×10 5 ／( 30.0 × 22.0 2 × 0.2311 ) ＝ 74.5 (kgf/cm 2 )",
+      "σc ＝ 74.5 (kgf/cm 2 ) ≦ σca ＝ 80 (kgf/cm 2 ) 　…　 OK", "＝ 476.2 (kgf/cm 2 )",
+      "σs ＝ 1704.5 (kgf/cm 2 ) ≦ σsa ＝ 1800 (kgf/cm 2 ) 　…　 OK",
+      // τc = 5500 / (30.0 × 22.0) = 8.33 -> 8.34 > 3.90: the stirrups carry
+      // the shear.
+      "τc ＝ Smax／(b・d) ＝ 5.500 ×10 3 ／( 30.0 × 22.0 ) ＝ 8.34 (kgf/cm 2 )",
+      "τc ＝ 8.34 (kgf/cm 2 ) ＞ τca ＝ 3.90 (kgf/cm 2 ) 　…　 スターラップで受ける",
+      "引張鉄筋の周長　U ＝ 5.0 (cm) 　本数　n ＝ 4 本", "τo ＝ 7.21 (kgf/cm 2 ) ≦ τoa ＝ 14.0 (kgf/cm 2 ) 　…　 OK",
+      "スターラップの照査",
+      // Sc = 3.90 × 30.0 × 0.868 × 22.0 / 2 = 1117.1; Sv = 5500 − 1117.1 = 4382.9.
+      "Sc ＝ τca・b・j・d／2 ＝ 3.90 × 30.0 × 0.868 × 22.0 ／2 ＝ 1117.1 (kgf)",
+      "Sv ＝ Smax － Sc ＝ 5.500 ×10 3 － 1117.1 ＝ 4382.9 (kgf)",
+      "As ＝ 1.4266 (cm 2 ) ≧ asbar ＝ 1.2751 (cm 2 ) 　…　 OK", "支圧応力度の照査",
+      // The areas in cm2 from the sizes in cm: A = 30.0 × 30.0 = 900.00, Aa =
+      // 20.0² − π × 9.5² / 4 = 400 − 70.88 = 329.12.
+      "全面積 A ＝ b1・b2 ＝ 30.0 × 30.0 ＝ 900.00 (cm 2 )",
+      "Aa ＝ u 2 －π・D 2 ／4 ＝ 20.0 2 －π× 9.5 2 ／4 ＝ 329.12 (cm 2 )",
+      // σba1 = (0.25 + 0.05 × 900.00 / 329.12) × 240 = 92.8; σb = 20000 /
+      // 329.12 = 60.8.
+      "＝ (0.25＋0.05× 900.00 ／ 329.12 )× 240 ＝ 92.8 (kgf/cm 2 )", "σba ＝ min(σba1，σba2) ＝ 92.8 (kgf/cm 2 )",
+      "σb ＝ 60.8 (kgf/cm 2 ) ≦ σba ＝ 92.8 (kgf/cm 2 ) 　…　 OK", "鉄筋の継手", "鉄筋径　φ ＝ 15.9 mm",
+      // ℓd = 1800.0 × 15.9 / (4 × 14.00) = 511.1, rounded up to 512.
+      "ℓ d ＝ σsa・φ／(4・τoa) ＝ 1800.0 × 15.9 ／(4× 14.00 ) ＝ 512 mm"}},
     {"SiReport",
      true,
      1,
-     {"のり枠工の設計計算報告書",
-      "設計アンカー力　Td ＝ 200.0",
-      "Mmax ＝ 25.00   (kN･m) 　Smax ＝ 55.00   (kN)",
-      "必要鉄筋量 As ＝ 721.5",
-      "σs ＝ 170.5 (N/mm 2 )",
-      "σc ＝ 7.45 (N/mm 2 )",
-      "τc ＝ 0.834 (N/mm 2 )",
-      "τo ＝ 0.720 (N/mm 2 )",
-      "スターラップ D10 ctc 100 mm",
-      "判定　 OK",
-      "１． のり枠工の設計計算",
-      "２． のり枠の形状寸法",
-      "２．３　使用材料および許容応力度",
-      "許容支持力度　qa ＝ 300",
-      "q ＝ Td／A ＝ 181 ≦ qa　 OK",
-      "４ ．１　荷重",
-      "w1 ＝ 50.00 (kN/m)",
-      "４ ．２　最大曲げモーメント・最大せん断力",
-      "MmaxC ＝ 25.00 (kN･m) MmaxA ＝ 6.25 (kN･m)",
-      "SmaxC ＝ 55.00 (kN) SmaxA ＝ 17.50 (kN)",
-      "Mmax ＝ 25.00 (kN･m)",
-      "Smax ＝ 55.00 (kN)",
-      "５ ．断面の照査（複鉄筋）",
-      "As ＝ 794.4",
-      "k ＝ 0.396 　j ＝ 0.868 　x ＝ 87.1 (mm)",
-      "σc ＝ 7.45 (N/mm 2 ) ≦ σca ＝ 8.0 (N/mm 2 ) OK",
-      "σs' ＝ 47.62",
-      "σs ＝ 170.5 (N/mm 2 ) ≦ σsa ＝ 180.0 (N/mm 2 ) OK",
-      "U ＝ 50 　本数 ＝ 4",
-      "τo ＝ 0.720 (N/mm 2 ) ≦ τoa ＝ 1.40 (N/mm 2 ) OK",
-      "Sc ＝ 11171 (N)",
-      "Sv ＝ 43829 　間隔 s ＝ 100 mm",
-      "asbar ＝ 127.52",
-      "As　 ≧ asbar　 OK",
-      "６ ．支圧応力度の照査",
-      "全面積 A ＝ 90000 (mm 2 )",
-      "＝ 32912 (mm 2 )",
-      "σba1 ＝ 9.28 (N/mm 2 ) 　σba2 ＝ 12.00 (N/mm 2 ) 　σba ＝ 9.28 (N/mm 2 )",
-      "σb ＝ 6.08 (N/mm 2 ) ≦ σba ＝ 9.28 (N/mm 2 ) OK",
-      "７ ．鉄筋の継手",
-      "ℓ d ＝ 512 mm"}},
+     {"のり枠工の設計計算報告書", "設計アンカー力　Td ＝ 200.0", "Mmax ＝ 25.00   (kN･m) 　Smax ＝ 55.00   (kN)",
+      "必要鉄筋量 As ＝ 721.5", "σs ＝ 170.5 (N/mm 2 )", "σc ＝ 7.45 (N/mm 2 )", "τc ＝ 0.834 (N/mm 2 )",
+      "τo ＝ 0.720 (N/mm 2 )", "スターラップ D10 ctc 100 mm", "判定　 OK", "１． のり枠工の設計計算",
+      "２． のり枠の形状寸法", "使用材料および許容応力度", "許容支持力度　qa ＝ 300",
+      // q = 200.0 / 1.11 = 180.2, rounded up to 181.
+      "q ＝  Td ／A ＝ 200.0 ／ 1.11 ＝ 181 (kN/m 2 )", "q ＝ 181 (kN/m 2 ) ≦ qa ＝ 300   (kN/m 2 ) 　…　 OK",
+      "４ ．１　荷重", "w1 ＝ w2 ＝  Td ／(lh＋lw) ＝ 200.0 ／( 2.00 ＋ 2.00 ) ＝ 50.00 (kN/m)",
+      "最大曲げモーメント・最大せん断力", "Mc ＝ 1 ／ 8 ・w・ ℓ 1 2  ＝ 1 ／ 8 × 50.00 × 2.00 2 ＝ 25.00 (kN･m)",
+      "Ma ＝ w・ ℓ 1ａ 2 ／2 ＝ 50.00 × 0.50 2 ／2 ＝ 6.25 (kN･m)",
+      "Sc ＝ 5 ／ 8 ・w・ ℓ 1 －w・x  ＝ 5 ／ 8 × 50.00 × 2.00 － 50.00 × 0.150 ＝ 55.00 (kN)",
+      "Sa ＝ w・ ℓ 1ａ －w・x  ＝ 50.00 × 0.50 － 50.00 × 0.150 ＝ 17.50 (kN)", "Mmax ＝ 25.00 (kN･m)",
+      "Smax ＝ 55.00 (kN)", "断面の照査（複鉄筋）", "As ＝ 794.4 (mm 2 )",
+      "中立軸　x ＝ k・d ＝ 87.1 (mm) 　j ＝ 1 － k／3 ＝ 0.868",
+      "σc ＝ 25.00 ×10 6 ／( 300 × 220 2 × 0.2311 ) ＝ 7.45 (N/mm 2 )",
+      "σc ＝ 7.45 (N/mm 2 ) ≦ σca ＝ 8.0 (N/mm 2 ) 　…　 OK",
+      "＝ 15× 7.45 ×(1－ 50 ／( 0.396 × 220 )) ＝ 47.62 (N/mm 2 )",
+      "σs ＝ 170.5 (N/mm 2 ) ≦ σsa ＝ 180.0 (N/mm 2 ) 　…　 OK", "引張鉄筋の周長　U ＝ 50 (mm) 　本数　n ＝ 4 本",
+      "τo ＝ 0.720 (N/mm 2 ) ≦ τoa ＝ 1.40 (N/mm 2 ) 　…　 OK",
+      "Sc ＝ τca・b・j・d／2 ＝ 0.390 × 300 × 0.868 × 220 ／2 ＝ 11171 (N)",
+      "Sv ＝ Smax － Sc ＝ 55.00 ×10 3 － 11171 ＝ 43829 (N)", "スターラップの間隔　s ＝ 100 mm",
+      "＝ 100 × 43829 ／( 180.0 × 0.868 × 220 ) ＝ 127.52 (mm 2 )",
+      "As ＝ 142.66 (mm 2 ) ≧ asbar ＝ 127.52 (mm 2 ) 　…　 OK", "支圧応力度の照査",
+      "全面積 A ＝ b1・b2 ＝ 300 × 300 ＝ 90000 (mm 2 )",
+      "Aa ＝ u 2 －π・D 2 ／4 ＝ 200 2 －π× 95 2 ／4 ＝ 32912 (mm 2 )", "σba ＝ min(σba1，σba2) ＝ 9.28 (N/mm 2 )",
+      "σb ＝ 6.08 (N/mm 2 ) ≦ σba ＝ 9.28 (N/mm 2 ) 　…　 OK", "鉄筋の継手",
+      "ℓ d ＝ σsa・φ／(4・τoa) ＝ 180.0 × 15.9 ／(4× 1.40 ) ＝ 512 mm"}},
     // The list: the opening pages without the stresses page, then one row
     // per arrangement of the window's list, σs' beside the other stresses.
     {"GravitationalList",
@@ -243,30 +262,30 @@ struct LimitStateCase {
 // The sheets open their chapter with its own heading, so that 4.1 follows
 // a 4 (the loads are 3).
 const std::vector<std::string> kLimitStateSheets = {"４ ．断面の性能照査",
-                                                    "４ .1　設計条件",
+                                                    "４ ．１　設計条件",
                                                     "材質・呼び径 SD345  D13",
                                                     "本数 n ＝ 2 本　鉄筋量 As ＝ 253.4",
                                                     "間隔 s ＝ 300 mm",
                                                     "かぶり c ＝ 64 mm",
-                                                    "４ .2　安全係数",
-                                                    "４ .3　設計断面力",
+                                                    "４ ．２　安全係数",
+                                                    "４ ．３　設計断面力",
                                                     "Md ＝ 7.00 kN･m　Vd ＝ 40.00 kN",
-                                                    "４ .4　終局限界状態（曲げ）",
+                                                    "４ ．４　終局限界状態（曲げ）",
                                                     "p ＝ 0.00367 ≦ 0.75pb ＝ 0.01372",
                                                     "Mu ＝ 19.01 kN･m　Mud ＝ Mu／γb ＝ 17.28 kN･m",
                                                     "＝ 0.41 ≦ 1.0　 OK",
-                                                    "４ .5　終局限界状態（せん断）",
+                                                    "４ ．５　終局限界状態（せん断）",
                                                     "Vcd ＝ βd･βp･fvcd･b･d／γb ＝ 26.41 kN",
                                                     "Vsd ＝ Aw･fwyd･z／s／γb ＝ 29.84 kN",
                                                     "Vyd ＝ Vcd ＋ Vsd ＝ 26.41 ＋ 29.84 ＝ 56.25 kN",
-                                                    "Vyd ＝ 56.25 ≦ Vwcd ＝ 246.81",
+                                                    "Vyd ＝ 56.25 kN ≦ Vwcd ＝ 246.81 kN",
                                                     "＝ 0.72 ≦ 1.0　 OK",
-                                                    "４ .6　使用限界状態（曲げひび割れ幅）",
+                                                    "４ ．６　使用限界状態（曲げひび割れ幅）",
                                                     "wa ＝ 0.0050 × 64 ＝ 0.320 mm",
                                                     "σse ＝ Md／(As･j･d) ＝ 129.98",
                                                     "＝ 0.299 mm",
                                                     "＝ 0.94 ≦ 1.0　 OK",
-                                                    "４ .7　使用限界状態（せん断ひび割れ）",
+                                                    "４ ．７　使用限界状態（せん断ひび割れ）",
                                                     "Vcd ＝ βd･βp･fvcd･b･d／γb ＝ 28.62 kN",
                                                     "σwpd ＝ 119.62",
                                                     "＝ 1.00 ≦ 1.0　 OK",
@@ -289,8 +308,16 @@ std::vector<LimitStateCase> LimitStateCases()
                                               "設計曲げモーメント　Md ＝ 7.00 kN･m（終局）　 7.00 kN･m（使用）"};
     // No ground-bearing chapter: the loads are numbered 3, the sheets 4.
     const std::vector<std::string> loads = {"３ ．１　荷重", "３ ．２　最大曲げモーメント・最大せん断力"};
-    const std::vector<std::string> joints = {"６ ．鉄筋の継手", "主鉄筋 D13 × 2 本　φ ＝ 13 　c ＝ 64 　a ＝ 174",
-                                             "fbod ＝ 1.479", "kc ＝ 5.601 　α ＝ 0.6", "ℓ d ＝ 445 mm"};
+    // fbod = 0.28 × 18^(2/3) / 1.30 = 1.479; kc = 64 / 12.7 + 15 × 142.7 /
+    // (300 × 12.7) = 5.039 + 0.562 = 5.601 > 2.5, so α = 0.6; ℓd = 0.6 × 345
+    // × 12.7 / (4 × 1.479) = 444.4, rounded up to 445.
+    const std::vector<std::string> joints = {"鉄筋の継手",
+                                             "軸方向鉄筋　 D13 × 2 本　φ ＝ 12.7 mm",
+                                             "かぶり　c ＝ 64 mm　鉄筋のあき　a ＝ 174 mm",
+                                             "＝ 1.479 N/mm 2",
+                                             "＝ 64 ／ 12.7 ＋15× 142.7 ／( 300 × 12.7 ) ＝ 5.601",
+                                             "α ＝ 0.6 （kc ＝ 5.601",
+                                             "＝ 0.6 × 345 × 12.7 ／(4× 1.479 ) ＝ 445 mm"};
     const std::vector<std::string> listed = {"のり枠工の設計計算一覧表",
                                              "γc ＝ 1.30 ／ 1.00",
                                              "照査結果",
@@ -299,11 +326,10 @@ std::vector<LimitStateCase> LimitStateCases()
                                              "制限値 ≦0.01372 ≦246.81"};
     auto report = [&](bool si) {
         std::vector<std::string> bearing =
-            si ? std::vector<std::string>{"σba1 ＝ 6.96 (N/mm 2 ) 　σba2 ＝ 9.00 (N/mm 2 ) 　σba ＝ 6.96 (N/mm 2 )",
-                                          "σb ＝ 4.56 (N/mm 2 ) ≦ σba ＝ 6.96 (N/mm 2 ) OK"}
-               : std::vector<std::string>{
-                     "σba1 ＝ 69.6 (kgf/cm 2 ) 　σba2 ＝ 90.0 (kgf/cm 2 ) 　σba ＝ 69.6 (kgf/cm 2 )",
-                     "σb ＝ 45.6 (kgf/cm 2 ) ≦ σba ＝ 69.6 (kgf/cm 2 ) OK"};
+            si ? std::vector<std::string>{"σba ＝ min(σba1，σba2) ＝ 6.96 (N/mm 2 )",
+                                          "σb ＝ 4.56 (N/mm 2 ) ≦ σba ＝ 6.96 (N/mm 2 ) 　…　 OK"}
+               : std::vector<std::string>{"σba ＝ min(σba1，σba2) ＝ 69.6 (kgf/cm 2 )",
+                                          "σb ＝ 45.6 (kgf/cm 2 ) ≦ σba ＝ 69.6 (kgf/cm 2 ) 　…　 OK"};
         bearing.insert(bearing.end(), joints.begin(), joints.end());
         return Joined(Joined(Joined(opening, kLimitStateRows, {"制限値 ≦0.01372"}), loads, {}), kLimitStateSheets,
                       bearing);
@@ -326,7 +352,7 @@ TEST_P(LimitStateCrib, PrintsTheWorkedSection)
     const std::vector<std::string> lines = DocumentLines(*doc);
     ExpectInOrder(lines, c.expected);
     const bool hasSheets = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-        return l.find("４ .1　設計条件") != std::string::npos;
+        return l.find("４ ．１　設計条件") != std::string::npos;
     });
     EXPECT_EQ(hasSheets, c.kind == 1);
     // The first result row stands at 13900 on the sheet of the factors.

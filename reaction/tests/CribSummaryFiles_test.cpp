@@ -65,6 +65,7 @@ TEST(CribSummaryFiles, PageFormsHoldEveryFieldAndNoOther)
         for (int combo = 0; combo < 8; ++combo) {
             ReportState state;
             state.FormPath = (SourceData() / "Form").string() + "/";
+            state.Figures = StandInFigureSink();
             state.PrintUnit = unit;
             ResultReportData data;
             FillAllRows(data);

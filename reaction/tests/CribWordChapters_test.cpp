@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvek::reaction::bodyreports::crib_word_chapters_test {
@@ -111,13 +112,26 @@ struct ChapterRun {
         RecordingPrnRtnDoc out(log);
         CribFrameDoc doc(out, state, rd, settings);
         write(doc);
+        if (std::getenv("CRIB_LOG_DUMP"))
+            for (const auto& l : log)
+                std::printf("LOG|%s\n", l.c_str()); // TEMPDUMP
         return log;
     }
 };
 
+// A value the chapter fills into the name's single placeholder and its
+// numbered copies alike ("wnumboth") stands for either ("wnum", "wnumall").
 bool Has(const Log& log, const std::string& line)
 {
-    return std::find(log.begin(), log.end(), line) != log.end();
+    if (std::find(log.begin(), log.end(), line) != log.end())
+        return true;
+    for (const auto& [one, both] : {std::pair<std::string, std::string>{"wnum ", "wnumboth "},
+                                    {"wnumall ", "wnumboth "},
+                                    {"wfield ", "wfieldboth "},
+                                    {"wfieldall ", "wfieldboth "}})
+        if (line.rfind(one, 0) == 0)
+            return std::find(log.begin(), log.end(), both + line.substr(one.size())) != log.end();
+    return false;
 }
 
 std::vector<std::string> Templates(const Log& log)
@@ -186,17 +200,23 @@ TEST(CribWordChapters, CheckItemsByDesignMethodAndBody)
 
     ChapterRun allowable;
     const Log log = allowable([](CribFrameDoc& d) { d.WriteCheckItems(); });
-    EXPECT_EQ(log,
-              (Log{"template N113.doc", "wfield Text1=許容応力度設計法(仕様規定型)にて、のり枠の安全性を検討する。",
-                   "wfield Text2=のり枠の強度は、各部材の応力度がそれぞれの許容応力度以下であることを検討することによ"
-                   "って確かめるものとする。",
-                   "wfield Text3=検討するのり枠の応力度は次のとおりとする。", "wfield Oshinuki="}));
+    EXPECT_EQ(
+        log,
+        (Log{"template N113.doc", "wfieldboth 方法節=2",
+             "wfieldboth Text1=許容応力度設計法(仕様規定型)にて、のり枠の安全性を検討する。",
+             "wfieldboth Text2=のり枠の強度は、各部材の応力度がそれぞれの許容応力度以下であることを検討することによ"
+             "って確かめるものとする。",
+             "wfieldboth Text3=検討するのり枠の応力度は次のとおりとする。", "wfieldboth Oshinuki="}));
 
     ChapterRun plate;
     plate.rd.rdBodyType = 3; // flat plate block
     const Log plateLog = plate([](CribFrameDoc& d) { d.WriteCheckItems(); });
     EXPECT_TRUE(Has(plateLog, "wfield Text3=検討する反力体の応力度は次のとおりとする。"));
     EXPECT_TRUE(Has(plateLog, "wfield Oshinuki=･　押し抜きせん断応力度"));
+
+    // Under the design conditions' own load sharing (1.2) the method is 1.3.
+    ChapterRun conditions;
+    EXPECT_TRUE(Has(conditions([](CribFrameDoc& d) { d.WriteDesignPolicy(); }), "wfieldboth 方法節=3"));
 }
 
 TEST(CribWordChapters, FrameShapeTemplateByCorrectionRebarAndSection)
@@ -253,8 +273,10 @@ TEST(CribWordChapters, BeamForcesByDirectionAndSpanCount)
          1,
          "N142_22.doc",
          {"wnumall SmaxAdash=14 [###0.00]", "wnumall l1a=0.7 [#0.00]", "wnumall l1b=0.5 [#0.00]", "wfieldall LsoeA=1b",
-          "wfieldall LsoeB=1a", "wfieldall AorB=B", "wnumall x=0.35 [0.000]", "wnumall Mdeno=9 [#0]"},
-         {"wnumall SmaxC=12 [###0.00]"}},
+          "wfieldall LsoeB=1a", "wfieldall AorB=B", "wnumall x=0.35 [0.000]"},
+         // One span states Mc by its formula with the spans put in, no
+         // coefficient.
+         {"wnumall SmaxC=12 [###0.00]", "wnumall Mdeno=9 [#0]"}},
         {"horizontal beams only: the section heading and (1)",
          2,
          5,
@@ -324,7 +346,8 @@ TEST(CribWordChapters, BeamLoadsTemplateByLoadModelsAndDistribution)
         EXPECT_EQ(log.front(), std::string("template ") + c.templ);
         EXPECT_EQ(Has(log, "wnum b=0.3 [0.000]"), c.beamWidth) << c.templ;
         EXPECT_TRUE(Has(log, "wnumboth Td=320 [###0.0]"));
-        EXPECT_TRUE(Has(log, "wfield 枠1=　のり枠"));
+        // The body's name ends its line (no blank before it).
+        EXPECT_TRUE(Has(log, "wfield 枠2=のり枠"));
         EXPECT_EQ(Has(log, "wnumall lw=0 [#0.00]"), c.share != 2) << c.templ;
     }
 }
@@ -399,7 +422,8 @@ TEST(CribWordChapters, GroundReactionOnlyOnElasticFloorInBothUnits)
     EXPECT_TRUE(Has(gravLog, "wnum K_2=1.5 [###0.0]"));
     EXPECT_TRUE(Has(gravLog, "wfieldall soeji=1"));
     EXPECT_TRUE(Has(gravLog, "wfield 項=4"));
-    EXPECT_TRUE(Has(gravLog, "wnumall Av=0 [#####0]"));
+    // Without the loaded area the page states K alone: no Av, Bv, α, E0.
+    EXPECT_FALSE(Has(gravLog, "wnumall Av=0 [#####0]"));
 }
 
 TEST(CribWordChapters, BearingCheckVerdictAndSpanlessDirection)
@@ -465,20 +489,31 @@ TEST(CribWordChapters, SteelPlateMomentSentenceAndSiPattern)
     si.rd.rdPM = 0;
     const Log siLog = si([](CribFrameDoc& d) { d.WritePlateChapter(); });
     EXPECT_EQ(siLog.front(), "template N191_1.doc");
-    EXPECT_TRUE(Has(siLog, "wnum D1_2=250 [###0 ]"));
-    EXPECT_TRUE(Has(siLog, "wfield tdash_1=(D1－D2) ≦ 0 より、曲げモーメントは発生しない。"));
+    // The sizes in mm, with nothing beside them in SI; the association's
+    // plate bends over the hole D1 (no nut D2 in its moment).
+    EXPECT_TRUE(Has(siLog, "wnum D1_1=250 [###0]"));
+    EXPECT_TRUE(Has(siLog, "wfield D1_2="));
+    EXPECT_TRUE(Has(siLog, "wfield tdash=D1 ＝ 0 より、曲げモーメントは発生しない。"));
+    EXPECT_TRUE(Has(siLog, "wfield t'=0.0 mm"));
+    EXPECT_TRUE(Has(siLog, "wfield 判定1=OK"));
     EXPECT_EQ(siLog.back(), "newpage");
 
     ChapterRun grav;
     grav.rd.rdPlateCode = 2;
     const Log gravLog = grav([](CribFrameDoc& d) { d.WritePlateChapter(); });
     EXPECT_EQ(gravLog.front(), "template N191_2.doc");
-    EXPECT_TRUE(Has(gravLog, "wnum D1_2=25 [##0.0]"));
+    EXPECT_TRUE(Has(gravLog, "wfield D1_2=（25.0 cm）"));
+    EXPECT_TRUE(Has(gravLog, "wfield D1w=25.0"));
+    EXPECT_TRUE(Has(gravLog, "wfield D2w=10.0"));
     // t' is worked in cm there (u = 400 mm = 40.0 cm, c = 50 mm = 5.0 cm) and
-    // comes out in cm (it printed "(mm)").
-    EXPECT_TRUE(Has(gravLog, "wfield tdash式= ＝ √(6×1200000／((40.0－5.0)×140.0))"));
-    EXPECT_TRUE(Has(gravLog, "wfield tdash_1=  =   21.4  (cm)"));
-    EXPECT_TRUE(Has(gravLog, "label #Td名_1#=Td"));
+    // comes out in cm (it printed "(mm)"); the plate's t = 25 mm is compared
+    // with it in mm: 21.43 cm = 214.3 mm, too thin.
+    EXPECT_TRUE(Has(gravLog, "wfield tdash式= ＝ √(6×1200000／((40.0－5.0)×140))"));
+    EXPECT_TRUE(Has(gravLog, "wfield tdash=＝ 21.43 (cm)"));
+    EXPECT_TRUE(Has(gravLog, "wfield 比較1=＜"));
+    EXPECT_TRUE(Has(gravLog, "wfield t'=214.3 mm"));
+    EXPECT_TRUE(Has(gravLog, "wfield 判定1=OUT"));
+    EXPECT_TRUE(Has(gravLog, "wfield Td名=Td"));
 }
 
 TEST(CribWordChapters, KtbPlateBendingPageOnlyWhenDExceedsNut)
@@ -506,7 +541,7 @@ TEST(CribWordChapters, SslPlatePrintsRadiiAndGreaterMoment)
         const char* bunshi;
     };
     const Case cases[] = {{4000, 4000, "≧", "wnum Mmax=4000 [##0]", "wfield Bunshi=6 × 4000　×　1.5"},
-                          {3000, 4500, "<", "wnum Mmax=4500 [##0]", "wfield Bunshi=6 × 4500　×　1.5"}};
+                          {3000, 4500, "＜", "wnum Mmax=4500 [##0]", "wfield Bunshi=6 × 4500　×　1.5"}};
     for (const Case& c : cases) {
         ChapterRun run;
         run.rd.rdPlateCode = 4;
@@ -557,9 +592,9 @@ TEST(CribWordChapters, JointsOfTheLoadedDirection)
     run.state.PrintUnit = 2;
     const Log log = run([](CribFrameDoc& d) { d.WriteJoints(); });
     // The stresses' unit named for the case's unit system.
-    EXPECT_EQ(
-        log, (Log{"template NTugite.doc", "wfield 節=7", "wfield Wakuzai=コンクリート", "wnum φ=13 [#0]",
-                  "wnum σsa=180 [###0.0]", "wnum τoa=1.2 [#0.00]", "wnum ld=520 [###0]", "wfieldall 単位応力字=N/mm"}));
+    EXPECT_EQ(log, (Log{"template NTugite.doc", "wfieldboth 節=7", "wfieldboth Wakuzai=コンクリート",
+                        "wnumboth φ=13 [#0.0]", "wnumboth σsa=180 [###0.0]", "wnumboth τoa=1.2 [#0.00]",
+                        "wnumboth ld=520 [###0]", "wfieldall 単位応力字=N/mm"}));
 }
 
 // --- elastic floor: loads, moments, shears -----------------------------------------
@@ -779,7 +814,10 @@ TEST(CribWordChapters, SectionCheckVerdictsEqualityPasses)
          6.01,
          0.331,
          1,
-         {"wfield 比較1=＞", "wfield 判定1=OUT", "wfield 比較2=＞", "wfield 判定2=OUT", "wfield 比較1=<"}},
+         // τc above τca: the stirrups carry the shear (no OUT beside a
+         // stirrup check that passes or fails on its own).
+         {"wfield 比較1=＞", "wfield 判定1=OUT", "wfield 比較2=＞", "wfield 判定2=OUT",
+          "wfield 判定1=スターラップで受ける", "wfield 比較1=＜"}},
         {"double bars at their allowables", 2, 180, 6, 0.33, 2, {"wfield 比較1=≦", "wfield 判定2=OK"}},
         {"double bars above", 2, 180.1, 6.01, 0.33, 2, {"wfield 判定1=OUT", "wfield 比較2=＞"}},
     };
@@ -821,7 +859,9 @@ TEST(CribWordChapters, SectionCheckPagesByRebarLabelAndUnits)
          true,
          "D10",
          {"N152_1.doc", "N152_3.doc", "N15X_1.doc", "N15y_1.doc"},
-         {"wfield 枠1=", "wfieldall 節=7", "wnumall b=30 [##0.0]", "wnumall d=23 [##0.0]", "wnumall h=30 [##0.0]",
+         // The section page states the section as given, in mm, beside its
+         // figure.
+         {"wfield 枠1=", "wfieldall 節=7", "wnumall b=30 [##0.0]", "wnumall d=23 [##0.0]", "wnumall h=300 [###0]",
           "wfieldall 単位長=cm", "wfieldall 単位断面モーメント字=kgf･cm", "wnumall p=0.0055 [0.0000]",
           "wnumall m=15.02 [#0.00]", "wfieldall べき乗=5", "wfield Wakuzai=コンクリート", "wfieldall Mmax名=Mmax",
           "wnumall As=142.66 [####0.00]"}},
@@ -878,8 +918,8 @@ TEST(CribWordChapters, SectionCheckByLoadedBeamsAdvancesThePerDirectionChapter)
         const Log log = run([](CribFrameDoc& d) { d.WriteSectionCheck(); });
         Log labels;
         for (const std::string& line : log)
-            if (line.rfind("wfield 枠1=", 0) == 0)
-                labels.push_back(line);
+            if (line.rfind("wfieldboth 枠1=", 0) == 0)
+                labels.push_back("wfield " + line.substr(11));
         EXPECT_EQ(labels, c.labels);
         EXPECT_EQ(run.state.ChapterNo, c.chapterAfter);
         if (c.section == 2 && c.share == 1) {
@@ -1016,7 +1056,7 @@ TEST(CribWordChapters, PageFormsOnWordFillTheTemplatesAsWordHoldsThem)
     plain.SetUnitLabelField("（cm");
     plain.SetEllField("エル");
     plain.PageBreak();
-    EXPECT_EQ(log, (Log{"template N152_1.doc", "wfield 節=12", "wfieldall 節=12", "wnumboth Td=300 [##0.00]",
+    EXPECT_EQ(log, (Log{"template N152_1.doc", "wfieldboth 節=12", "wnumboth Td=300 [##0.00]",
                         "wnumboth As=380.1 [###0.0]", "newpage"}));
 
     log.clear();
@@ -1032,10 +1072,9 @@ TEST(CribWordChapters, PageFormsOnWordFillTheTemplatesAsWordHoldsThem)
     sheets.StartPage("/f/N15S11_VHantei.jfm", "", -1, 17500);
     sheets.SetTextField("Hantei1", "が必要である。");
     sheets.SetNumField("Betad", 1.2, "0.00");
-    EXPECT_EQ(log, (Log{"template N15S05.doc", "wfield Wakuzai=モルタル", "wfieldall Wakuzai=モルタル",
-                        "template N15S11.doc", "wfield Wakuzai=モルタル", "wfieldall Wakuzai=モルタル",
-                        "wnumboth betad=1.2 [0.00]", "template N15S11_VHantei.doc", "wfield Hantei=が必要である。",
-                        "wfieldall Hantei=が必要である。", "wnumboth Betad=1.2 [0.00]"}));
+    EXPECT_EQ(log, (Log{"template N15S05.doc", "wfieldboth Wakuzai=モルタル", "template N15S11.doc",
+                        "wfieldboth Wakuzai=モルタル", "wnumboth betad=1.2 [0.00]", "template N15S11_VHantei.doc",
+                        "wfieldboth Hantei=が必要である。", "wnumboth Betad=1.2 [0.00]"}));
 }
 
 // --- the shipped templates ---------------------------------------------------------

@@ -213,15 +213,19 @@ struct CribFrameCase {
         rd.rdSmax = {55, 55, 55};
         rd.rdAs1 = {721.5, 721.5, 0};
         rd.rdAs2 = {721.5, 721.5, 0}; // compression bars at the ratio 1.0
-        // Punching under a 200 mm square plate with a 95 mm box-out.
+        // Bearing under a 200 mm square plate with a 95 mm box-out, at the
+        // crossing of the 300 mm beams: A = 300 × 300 = 90000 mm2, Aa = 200²
+        // − π × 95²／4 = 40000 − 7088 = 32912 mm2; σba1 = (0.25 + 0.05 ×
+        // 90000／32912) × 18 = 6.96, σba2 = 0.5 × 18 = 9.0, σba = 6.96;
+        // σb = 200 × 10³／32912 = 6.08 N/mm2 ≦ σba.
         rd.rdShiatsu2 = 200;
         rd.rdShiatsu3 = 95;
         rd.rdPunchA = 90000;
-        rd.rdAa = 40000;
-        rd.rdSba1 = 5.4;
-        rd.rdSba2 = 4.8;
-        rd.rdSigmaBa = 4.8;
-        rd.rdSigmaB = 5.0;
+        rd.rdAa = 32912;
+        rd.rdSba1 = 6.96;
+        rd.rdSba2 = 9.0;
+        rd.rdSigmaBa = 6.96;
+        rd.rdSigmaB = 6.08;
 
         for (PrnHaikinDirection& d : rd.PrnHaikin) {
             PrnHaikinChosen& c = d.Chosen;
@@ -252,6 +256,7 @@ struct CribFrameCase {
             c.K = 0.348f;
             c.J = 0.884f;
             c.KOver2p = 19.33f;
+            c.DepthX = 76.6f; // k・d = 0.348 × 220
             c.BarDiameter = 16;
             c.AnchorageLength = 640;
             c.OverallPasses = true;
@@ -448,34 +453,50 @@ TEST(CribWordReport, AllowableStressReportInChapterOrderWithTheHandCheckedValues
                          "のり枠工の設計計算報告書",
                          "Mmax ＝ 25.00 (kN･m)　Smax ＝ 55.00 (kN)",
                          "必要鉄筋量 As ＝ 721.5 (mm2)　圧縮鉄筋量 As' ＝ 721.5 (mm2)",
-                         // Each chapter under its own title, its sections after it.
+                         // Each chapter under its own title, its sections after it,
+                         // headed as the printed report heads them.
                          "1.　のり枠工の設計計算",
-                         "1.1　設計方針",
+                         "1.1　計算方法",
+                         "1.3　設計方法",
                          "2.　のり枠の形状寸法",
                          "2.1　設計アンカー力",
-                         "設計アンカー力　Td ＝ 200.0 kN",
-                         "2.2　形状と断面",
-                         "2.3　許容応力度",
-                         "3.　地盤の支持力の検討",
-                         "q ＝ Td／A ＝ 200.0／1.11 ＝ 181 kN/m2",
-                         "q ＝ 181 ≦ qa ＝ 300 ･･･ OK",
-                         "4.1　　のり枠に作用する荷重",
-                         "w1 ＝ Td／lh ＝ 200.0／2.00 ＝ 50.00 kN/m",
-                         "支間部　Mc ＝ 1／8・w1・l12 ＝ 25.00 kN･m",
-                         "張出し部　Ma ＝ 6.25 kN･m",
-                         "支間部　Sc ＝ 5／8・w1・l1 ＝ 55.00 kN",
-                         "せん断力の照査位置　x ＝ 0.150 m",
-                         "Mmax ＝ 25.00 kN･m",
-                         "Smax ＝ 55.00 kN",
-                         "5.1　鉄筋応力度の照査",
-                         "σs ＝ 152.3 N/mm2 ≦ σsa ＝ 180.0 N/mm2 ･･･ OK",
-                         "τc ＝ Smax／(b・d) ＝ 0.833 N/mm2 ＞ τca ＝ 0.390 N/mm2 ･･･ OUT",
-                         "5.2　スターラップの検討",
-                         "6.1　押抜きせん断に対する検討",
-                         "σb ＝ 5.00 N/mm2 ＞ σba ＝ 4.80 N/mm2 ･･･ OUT", // each with its unit
+                         "設計アンカー力　Td ＝ 200.0 (kN/本)",
+                         "2.2　のり枠の形状と断面",
+                         "2.3　使用材料および許容応力度",
+                         "3.　地盤の支持力",
+                         // A = (2.00 + 2.00 − 0.300) × 0.300 = 1.11 m²; q = 200.0 / 1.11
+                         // = 180.2, rounded up to 181 as the page says.
+                         "接地面積　A ＝ (ℓ1＋ℓ2－b)・b ＝ (2.00＋2.00－0.300)×0.300 ＝ 1.11 m2",
+                         "地盤反力度　q ＝ Td／A ＝ 200.0／1.11 ＝ 181 (kN/m2)",
+                         "（q は 小数点以下を切り上げる。）",
+                         "q ＝ 181 (kN/m2) ≦ qa ＝ 300 (kN/m2)　…　OK",
+                         "4.1　荷重",
+                         // Both beams share the load: w = 200.0 / (2.00 + 2.00) = 50.00.
+                         "w1 ＝ w2 ＝ Td／(lh＋lw) ＝ 200.0／(2.00＋2.00) ＝ 50.00 (kN/m)",
+                         // Mc = 50.00 × 2.00² / 8 = 25.00; Ma = 50.00 × 0.50² / 2 = 6.25;
+                         // Sc = 5/8 × 50.00 × 2.00 − 50.00 × 0.150 = 62.50 − 7.50 = 55.00.
+                         "支間部　Mc ＝ 1／8・w・ℓ12 ＝ 1／8×50.00×2.002 ＝ 25.00 (kN･m)",
+                         "張出し部　Ma ＝ w・ℓ1a2／2 ＝ 50.00×0.502／2 ＝ 6.25 (kN･m)",
+                         "支間部　Sc ＝ 5／8・w・ℓ1－w・x ＝ 5／8×50.00×2.00－50.00×0.150 ＝ 55.00 (kN)",
+                         "Mmax ＝ 25.00 (kN･m)",
+                         "Smax ＝ 55.00 (kN)",
+                         "5.　断面の照査（複鉄筋）",
+                         "5.1　曲げ応力度の照査",
+                         "σs ＝ 152.3 (N/mm2) ≦ σsa ＝ 180.0 (N/mm2)　…　OK",
+                         // τc = 55.00 × 10³ / (300 × 220) = 0.833 > 0.390: the stirrups
+                         // carry the shear, checked in 5.3.
+                         "τc ＝ Smax／(b・d) ＝ 55.00×103／(300×220) ＝ 0.833 (N/mm2)",
+                         "τc ＝ 0.833 (N/mm2) ＞ τca ＝ 0.390 (N/mm2)　…　スターラップで受ける",
+                         "5.3　スターラップの照査",
+                         // Sv = 55000 − 22600 = 32400 with the run's Sc.
+                         "スターラップの負担するせん断力　Sv ＝ Smax － Sc ＝ 55.00×103－22600 ＝ 32400 (N)",
+                         "6.　支圧応力度の照査",
+                         "6.1　支圧面積",
+                         "支圧面積　Aa ＝ u2－π・D2／4 ＝ 2002－π×952／4 ＝ 32912 (mm2)",
+                         "σb ＝ 6.08 (N/mm2) ≦ σba ＝ 6.96 (N/mm2)　…　OK", // each with its unit
                          "7.　鉄筋の継手",
-                         "鉄筋径　φ ＝ 16 mm　σsa ＝ 180.0 N/mm2　τoa ＝ 1.20 N/mm2",
-                         "重ね継手長　ld ＝ 640 mm",
+                         // ℓd = 180.0 × 16.0 / (4 × 1.20) = 640.
+                         "重ね継手長　ℓd ＝ σsa・φ／(4・τoa) ＝ 180.0×16.0／(4×1.20) ＝ 640 mm",
                      });
     ExpectNoPlaceholderLeft(p);
     EXPECT_TRUE(std::any_of(doc.parts.begin(), doc.parts.end(),
@@ -503,15 +524,15 @@ TEST(CribWordReport, GravitationalReportPrintsTheHandCheckedValuesAndSectionsInC
     rd.rdAs2 = {7.215, 7.215, 0};
     const Delivered doc = DeliveredReport(c, 1);
     ExpectInOrder(doc.paragraphs, {
-                                      "設計アンカー力　Td ＝ 20.0 tf",
-                                      "q ＝ Td／A ＝ 20.0／1.11 ＝ 18 tf/m2",
-                                      "q ＝ 18 ≦ qa ＝ 30 ･･･ OK",
-                                      "w1 ＝ Td／lh ＝ 20.0／2.00 ＝ 5.00 tf/m",
-                                      "支間部　Mc ＝ 1／8・w1・l12 ＝ 2.50 tf･m",
-                                      "張出し部　Ma ＝ 0.63 tf･m",
-                                      "支間部　Sc ＝ 5／8・w1・l1 ＝ 5.50 tf",
-                                      "5.1　鉄筋応力度の照査",
-                                      "b ＝ 30.0　d ＝ 22.0　h ＝ 30.0　d' ＝ 5.0",
+                                      "設計アンカー力　Td ＝ 20.0 (tf/本)",
+                                      "地盤反力度　q ＝ Td／A ＝ 20.0／1.11 ＝ 18.1 (tf/m2)",
+                                      "q ＝ 18.1 (tf/m2) ≦ qa ＝ 30.0 (tf/m2)　…　OK",
+                                      "w1 ＝ w2 ＝ Td／(lh＋lw) ＝ 20.0／(2.00＋2.00) ＝ 5.00 (tf/m)",
+                                      "支間部　Mc ＝ 1／8・w・ℓ12 ＝ 1／8×5.00×2.002 ＝ 2.50 (tf･m)",
+                                      "張出し部　Ma ＝ w・ℓ1a2／2 ＝ 5.00×0.502／2 ＝ 0.63 (tf･m)",
+                                      "支間部　Sc ＝ 5／8・w・ℓ1－w・x ＝ 5／8×5.00×2.00－5.00×0.150 ＝ 5.50 (tf)",
+                                      "5.1　曲げ応力度の照査",
+                                      "b ＝ 30.0 (cm)　d ＝ 22.0 (cm)　d' ＝ 5.0 (cm)",
                                   });
     ExpectNoPlaceholderLeft(doc.paragraphs);
 }
@@ -549,20 +570,20 @@ TEST(CribWordReport, LimitStateReportInChapterOrder)
     EXPECT_EQ(text.find("鉄筋応力度の照査"), std::string::npos);
     ExpectInOrder(p, {
                          "のり枠工の設計計算報告書",
-                         "1.2　性能の照査",
-                         "3.　地盤の支持力の検討",
-                         "q ＝ 181 ≦ qa ＝ 300 ･･･ OK",
-                         "4.1　　のり枠に作用する荷重",
+                         "1.3　設計方法",
+                         "3.　地盤の支持力",
+                         "q ＝ 181 (kN/m2) ≦ qa ＝ 300 (kN/m2)　…　OK",
+                         "4.1　荷重",
                          // The sheets' chapter opens with its heading.
                          "5.　断面の性能照査",
                          "5.1　設計条件",
                          "コンクリートの設計基準強度(圧縮強度の特性値)f'ck ＝ 24 N/mm2",
-                         "6.1　押抜きせん断に対する検討",
-                         "コンクリート　f'ck ＝ 18.0 N/mm2",
+                         "6.　支圧応力度の照査",
+                         "6.1　支圧面積",
+                         "コンクリートの設計基準強度　f'ck ＝ 18.0 (N/mm2)",
                          "7.　鉄筋の継手",
-                         "(1) 軸方向鉄筋　D13　n ＝ 3 本　φ ＝ 13 mm",
-                         "設計付着強度　fbod ＝ 1.850 N/mm2",
-                         "重ね継手長　ld ＝ α・fyd／(4fbod)・φ ＝ 485 mm",
+                         "(1) 軸方向鉄筋　D13×3 本　φ ＝ 13.0 mm",
+                         "重ね継手長　ℓd ＝ α・fyd・φ／(4・fbod) ＝ 0.8×345×13.0／(4×1.846) ＝ 485 mm",
                      });
     ExpectNoPlaceholderLeft(p);
     ExpectEveryWriteFound(c, 1);
@@ -594,7 +615,7 @@ std::string ChapterOf(const recording::Log& log, const std::string& templ)
     if (it == log.end())
         return "-";
     for (++it; it != log.end() && it->rfind("template ", 0) != 0; ++it) {
-        for (const char* op : {"wfield 節=", "wfieldall 節="})
+        for (const char* op : {"wfield 節=", "wfieldall 節=", "wfieldboth 節="})
             if (it->rfind(op, 0) == 0)
                 return it->substr(std::string(op).size());
     }
@@ -908,18 +929,23 @@ TEST(CribWordReportCalculated, KtbPlateChapterPrintsTheCalculatedPlate)
     // The printed pages read their superscripts apart ("mm 2" is mm²).
     const Case cases[] = {
         {true,
-         {"Td ＝ 200.0 kN　τsa ＝ 80.0 N/mm2　σsa ＝ 140.0 N/mm2", "U ＝ 188.5 mm　As ＝ 4713 mm2",
-          "τ ＝ 42.5 N/mm2 ≦ τsa ･･･ OK", "Td ＝ 200.0 kN　σsa ＝ 140.0 N/mm2", "M ＝ 875000 N･mm　Z ＝ 16666 mm3",
-          "σ ＝ 52.6 N/mm2 ≦ σsa ･･･ OK"},
-         {"Td ＝ 200.0 (kN) 　σsa ＝ 140.0 (N/mm 2 )", "U ＝ 188.5 mm　As ＝ 4713 mm 2", "τ ＝ 42.5 (N/mm 2 ) ≦ τsa OK",
-          "M ＝ 875000 (N･mm) 　Z ＝ 16666 mm 3", "σ ＝ 52.6 (N/mm 2 ) ≦ σsa OK"}},
+         {"Td ＝ 200.0 (kN)　σsa ＝ 140.0 (N/mm2)", "(1) せん断に対する検討　τsa ＝ 80.0 (N/mm2)",
+          "U ＝ π・D2 ＝ π×60 ＝ 188.5 mm　As ＝ U・t ＝ 188.5×25 ＝ 4713 mm2",
+          "τ ＝ Td／As ＝ 200.0 ×10³／4713 ＝ 42.5 (N/mm2)≦ τsa ＝ 80.0 (N/mm2)　…　OK",
+          "Z ＝ t2・(u－c)／6 ＝ 252×(200－40)／6 ＝ 16666 mm3",
+          "σ ＝ M／Z ＝ 875000 ／16666 ＝ 52.6 (N/mm2)≦ σsa ＝ 140.0 (N/mm2)　…　OK"},
+         {"Td ＝ 200.0 (kN) 　σsa ＝ 140.0 (N/mm 2 )", "188.5 mm　As ＝ U・t ＝ 188.5 × 25 ＝ 4713 mm 2",
+          "＝ 42.5 (N/mm 2 ) ≦ τsa ＝ 80.0 (N/mm 2 ) 　…　 OK", "／4×( 95 － 60 )／2  ＝ 875000 (N･mm)",
+          "σ ＝ M／Z ＝ 875000 ／ 16666 ＝ 52.6 (N/mm 2 ) ≦ σsa ＝ 140.0 (N/mm 2 ) 　…　 OK"}},
         {false,
-         {"Td ＝ 20.0 tf　τsa ＝ 800.0 kgf/cm2　σsa ＝ 1400.0 kgf/cm2", "U ＝ 188.5 mm　As ＝ 4713 mm2",
-          "τ ＝ 424.4 kgf/cm2 ≦ τsa ･･･ OK", "Td ＝ 20.0 tf　σsa ＝ 1400.0 kgf/cm2", "M ＝ 8750 kgf･cm　Z ＝ 16666 mm3",
-          "σ ＝ 525.1 kgf/cm2 ≦ σsa ･･･ OK"},
-         {"Td ＝ 20.0 (tf) 　σsa ＝ 1400   (kgf/cm 2 )", "U ＝ 188.5 mm　As ＝ 4713 mm 2",
-          "τ ＝ 424.4 (kgf/cm 2 ) ≦ τsa OK", "M ＝ 8750 (kgf･cm) 　Z ＝ 16666 mm 3",
-          "σ ＝ 525.1 (kgf/cm 2 ) ≦ σsa OK"}},
+         {"Td ＝ 20.0 (tf)　σsa ＝ 1400.0 (kgf/cm2)", "(1) せん断に対する検討　τsa ＝ 800.0 (kgf/cm2)",
+          "U ＝ π・D2 ＝ π×60 ＝ 188.5 mm　As ＝ U・t ＝ 188.5×25 ＝ 4713 mm2",
+          "τ ＝ Td／As ＝ 20.0 ×10⁵／4713 ＝ 424.4 (kgf/cm2)≦ τsa ＝ 800.0 (kgf/cm2)　…　OK",
+          "Z ＝ t2・(u－c)／6 ＝ 252×(200－40)／6 ＝ 16666 mm3",
+          "σ ＝ M／Z ＝ 8750 ×10³／16666 ＝ 525.1 (kgf/cm2)≦ σsa ＝ 1400.0 (kgf/cm2)　…　OK"},
+         {"Td ＝ 20.0 (tf) 　σsa ＝ 1400   (kgf/cm 2 )", "188.5 mm　As ＝ U・t ＝ 188.5 × 25 ＝ 4713 mm 2",
+          "＝ 424.4 (kgf/cm 2 ) ≦ τsa ＝ 800   (kgf/cm 2 ) 　…　 OK", "／2 ／10  ＝ 8750 (kgf･cm)",
+          "σ ＝ M／Z ＝ 8750 ×10³ ／ 16666 ＝ 525.1 (kgf/cm 2 ) ≦ σsa ＝ 1400   (kgf/cm 2 ) 　…　 OK"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.si ? "SI" : "gravitational");
@@ -928,7 +954,7 @@ TEST(CribWordReportCalculated, KtbPlateChapterPrintsTheCalculatedPlate)
         const std::vector<std::string> word = c.Word();
         ExpectInOrder(word, k.word);
         if (!k.si)
-            ExpectNoSiLabel(PlateChapter(word, "KTBプレートの検討"));
+            ExpectNoSiLabel(PlateChapter(word, "アンカープレートの照査（ＫＴＢ）"));
         // The printed stresses with their unit, Td, M, Z and the sizes with theirs.
         const std::vector<std::string> printed = c.Printed();
         for (const std::string& text : k.printed)
@@ -949,10 +975,13 @@ TEST(CribWordReportCalculated, CorrectedForceNamesTheForceEachPlateWorksWith)
     };
     const Case cases[] = {
         {0,
-         {"荷重　Td' ＝ 173.2 kN　鋼材の許容曲げ応力度　σsa ＝ 140.0 N/mm2", "Px ＝ Td'／2 ＝ 173.2×103／2 ＝ 86600 N",
-          "M ＝ Px・D1／4 ＝ 86600×95 ／4 ＝ 2056750 N･mm",
-          "t' ＝ √(6・M／(u・σsa)) ＝ √(6×2056750／(200×140.0))   =   21.0  (mm)"}},
-        {2, {"Td ＝ 200.0 kN　τsa ＝ 80.0 N/mm2　σsa ＝ 140.0 N/mm2", "τ ＝ 42.5 N/mm2 ≦ τsa ･･･ OK"}},
+         {"設計アンカー力　Td' ＝ 173.2 (kN)　鋼材の許容曲げ応力度　σsa ＝ 140.0 (N/mm2)",
+          "Px ＝ Td'／2 ＝ 173.2×103／2 ＝ 86600 (N)", "M ＝ Px・D1／4 ＝ 86600×95／4 ＝ 2056750 (N･mm)",
+          "t' ＝ √(6・M／(u・σsa)) ＝ √(6×2056750／(200×140.0))", "＝ 21.0 (mm)",
+          "決定厚　t ＝ 25 mm ≧ t' ＝ 21.0 mm 　…　OK"}},
+        {2,
+         {"Td ＝ 200.0 (kN)　σsa ＝ 140.0 (N/mm2)",
+          "τ ＝ Td／As ＝ 200.0 ×10³／4713 ＝ 42.5 (N/mm2)≦ τsa ＝ 80.0 (N/mm2)　…　OK"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE("plate " + std::to_string(k.plate));
@@ -1002,31 +1031,38 @@ TEST(CribWordReportCalculated, SteelPlateWordChapterWorksItsFormulasInTheCaseUni
         std::int16_t plate;
         std::vector<std::string> lines;
     };
+    // Association plate: Px = 200000 / 2 = 100000, M = 100000 × 95 / 4 =
+    // 2375000, t' = √(6 × 2375000 / (200 × 140.0)) = √508.9 = 22.56 -> 22.6
+    // mm (2.26 cm where it is worked in cm). SEEE plate: Px = 50000, M = 50000
+    // × (95 − 60) / 2 = 875000, t' = √(6 × 875000 / (160 × 140.0)) = √234.4 =
+    // 15.31 -> 15.4 mm (1.54 cm). t = 25 mm passes both.
     const Case cases[] = {
         {true,
          0,
-         {"荷重　Td ＝ 200.0 kN　鋼材の許容曲げ応力度　σsa ＝ 140.0 N/mm2",
-          "支圧板の辺長　u ＝ 200 mm　孔径　D1 ＝ 95 mm", "Px ＝ Td／2 ＝ 200.0×103／2 ＝ 100000 N",
-          "M ＝ Px・D1／4 ＝ 100000×95 ／4 ＝ 2375000 N･mm",
-          "t' ＝ √(6・M／(u・σsa)) ＝ √(6×2375000／(200×140.0))   =   22.6  (mm)", "t ＝ 25 mm ≧ t'"}},
+         {"設計アンカー力　Td ＝ 200.0 (kN)　鋼材の許容曲げ応力度　σsa ＝ 140.0 (N/mm2)", "孔径　D1 ＝ 95 mm ",
+          "Px ＝ Td／2 ＝ 200.0×103／2 ＝ 100000 (N)", "M ＝ Px・D1／4 ＝ 100000×95／4 ＝ 2375000 (N･mm)",
+          "t' ＝ √(6・M／(u・σsa)) ＝ √(6×2375000／(200×140.0))", "＝ 22.6 (mm)",
+          "決定厚　t ＝ 25 mm ≧ t' ＝ 22.6 mm 　…　OK"}},
         {false,
          0,
-         {"荷重　Td ＝ 20.0 tf　鋼材の許容曲げ応力度　σsa ＝ 1400.0 kgf/cm2",
-          "支圧板の辺長　u ＝ 200 mm　孔径　D1 ＝ 95 mm", "Px ＝ Td／2 ＝ 20.0×103／2 ＝ 10000 kgf",
-          "M ＝ Px・D1／4 ＝ 10000×9.5／4 ＝ 23750 kgf･cm",
-          "t' ＝ √(6・M／(u・σsa)) ＝ √(6×23750／(20.0×1400.0))   =   2.3  (cm)", "t ＝ 25 mm ≧ t'"}},
+         {"設計アンカー力　Td ＝ 20.0 (tf)　鋼材の許容曲げ応力度　σsa ＝ 1400.0 (kgf/cm2)",
+          "孔径　D1 ＝ 95 mm （9.5 cm）", "Px ＝ Td／2 ＝ 20.0×103／2 ＝ 10000 (kgf)",
+          "M ＝ Px・D1／4 ＝ 10000×9.5／4 ＝ 23750 (kgf･cm)", "t' ＝ √(6・M／(u・σsa)) ＝ √(6×23750／(20.0×1400))",
+          "＝ 2.26 (cm)", "決定厚　t ＝ 25 mm ≧ t' ＝ 22.6 mm 　…　OK"}},
         {true,
          1,
-         {"荷重　Td ＝ 200.0 kN　鋼材の許容曲げ応力度　σsa ＝ 140.0 N/mm2",
-          "支圧板の辺長　u ＝ 200 mm　孔径　D1 ＝ 95 mm", "ナット径　D2 ＝ 60 mm　孔　c ＝ 40 mm",
-          "Px ＝ Td／4 ＝ 200.0×103／4 ＝ 50000 N", "M ＝ Px／2・(D1－D2) ＝ 50000／2×(95 －60) ＝ 875000 N･mm",
-          "t' ＝ √(6・M／((u－c)・σsa)) ＝ √(6×875000／((200－40)×140.0))   =   15.4  (mm)", "t ＝ 25 mm ≧ t'"}},
+         {"設計アンカー力　Td ＝ 200.0 (kN)　鋼材の許容曲げ応力度　σsa ＝ 140.0 (N/mm2)",
+          "ナット径　D2 ＝ 60 mm  　プレートの孔　c ＝ 40 mm ", "Px ＝ Td／4 ＝ 200.0×103／4 ＝ 50000 (N)",
+          "M ＝ Px・(D1－D2)／2 ＝ 50000×(95－60)／2 ＝ 875000 (N･mm)",
+          "t' ＝ √(6・M／((u－c)・σsa)) ＝ √(6×875000／((200－40)×140.0))", "＝ 15.4 (mm)",
+          "決定厚　t ＝ 25 mm ≧ t' ＝ 15.4 mm 　…　OK"}},
         {false,
          1,
-         {"荷重　Td ＝ 20.0 tf　鋼材の許容曲げ応力度　σsa ＝ 1400.0 kgf/cm2",
-          "支圧板の辺長　u ＝ 200 mm　孔径　D1 ＝ 95 mm", "ナット径　D2 ＝ 60 mm　孔　c ＝ 40 mm",
-          "Px ＝ Td／4 ＝ 20.0×103／4 ＝ 5000 kgf", "M ＝ Px／2・(D1－D2) ＝ 5000／2×(9.5－6.0) ＝ 8750 kgf･cm",
-          "t' ＝ √(6・M／((u－c)・σsa)) ＝ √(6×8750／((20.0－4.0)×1400.0))   =   1.5  (cm)", "t ＝ 25 mm ≧ t'"}},
+         {"設計アンカー力　Td ＝ 20.0 (tf)　鋼材の許容曲げ応力度　σsa ＝ 1400.0 (kgf/cm2)",
+          "ナット径　D2 ＝ 60 mm （6.0 cm） 　プレートの孔　c ＝ 40 mm （4.0 cm）",
+          "Px ＝ Td／4 ＝ 20.0×103／4 ＝ 5000 (kgf)", "M ＝ Px・(D1－D2)／2 ＝ 5000×(9.5－6.0)／2 ＝ 8750 (kgf･cm)",
+          "t' ＝ √(6・M／((u－c)・σsa)) ＝ √(6×8750／((20.0－4.0)×1400))", "＝ 1.54 (cm)",
+          "決定厚　t ＝ 25 mm ≧ t' ＝ 15.4 mm 　…　OK"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.si ? "SI" : "gravitational") + " plate " + std::to_string(k.plate));
@@ -1035,7 +1071,7 @@ TEST(CribWordReportCalculated, SteelPlateWordChapterWorksItsFormulasInTheCaseUni
         const std::vector<std::string> word = c.Word();
         ExpectInOrder(word, k.lines);
         if (!k.si)
-            ExpectNoSiLabel(PlateChapter(word, "支圧板の検討"));
+            ExpectNoSiLabel(PlateChapter(word, "アンカープレートの照査"));
     }
 }
 
@@ -1063,11 +1099,12 @@ TEST(CribWordReportCalculated, SslPlateChapterPrintsTheCalculatedPlate)
     });
     const std::vector<std::string> word = c.Word();
     const std::vector<std::string> printed = c.Printed();
-    EXPECT_TRUE(HasLine(word, "作用範囲 ＝ 150 mm　等分布荷重 p ＝ 9.415 N/mm2"));
-    EXPECT_TRUE(HasLine(word, "ポアソン比 ν ＝ 0.30"));
-    EXPECT_TRUE(HasLine(word, "Mmax ＝ 6025 N･mm/mm"));
-    EXPECT_TRUE(HasLine(word, "t ＝ √(6 × 6025　×　1.5／140) ＝ 20 mm → 25 mm"));
-    EXPECT_TRUE(HasText(printed, "t ＝ √（ 6 × 6025　×　1.5 ／ 140 ）＝ 20 mm"));
+    ExpectInOrder(word, {"作用範囲 ＝ 150 mm　等分布荷重 p ＝ 9.415 (N/mm2)", "ポアソン比 ν ＝ 0.30 　辺長 ＝ 200 mm",
+                         "外径 a ＝ 95 mm　ra ＝ a/2 ＝ 48 mm　孔径 b ＝ 40 mm　rb ＝ b/2 ＝ 20 mm",
+                         "鋼材の許容曲げ応力度 σsa ＝ 140 (N/mm2)", "Mmax ＝ 6025 (N･mm/mm)",
+                         "t' ＝ √(6・Mmax・1.5／σsa) ＝ √（6 × 6025　×　1.5／140）＝ 20 mm",
+                         "決定厚　t ＝ 25 mm ≧ t' ＝ 20 mm 　…　OK"});
+    EXPECT_TRUE(HasText(printed, "t' ＝ √(6・Mmax・1.5／σsa) ＝ √（ 6 × 6025　×　1.5 ／ 140 ）＝ 20 mm"));
     EXPECT_TRUE(HasText(printed, "鋼材の許容曲げ応力度 σsa ＝ 140 (N/mm 2 )"));
     // (Mr)max as the printed report states it, with the hand-worked (Mt)max.
     std::smatch m;
@@ -1077,46 +1114,50 @@ TEST(CribWordReportCalculated, SslPlateChapterPrintsTheCalculatedPlate)
     ASSERT_NE(line, printed.end());
     EXPECT_EQ(m[2].str(), "6025");
     EXPECT_NE(m[1].str(), "0");
-    EXPECT_TRUE(HasLine(word, "(Mr)max ＝ " + m[1].str() + " N･mm/mm　(Mt)max ＝ 6025 N･mm/mm"));
-    EXPECT_TRUE(HasLine(word, "(Mr)max ＝ " + m[1].str() + "　<　(Mt)max ＝ 6025"));
+    EXPECT_TRUE(HasLine(word, "(Mr)max ＝ " + m[1].str() + " 　(Mt)max ＝ 6025 (N･mm/mm)"));
+    EXPECT_TRUE(HasLine(word, "(Mr)max ＝ " + m[1].str() + " ＜(Mt)max ＝ 6025 より"));
 
     // The moment page states each value once, where it enters the formulas
-    // (superscripts read back as plain digits: 20² reads "202", 20⁴ "204"):
-    // the tangential moment at r = 20 with p = 9.415, ν = 0.30, ra = 95/2 ->
-    // 48, rb = 40/2 = 20; k worked again at that r.
-    for (const char* mt : {"Mt ＝ －9.415×{(3×0.30＋1)×204－(482×202＋202×(482＋202))×(0.30＋3)}／(16×202)",
-                           "－(0.30＋1)×9.415×202／4×ln(48／20)－(1－0.30)×9.415×202／4－k×(202＋482)",
-                           "k ＝ (0.30＋1)×9.415×202×ln(48／20)／{4×202×(482／202－1)}"})
-        EXPECT_TRUE(HasLine(word, mt)) << mt;
+    // (superscripts read back as plain digits: 20² reads "202", 20⁴ "204"),
+    // each formula wrapping over lines: the tangential moment at r = 20 with
+    // p = 9.415, ν = 0.30, ra = 95/2 -> 48, rb = 40/2 = 20, k worked again
+    // at that r: 1.3·9.415·400·0.87547／(4·400·4.76) = 0.5628 -> 0.563.
+    const auto joined = [](const std::vector<std::string>& lines) {
+        std::string all;
+        for (const std::string& l : lines)
+            for (std::size_t i = 0; i < l.size();) {
+                if (l[i] == ' ') {
+                    ++i;
+                } else if (l.compare(i, 3, "　") == 0) {
+                    i += 3;
+                } else {
+                    all += l[i];
+                    ++i;
+                }
+            }
+        return all;
+    };
     // The radial moment at the r its sentence names, with the same values.
     std::smatch at;
     const std::regex radial("r は、([0-9]+) mm であり、その時\\(Mr\\)max");
     ASSERT_TRUE(
         std::any_of(word.begin(), word.end(), [&](const std::string& l) { return std::regex_search(l, at, radial); }));
     const std::string r = at[1].str();
-    for (const std::string& mr : {"Mr ＝ －(0.30＋3)×9.415×(" + r + "2－202)×(" + r + "2－482)／(16×" + r + "2)",
-                                  "－(0.30＋1)×9.415×202／4×ln(48／" + r + ")－k×(" + r + "2－482)",
-                                  "k ＝ (0.30＋1)×9.415×202×ln(48／20)／{4×" + r + "2×(482／202－1)}"})
-        EXPECT_TRUE(HasLine(word, mr)) << mr;
+    const std::vector<std::string> formulas = {
+        "k＝(0.30＋1)×9.415×202×ln(48／20)／{4×202×(482／202－1)}＝0.563",
+        "＝－9.415×{(3×0.30＋1)×204－(482×202＋202×(482＋202))×(0.30＋3)}／(16×202)"
+        "－(0.30＋1)×9.415×202／4×ln(48／20)－(1－0.30)×9.415×202／4－0.563×(202＋482)＝6025",
+        "＝(0.30＋1)×9.415×202×ln(48／20)／{4×" + r + "2×(482／202－1)}＝",
+        "＝－(0.30＋3)×9.415×(" + r + "2－202)×(" + r + "2－482)／(16×" + r + "2)－(0.30＋1)×9.415×202／4×ln(48／" + r +
+            ")－"};
+    // Word and the printed page alike, and no value in a row of its copies.
+    for (const std::string& page : {joined(word), joined(printed)}) {
+        for (const std::string& f : formulas)
+            EXPECT_NE(page.find(f), std::string::npos) << f << "\n" << page;
+        EXPECT_EQ(page.find("9.4159.415"), std::string::npos) << page;
+    }
     for (const char* twice : {"9.415　9.415", "0.30　0.30", "48　48", "20　20"})
         EXPECT_FALSE(HasText(word, twice)) << twice;
-
-    // The printed moment page the same way: its lines run together without
-    // blanks (a formula wraps over rows of the sheet), the same formulas
-    // with the same values, and no value in a row of its copies.
-    std::string page;
-    for (const std::string& l : printed)
-        for (const char ch : l)
-            if (ch != ' ')
-                page += ch;
-    for (const std::string& f :
-         {std::string("k＝(0.30＋1)×9.415×202×ln(48／20)／{4×202×(482／202－1)}"),
-          std::string("Mt＝－9.415×{(3×0.30＋1)×204－(482×202＋202×(482＋202))×(0.30＋3)}／(16×202)"),
-          std::string("－(0.30＋1)×9.415×202／4×ln(48／20)－(1－0.30)×9.415×202／4－k×(202＋482)"),
-          "Mr＝－(0.30＋3)×9.415×(" + r + "2－202)×(" + r + "2－482)／(16×" + r + "2)",
-          "－(0.30＋1)×9.415×202／4×ln(48／" + r + ")－k×(" + r + "2－482)"})
-        EXPECT_NE(page.find(f), std::string::npos) << f << "\n" << page;
-    EXPECT_EQ(page.find("9.4159.415"), std::string::npos) << page;
 }
 
 // The SSL plate above in gravitational units, Td = 20 tf, σsa 1400 kgf/cm2:
@@ -1125,6 +1166,8 @@ TEST(CribWordReportCalculated, SslPlateChapterPrintsTheCalculatedPlate)
 //   radial maximum at r = 31 mm = 3.1 cm, the tangential at r = 2.0 cm; each
 //   term is the SI one × (94.147 / 9.415) / 10², in kgf·cm/cm:
 //     Mt = 927.7 − 107.2 − 65.9 − 152.2 = 602.5 -> 603 (Mr 1301.9 -> 130.2, 130)
+//   k goes with p alone (its radii cancel): 10 × the SI one, 2.342 at r =
+//   3.1 cm and 5.628 at r = 2.0 cm
 //   t = √(6 × 603 × 1.5 / 1400) = √3.876 = 1.969 -> 2.0 cm (rounded up to the
 //   mm), 25 mm chosen
 // The Word pages printed p and σsa beside "N/mm2", the moments beside
@@ -1136,34 +1179,37 @@ TEST(CribWordReportCalculated, GravitationalSslPlateWorksItsMomentsInKgfAndCenti
     CalculatePlate(c, false, 3);
     const std::vector<std::string> word = c.Word();
     ExpectInOrder(word, {
-                            "作用範囲 ＝ 150 mm　等分布荷重 p ＝ 94.147 kgf/cm2",
-                            "a ＝ 95 mm　b ＝ 40 mm　a/2 ＝ 48 mm　b/2 ＝ 20 mm",
-                            "辺長 ＝ 200 mm　鋼材の許容曲げ応力度 ＝ 1400 kgf/cm2",
-                            "ra ＝ a/2，rb ＝ b/2 (cm)，r：プレート抜き穴中心からの距離 (cm)",
-                            "Mr ＝ －(0.30＋3)×94.147×(3.12－2.02)×(3.12－4.82)／(16×3.12)",
-                            "－(0.30＋1)×94.147×2.02／4×ln(4.8／3.1)－k×(3.12－4.82)",
-                            "k ＝ (0.30＋1)×94.147×2.02×ln(4.8／2.0)／{4×3.12×(4.82／2.02－1)}",
-                            "Mt ＝ －94.147×{(3×0.30＋1)×2.04－(4.82×2.02＋2.02×(4.82＋2.02))×(0.30＋3)}／(16×2.02)",
-                            "－(0.30＋1)×94.147×2.02／4×ln(4.8／2.0)－(1－0.30)×94.147×2.02／4－k×(2.02＋4.82)",
-                            "(Mr)max ＝ 130 kgf･cm/cm　(Mt)max ＝ 603 kgf･cm/cm",
-                            "(Mr)max ＝ 130　<　(Mt)max ＝ 603",
-                            "Mmax ＝ 603 kgf･cm/cm",
-                            "t ＝ √(6 × 603　×　1.5／1400) ＝ 2.0 cm → 25 mm",
+                            "作用範囲 ＝ 150 mm　等分布荷重 p ＝ 94.147 (kgf/cm2)",
+                            "外径 a ＝ 95 mm　ra ＝ a/2 ＝ 48 mm　孔径 b ＝ 40 mm　rb ＝ b/2 ＝ 20 mm",
+                            "鋼材の許容曲げ応力度 σsa ＝ 1400 (kgf/cm2)",
+                            "r：プレート抜き穴中心からの距離（ra，rb，r (cm)）",
+                            "＝ (0.30＋1)×94.147×2.02×ln(4.8／2.0)／{4×3.12×(4.82／2.02－1)} ＝ 2.342",
+                            "＝－(0.30＋3)×94.147×(3.12－2.02)×(3.12－4.82)／(16×3.12)",
+                            "－(0.30＋1)×94.147×2.02／4×ln(4.8／3.1)－2.342×(3.12－4.82) ＝ 130",
+                            "k ＝ (0.30＋1)×94.147×2.02×ln(4.8／2.0)／{4×2.02×(4.82／2.02－1)} ＝ 5.628",
+                            "＝－94.147×{(3×0.30＋1)×2.04－(4.82×2.02＋2.02×(4.82＋2.02))",
+                            "×(0.30＋3)}／(16×2.02)－(0.30＋1)×94.147×2.02／4×ln(4.8／2.0)",
+                            "－(1－0.30)×94.147×2.02／4－5.628×(2.02＋4.82) ＝ 603",
+                            "(Mr)max ＝ 130 　(Mt)max ＝ 603 (kgf･cm/cm)",
+                            "(Mr)max ＝ 130 ＜(Mt)max ＝ 603 より",
+                            "Mmax ＝ 603 (kgf･cm/cm)",
+                            "t' ＝ √(6・Mmax・1.5／σsa) ＝ √（6 × 603　×　1.5／1400）＝ 2.0 cm",
+                            "決定厚　t ＝ 25 mm ≧ t' ＝ 20 mm 　…　OK",
                         });
-    ExpectNoSiLabel(PlateChapter(word, "SSLアンカープレートの検討"));
+    ExpectNoSiLabel(PlateChapter(word, "アンカープレートの照査（ＳＳＬ）"));
     // The printed pages the same way (their superscripts stand apart:
     // "3.1 2" is 3.1²); the moment formulas read without blanks.
     const std::vector<std::string> printed = c.Printed();
-    for (const char* line : {"ra ＝ a/2，rb ＝ b/2  (cm) ，r：プレート抜き穴中心からの距離  (cm)",
-                             "Mmax ＝ 603 (kgf･cm / cm )", "t ＝ √（ 6 × 603　×　1.5 ／ 1400 ）＝ 2.0 cm"})
+    for (const char* line : {"r：プレート抜き穴中心からの距離（ra，rb，r  (cm) ）", "Mmax ＝ 603 (kgf･cm / cm )",
+                             "t' ＝ √(6・Mmax・1.5／σsa) ＝ √（ 6 × 603　×　1.5 ／ 1400 ）＝ 2.0 cm"})
         EXPECT_TRUE(HasLine(printed, line)) << line;
     std::string page;
     for (const std::string& l : printed)
         for (const char ch : l)
             if (ch != ' ')
                 page += ch;
-    for (const char* f : {"Mr＝－(0.30＋3)×94.147×(3.12－2.02)×(3.12－4.82)／(16×3.12)",
-                          "k＝(0.30＋1)×94.147×2.02×ln(4.8／2.0)／{4×2.02×(4.82／2.02－1)}"})
+    for (const char* f : {"＝－(0.30＋3)×94.147×(3.12－2.02)×(3.12－4.82)／(16×3.12)",
+                          "k＝(0.30＋1)×94.147×2.02×ln(4.8／2.0)／{4×2.02×(4.82／2.02－1)}＝5.628"})
         EXPECT_NE(page.find(f), std::string::npos) << f;
 }
 
@@ -1172,11 +1218,11 @@ TEST(CribWordReportCalculated, GravitationalSslPlateWorksItsMomentsInKgfAndCenti
 //   association: Px = Td'/2 = 100000 N, M = Px·D1/4 = 2375000 N·mm,
 //     t' = √(6·2375000/(200·140)) = 22.56 -> 22.6 mm; gravitational Px =
 //     10000 kgf, M = 10000·9.5/4 = 23750 kgf·cm, t' = √(6·23750/(20·1400))
-//     = 2.256 -> 2.26 cm, shown 2.3
+//     = 2.256 -> 2.26 cm
 //   SEEE: Px = Td'/4 = 50000 N, M = Px/2·(95 − 60) = 875000 N·mm,
 //     t' = √(6·875000/(160·140)) = 15.31 -> 15.4 mm; gravitational Px =
 //     5000 kgf, M = 2500·3.5 = 8750 kgf·cm, t' = √(6·8750/(16·1400)) =
-//     1.531 -> 1.54 cm, shown 1.5
+//     1.531 -> 1.54 cm
 // The plate side stands once in each place it is used, never as bare
 // copies beside itself; sizes in mm in both systems, with the value in cm
 // the gravitational check works with beside the given sizes (u = 200 mm is
@@ -1192,26 +1238,34 @@ TEST(CribWordReportCalculated, SteelPlatePrintedChapterStatesEachSizeWhereItIsUs
     const std::vector<Case> cases = {
         {true,
          0,
-         {"プレート辺長 u ＝ 200 mm", "孔径 D1 ＝ 95 mm", "プレートの大きさ u × u ＝ 200 mm × 200 mm",
-          "Px ＝ 100000 (N) 　M ＝ 2375000 (N･mm)", "曲げに抵抗する幅 u ＝ 200 mm",
-          "t' ＝ √(6・M／(u・σsa))    =   22.6  (mm)", "決定厚 t ＝ 25 mm"}},
+         {"プレート辺長　u ＝ 200 mm 　プレートの大きさ　u × u ＝ 200 mm × 200 mm", "孔径　D1 ＝ 95 mm",
+          "Px ＝  Td ／2 ＝ 200.0 ×10 3 ／2 ＝ 100000 (N)", "M ＝ Px・D1／4 ＝ 100000 × 95 ／4 ＝ 2375000 (N･mm)",
+          "曲げに抵抗する幅　u ＝ 200 mm", "t' ＝ √(6・M／(u・σsa))  ＝ √(6×2375000／(200×140.0))", "　 ＝ 22.6 (mm)",
+          "決定厚　t ＝ 25 mm ≧ t' ＝ 22.6 mm 　…　 OK"}},
         {true,
          1,
-         {"プレート辺長 u ＝ 200 mm", "孔径 D1 ＝ 95 mm", "ナット D2 ＝ 60 mm 　孔 c ＝ 40 mm",
-          "プレートの大きさ u × u ＝ 200 mm × 200 mm", "Px ＝ 50000 (N) 　M ＝ 875000 (N･mm)",
-          "曲げに抵抗する幅 u － c（u ＝ 200 mm から孔 c を除く）", "t' ＝ √(6・M／((u－c)・σsa))    =   15.4  (mm)",
-          "決定厚 t ＝ 25 mm"}},
+         {"プレート辺長　u ＝ 200 mm 　プレートの大きさ　u × u ＝ 200 mm × 200 mm", "孔径　D1 ＝ 95 mm",
+          "ナット径　D2 ＝ 60 mm 　プレートの孔　c ＝ 40 mm", "Px ＝  Td ／4 ＝ 200.0 ×10 3 ／4 ＝ 50000 (N)",
+          "M ＝ Px・(D1－D2)／2 ＝ 50000 ×( 95 － 60 )／2 ＝ 875000 (N･mm)",
+          "曲げに抵抗する幅　u－c（u ＝ 200 mm から孔 c を除く）",
+          "t' ＝ √(6・M／((u－c)・σsa))  ＝ √(6×875000／((200－40)×140.0))", "　 ＝ 15.4 (mm)",
+          "決定厚　t ＝ 25 mm ≧ t' ＝ 15.4 mm 　…　 OK"}},
         {false,
          0,
-         {"プレート辺長 u ＝ 200 mm （20.0 cm）", "孔径 D1 ＝ 95 mm （9.5 cm）",
-          "プレートの大きさ u × u ＝ 200.0 mm × 200.0 mm", "Px ＝ 10000 (kgf) 　M ＝ 23750 (kgf･cm)",
-          "曲げに抵抗する幅 u ＝ 200.0 mm", "t' ＝ √(6・M／(u・σsa))    =   2.3  (cm)", "決定厚 t ＝ 25.0 mm"}},
+         {"プレート辺長　u ＝ 200 mm （20.0 cm） 　プレートの大きさ　u × u ＝ 200 mm × 200 mm",
+          "孔径　D1 ＝ 95 mm （9.5 cm）", "Px ＝  Td ／2 ＝ 20.00 ×10 3 ／2 ＝ 10000 (kgf)",
+          "M ＝ Px・D1／4 ＝ 10000 × 9.5 ／4 ＝ 23750 (kgf･cm)", "曲げに抵抗する幅　u ＝ 200 mm",
+          "t' ＝ √(6・M／(u・σsa))  ＝ √(6×23750／(20.0×1400))", "　 ＝ 2.26 (cm)",
+          "決定厚　t ＝ 25 mm ≧ t' ＝ 22.6 mm 　…　 OK"}},
         {false,
          1,
-         {"プレート辺長 u ＝ 200 mm （20.0 cm）", "孔径 D1 ＝ 95 mm （9.5 cm）",
-          "ナット D2 ＝ 60 mm （6.0 cm） 　孔 c ＝ 40 mm （4.0 cm）", "プレートの大きさ u × u ＝ 200.0 mm × 200.0 mm",
-          "Px ＝ 5000 (kgf) 　M ＝ 8750 (kgf･cm)", "曲げに抵抗する幅 u － c（u ＝ 200.0 mm から孔 c を除く）",
-          "t' ＝ √(6・M／((u－c)・σsa))    =   1.5  (cm)", "決定厚 t ＝ 25.0 mm"}},
+         {"プレート辺長　u ＝ 200 mm （20.0 cm） 　プレートの大きさ　u × u ＝ 200 mm × 200 mm",
+          "孔径　D1 ＝ 95 mm （9.5 cm）", "ナット径　D2 ＝ 60 mm （6.0 cm） 　プレートの孔　c ＝ 40 mm （4.0 cm）",
+          "Px ＝  Td ／4 ＝ 20.00 ×10 3 ／4 ＝ 5000 (kgf)",
+          "M ＝ Px・(D1－D2)／2 ＝ 5000 ×( 9.5 － 6.0 )／2 ＝ 8750 (kgf･cm)",
+          "曲げに抵抗する幅　u－c（u ＝ 200 mm から孔 c を除く）",
+          "t' ＝ √(6・M／((u－c)・σsa))  ＝ √(6×8750／((20.0－4.0)×1400))", "　 ＝ 1.54 (cm)",
+          "決定厚　t ＝ 25 mm ≧ t' ＝ 15.4 mm 　…　 OK"}},
     };
     const std::regex bareCopies("＝ ([0-9.]+) 　 \\1( |$)");
     for (const Case& k : cases) {
@@ -1269,17 +1323,25 @@ TEST(CribWordReportCalculated, BearingChapterStatesEachValueOnceAndSectionsRunIn
     CalculatedCrib c;
     handcheckedcrib::RunAllowableStress(c.lib, true);
     const std::vector<std::string> word = c.Word();
-    EXPECT_TRUE(HasLine(word, "σb ＝ Td／Aa ＝ 200.0×103／32912 ＝ 6.08 N/mm2"));
-    EXPECT_TRUE(HasLine(word, "σck ＝ 24.0 N/mm2"));
-    // The punching check names the frame's material before σck, as the
-    // limit-state design does before f'ck; no line opens on a blank.
-    EXPECT_TRUE(HasLine(word, "コンクリート　σck ＝ 24.0 N/mm2"));
-    EXPECT_FALSE(HasLine(word, "　σck ＝ 24.0 N/mm2"));
+    // σba1 = (0.25 + 0.05 × 90000 / 32912) × 24.0 = 0.3867 × 24.0 = 9.28,
+    // σba2 = 24.0 × 0.5 = 12.00, σba the smaller.
+    ExpectInOrder(word,
+                  {"コンクリートの設計基準強度　σck ＝ 24.0 (N/mm2)", "支圧板の辺長　u ＝ 200 mm　孔径　D ＝ 95 mm",
+                   "部材幅　b ＝ 300 mm（縦梁 b1 ＝ 300 mm，横梁 b2 ＝ 300 mm）",
+                   "コンクリート面の全面積　A ＝ b1・b2 ＝ 300×300 ＝ 90000 (mm2)",
+                   "支圧面積　Aa ＝ u2－π・D2／4 ＝ 2002－π×952／4 ＝ 32912 (mm2)",
+                   "σck ＝ 24.0 (N/mm2)　A ＝ 90000 (mm2)　Aa ＝ 32912 (mm2)",
+                   "＝ (0.25＋0.05×90000／32912)×24.0 ＝ 9.28 (N/mm2)", "σba2 ＝ σck×0.5 ＝ 24.0×0.5 ＝ 12.00 (N/mm2)",
+                   "σba ＝ min(σba1，σba2) ＝ 9.28 (N/mm2)", "σb ＝ Td／Aa ＝ 200.0×103／32912 ＝ 6.08 (N/mm2)",
+                   "σb ＝ 6.08 (N/mm2) ≦ σba ＝ 9.28 (N/mm2)　…　OK"});
+    // The bearing check names the frame's material before σck; no line
+    // opens on a blank.
+    EXPECT_FALSE(HasLine(word, "　σck ＝ 24.0 (N/mm2)"));
     EXPECT_FALSE(HasText(word, "記号"));
-    EXPECT_EQ(std::count(word.begin(), word.end(), "b ＝ 300　b1 ＝ 300　b2 ＝ 300"), 1);
+    EXPECT_EQ(std::count(word.begin(), word.end(), "部材幅　b ＝ 300 mm（縦梁 b1 ＝ 300 mm，横梁 b2 ＝ 300 mm）"), 1);
     EXPECT_FALSE(HasText(word, "u ＝ 200　D ＝ 95　D ＝ 95"));
     for (const char* heading :
-         {"1.2　安全性の検討", "2.3　許容応力度", "5.2　スターラップの検討", "6.2　支圧応力度の検討"})
+         {"1.3　設計方法", "2.3　使用材料および許容応力度", "5.3　スターラップの照査", "6.2　支圧応力度"})
         EXPECT_TRUE(HasLine(word, heading)) << heading;
     ExpectSectionsInSequence(word);
 }
@@ -1319,34 +1381,37 @@ TEST(CribWordReportCalculated, GravitationalChaptersStateTheUnitsOfTheirValues)
     handcheckedcrib::RunAllowableStress(c.lib, false);
     const std::vector<std::string> word = c.Word();
     ExpectInOrder(word, {
-                            "設計アンカー力　Td ＝ 20.0 tf", // the summary
-                            "設計アンカー力　Td ＝ 20.0 tf", // 2.1
-                            "設計基準強度　σck ＝ 240.0 kgf/cm2",
-                            "許容曲げ圧縮応力度　σca ＝ 80.0 kgf/cm2",
-                            "許容せん断応力度　τca ＝ 3.900 kgf/cm2",
-                            "許容付着応力度　τoa ＝ 14.00 kgf/cm2",
-                            "鉄筋の許容引張応力度　σsa ＝ 1800.0 kgf/cm2",
-                            "許容支持力度　qa ＝ 30 tf/m2",
-                            "q ＝ Td／A ＝ 20.0／1.11 ＝ 18 tf/m2",
-                            "のり枠に作用する荷重は、アンカー力 Td ＝ 20.0 tf より求める。",
-                            "w1 ＝ Td／lh ＝ 20.0／2.00 ＝ 5.00 tf/m",
-                            "w2 ＝ Td／lw ＝ 20.0／2.00 ＝ 5.00 tf/m",
-                            "スパン長　l1 ＝ 2.00 m　w1 ＝ 5.00 tf/m",
-                            "支間部　Mc ＝ 1／8・w1・l12 ＝ 2.50 tf･m",
-                            "張出し部　Ma ＝ 0.63 tf･m",
-                            "支間部　Sc ＝ 5／8・w1・l1 ＝ 5.50 tf",
-                            "張出し部　Sa ＝ 1.75 tf",
-                            "Mmax ＝ 2.50 tf･m",
-                            "Smax ＝ 5.50 tf",
+                            "設計アンカー力　Td ＝ 20.0 tf",      // the summary
+                            "設計アンカー力　Td ＝ 20.0 (tf/本)", // 2.1
+                            "コンクリートの設計基準強度　σck ＝ 240.0 (kgf/cm2)",
+                            "コンクリートの許容曲げ圧縮応力度　σca ＝ 80.0 (kgf/cm2)",
+                            "コンクリートの許容せん断応力度　τca ＝ 3.900 (kgf/cm2)",
+                            "鉄筋とコンクリートの許容付着応力度　τoa ＝ 14.00 (kgf/cm2)",
+                            "鉄筋の許容引張応力度　σsa ＝ 1800.0 (kgf/cm2)",
+                            "許容支持力度　qa ＝ 30.0 (tf/m2)",
+                            // 20.0 / 1.11 = 18.02, rounded up to the tenth.
+                            "地盤反力度　q ＝ Td／A ＝ 20.0／1.11 ＝ 18.1 (tf/m2)",
+                            "q ＝ 18.1 (tf/m2) ≦ qa ＝ 30.0 (tf/m2)　…　OK",
+                            "w1 ＝ w2 ＝ Td／(lh＋lw) ＝ 20.0／(2.00＋2.00) ＝ 5.00 (tf/m)",
+                            "スパン長　ℓ1 ＝ 2.00 m　w1 ＝ 5.00 (tf/m)",
+                            "支間部　Mc ＝ 1／8・w・ℓ12 ＝ 1／8×5.00×2.002 ＝ 2.50 (tf･m)",
+                            "張出し部　Ma ＝ w・ℓ1a2／2 ＝ 5.00×0.502／2 ＝ 0.63 (tf･m)",
+                            "支間部　Sc ＝ 5／8・w・ℓ1－w・x ＝ 5／8×5.00×2.00－5.00×0.150 ＝ 5.50 (tf)",
+                            "張出し部　Sa ＝ w・ℓ1a－w・x ＝ 5.00×0.50－5.00×0.150 ＝ 1.75 (tf)",
+                            "Mmax ＝ 2.50 (tf･m)",
+                            "Smax ＝ 5.50 (tf)",
                             // The moment is not reduced (it was named M'max).
-                            "Mmax ＝ 2.50 tf･m",
+                            "Mmax ＝ 2.50 (tf･m)（＝ 2.50×105(kgf･cm)）",
                             // The bearing check: σck and σba in kgf/cm2.
-                            "コンクリート　σck ＝ 240.0 kgf/cm2",
-                            "σck ＝ 240.0 kgf/cm2",
-                            "σba1 ＝ 92.81 kgf/cm2　σba2 ＝ 120.00 kgf/cm2　σba ＝ 92.81 kgf/cm2",
+                            "コンクリートの設計基準強度　σck ＝ 240.0 (kgf/cm2)",
+                            "σck ＝ 240.0 (kgf/cm2)　A ＝ 900.00 (cm2)　Aa ＝ 329.12 (cm2)",
+                            "σba2 ＝ σck×0.5 ＝ 240.0×0.5 ＝ 120.00 (kgf/cm2)",
+                            "σba ＝ min(σba1，σba2) ＝ 92.81 (kgf/cm2)",
                             // A = 300² mm2 = 900.00 cm2; Aa = 200² − π·95²/4 = 32912 mm2 = 329.12 cm2;
+                            // σba1 = (0.25 + 0.05·900／329.12)·240 = 92.81;
                             // σb = 20.0×10³ kgf／329.12 cm2 = 60.77 kgf/cm2 (it printed ／32912).
-                            "σb ＝ Td／Aa ＝ 20.0×103／329.12 ＝ 60.77 kgf/cm2",
+                            "σb ＝ Td／Aa ＝ 20.0×103／329.12 ＝ 60.77 (kgf/cm2)",
+                            "σb ＝ 60.77 (kgf/cm2) ≦ σba ＝ 92.81 (kgf/cm2)　…　OK",
                         });
 }
 
@@ -1366,24 +1431,37 @@ TEST(CribWordReportCalculated, GravitationalSectionCheckWorksInKgfAndCentimetres
         int rebar; // the record's Type_Haikin: 0 one layer, 1 two
         std::vector<std::string> lines;
     };
+    // One layer: σs = 2.50×10⁵／(7.94·0.851·22.0) = 1681.0, m = k／(2p) =
+    // 0.446／0.0240 = 18.58, σc = σs／m = 90.5; Sc = 3.9·30·0.851·22.0／2 =
+    // 1095, Sv = 5500 − 1095 = 4405, asbar = 10·4405／(1800·0.851·22.0) =
+    // 1.307 -> 1.31 cm2.
     const Case cases[] = {
         {1,
-         {"圧縮鉄筋　D16×4本　As' ＝ 7.94 cm2　(1本 as' ＝ 1.99 cm2)",
-          "引張鉄筋　D16×4本　As ＝ 7.94 cm2　(1本 as ＝ 1.99 cm2)", "Mmax ＝ 2.50 tf･m (×105 kgf･cm)",
-          "σc ＝ 74.50 kgf/cm2 ≦ σca ＝ 80.0 kgf/cm2 ･･･ OK", "圧縮鉄筋の応力度　σs' ＝ 476.20 kgf/cm2",
-          "σs ＝ 1704.5 kgf/cm2 ≦ σsa ＝ 1800.0 kgf/cm2 ･･･ OK",
-          "b ＝ 30.0　d ＝ 22.0　Smax ＝ 5.50 tf (×103 kgf)　j ＝ 0.868",
-          "τc ＝ Smax／(b・d) ＝ 8.340 kgf/cm2 ＞ τca ＝ 3.900 kgf/cm2 ･･･ OUT", "U ＝ 5.0 cm　n ＝ 4 本",
-          "τo ＝ Smax／(n・U・j・d) ＝ 7.210 kgf/cm2 ≦ τoa ＝ 14.00 kgf/cm2 ･･･ OK",
-          "b ＝ 30.0　d ＝ 22.0　τca ＝ 3.900 kgf/cm2　j ＝ 0.868", "Sc ＝ τca・b・j・d／2 ＝ 1117 kgf",
-          "Smax ＝ 5.50 tf (×103 kgf)", "スターラップの負担するせん断力　Sv ＝ Smax － Sc ＝ 4383 kgf",
-          "間隔　Sp ＝ 10 cm　σsa ＝ 1800.0 kgf/cm2", "必要断面積　asbar ＝ 1.28 cm2", "D10　as ＝ 0.71 cm2　2本",
-          "As ＝ 1.43 cm2 ≧ asbar ･･･ OK"}},
+         {"圧縮鉄筋　D16×4 本　As' ＝ 7.94 (cm2)（1本 as' ＝ 1.99 (cm2)）",
+          "引張鉄筋　D16×4 本　As ＝ 7.94 (cm2)（1本 as ＝ 1.99 (cm2)）", "Mmax ＝ 2.50 (tf･m)（＝ 2.50×105(kgf･cm)）",
+          "σc ＝ 74.50 (kgf/cm2) ≦ σca ＝ 80.0 (kgf/cm2)　…　OK",
+          "＝ 15×74.50×(1－5.0／(0.396×22.0)) ＝ 476.20 (kgf/cm2)",
+          "σs ＝ 1704.5 (kgf/cm2) ≦ σsa ＝ 1800.0 (kgf/cm2)　…　OK",
+          "b ＝ 30.0 (cm)　d ＝ 22.0 (cm)　j ＝ 0.868 　Smax ＝ 5.50 (tf)（＝ 5.50×103(kgf)）",
+          "τc ＝ Smax／(b・d) ＝ 5.50×103／(30.0×22.0) ＝ 8.340 (kgf/cm2)",
+          "τc ＝ 8.340 (kgf/cm2) ＞ τca ＝ 3.900 (kgf/cm2)　…　スターラップで受ける",
+          "引張鉄筋の周長　U ＝ 5.0 (cm)　本数　n ＝ 4 本", "τo ＝ 7.210 (kgf/cm2) ≦ τoa ＝ 14.00 (kgf/cm2)　…　OK",
+          "b ＝ 30.0 (cm)　d ＝ 22.0 (cm)　j ＝ 0.868 　τca ＝ 3.900 (kgf/cm2)",
+          "Sc ＝ τca・b・j・d／2 ＝ 3.900×30.0×0.868×22.0／2 ＝ 1117 (kgf)",
+          "スターラップの負担するせん断力　Sv ＝ Smax － Sc ＝ 5.50×103－1117 ＝ 4383 (kgf)",
+          "スターラップの間隔　s ＝ 10 cm　鉄筋の許容引張応力度　σsa ＝ 1800.0 (kgf/cm2)",
+          "＝ 10×4383／(1800.0×0.868×22.0) ＝ 1.28 (cm2)",
+          "スターラップ　D10 　as ＝ 0.71 (cm2)×2 本　As ＝ 1.43 (cm2)",
+          "As ＝ 1.43 (cm2) ≧ asbar ＝ 1.28 (cm2)　…　OK"}},
         {0,
-         {"引張鉄筋　D16×4本　As ＝ 7.94 cm2　(1本 as ＝ 1.99 cm2)",
-          "b ＝ 30.0 cm　d ＝ 22.0 cm　As ＝ 7.94 cm2　j ＝ 0.851　m ＝ 18.58", "Mmax ＝ 2.50 tf･m (×105 kgf･cm)",
-          "σs ＝ Mmax／(As・j・d) ＝ 1681.0 kgf/cm2 ≦ σsa ＝ 1800.0 kgf/cm2 ･･･ OK",
-          "σc ＝ m・σs／d ＝ 90.50 kgf/cm2 ＞ σca ＝ 80.0 kgf/cm2 ･･･ OUT"}},
+         {"引張鉄筋　D16×4 本　As ＝ 7.94 (cm2)（1本 as ＝ 1.99 (cm2)）",
+          "b ＝ 30.0 (cm)　d ＝ 22.0 (cm)　As ＝ 7.94 (cm2)　j ＝ 0.851 　m ＝ 18.58",
+          "Mmax ＝ 2.50 (tf･m)（＝ 2.50×105(kgf･cm)）",
+          "σs ＝ Mmax／(As・j・d) ＝ 2.50×105／(7.94×0.851×22.0) ＝ 1681.0 (kgf/cm2)",
+          "σs ＝ 1681.0 (kgf/cm2) ≦ σsa ＝ 1800.0 (kgf/cm2)　…　OK", "σc ＝ σs／m ＝ 1681.0／18.58 ＝ 90.50 (kgf/cm2)",
+          "σc ＝ 90.50 (kgf/cm2) ＞ σca ＝ 80.0 (kgf/cm2)　…　OUT",
+          "Sc ＝ τca・b・j・d／2 ＝ 3.900×30.0×0.851×22.0／2 ＝ 1095 (kgf)",
+          "＝ 10×4405／(1800.0×0.851×22.0) ＝ 1.31 (cm2)"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.rebar == 0 ? "one layer" : "two layers");
@@ -1447,16 +1525,22 @@ TEST(CribWordReportCalculated, ElasticFloorSummaryStatesTheConstantsInTheUnitsOf
 {
     struct Case {
         bool si;
-        const char *k, *e, *groundK, *derivedK, *printedK, *printedDerivedK, *printedE, *printedSection;
+        const char *k, *e, *groundK, *derivedK, *groundE, *section, *printedK, *printedDerivedK, *printedE,
+            *printedSection;
     };
+    // β = (K·b／(4·E·I))^¼: gravitational (2.0·30／(4·2.0×10⁵·67500))^¼ =
+    // (1.111×10⁻⁹)^¼ = 0.0058 /cm; SI (20000·0.3／(4·2.0×10⁷·0.000675))^¼ =
+    // 0.1111^¼ = 0.58 /m.
     const Case cases[] = {{false, "地盤反力係数　K ＝ 2.0 kgf/cm3", "弾性係数　E ＝ 2.0 ×105kgf/cm2",
-                           "K ＝ 2.0 kgf/cm3", "K ＝ 2.0 kgf/cm3　(30)　K ＝ 2.0 kgf/cm3", "K  ＝ 2.0 (kgf/cm 3 )",
-                           "K ＝ 2.0 (kgf/cm 3 ) 　K ＝ 2.0 (kgf/cm 3 )", "E ＝ 2.0 ×10 5 (kgf/cm 2 )",
-                           "b ＝ 30.0 (cm ) 　h ＝ 30.0 (cm ) 　I ＝ 0.68 ×10 5 (cm 4 )"},
+                           "K  ＝ 2.0 (kgf/cm3)", "K ＝ 2.0 (kgf/cm3)　K ＝ 2.0 (kgf/cm3)", "E ＝ 2.0×105(kgf/cm2)",
+                           "b ＝ 30.0 (cm)　h ＝ 30.0 (cm)　I ＝ 0.68×105(cm4)　β ＝ 0.0058", "K  ＝ 2.0 (kgf/cm 3 )",
+                           "K ＝ 2.0 (kgf/cm 3 )　K ＝ 2.0 (kgf/cm 3 )", "E ＝ 2.0 ×10 5 (kgf/cm 2 )",
+                           "b ＝ 30.0 (cm ) 　h ＝ 30.0 (cm ) 　I ＝ 0.68 ×10 5 (cm 4 ) 　β ＝ 0.0058"},
                           {true, "地盤反力係数　K ＝ 2.0 ×104kN/m3", "弾性係数　E ＝ 2.0 ×107kN/m2",
-                           "K ＝ 2.0 ×104kN/m3", "K ＝ 20000 kN/m3　(0.3)　K ＝ 20000 kN/m3",
-                           "K  ＝ 2.0 ×10 4 (kN/m 3 )", "K ＝ 20000 (kN/m 3 ) 　K ＝ 20000 (kN/m 3 )",
-                           "E ＝ 2.0 ×10 7 (kN/m 2 )", "b ＝ 0.300 (m ) 　h ＝ 0.300 (m ) 　I ＝ 0.68 ×10 -3 (m 4 )"}};
+                           "K  ＝ 2.0 ×104(kN/m3)", "K ＝ 20000 (kN/m3)　K ＝ 20000 (kN/m3)", "E ＝ 2.0×107(kN/m2)",
+                           "b ＝ 0.300 (m)　h ＝ 0.300 (m)　I ＝ 0.68×10-3(m4)　β ＝ 0.58", "K  ＝ 2.0 ×10 4 (kN/m 3 )",
+                           "K ＝ 20000 (kN/m 3 )　K ＝ 20000 (kN/m 3 )", "E ＝ 2.0 ×10 7 (kN/m 2 )",
+                           "b ＝ 0.300 (m ) 　h ＝ 0.300 (m ) 　I ＝ 0.68 ×10 -3 (m 4 ) 　β ＝ 0.58"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.si ? "SI" : "gravitational");
         CalculatedCrib c;
@@ -1466,7 +1550,7 @@ TEST(CribWordReportCalculated, ElasticFloorSummaryStatesTheConstantsInTheUnitsOf
             rec.HariDan = 2.0f;
             rec.KajuuBuntan = 0;
         });
-        ExpectInOrder(c.Word(), {k.k, k.e, "(4) 地盤反力係数　K", k.groundK, k.e, k.derivedK});
+        ExpectInOrder(c.Word(), {k.k, k.e, "(1) 地盤反力係数", k.groundK, k.derivedK, k.groundE, k.section});
         // The printed summary names the same unit (it printed kN/m).
         const std::vector<std::string> printed = c.Printed();
         const auto line = std::find_if(printed.begin(), printed.end(), [](const std::string& l) {
@@ -1492,15 +1576,21 @@ TEST(CribWordReportCalculated, JointChapterStatesTheStressesInTheUnitsOfTheCase)
 {
     struct Case {
         bool si;
-        const char* stresses;
+        const char *stresses, *bond, *length;
     };
-    const Case cases[] = {{false, "鉄筋径　φ ＝ 16 mm　σsa ＝ 1800.0 kgf/cm2　τoa ＝ 14.00 kgf/cm2"},
-                          {true, "鉄筋径　φ ＝ 16 mm　σsa ＝ 180.0 N/mm2　τoa ＝ 1.40 N/mm2"}};
+    // D16 is 15.9 mm across: ℓd = 1800×15.9／(4×14.00) = 511.1 -> 512 mm
+    // (180.0 and 1.40 in SI alike).
+    const Case cases[] = {{false, "鉄筋の許容引張応力度　σsa ＝ 1800.0 (kgf/cm2)　鉄筋径　φ ＝ 15.9 mm",
+                           "鉄筋とコンクリートの許容付着応力度　τoa ＝ 14.00 (kgf/cm2)",
+                           "重ね継手長　ℓd ＝ σsa・φ／(4・τoa) ＝ 1800.0×15.9／(4×14.00) ＝ 512 mm"},
+                          {true, "鉄筋の許容引張応力度　σsa ＝ 180.0 (N/mm2)　鉄筋径　φ ＝ 15.9 mm",
+                           "鉄筋とコンクリートの許容付着応力度　τoa ＝ 1.40 (N/mm2)",
+                           "重ね継手長　ℓd ＝ σsa・φ／(4・τoa) ＝ 180.0×15.9／(4×1.40) ＝ 512 mm"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.si ? "SI" : "gravitational");
         CalculatedCrib c;
         handcheckedcrib::RunAllowableStress(c.lib, k.si);
-        ExpectInOrder(c.Word(), {"7.　鉄筋の継手", k.stresses, "重ね継手長　ld ＝ 512 mm"});
+        ExpectInOrder(c.Word(), {"7.　鉄筋の継手", k.bond, k.stresses, k.length});
     }
 }
 
@@ -1526,16 +1616,17 @@ TEST(CribWordReportCalculated, ElasticFloorReducedMomentWorksOutOnThePage)
         rec.MmaxHosei = 1;
         rec.MmaxHoseiLimit = 0;
     });
-    ExpectInOrder(c.Word(),
-                  {"p ＝ 10.000 tf　β ＝ 0.58 m-1", "Mmax ＝ p／(4β) ＝ 10.000／(4×0.58) ＝ 4.310 tf･m",
-                   "アンカー頭部の支圧板の幅を考慮して曲げモーメントを低減する。", "梁高　h ＝ 300 mm ＝ 0.300 m",
-                   "ΔM ＝ p・h／8 ＝ 10.000×0.300／8 ＝ 0.375 tf･m",
-                   "M'max ＝ Mmax － ΔM ＝ 4.310 － 0.375 ＝ 3.935 tf･m", "Smax ＝ 4.566 tf",
-                   // The governing forces of both directions.
-                   "M'max ＝ 3.935 tf･m", "Smax ＝ 4.566 tf",
-                   // The section check.
-                   "M'max ＝ 3.935 tf･m (×105 kgf･cm)", "b ＝ 30.0　d ＝ 22.0　Smax ＝ 4.566 tf (×103 kgf)　j ＝ 0.868",
-                   "Smax ＝ 4.566 tf (×103 kgf)"});
+    ExpectInOrder(c.Word(), {"p ＝ 10.000 (tf)　β ＝ 0.58 m-1", "Mmax ＝ p／(4β) ＝ 10.000／(4×0.58) ＝ 4.310 (tf･m)",
+                             "アンカー頭部の支圧板の幅を考慮して曲げモーメントを低減する。",
+                             "梁高　h ＝ 300 mm ＝ 0.300 m", "ΔM ＝ p・h／8 ＝ 10.000×0.300／8 ＝ 0.375 (tf･m)",
+                             "M'max ＝ Mmax － ΔM ＝ 4.310－0.375 ＝ 3.935 (tf･m)", "βx ＝ 0.58×0.150 ＝ 0.087",
+                             "Smax ＝ p／2・e-βx・cos βx ＝ 10.000／2×e-0.087×cos 0.087 ＝ 4.566 (tf)",
+                             // The governing forces of both directions.
+                             "M'max ＝ 3.935 (tf･m)", "Smax ＝ 4.566 (tf)",
+                             // The section check.
+                             "M'max ＝ 3.935 (tf･m)（＝ 3.935×105(kgf･cm)）",
+                             "b ＝ 30.0 (cm)　d ＝ 22.0 (cm)　j ＝ 0.868 　Smax ＝ 4.566 (tf)（＝ 4.566×103(kgf)）",
+                             "τc ＝ Smax／(b・d) ＝ 4.566×103／(30.0×22.0) ＝ 6.920 (kgf/cm2)"});
 }
 
 } // namespace

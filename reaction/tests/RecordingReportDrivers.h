@@ -8,7 +8,8 @@
 //               "unit <name>=<value> [gravity|si]", "text <name>=<text>",
 //               "label <name>", "ell <name>", "image <name>=<file>"
 //   Word:       "template <file>", "wnum <name>=<value> [pic]", "wnumall ...",
-//               "wfield <name>=<text>", "wfieldall ...", "picture <name>=<file>",
+//               "wfield <name>=<text>", "wfieldall ...", "wnumboth ...", "wfieldboth ...",
+//               "picture <name>=<file>",
 //               "label <placeholder>=<text>", "newpage", "block <mode>",
 //               "pagenumbers <first> <mode>"
 //   chapter:    "section chapter=<ChapterNo> haikin=<> buntan=<> danmen=<> width=<mm>"
@@ -119,6 +120,10 @@ public:
     void SetWordFieldAll(std::string_view name, std::string_view text) override
     {
         log_.push_back("wfieldall " + std::string(name) + "=" + std::string(text));
+    }
+    void SetWordFieldBoth(std::string_view name, std::string_view text) override
+    {
+        log_.push_back("wfieldboth " + std::string(name) + "=" + std::string(text));
     }
     void SetWordPicture(std::string_view name, const std::string& pictureFile, double, double) override
     {

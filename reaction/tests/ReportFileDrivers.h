@@ -12,10 +12,12 @@
 #include "platform/reports/engine/ReportControl.h"
 #include "platform/reports/engine/ReportImageStore.h"
 #include "reaction/engine/reports/PageFormReport.h"
+#include "reaction/engine/reports/ReportFigure.h"
 #include "reaction/engine/reports/WordReport.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -75,10 +77,16 @@ public:
     {
         SetTextField(name, vb::Format(value, picture));
     }
+    // The run's unit system when the test gives it (1 gravitational, 2 SI):
+    // then each value takes its system's picture, as the report's own driver
+    // does; else both are written, the gravitational one last.
+    std::int16_t printUnit = 0;
     void SetUnitNumField(std::string_view name, double value, std::string_view gravity, std::string_view si) override
     {
-        SetNumField(name, value, si);
-        SetNumField(name, value, gravity);
+        if (printUnit != 1)
+            SetNumField(name, value, si);
+        if (printUnit != 2)
+            SetNumField(name, value, gravity);
     }
     void SetUnitNumFieldRound(std::string_view name, double& value, std::string_view gravity,
                               std::string_view si) override
@@ -130,6 +138,7 @@ public:
             {"（tf・m）", {"(tf･m)", "(kN･m)"}},
             {"（tf）", {"(tf)", "(kN)"}},
             {"（kgf）", {"(kgf)", "(N)"}},
+            {"（kgf・cm）", {"(kgf･cm)", "(N･mm)"}},
             {"tf／m", {"tf/m", "kN/m"}}};
         const auto label = labels.find(name);
         if (label == labels.end()) {
@@ -199,6 +208,20 @@ public:
     {
         SetWordNumAll(name, value, picture);
     }
+    // As SetWordNumBoth: a fault only when the page has neither form.
+    void SetWordFieldBoth(std::string_view name, std::string_view text) override
+    {
+        const std::string single = "#" + std::string(name) + "#";
+        const std::string numbered = "#" + std::string(name) + "_*#";
+        const long first = out_.ReplaceField(single, text, false);
+        const long all = out_.ReplaceField(numbered, text, true);
+        if (first == 0 && all == 0)
+            faults.push_back(current_ + ": no placeholder " + single + " or " + numbered);
+        if (first != 0)
+            written[current_].insert(single);
+        if (all != 0)
+            written[current_].insert(numbered);
+    }
     void SetWordField(std::string_view name, std::string_view text) override
     {
         Replace("#" + std::string(name) + "#", text, false);
@@ -238,6 +261,23 @@ class KeepDocument : public docx::DocumentDelivery {
 public:
     Result Deliver(std::string_view, const std::string&) override { return {}; }
 };
+
+// Draws every figure a report run makes from the case as one shipped
+// picture, so that the forms' figure fields are written as in a run of the
+// program.
+class StandInFigures : public ReportFigureSink {
+public:
+    std::string PictureFile(const ReportFigure&, std::string_view) override
+    {
+        return (SourceData() / "Form" / "PlateS.png").string();
+    }
+};
+
+inline ReportFigureSink* StandInFigureSink()
+{
+    static StandInFigures figures;
+    return &figures;
+}
 
 // A control that draws the shipped forms into a kept image file.
 inline void StartFormControl(reports::ReportControl& control, const std::string& imageFile,

@@ -32,25 +32,36 @@ def is_text(name):
         and "縮" not in name or name.startswith("米印") or name.endswith("ス間隔") or name.endswith("ス間隔単位")
 
 
+def width(name):
+    # A bar's name ("D16") and its count stand close to the "×" and "本"
+    # around them ("D16 × 4 本").
+    if name.endswith("鉄筋径"):
+        return 5
+    if name.endswith("本数"):
+        return 3
+    return WIDTH.get(name, 8 if is_text(name) else None)
+
+
 class F(forms.F):
     def __init__(self, name, k="one"):
-        super().__init__(name, name, k, WIDTH.get(name, 8 if is_text(name) else None), is_text(name))
+        super().__init__(name, name, k, width(name), is_text(name))
 
 
 # The units: the page form has a unit-label field, which the page driver
 # fills by the report's unit system; Word has a placeholder of the unit's
 # kind ("#単位応力_1#"), which the Word writer fills the same way. An
 # exponent follows the unit as it stands.
-def unit(gravity, si, word, bracketed=False):
+def unit(gravity, si, word, bracketed=False, align=None):
     if bracketed:
         word_items = [WordOnly("("), WordOnly(F(word, "all")), WordOnly(")")]
     else:
         word_items = [WordOnly(F(word, "all"))]
-    return word_items + [FormOnly(U(gravity, si))]
+    return word_items + [FormOnly(U(gravity, si, align=align))]
 
 
 def STRESS():
-    return unit("（kgf／cm", "(N/mm", "単位応力") + [S("2"), ")"]
+    # Against its exponent ("N/mm²"), whichever unit system fills it.
+    return unit("（kgf／cm", "(N/mm", "単位応力", align="right") + [S("2"), ")"]
 
 
 def FORCE_M():
@@ -63,7 +74,7 @@ def FORCE_S():
 
 def AREA():
     # The area's unit is the length's, squared.
-    return [WordOnly("("), WordOnly(F("単位長", "all")), FormOnly(U("（cm", "(mm")), S("2"), ")"]
+    return [WordOnly("("), WordOnly(F("単位長", "all")), FormOnly(U("（cm", "(mm", align="right")), S("2"), ")"]
 
 TITLE = Page("Title", "", [
     [F("タイトル")],
@@ -101,13 +112,15 @@ def forces_lines(prefix, label, double):
     ]
 
 
-def forces_page(name, per_direction):
+def forces_page(name, per_direction, double=True):
+    # A single reinforcement has no compression bars: its pages leave out
+    # As' rather than print its unit without a value.
     lines = [heading("最大断面力と必要鉄筋量")]
     if per_direction:
-        lines += forces_lines("縦", "縦梁　", True) + forces_lines("横", "横梁　", True)
-        lines += forces_lines("", "負担方向　", True)
+        lines += forces_lines("縦", "縦梁　", double) + forces_lines("横", "横梁　", double)
+        lines += forces_lines("", "負担方向　", double)
     else:
-        lines += forces_lines("", "", True)
+        lines += forces_lines("", "", double)
     return Page(name, "", lines, row=400 if per_direction else 620)
 
 
@@ -151,6 +164,7 @@ def stresses_page(name, per_direction, double):
 PAGES = [
     TITLE, F100_2,
     forces_page("F100_3_1", True), forces_page("F100_3_2", False),
+    forces_page("F100_3_3", True, False), forces_page("F100_3_4", False, False),
     stresses_page("F100_4_1", True, False), stresses_page("F100_4_2", False, False),
     stresses_page("F100_4_3", True, True), stresses_page("F100_4_4", False, True),
 ]

@@ -51,10 +51,21 @@ H = forms.heading
 SETSU = T("節", 4)
 
 
+# The chapter number in a heading: one full-width digit, the heading's text
+# right after it.
+HSETSU = T("節", 2)
+
+
+def wide(text):
+    """The page forms' full-width digits and point ("．１" for ".1")."""
+    return "".join(chr(0xFF10 + int(c)) if c.isdigit() else "．" if c == "." else c for c in text)
+
+
 def numbered(rest, placeholder="#節#"):
-    """A section heading under the chapter number: in Word the number and
-    the section stand together ("5.1　…"), as in the other chapters."""
-    return [FO(SETSU), FO(rest), WO(placeholder + rest)]
+    """A section heading under the chapter number, in the headings' face as
+    in the other chapters: "５．１　…" on the page forms, in Word the number
+    and the section together ("5.1　…")."""
+    return H([FO(HSETSU), FO(wide(rest)), WO(placeholder + rest)])
 
 ELL = FO(T("エル", 2))
 LONG = 94  # a text field across the sheet
@@ -70,12 +81,19 @@ def sentence(name, word_text, lines=2):
 # with the chapter's own heading, so that its sections 4.1, 4.2 … follow
 # the chapter 4 they belong to (the number is set once; the page form
 # repeats it in its copy, Word in the numbered placeholder).
+# The height of the section's drawing (hundredths of a millimetre; the
+# writer draws it 150 × 42 mm).
+SECTION_FIGURE = 4300
+
 N15S01_1 = Page("N15S01_1", "", [
-    [FO(SETSU), FO("．断面の性能照査"), WO("#節#.　断面の性能照査")],
+    H([FO(HSETSU), FO("．断面の性能照査"), WO("#節#.　断面の性能照査")]),
     numbered(".1　設計条件", "#節_1#"),
     H("(1) 断面"),
     ["梁幅 b ＝", F("b"), "mm　梁高 h ＝", F("h"), "mm　有効高 d ＝", F("d"), "mm"],
     ["箱抜き径 D1 ＝", F("D1"), "mm"],
+    # The section with its bars, drawn from the case, in the room the sheet
+    # leaves above the stirrups' block.
+    Img("SectionFigure", None, SECTION_FIGURE, width=15000),
     H("(2) 枠材"),
     [FO(T("Title_fck", 60)), WO("#Wakuzai#の設計基準強度(圧縮強度の特性値)"), "f'ck ＝", F("fck"), "N/mm", S("2")],
     [FO(T("Title_Ec", 60)), WO("ヤング係数"), "Ec ＝", F("Ec"), "kN/mm", S("2")],
@@ -164,8 +182,8 @@ N15S05_OUT = Page("N15S05_OUT", "", [
 
 N15S06 = Page("N15S06", "", [
     numbered(".5　終局限界状態（せん断）"),
-    [FO(T("Dai1", 60)), WO("(1) #Wakuzai#が負担する設計せん断耐力")],
-    [FO(T("WakuZai", 80)), FO(SOEJI("SoejiMor")), FO(SOEJI("SoejiCon")), WO("Vcd は、以下のように計算できる。")],
+    H(["(1) ", FO(T("Dai1", 40)), WO("#Wakuzai#が負担する設計せん断耐力")]),
+    [FO(T("WakuZai", 80)), WO("Vcd は、以下のように計算できる。")],
     [FO(T("Title_fvcd", 40)), WO("せん断強度"), "fvcd ＝ 0.20(f'cd)", S("1/3"), "＝", F("fvcdCalc"),
      T("f", 4), SOEJI("Soeji"), T("fvcdAns", 8)],
     ["f'cd ＝", F("fcd"), "N/mm", S("2"), "　fvcd ＝", F("fvcd"), "N/mm", S("2")],
@@ -192,27 +210,26 @@ N15S07_1False = Page("N15S07_1False", "", [
 
 N15S07_2 = Page("N15S07_2", "", [
     H("(3) 設計せん断耐力"),
-    ["設計せん断耐力 Vyd"],
-    [FO(T("Bun", LONG, 2)), WO("は、#Wakuzai#が負担する設計せん断耐力に、せん断補強筋が負担する設計せん断耐力を合わせたものである。")],
+    [FO(T("Bun", LONG, 2)), WO("設計せん断耐力 Vyd は、#Wakuzai#が負担する設計せん断耐力に、せん断補強筋が負担する設計せん断耐力を合わせたものである。")],
     ["Vyd ＝ Vcd ＋ Vsd ＝", F("Vcd"), "＋", F("Vsd"), "＝", F("Vyd"), "kN"],
 ])
 
 N15S08_1True = Page("N15S08_1True", "", [
-    [FO(T("Dai1", 60)), WO("(4) #Wakuzai#腹部の設計斜め圧縮破壊耐力の検討")],
+    H(["(4) ", FO(T("Dai1", 48)), WO("#Wakuzai#腹部の設計斜め圧縮破壊耐力の検討")]),
     sentence("Bun", ["設計せん断耐力が、腹部の設計斜め圧縮破壊耐力以下となることを確認する。"], 3),
-    [FO(T("Wakuzai", 80)), FO(SOEJI("SoejiMor")), FO(SOEJI("SoejiCon")), WO("Vwcd は、以下のように計算できる。")],
+    [FO(T("Wakuzai", 80)), WO("Vwcd は、以下のように計算できる。")],
     [FO(T("Title_wcd", 40)), WO("腹部の設計斜め圧縮強度"), "fwcd"],
     [FO(T("Title_fwcd", 40)), WO("fwcd"), "＝ 1.25(f'cd)", S("1/2"), "＝", F("fwcdCalc"), T("f", 4),
      SOEJI("Soeji"), T("fwcdAns", 8)],
     ["f'cd ＝", F("fcd"), "N/mm", S("2"), "　fwcd ＝", F("fwcd"), "N/mm", S("2")],
     ["b ＝", F("b"), "mm　d ＝", F("d"), "mm　γb ＝", F("Gammab")],
     ["Vwcd ＝ fwcd･b･d／γb ＝", F("Vwcd"), "kN"],
-    ["Vyd ＝", F("Vyd"), T("Fugou", 2), FO("Vwcd ＝"), FO(F("Vwcd")), WO("Vwcd")],
+    ["Vyd ＝", F("Vyd"), "kN", T("Fugou", 2), FO("Vwcd ＝"), FO(F("Vwcd")), FO("kN"), WO("Vwcd")],
     [T("Hantei", LONG)],
 ])
 
 N15S08_1False = Page("N15S08_1False", "", [
-    [FO(T("Title", 60)), WO("(4) #Wakuzai#腹部の設計斜め圧縮破壊耐力の検討")],
+    H(["(4) ", FO(T("Title", 48)), WO("#Wakuzai#腹部の設計斜め圧縮破壊耐力の検討")]),
     [FO(T("Bun", LONG)), WO("せん断補強筋を配置しないので、この検討は省略する。")],
 ])
 
@@ -254,14 +271,17 @@ N15S10 = Page("N15S10", "", [
 
 N15S11 = Page("N15S11", "", [
     numbered(".7　使用限界状態（せん断ひび割れ）"),
-    [FO(T("Dai1", 60)), WO("(1) #Wakuzai#が負担する設計せん断耐力")],
-    [FO(T("Title_Vcd", 80)), FO(SOEJI("SoejiMor")), FO(SOEJI("SoejiCon")), WO("Vcd は、以下のように計算できる。")],
-    [FO(T("Title_fcd", 40)), WO("設計圧縮強度"), "f'cd ＝ f'ck／γc ＝", F("fck"), "／", F("Gammac"), "＝", F("fcd"),
+    H(["(1) ", FO(T("Dai1", 40)), WO("#Wakuzai#が負担する設計せん断耐力")]),
+    [FO(T("Title_Vcd", 80)), WO("Vcd は、以下のように計算できる。")],
+    # The material's titles as wide as the longest ("コンクリートの設計圧縮強度"),
+    # so that each formula and its value stay on the title's line.
+    [FO(T("Title_fcd", 27)), WO("設計圧縮強度"), "f'cd ＝ f'ck／γc ＝", F("fck"), "／", F("Gammac"), "＝", F("fcd"),
      "N/mm", S("2")],
-    [FO(T("Title_fvcd", 40)), WO("せん断強度"), "fvcd ＝", F("fvcdCalc"), T("f", 4), SOEJI("Soeji"), T("fvcdAns", 8),
-     "　fvcd ＝", F("fvcd")],
-    ["βd ＝", FO(F("Betad")), WO(F("betad")), "　βp ＝", FO(F("Betap")), WO(F("betap")), "　b ＝", F("b"),
-     "mm　d ＝", F("d"), "mm　γb ＝", F("Gammab")],
+    [FO(T("Title_fvcd", 27)), WO("せん断強度"), "fvcd ＝ 0.20(f'cd)", S("1/3"), "＝", F("fvcdCalc"), T("f", 4),
+     SOEJI("Soeji"), T("fvcdAns", 8)],
+    ["fvcd ＝", F("fvcd"), "N/mm", S("2"), "　βd ＝", FO(F("Betad")), WO(F("betad")), "　βp ＝", FO(F("Betap")),
+     WO(F("betap"))],
+    ["b ＝", F("b"), "mm　d ＝", F("d"), "mm　γb ＝", F("Gammab")],
     ["Vcd ＝ βd･βp･fvcd･b･d／γb ＝", F("Vcd"), "kN"],
 ])
 
@@ -275,7 +295,8 @@ N15S11_Mor = Page("N15S11_Mor", "", [
 
 N15S11_VHantei = Page("N15S11_VHantei", "", [
     ["Vd ＝", F("Vd"), "kN", T("Fugou", 2), "0.7Vcd ＝ 0.7×", F("Vcd"), "＝", F("7Vcd"), "kN"],
-    ["よって、せん断ひび割れの検討", FO(T("Hantei1", 16)), WO(T("Hantei", 16))],
+    # The verdict goes on the sentence ("…の検討が必要である。").
+    ["よって、せん断ひび割れの検討", FO(T("Hantei1", 16)), WO(forms.F("Hantei", width=16, text=True, joined=True))],
 ])
 
 N15S11_True = Page("N15S11_True", "", [

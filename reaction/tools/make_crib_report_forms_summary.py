@@ -34,6 +34,11 @@ def T(name, width=None, k="one"):
     return F(name, k=k, width=width, text=True)
 
 
+# The heights the report stacks the dimension pages in (the next block
+# follows that far below the title block).
+DIMENSION_HEIGHTS = {"F100_1T_1": 8250, "F100_1T_2": 7000, "F100_1T_3": 9550, "F100_1T_4": 7650}
+
+
 def dimension_page(name, continuous, double, per_direction):
     # Word names the unit by its kind, filled for the report's unit system.
     lines = [["設計アンカー力　Td ＝", F("Td"), FO(U("tf", "kN")), WO(T("単位力字", 4, k="all"))]]
@@ -64,6 +69,12 @@ def dimension_page(name, continuous, double, per_direction):
         lines.append(["地盤反力係数　K ＝", F("K"), T("フィールド", 4), forms.SF("乗", width=2, text=True), *modulus,
                       S("3")])
         lines.append(["弾性係数　E ＝", F("E"), "×10", forms.SF("Eべき乗", width=2, text=True), *modulus, S("2")])
+    if continuous:
+        # The frame in plan with its supports, drawn by the report from the
+        # case, in the room the block leaves under the dimensions (the
+        # elastic foundation's block has none).
+        used = 1000 + len(lines) * forms.ROW
+        lines.append(forms.Img("FrameFigure", "FrameFigure", DIMENSION_HEIGHTS[name] - used - 100))
     return Page(name, "設計条件", lines)
 
 
@@ -97,8 +108,16 @@ F100_5_2 = Page("F100_5_2", "安全係数と設計断面力", [
     ["材料係数　", FO(T("Title_Gammac", 20)), WO(T("Wakuzai", 20, k="all")), "　γc ＝", F("Gammac1"), "／",
      F("Gammac2")],
     ["材料係数　鉄筋　γs ＝", F("Gammas1"), "／", WO(F("Gammas2", text=True)), FO("－")],
-    ["部材係数　", FO(T("Title_Gammab", 50)), WO(T("Wakuzai", 20, k="all")), WO("が負担するせん断耐力")],
-    ["　γb ＝", F("Gammab1"), F("Gammab2"), F("Gammab3"), F("Gammab4"), F("Gammab5")],
+    # Each member factor by the capacity it divides (the five stood on one
+    # line without their names). In Word the material's name runs into the
+    # words after it.
+    ["部材係数"],
+    ["　曲げ・軸耐力　γb ＝", F("Gammab1")],
+    ["　", FO(T("Title_Gammab", 50)), WO(forms.F("Wakuzai", k="all", width=20, text=True, tight=True)),
+     WO("が負担するせん断耐力"), "　γb ＝", F("Gammab2")],
+    ["　せん断補強筋が負担するせん断耐力　γb ＝", F("Gammab3")],
+    ["　斜め圧縮破壊耐力　γb ＝", F("Gammab4")],
+    ["　使用限界状態（せん断ひび割れ）　γb ＝", F("Gammab5")],
     ["構造解析係数　γa ＝", F("Gammaa1"), "／", F("Gammaa2")],
     ["作用係数　γf ＝", F("Gammaf1"), "／", F("Gammaf2")],
     ["構造物係数　γi ＝", F("Gammai1"), "／", F("Gammai2")],

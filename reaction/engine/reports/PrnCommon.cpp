@@ -120,6 +120,10 @@ bool BothDirectionLayout(const CommonPagesValues& v)
 
 std::string SectionForcesPage(const CommonPagesValues& v)
 {
+    // Single reinforcement has pages without the compression bars' As'
+    // (it would stand as a unit without a value).
+    if (v.Haikin != 2)
+        return v.Danmen == 2 ? "F100_3_3" : "F100_3_4";
     return v.Danmen == 2 ? "F100_3_1" : "F100_3_2";
 }
 

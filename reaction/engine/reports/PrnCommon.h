@@ -53,7 +53,7 @@ struct CommonPagesValues {
 bool BothDirectionLayout(const CommonPagesValues& v);
 
 // The page names by the selectors.
-std::string SectionForcesPage(const CommonPagesValues& v); // "F100_3_1" / "F100_3_2"
+std::string SectionForcesPage(const CommonPagesValues& v); // "F100_3_1" .. "F100_3_4"
 std::string StressesPage(const CommonPagesValues& v);      // "F100_4_1" ... "F100_4_4"
 
 // One field of a common page as both targets write it.

@@ -2,6 +2,7 @@
 
 #include "common/vbformat.h"
 #include "reaction/engine/ProjectFormat.h"
+#include "reaction/engine/reports/CribFigures.h"
 
 #include <algorithm>
 #include <charconv>
@@ -231,12 +232,15 @@ long WriteF100_1(CribRun& run, long position)
     const bool doubleBars = s.Type_Haikin == 1;
     const char* page = nullptr;
     long height = 0;
+    double figureHeight = 0; // mm, the room under the dimensions
     if (s.Kouzou == 0) {
         static constexpr const char* kPages[2][2] = {{"F100_1T_2", "F100_1T_1"}, {"F100_1T_4", "F100_1T_3"}};
         static constexpr long kHeights[2][2] = {{7000, 8250}, {7650, 9550}};
+        static constexpr double kFigures[2][2] = {{33.2, 39.5}, {39.7, 52.5}};
         const int danmen = s.Type_Danmen == 1 ? 1 : 0;
         page = kPages[doubleBars ? 1 : 0][danmen];
         height = kHeights[doubleBars ? 1 : 0][danmen];
+        figureHeight = kFigures[doubleBars ? 1 : 0][danmen];
     } else {
         page = doubleBars ? "F100_1S_2" : "F100_1S_1";
         height = doubleBars ? 6350 : 5750;
@@ -284,6 +288,27 @@ long WriteF100_1(CribRun& run, long position)
         out.SetNumField("E", v.HariDan, "#0.0");
         out.SetTextField("Eべき乗", gravity ? "5" : "7");
         out.SetUnitLabelField("kgf／cm1"); // kgf/cm3, kgf/cm2 or kN/m3, kN/m2
+    }
+    if (continuous) {
+        FrameFigureValues f;
+        f.Spans1 = v.Spans[1];
+        f.Spans2 = v.Spans[2];
+        f.L1 = v.SpanLength[1];
+        f.L2 = v.SpanLength[2];
+        f.La1 = v.La[1];
+        f.Lb1 = v.Lb[1];
+        f.La2 = v.La[2];
+        f.Lb2 = v.Lb[2];
+        f.B1 = v.B[1];
+        f.B2 = v.B[2];
+        if (s.Type_Danmen != 1) {
+            const auto k = static_cast<std::size_t>(s.Buntan >= 0 && s.Buntan <= 2 ? s.Buntan : 0);
+            f.H = v.H[k];
+            f.B = v.B[k];
+            f.D = v.D[k];
+            f.DDash = doubleBars ? v.Dc[k] : 0;
+        }
+        SetFigureField(out, run.State, "FrameFigure", FrameFigure(f, 150, figureHeight));
     }
     out.SetEllField("エル");
     out.EndPage(0);

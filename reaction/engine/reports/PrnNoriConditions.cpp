@@ -1,5 +1,10 @@
 #include "reaction/engine/reports/PrnNoriConditions.h"
 
+#include "common/vb.h"
+#include "common/vbformat.h"
+#include "reaction/engine/HanDefaults.h"
+#include "reaction/engine/reports/CribFigures.h"
+
 #include <array>
 #include <string>
 
@@ -70,6 +75,28 @@ void Verdict(NoriChapterContext& c, double value, double limit)
 double TdPrinted(const NoriChapterValues& v)
 {
     return v.Hosei == 0 ? v.Td : v.TdDash;
+}
+
+LoadFigureValues LoadFigureOf(const NoriChapterValues& v)
+{
+    LoadFigureValues f;
+    f.Kouzou = v.Kouzou;
+    f.Buntan = v.Buntan;
+    f.TypeW = v.Type_w;
+    f.TypeLh = v.Type_lh;
+    f.TypeLw = v.Type_lw;
+    f.KajuuBuntan = v.KajuuBuntan;
+    f.Spans1 = v.Spans[1];
+    f.Spans2 = v.Spans[2];
+    f.L1 = v.L[1];
+    f.L2 = v.L[2];
+    f.La1 = v.La[1];
+    f.Lb1 = v.Lb[1];
+    f.La2 = v.La[2];
+    f.Lb2 = v.Lb[2];
+    f.Lh = v.Lh;
+    f.Lw = v.Lw;
+    return f;
 }
 
 void LoadSharing(NoriChapterContext& c)
@@ -220,8 +247,11 @@ void Write142(NoriChapterContext& c, int d)
     const std::string n = std::to_string(d);
     c.Rtn.SetUnitNumField("Smax" + n, v.Smax[d], kG, kS);
     c.Rtn.SetUnitNumField("Mmax" + n, v.Mmax[d], kG, kS);
+    // With two spans or more the page works the moments by the coefficients;
+    // with fewer, out of the overhangs and the one span.
     std::int16_t direction = static_cast<std::int16_t>(d);
-    SetBeamCoefficients(c, direction);
+    if (spans >= 2)
+        SetBeamCoefficients(c, direction);
     c.Rtn.SetUnitLabelField("（tf／m）"); // the load's unit
     c.Rtn.SetUnitLabelField("（tf）");
     c.Rtn.SetUnitLabelField("（tf・m）");
@@ -233,6 +263,16 @@ void Write142(NoriChapterContext& c, int d)
 
 using namespace nori_conditions_detail;
 
+std::string GroundPressureRounding(bool gravitational)
+{
+    return gravitational ? "小数第２位以下を切り上げる。）" : "小数点以下を切り上げる。）";
+}
+
+double BetaX(double betaPerMetre, double x)
+{
+    return vb::Val(vb::Format(betaPerMetre, "##0.00")) * x;
+}
+
 void SetTdLabel(NoriChapterContext& c)
 {
     c.Rtn.SetTextField("Td名", c.Values.Hosei == 0 ? "Td" : "Td'");
@@ -241,6 +281,13 @@ void SetTdLabel(NoriChapterContext& c)
 void SetMmaxLabel(NoriChapterContext& c)
 {
     c.Rtn.SetTextField("Mmax名", c.Values.MmaxHosei == 1 ? "M'max" : "Mmax");
+}
+
+std::string CalculatedMember(const std::string& bodyName, int typeHan)
+{
+    if (typeHan != 0 && typeHan != 1)
+        return bodyName;
+    return bodyName + "（" + BodyTypeNames()[static_cast<std::size_t>(typeHan)] + "）";
 }
 
 void Write111(NoriChapterContext& c)
@@ -263,10 +310,12 @@ void Write111(NoriChapterContext& c)
     }
     Start(c, page);
     c.Rtn.SetTextField("枠1", c.State.BodyName + "工の設計計算");
-    c.Rtn.SetTextField("枠2", c.State.BodyName);
+    c.Rtn.SetTextField("部材名", CalculatedMember(c.State.BodyName, v.Type_Han));
     LoadSharing(c);
     if (v.Kouzou == 0 && v.Buntan == 0 && (v.Type_w == 0 || v.Type_w == 1))
         c.Rtn.SetEllField("エル");
+    // The load's way to the beams, drawn in the room above the design method.
+    SetFigureField(c.Rtn, c.State, "LoadFigure", LoadFigure(LoadFigureOf(v), 150, page == "N111_1" ? 69 : 46));
     c.Rtn.EndPage(0);
     Write113(c, at);
     c.Rtn.PageBreak();
@@ -345,6 +394,9 @@ void Write123(NoriChapterContext& c)
     const std::string& w = v.FrameMaterial;
     // The materials are the last section of the shape chapter.
     StartInChapter(c, "N123");
+    // After the anchor force and the shape (2.1, 2.2): the crib frame's
+    // pages and the cross block's own printed pages both have the two.
+    c.Rtn.SetTextField("小節", "３");
     c.Rtn.SetTextField("Titleσck", w + "の設計基準強度");
     c.Rtn.SetTextField("Titleσca", w + "の許容圧縮応力度");
     c.Rtn.SetTextField("Titleτca", w + "の許容せん断応力度");
@@ -426,12 +478,18 @@ void Write131(NoriChapterContext& c)
             length = v.L[d] > 0 ? v.L[d] : v.La[d] + v.Lb[d];
         c.Rtn.SetNumField("l" + std::to_string(d), length, "0.00");
     }
-    c.Rtn.SetNumField("b1", v.B[1] / 1000.0, "0.000");
-    c.Rtn.SetNumField("b2", v.B[2] / 1000.0, "0.000");
+    // One section works its area with b, a section per direction with b1
+    // and b2.
+    if (v.Type_Danmen == 0) {
+        c.Rtn.SetNumField("b", v.B[SectionDirection(c, 0)] / 1000.0, "0.000");
+    } else {
+        c.Rtn.SetNumField("b1", v.B[1] / 1000.0, "0.000");
+        c.Rtn.SetNumField("b2", v.B[2] / 1000.0, "0.000");
+    }
     c.Rtn.SetNumField("A", v.Sekimen, "#0.00");
-    c.Rtn.SetNumField("b", v.B[SectionDirection(c, 0)] / 1000.0, "0.000");
     c.Rtn.SetUnitNumField("Td", TdPrinted(v), "##0.00", "###0.0");
     c.Rtn.SetUnitNumField("q", v.Q, "##0.0", "###0");
+    c.Rtn.SetTextField("q丸め", GroundPressureRounding(Gravitational(c)));
     Verdict(c, v.Q, v.Siji);
     SetTdLabel(c);
     c.Rtn.SetUnitLabelField("（tf／m");
@@ -454,14 +512,17 @@ void Write141(NoriChapterContext& c)
     }
     Start(c, "N" + name);
     Chapter(c);
-    // One field for the whole sentence, so that it prints as it reads.
-    c.Rtn.SetTextField("枠1", "　" + c.State.BodyName + "に作用する荷重（" + c.State.BodyName + "）");
+    // The body's name ends its line ("荷重の作用する部材：のり枠").
+    c.Rtn.SetTextField("枠2", c.State.BodyName);
     if (v.Buntan == 0 || v.Buntan == 1) {
         c.Rtn.SetNumField("l1", v.L[1], "0.00");
         c.Rtn.SetNumField("l1a", v.La[1], "0.00");
         c.Rtn.SetNumField("l1b", v.Lb[1], "0.00");
         c.Rtn.SetNumField("l1n1", v.Spans[1], "#0");
-        c.Rtn.SetNumField("l1n2", v.Spans[1], "#0");
+        // A beam whose anchors share its whole length works the length one
+        // anchor bears out of its spans (n enters it again).
+        if (v.Type_lh == 0)
+            c.Rtn.SetNumField("l1n2", v.Spans[1], "#0");
         c.Rtn.SetNumField("lh", v.Lh, "#0.00");
     }
     if (v.Buntan == 0 || v.Buntan == 2) {
@@ -469,7 +530,8 @@ void Write141(NoriChapterContext& c)
         c.Rtn.SetNumField("l2a", v.La[2], "0.00");
         c.Rtn.SetNumField("l2b", v.Lb[2], "0.00");
         c.Rtn.SetNumField("l2n1", v.Spans[2], "#0");
-        c.Rtn.SetNumField("l2n2", v.Spans[2], "#0");
+        if (v.Type_lw == 0)
+            c.Rtn.SetNumField("l2n2", v.Spans[2], "#0");
         c.Rtn.SetNumField("lw", v.Lw, "#0.00");
     }
     SetTdLabel(c);
@@ -514,9 +576,11 @@ void WriteNS141(NoriChapterContext& c)
     c.Rtn.SetUnitNumField("p1", v.P[1], "##0.000", "###0.00");
     if (v.KajuuBuntan == 0)
         c.Rtn.SetUnitNumField("p2", v.P[2], "##0.000", "###0.00");
-    c.Rtn.SetUnitLabelField("（tf／m）");
-    c.Rtn.SetUnitLabelField("（tf）"); // the anchor force's unit
-    c.Rtn.SetEllField("エル");
+    // p is the anchor's load at the crossing, a force like the anchor's.
+    c.Rtn.SetUnitLabelField("（tf）");
+    // The overhangs by the sharing ratios stand with their script l.
+    if (v.KajuuBuntan == 0)
+        c.Rtn.SetEllField("エル");
     EndWithBreak(c);
 }
 
@@ -601,7 +665,9 @@ void WriteNS142(NoriChapterContext& c, std::int16_t& k, std::int16_t& sub)
     constexpr const char* kG = "##0.000";
     constexpr const char* kS = "###0.00";
     c.Rtn.SetUnitNumField("p", v.P[e], kG, kS);
-    c.Rtn.SetUnitNumField("β", v.Beta[s], "0.0000", "##0.00");
+    // β is kept per cm in gravitational units; the page states it per m,
+    // as Mmax ＝ p／(4β) takes it in both systems.
+    c.Rtn.SetNumField("β", Gravitational(c) ? v.Beta[s] * 100.0 : v.Beta[s], "##0.00");
     c.Rtn.SetUnitNumField("Mmax", v.MmaxHoseiMae[e], kG, kS);
     if (reduced) {
         c.Rtn.SetNumField("hmm", v.H[s], "###0");
@@ -630,8 +696,9 @@ void WriteNS143(NoriChapterContext& c, std::int16_t& k)
     c.Rtn.SetUnitNumField("p", v.P[e], "##0.000", "###0.00");
     if (atX) {
         c.Rtn.SetNumField("x", v.SmaxX[e], "0.000");
-        const double beta = v.Beta[SectionDirection(c, k)];
-        c.Rtn.SetNumField("β", Gravitational(c) ? beta * 100.0 : beta, "##0.00");
+        const double beta = v.Beta[SectionDirection(c, k)] * (Gravitational(c) ? 100.0 : 1.0);
+        c.Rtn.SetNumField("β", beta, "##0.00");
+        c.Rtn.SetNumField("βx", BetaX(beta, v.SmaxX[e]), "0.000");
     }
     c.Rtn.SetUnitNumField("Smax", v.Smax[k >= 0 && k <= 2 ? k : 0], "##0.000", "###0.00");
     c.Rtn.SetUnitLabelField("（tf）");

@@ -70,12 +70,22 @@ struct NoriChapterContext {
 
 // design conditions
 void Write111(NoriChapterContext& c);
+// The member the design conditions name as calculated: the body word, with
+// the frame's kind after it for the crib frames (Type_Han 0 site-cast, 1
+// shotcrete), whose body word does not tell them apart.
+std::string CalculatedMember(const std::string& bodyName, int typeHan);
 void Write113(NoriChapterContext& c, long& position);
 void Write121(NoriChapterContext& c);
 void Write123(NoriChapterContext& c);
 void Write124(NoriChapterContext& c);
 void Write131(NoriChapterContext& c);
 void SetTdLabel(NoriChapterContext& c);
+// How the ground pressure q is rounded up, as the bearing page says it
+// after "（q は".
+std::string GroundPressureRounding(bool gravitational);
+// βx of the shear at x on the elastic floor from β per m as the page prints
+// it (two decimals), so that the product stands checkable beside them.
+double BetaX(double betaPerMetre, double x);
 
 // loads, moments and shears
 void Write141(NoriChapterContext& c);

@@ -1,9 +1,12 @@
 #include "reaction/engine/reports/PrnNoriDoc.h"
 
+#include "common/TextTrim.h"
 #include "common/VbError.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
 #include "reaction/engine/ProjectFormat.h"
+#include "reaction/engine/reports/CribFigures.h"
+#include "reaction/engine/reports/PrnNoriConditions.h"
 #include "reaction/engine/reports/WordUnits.h"
 
 #include <algorithm>
@@ -130,37 +133,58 @@ CribFrameDoc::CribFrameDoc(PrnRtnDoc& out, const ReportState& state, const Resul
 
 void CribFrameDoc::SetTdSymbol()
 {
-    out_.SetWordFieldAll("Td名", Corrected() ? "Td'" : "Td");
+    out_.SetWordFieldBoth("Td名", Corrected() ? "Td'" : "Td");
 }
 
 void CribFrameDoc::WriteDesignPolicy()
 {
     const bool bothBeams = !ElasticFloor() && rd_.rdShareCode == 1 && (rd_.rdWCode == 1 || rd_.rdWCode == 2);
     out_.InsertWordTemplate(Prefix() + (bothBeams ? "111_1.doc" : "111_0.doc"));
-    out_.SetWordField("枠1", state_.BodyName + "工の設計計算");
-    out_.SetWordField("枠2", state_.BodyName);
+    out_.SetWordFieldBoth("枠1", state_.BodyName + "工の設計計算");
+    // The report data counts the body types from 1.
+    out_.SetWordFieldBoth("部材名", CalculatedMember(state_.BodyName, rd_.rdBodyType - 1));
     const auto lines = cribdoc_detail::PolicyText(rd_);
     for (std::size_t i = 0; i < lines.size(); ++i)
-        out_.SetWordField("荷重負担" + std::to_string(i + 1), lines[i]);
-    WriteCheckItems();
+        out_.SetWordFieldBoth("荷重負担" + std::to_string(i + 1), lines[i]);
+    // The load's way to the beams, as the printed report draws it.
+    LoadFigureValues f;
+    f.Kouzou = rd_.rdStructCode - 1;
+    f.Buntan = rd_.rdShareCode - 1;
+    f.TypeW = rd_.rdWCode - 1;
+    f.TypeLh = rd_.rdLhCode - 1;
+    f.TypeLw = rd_.rdLwCode - 1;
+    f.KajuuBuntan = rd_.rdLoadShareCode - 1;
+    f.Spans1 = rd_.rdSpanCount1;
+    f.Spans2 = rd_.rdSpanCount2;
+    f.L1 = rd_.rdSpan1;
+    f.L2 = rd_.rdSpan2;
+    f.La1 = rd_.rdOverhangA1;
+    f.Lb1 = rd_.rdOverhangB1;
+    f.La2 = rd_.rdOverhangA2;
+    f.Lb2 = rd_.rdOverhangB2;
+    f.Lh = rd_.rdLh;
+    f.Lw = rd_.rdLw;
+    SetWordFigure(out_, state_, "LoadFigure", LoadFigure(f, 150, bothBeams ? 69 : 46));
+    WriteCheckItems(true);
     out_.NewPage();
 }
 
-void CribFrameDoc::WriteCheckItems()
+void CribFrameDoc::WriteCheckItems(bool afterLoadSharing)
 {
     if (CribFrame() && settings_.LimitState) {
         out_.InsertWordTemplate("N113Seinou.doc");
         return;
     }
     out_.InsertWordTemplate("N113.doc");
+    out_.SetWordFieldBoth("方法節", afterLoadSharing ? "3" : "2");
     const std::string x = CribFrame() ? "のり枠" : "反力体";
-    out_.SetWordField("Text1", "許容応力度設計法(仕様規定型)にて、" + x + "の安全性を検討する。");
-    out_.SetWordField("Text2",
-                      x + "の強度は、各部材の応力度がそれぞれの許容応力度以下であることを検討することによって確か"
-                          "めるものとする。");
-    out_.SetWordField("Text3", "検討する" + x + "の応力度は次のとおりとする。");
+    out_.SetWordFieldBoth("Text1", "許容応力度設計法(仕様規定型)にて、" + x + "の安全性を検討する。");
+    out_.SetWordFieldBoth("Text2",
+                          x + "の強度は、各部材の応力度がそれぞれの許容応力度以下であることを検討することによって確か"
+                              "めるものとする。");
+    out_.SetWordFieldBoth("Text3", "検討する" + x + "の応力度は次のとおりとする。");
     const bool punching = rd_.rdBodyType == 3 || rd_.rdBodyType == 5;
-    out_.SetWordField("Oshinuki", punching ? "･　押し抜きせん断応力度" : "");
+    out_.SetWordFieldBoth("Oshinuki", punching ? "･　押し抜きせん断応力度" : "");
 }
 
 std::string CribFrameDoc::FrameShapeTemplate() const
@@ -174,42 +198,42 @@ void CribFrameDoc::WriteFrameShape()
 {
     out_.InsertWordTemplate(FrameShapeTemplate());
     basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareForce});
-    out_.SetWordNumAll("Td", rd_.rdTd, "###0.0");
-    out_.SetWordField("枠1", state_.BodyName + "の形状寸法");
+    out_.SetWordNumBoth("Td", rd_.rdTd, "###0.0");
+    out_.SetWordFieldBoth("枠1", state_.BodyName + "の形状寸法");
     if (Corrected()) {
-        out_.SetWordNumAll("ζ", rd_.rdHoseiH, "#0.0");
-        out_.SetWordNumAll("φ", rd_.rdHoseiV, "#0.0");
-        out_.SetWordNumAll("Tddash", rd_.rdTdDash, "###0.0");
+        out_.SetWordNumBoth("ζ", rd_.rdHoseiH, "#0.0");
+        out_.SetWordNumBoth("φ", rd_.rdHoseiV, "#0.0");
+        out_.SetWordNumBoth("Tddash", rd_.rdTdDash, "###0.0");
     }
     if (!ElasticFloor()) {
-        out_.SetWordNum("l1n", rd_.rdSpanCount1, "##0");
-        out_.SetWordNum("l2n", rd_.rdSpanCount2, "##0");
-        out_.SetWordNum("l1", rd_.rdSpan1, "0.00");
-        out_.SetWordNum("l2", rd_.rdSpan2, "0.00");
+        out_.SetWordNumBoth("l1n", rd_.rdSpanCount1, "##0");
+        out_.SetWordNumBoth("l2n", rd_.rdSpanCount2, "##0");
+        out_.SetWordNumBoth("l1", rd_.rdSpan1, "0.00");
+        out_.SetWordNumBoth("l2", rd_.rdSpan2, "0.00");
     } else {
-        out_.SetWordNum("l1", rd_.rdLength1, "0.00");
-        out_.SetWordNum("l2", rd_.rdLength2, "0.00");
+        out_.SetWordNumBoth("l1", rd_.rdLength1, "0.00");
+        out_.SetWordNumBoth("l2", rd_.rdLength2, "0.00");
     }
-    out_.SetWordNum("l1a", rd_.rdOverhangA1, "0.00");
-    out_.SetWordNum("l1b", rd_.rdOverhangB1, "0.00");
-    out_.SetWordNum("l2a", rd_.rdOverhangA2, "0.00");
-    out_.SetWordNum("l2b", rd_.rdOverhangB2, "0.00");
+    out_.SetWordNumBoth("l1a", rd_.rdOverhangA1, "0.00");
+    out_.SetWordNumBoth("l1b", rd_.rdOverhangB1, "0.00");
+    out_.SetWordNumBoth("l2a", rd_.rdOverhangA2, "0.00");
+    out_.SetWordNumBoth("l2b", rd_.rdOverhangB2, "0.00");
     const bool dbl = rd_.rdRebarCode == 2;
     if (rd_.rdSectionCode == 2) {
         for (int dir = 1; dir <= 2; ++dir) {
             const std::string n = std::to_string(dir);
-            out_.SetWordNum("b" + n, rd_.rdB[dir], "###0");
-            out_.SetWordNum("h" + n, rd_.rdH[dir], "###0");
-            out_.SetWordNum("d" + n, rd_.rdD[dir], "###0");
+            out_.SetWordNumBoth("b" + n, rd_.rdB[dir], "###0");
+            out_.SetWordNumBoth("h" + n, rd_.rdH[dir], "###0");
+            out_.SetWordNumBoth("d" + n, rd_.rdD[dir], "###0");
             if (dbl)
-                out_.SetWordNum("d" + n + "dash", rd_.rdDc[dir], "###0");
+                out_.SetWordNumBoth("d" + n + "dash", rd_.rdDc[dir], "###0");
         }
     } else {
-        out_.SetWordNum("b", rd_.rdB[0], "###0");
-        out_.SetWordNum("h", rd_.rdH[0], "###0");
-        out_.SetWordNum("d", rd_.rdD[0], "###0");
+        out_.SetWordNumBoth("b", rd_.rdB[0], "###0");
+        out_.SetWordNumBoth("h", rd_.rdH[0], "###0");
+        out_.SetWordNumBoth("d", rd_.rdD[0], "###0");
         if (dbl)
-            out_.SetWordNum("ddash", rd_.rdDc[0], "###0");
+            out_.SetWordNumBoth("ddash", rd_.rdDc[0], "###0");
     }
     out_.NewPage();
 }
@@ -221,13 +245,13 @@ void CribFrameDoc::WriteAllowableStresses()
     basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareStress});
     // It follows the crib frame's shape and section (2.1, 2.2), or the cross
     // block's shape (2.1).
-    out_.SetWordField("小節", CribFrame() ? "3" : "2");
-    out_.SetWordField("Wakuzai", rd_.rdFrameMaterial);
-    out_.SetWordNum("σck", rd_.rdSigmaCk, "#0.0");
-    out_.SetWordNum("σca", rd_.rdSigmaCa, "#0.0");
-    out_.SetWordNum("τca", rd_.rdTauCa, "0.000");
-    out_.SetWordNum("τoa", rd_.rdTauOa, "0.00");
-    out_.SetWordNum("σsa", rd_.rdSigmaSa, "##0.0");
+    out_.SetWordFieldBoth("小節", CribFrame() ? "3" : "2");
+    out_.SetWordFieldBoth("Wakuzai", rd_.rdFrameMaterial);
+    out_.SetWordNumBoth("σck", rd_.rdSigmaCk, "#0.0");
+    out_.SetWordNumBoth("σca", rd_.rdSigmaCa, "#0.0");
+    out_.SetWordNumBoth("τca", rd_.rdTauCa, "0.000");
+    out_.SetWordNumBoth("τoa", rd_.rdTauOa, "0.00");
+    out_.SetWordNumBoth("σsa", rd_.rdSigmaSa, "##0.0");
     out_.NewPage();
 }
 
@@ -238,48 +262,56 @@ void CribFrameDoc::WriteGroundReaction()
     const bool grav = Gravitational();
     out_.ContinueWhenFits();
     out_.InsertWordTemplate(rd_.rdJAv > 0 ? "NS124_2.doc" : "NS124_4.doc");
-    out_.SetWordField("枠1", state_.BodyName + "の設計条件");
-    out_.SetWordFieldAll("soeji", rd_.rdShareCode == 2 ? "1" : rd_.rdShareCode == 3 ? "2" : "");
+    out_.SetWordFieldBoth("枠1", state_.BodyName + "の設計条件");
+    out_.SetWordFieldBoth("soeji", rd_.rdShareCode == 2 ? "1" : rd_.rdShareCode == 3 ? "2" : "");
     const bool limitCrib = CribFrame() && settings_.LimitState;
-    out_.SetWordField("項", limitCrib ? "3" : "4");
     // Its section follows the frame's anchor force and shape (2.1, 2.2) and
     // the allowable stresses (2.3), which a frame designed by limit states
     // does not print.
-    out_.SetWordField("小節", limitCrib ? "3" : "4");
-    out_.SetWordField("フィールド", grav ? "" : "×10");
-    out_.SetWordField("乗", grav ? "" : "4");
-    out_.SetWordFieldAll("30", grav ? "30" : "0.3");
-    out_.SetWordNum("K_1", rd_.rdJiban, "###0.0");
-    out_.SetWordNumAll("E", rd_.rdHariDan, "##0.0");
-    out_.SetWordFieldAll("Eべき乗", grav ? "5" : "7");
-    // K in kgf/cm3 or kN/m3, E in kgf/cm2 or kN/m2 (they stood bare).
+    out_.SetWordFieldBoth("項", limitCrib ? "3" : "4");
+    out_.SetWordFieldBoth("フィールド", grav ? "" : "×10");
+    out_.SetWordFieldBoth("乗", grav ? "" : "4");
+    out_.SetWordNumBoth("K_1", rd_.rdJiban, "###0.0");
+    const bool withArea = rd_.rdJAv > 0;
+    if (withArea)
+        out_.SetWordFieldBoth("30", grav ? "30" : "0.3");
+    out_.SetWordNumBoth("E", rd_.rdHariDan, "##0.0");
+    out_.SetWordFieldBoth("Eべき乗", grav ? "5" : "7");
+    // K in kgf/cm3 or kN/m3, E in kgf/cm2 or kN/m2 (they stood bare), the
+    // sizes in cm or m.
     basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareModulus});
-    out_.SetWordNum("アルファ", rd_.rdJAlfa2, "#0");
-    out_.SetWordNum("E0", rd_.rdJEo2, "#######0");
-    if (grav) {
-        out_.SetWordNum("K_2", rd_.rdJiban, "###0.0");
-        out_.SetWordNum("K_3", rd_.rdJiban, "###0.0");
-    } else {
-        out_.SetWordNum("K_2", rd_.rdJiban * 10000, "#######0");
-        out_.SetWordNum("K_3", rd_.rdJiban * 10000, "#######0");
+    // The section is stated in cm or m here, the lengths the ground's
+    // constants are given in, not the mm of the other sections.
+    out_.SetWordFieldAll("単位長", grav ? "cm" : "m");
+    // The coefficient from E0 over the loaded area: only its page shows the
+    // formula's values.
+    if (withArea) {
+        out_.SetWordNumBoth("アルファ", rd_.rdJAlfa2, "#0");
+        out_.SetWordNumBoth("E0", rd_.rdJEo2, "#######0");
     }
-    out_.SetWordNumAll("Bv", rd_.rdJBv2, grav ? "##0.00" : "0.0000");
-    if (grav)
-        out_.SetWordNumAll("Av", rd_.rdJAv, "#####0");
-    else
-        out_.SetWordNum("Av", rd_.rdJAv, "#0.0000");
+    if (grav) {
+        out_.SetWordNumBoth("K_2", rd_.rdJiban, "###0.0");
+        out_.SetWordNumBoth("K_3", rd_.rdJiban, "###0.0");
+    } else {
+        out_.SetWordNumBoth("K_2", rd_.rdJiban * 10000, "#######0");
+        out_.SetWordNumBoth("K_3", rd_.rdJiban * 10000, "#######0");
+    }
+    if (withArea) {
+        out_.SetWordNumBoth("Bv", rd_.rdJBv2, grav ? "##0.00" : "0.0000");
+        out_.SetWordNumBoth("Av", rd_.rdJAv, grav ? "#####0" : "#0.0000");
+    }
     // Section sizes come in mm: cm in gravitational units, m in SI.
     const double div = grav ? 10 : 1000;
     const std::string_view length = grav ? "##0.0" : "0.000";
     const std::array<std::string, 3> suffix{"", "1", "2"};
     for (std::size_t i = 0; i < 3; ++i) {
-        out_.SetWordNumAll("b" + suffix[i], rd_.rdB[i] / div, length);
-        out_.SetWordNumAll("h" + suffix[i], rd_.rdH[i] / div, length);
+        out_.SetWordNumBoth("b" + suffix[i], rd_.rdB[i] / div, length);
+        out_.SetWordNumBoth("h" + suffix[i], rd_.rdH[i] / div, length);
     }
     for (std::size_t i = 0; i < 3; ++i) {
-        out_.SetWordNumAll("I" + suffix[i], rd_.rdI[i], "#0.00");
-        out_.SetWordFieldAll("I" + suffix[i] + "べき乗", "-3");
-        out_.SetWordNumAll("β" + suffix[i], rd_.rdBeta[i], "##0.00");
+        out_.SetWordNumBoth("I" + suffix[i], rd_.rdI[i], "#0.00");
+        out_.SetWordFieldBoth("I" + suffix[i] + "べき乗", grav ? "5" : "-3");
+        out_.SetWordNumBoth("β" + suffix[i], rd_.rdBeta[i], grav ? "0.0000" : "##0.00");
     }
     out_.NewPage();
 }
@@ -288,8 +320,10 @@ void CribFrameDoc::WriteBearingCheck()
 {
     const bool oneSection = rd_.rdSectionCode != 2;
     out_.InsertWordTemplate(oneSection ? "N131_3.doc" : "N131_4.doc");
-    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BarePressure});
-    out_.SetWordNumAll("qa", rd_.rdSiji, "###0");
+    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BarePressure, basHeiDoc::WordUnit::BareForce});
+    // Gravitational pressures keep the tenth they are rounded up to.
+    const char* pressure = Gravitational() ? "##0.0" : "###0";
+    out_.SetWordNumBoth("qa", rd_.rdSiji, pressure);
     double l1 = rd_.rdLength1;
     double l2 = rd_.rdLength2;
     if (!ElasticFloor()) {
@@ -297,17 +331,23 @@ void CribFrameDoc::WriteBearingCheck()
         l1 = rd_.rdSpan1 > 0 ? rd_.rdSpan1 : rd_.rdOverhangA1 + rd_.rdOverhangB1;
         l2 = rd_.rdSpan2 > 0 ? rd_.rdSpan2 : rd_.rdOverhangA2 + rd_.rdOverhangB2;
     }
-    out_.SetWordNumAll("l1", l1, "0.00");
-    out_.SetWordNumAll("l2", l2, "0.00");
-    out_.SetWordNumAll("b1", rd_.rdB[1] / 1000, "0.000");
-    out_.SetWordNumAll("b2", rd_.rdB[2] / 1000, "0.000");
-    out_.SetWordNumAll("A", rd_.rdSekimen, "#0.00");
-    out_.SetWordNumAll("b", rd_.rdB[0] / 1000, "0.000");
-    out_.SetWordNumAll("Td", AppliedTd(), "###0.0");
-    out_.SetWordNumAll("q", rd_.rdQ, "###0");
+    out_.SetWordNumBoth("l1", l1, "0.00");
+    out_.SetWordNumBoth("l2", l2, "0.00");
+    // One section works its area with b, a section per direction with b1
+    // and b2.
+    if (oneSection) {
+        out_.SetWordNumBoth("b", rd_.rdB[0] / 1000, "0.000");
+    } else {
+        out_.SetWordNumBoth("b1", rd_.rdB[1] / 1000, "0.000");
+        out_.SetWordNumBoth("b2", rd_.rdB[2] / 1000, "0.000");
+    }
+    out_.SetWordNumBoth("A", rd_.rdSekimen, "#0.00");
+    out_.SetWordNumBoth("Td", AppliedTd(), "###0.0");
+    out_.SetWordNumBoth("q", rd_.rdQ, pressure);
+    out_.SetWordFieldBoth("q丸め", GroundPressureRounding(Gravitational()));
     const bool out = rd_.rdQ > rd_.rdSiji;
-    out_.SetWordField("比較1", cribdoc_detail::Sign(out));
-    out_.SetWordField("判定1", cribdoc_detail::Verdict(out));
+    out_.SetWordFieldBoth("比較1", cribdoc_detail::Sign(out));
+    out_.SetWordFieldBoth("判定1", cribdoc_detail::Verdict(out));
     SetTdSymbol();
     out_.NewPage();
 }
@@ -329,33 +369,37 @@ void CribFrameDoc::WriteBeamLoads()
     basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareForce, basHeiDoc::WordUnit::BareLineLoad});
     // The loads chapter follows the bearing check when there is one; its
     // number stands in its title and in its first section.
-    out_.SetWordFieldAll("節", Chapter());
-    out_.SetWordField("枠2", state_.BodyName);
-    out_.SetWordField("枠1", "　" + state_.BodyName);
+    out_.SetWordFieldBoth("節", Chapter());
+    // The body's name ends its line ("荷重の作用する部材：のり枠").
+    out_.SetWordFieldBoth("枠2", state_.BodyName);
+    // A beam whose whole length its anchors share works the length one
+    // anchor bears out of its spans and overhangs (n enters it).
     if (share != 2) {
-        out_.SetWordNum("l1", rd_.rdSpan1, "0.00");
-        out_.SetWordNum("l1a", rd_.rdOverhangA1, "0.00");
-        out_.SetWordNum("l1b", rd_.rdOverhangB1, "0.00");
-        out_.SetWordNum("l1n1", rd_.rdSpanCount1, "#0");
-        out_.SetWordNum("l1n2", rd_.rdSpanCount1, "#0");
-        out_.SetWordNumAll("lh", rd_.rdLh, "#0.00");
+        out_.SetWordNumBoth("l1", rd_.rdSpan1, "0.00");
+        out_.SetWordNumBoth("l1a", rd_.rdOverhangA1, "0.00");
+        out_.SetWordNumBoth("l1b", rd_.rdOverhangB1, "0.00");
+        out_.SetWordNumBoth("l1n1", rd_.rdSpanCount1, "#0");
+        if (lh == 0)
+            out_.SetWordNumBoth("l1n2", rd_.rdSpanCount1, "#0");
+        out_.SetWordNumBoth("lh", rd_.rdLh, "#0.00");
     }
     if (share != 1) {
-        out_.SetWordNum("l2", rd_.rdSpan2, "0.00");
-        out_.SetWordNum("l2a", rd_.rdOverhangA2, "0.00");
-        out_.SetWordNum("l2b", rd_.rdOverhangB2, "0.00");
-        out_.SetWordNum("l2n1", rd_.rdSpanCount2, "#0");
-        out_.SetWordNum("l2n2", rd_.rdSpanCount2, "#0");
-        out_.SetWordNumAll("lw", rd_.rdLw, "#0.00");
+        out_.SetWordNumBoth("l2", rd_.rdSpan2, "0.00");
+        out_.SetWordNumBoth("l2a", rd_.rdOverhangA2, "0.00");
+        out_.SetWordNumBoth("l2b", rd_.rdOverhangB2, "0.00");
+        out_.SetWordNumBoth("l2n1", rd_.rdSpanCount2, "#0");
+        if (lw == 0)
+            out_.SetWordNumBoth("l2n2", rd_.rdSpanCount2, "#0");
+        out_.SetWordNumBoth("lw", rd_.rdLw, "#0.00");
     }
     SetTdSymbol();
     out_.SetWordNumBoth("Td", AppliedTd(), "###0.0");
     if (share == 0 && rd_.rdWCode == 2)
-        out_.SetWordNum("b", rd_.rdB[1] / 1000, "0.000");
+        out_.SetWordNumBoth("b", rd_.rdB[1] / 1000, "0.000");
     if (share != 2)
-        out_.SetWordNum("w1", rd_.rdW1, "#0.00");
+        out_.SetWordNumBoth("w1", rd_.rdW1, "#0.00");
     if (share != 1)
-        out_.SetWordNum("w2", rd_.rdW2, "#0.00");
+        out_.SetWordNumBoth("w2", rd_.rdW2, "#0.00");
     out_.NewPage();
 }
 
@@ -376,33 +420,38 @@ void CribFrameDoc::WriteBeamForces(int direction)
         out_, state_,
         {basHeiDoc::WordUnit::BareLineLoad, basHeiDoc::WordUnit::BareMoment, basHeiDoc::WordUnit::BareForce});
     if (spans >= 1)
-        out_.SetWordNumAll("MmaxC", rd_.rdMmaxc[k], "###0.00");
-    out_.SetWordNumAll("MmaxA", spans == 0 ? rd_.rdMmaxc[k] : rd_.rdMmaxa[k], "###0.00");
+        out_.SetWordNumBoth("MmaxC", rd_.rdMmaxc[k], "###0.00");
+    out_.SetWordNumBoth("MmaxA", spans == 0 ? rd_.rdMmaxc[k] : rd_.rdMmaxa[k], "###0.00");
     if (spans >= 2)
-        out_.SetWordNumAll("SmaxC", rd_.rdSmaxc[k], "###0.00");
-    out_.SetWordNumAll("SmaxA", spans <= 1 ? rd_.rdSmaxc[k] : rd_.rdSmaxa[k], "###0.00");
+        out_.SetWordNumBoth("SmaxC", rd_.rdSmaxc[k], "###0.00");
+    out_.SetWordNumBoth("SmaxA", spans <= 1 ? rd_.rdSmaxc[k] : rd_.rdSmaxa[k], "###0.00");
     // With two or more spans the overhang-side shear of this placeholder is
     // not calculated: the page keeps it empty rather than printing 0.
     if (spans == 1)
-        out_.SetWordNumAll("SmaxAdash", rd_.rdSmaxa[k], "###0.00");
+        out_.SetWordNumBoth("SmaxAdash", rd_.rdSmaxa[k], "###0.00");
     const bool bLonger = b > a;
-    out_.SetWordNumAll("l" + n + "a", bLonger ? b : a, "#0.00");
-    out_.SetWordNumAll("l" + n + "b", bLonger ? a : b, "#0.00");
-    out_.SetWordFieldAll("LsoeA", n + (bLonger ? "b" : "a"));
-    out_.SetWordFieldAll("LsoeB", n + (bLonger ? "a" : "b"));
-    out_.SetWordFieldAll("AorB", bLonger ? "B" : "A");
-    out_.SetWordNumAll("l" + n, second ? rd_.rdSpan2 : rd_.rdSpan1, second ? "0.00" : "#0.00");
-    out_.SetWordNumAll("w" + n, second ? rd_.rdW2 : rd_.rdW1, "#0.00");
+    out_.SetWordNumBoth("l" + n + "a", bLonger ? b : a, "#0.00");
+    out_.SetWordNumBoth("l" + n + "b", bLonger ? a : b, "#0.00");
+    out_.SetWordFieldBoth("LsoeA", n + (bLonger ? "b" : "a"));
+    out_.SetWordFieldBoth("LsoeB", n + (bLonger ? "a" : "b"));
+    out_.SetWordFieldBoth("AorB", bLonger ? "B" : "A");
+    out_.SetWordNumBoth("l" + n, second ? rd_.rdSpan2 : rd_.rdSpan1, second ? "0.00" : "#0.00");
+    out_.SetWordNumBoth("w" + n, second ? rd_.rdW2 : rd_.rdW1, "#0.00");
     if (x != 0)
-        out_.SetWordNumAll("x", x, "0.000");
-    out_.SetWordNumAll("Smax" + n, rd_.rdSmax[k], "###0.00");
-    out_.SetWordNumAll("Mmax" + n, rd_.rdMmax[k], "###0.00");
-    SetSpanCoefficients(direction);
+        out_.SetWordNumBoth("x", x, "0.000");
+    out_.SetWordNumBoth("Smax" + n, rd_.rdSmax[k], "###0.00");
+    out_.SetWordNumBoth("Mmax" + n, rd_.rdMmax[k], "###0.00");
+    // The coefficients of a continuous beam: with fewer than two spans the
+    // page works the moments out of the overhangs and the one span.
+    if (spans >= 2)
+        SetSpanCoefficients(direction);
+    if (!second)
+        out_.SetWordFieldBoth("節", Chapter());
     if (second) {
         const bool horizontalOnly = rd_.rdShareCode == 3;
         // The chapter's second section, numbered as the others ("4.2").
-        out_.SetWordField("段", horizontalOnly ? Chapter() + ".2　最大曲げモーメント・最大せん断力" : "");
-        out_.SetWordField("カッコ", horizontalOnly ? "(1)" : "(2)");
+        out_.SetWordFieldBoth("段", horizontalOnly ? Chapter() + ".2　最大曲げモーメント・最大せん断力" : "");
+        out_.SetWordFieldBoth("カッコ", horizontalOnly ? "(1)" : "(2)");
     }
     out_.NewPage();
 }
@@ -424,10 +473,10 @@ void CribFrameDoc::SetSpanCoefficients(int direction)
         moment = mmax == 0 ? std::pair{1, 9} : mmax == 1 ? std::pair{1, 10} : std::pair{3, 28};
         shear = smax == 2 ? std::pair{17, 28} : std::pair{3, 5};
     }
-    out_.SetWordNumAll("Mnume", moment.first, "#0");
-    out_.SetWordNumAll("Mdeno", moment.second, "#0");
-    out_.SetWordNumAll("Snume", shear.first, "#0");
-    out_.SetWordNumAll("Sdeno", shear.second, "#0");
+    out_.SetWordNumBoth("Mnume", moment.first, "#0");
+    out_.SetWordNumBoth("Mdeno", moment.second, "#0");
+    out_.SetWordNumBoth("Snume", shear.first, "#0");
+    out_.SetWordNumBoth("Sdeno", shear.second, "#0");
 }
 
 void CribFrameDoc::WriteGoverningForces()
@@ -435,8 +484,8 @@ void CribFrameDoc::WriteGoverningForces()
     out_.ContinueWhenFits();
     out_.InsertWordTemplate("N142_5.doc");
     basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareMoment, basHeiDoc::WordUnit::BareForce});
-    out_.SetWordNum("Mmax", rd_.rdMmax[0], GoverningForcePicture());
-    out_.SetWordNum("Smax", rd_.rdSmax[0], GoverningForcePicture());
+    out_.SetWordNumBoth("Mmax", rd_.rdMmax[0], GoverningForcePicture());
+    out_.SetWordNumBoth("Smax", rd_.rdSmax[0], GoverningForcePicture());
     SetMmaxSymbol();
     out_.NewPage();
 }
@@ -445,23 +494,13 @@ void CribFrameDoc::SetMmaxSymbol()
 {
     // M'max names a reduced moment: the block keeps the record's choice plus
     // one, and the calculation reduces the moment for the record's 1.
-    out_.SetWordFieldAll("Mmax名", rd_.rdMmaxHoseiCode == 2 ? "M'max" : "Mmax");
+    out_.SetWordFieldBoth("Mmax名", rd_.rdMmaxHoseiCode == 2 ? "M'max" : "Mmax");
 }
 
 bool CribFrameDoc::HasStirrups(int direction) const
 {
     // The stirrups of the arrangement ticked for the direction.
-    const std::string& name = RebarOf(direction).StirrupName;
-    std::string_view rest = name;
-    while (!rest.empty()) {
-        if (rest.front() == ' ' || rest.front() == '\t')
-            rest.remove_prefix(1);
-        else if (rest.rfind("\xE3\x80\x80", 0) == 0)
-            rest.remove_prefix(3);
-        else
-            return true;
-    }
-    return false;
+    return !tarvek::text::IsBlankText(RebarOf(direction).StirrupName);
 }
 
 // The shear pages are named without the blank the old names carried
@@ -484,9 +523,9 @@ std::string CribFrameDoc::StirrupPageTemplate(int direction) const
 void CribFrameDoc::SetBearingArea(std::string_view field, double mm2)
 {
     if (Gravitational())
-        out_.SetWordNumAll(field, mm2 / 100.0, "#####0.00");
+        out_.SetWordNumBoth(field, mm2 / 100.0, "#####0.00");
     else
-        out_.SetWordNumAll(field, mm2, "######0");
+        out_.SetWordNumBoth(field, mm2, "######0");
 }
 
 void CribFrameDoc::WritePunchingShear()
@@ -495,44 +534,54 @@ void CribFrameDoc::WritePunchingShear()
     const std::string area = rd_.rdAreaCode == 2 ? "2" : "1";
     out_.InsertWordTemplate("N171_" + area + "_" + (circular ? "2" : "1") + ".doc");
     basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareStress, basHeiDoc::WordUnit::Length});
-    out_.SetWordFieldAll("節", Chapter());
+    out_.SetWordFieldBoth("節", Chapter());
     const bool limitCrib = CribFrame() && settings_.LimitState;
     // The strength is named by its material in both designs: left empty,
     // the allowable-stress line would open on a blank.
-    out_.SetWordField("Wakuzai", rd_.rdFrameMaterial);
-    out_.SetWordField("Kigou", limitCrib ? "f'" : "σ");
+    out_.SetWordFieldBoth("Wakuzai", rd_.rdFrameMaterial);
+    out_.SetWordFieldBoth("Kigou", limitCrib ? "f'" : "σ");
     const double u = rd_.rdShiatsu2;
     const double d = rd_.rdShiatsu3;
-    out_.SetWordNum("σck", rd_.rdSigmaCk, "#0.0");
-    out_.SetWordNum("u_1", u, "###0");
-    out_.SetWordNum("D_1", d, "###0");
-    out_.SetWordNum("b_1", rd_.rdB[0], "###0");
-    out_.SetWordNum("b1_1", rd_.rdB[1], "###0");
-    out_.SetWordNum("b2_1", rd_.rdB[2], "###0");
-    // The page forms' second copies of u, D and the widths have no place on
-    // the Word page: it states each size once.
+    out_.SetWordNumBoth("σck", rd_.rdSigmaCk, "#0.0");
+    // Each size by its name and its copies, where the text uses it.
+    out_.SetWordNumBoth("u", u, "###0");
+    out_.SetWordNumBoth("D", d, "###0");
+    out_.SetWordNumBoth("b", rd_.rdB[0], "###0");
+    out_.SetWordNumBoth("b1", rd_.rdB[1], "###0");
+    out_.SetWordNumBoth("b2", rd_.rdB[2], "###0");
+    out_.SetWordFieldBoth("A説明", BearingAreaText(static_cast<std::int16_t>(rd_.rdBodyType - 1),
+                                                   static_cast<std::int16_t>(rd_.rdAreaCode - 1)));
+    // The areas' formulas take the sizes in the length the areas are in.
+    const auto working = [&](double mm) {
+        return Gravitational() ? vb::Format(mm / 10.0, "##0.0") : vb::Format(mm, "###0");
+    };
+    out_.SetWordFieldBoth("b1w", working(rd_.rdB[1]));
+    out_.SetWordFieldBoth("b2w", working(rd_.rdB[2]));
+    out_.SetWordFieldBoth("uw", working(u));
+    out_.SetWordFieldBoth("Dw", working(d));
     SetBearingArea("A", rd_.rdPunchA);
-    out_.SetWordNum("u_1", u, "###0");
-    out_.SetWordNum("D_1", d, "###0");
     SetBearingArea("Aa", rd_.rdAa);
 
     out_.InsertWordTemplate("N173.doc");
-    basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareStress, basHeiDoc::WordUnit::Length});
-    out_.SetWordFieldAll("節", Chapter());
-    out_.SetWordField("Kigou", limitCrib ? "f'" : "σ");
-    out_.SetWordNumAll("σck", rd_.rdSigmaCk, "#0.0");
+    basHeiDoc::SetWordUnits(
+        out_, state_,
+        {basHeiDoc::WordUnit::BareStress, basHeiDoc::WordUnit::Length, basHeiDoc::WordUnit::BareSectionForce});
+    out_.SetWordFieldBoth("節", Chapter());
+    out_.SetWordFieldBoth("Kigou", limitCrib ? "f'" : "σ");
+    out_.SetWordNumBoth("σck", rd_.rdSigmaCk, "#0.0");
     SetBearingArea("A", rd_.rdPunchA);
     SetBearingArea("Aa", rd_.rdAa);
-    out_.SetWordNum("σba1", rd_.rdSba1, "##0.00");
-    out_.SetWordNum("σba2", rd_.rdSba2, "##0.00");
-    out_.SetWordNumAll("σba", rd_.rdSigmaBa, "##0.00");
-    out_.SetWordNumAll("Td", rd_.rdTdDash, "###0.0");
-    out_.SetWordNumAll("σb", rd_.rdSigmaB, "##0.00");
+    out_.SetWordNumBoth("σba1", rd_.rdSba1, "##0.00");
+    out_.SetWordNumBoth("σba2", rd_.rdSba2, "##0.00");
+    out_.SetWordNumBoth("σba", rd_.rdSigmaBa, "##0.00");
+    out_.SetWordNumBoth("Td", rd_.rdTdDash, "###0.0");
+    out_.SetWordFieldBoth("べき乗", "3");
+    out_.SetWordNumBoth("σb", rd_.rdSigmaB, "##0.00");
     const bool out = rd_.rdSigmaB > rd_.rdSigmaBa;
-    out_.SetWordField("比較1", cribdoc_detail::Sign(out));
-    out_.SetWordField("判定1", cribdoc_detail::Verdict(out));
+    out_.SetWordFieldBoth("比較1", cribdoc_detail::Sign(out));
+    out_.SetWordFieldBoth("判定1", cribdoc_detail::Verdict(out));
     SetTdSymbol();
-    out_.SetWordPicture("Zu", settings_.DataFolder + (circular ? "Form/PlateC.emf" : "Form/PlateS.emf"), 50, 100);
+    out_.SetWordPicture("Zu", settings_.DataFolder + (circular ? "Form/PlateC.emf" : "Form/PlateS.emf"), 150, 59);
     out_.NewPage();
 }
 
@@ -557,10 +606,33 @@ void CribFrameDoc::WritePlateChapter()
     out_.NewPage();
 }
 
+CribCheckValues CribFrameDoc::PlateChecks() const
+{
+    // The plate's values as the page forms' shared workings take them, from
+    // the same block the rest of this chapter prints.
+    CribCheckValues v;
+    v.PPlate = static_cast<std::int16_t>(rd_.rdPlateCode - 1);
+    v.u = rd_.rdShiatsu2;
+    v.D = rd_.rdShiatsu3;
+    v.PAna = rd_.rdPAna;
+    v.PAtsusa = rd_.rdPAtsusa;
+    v.P_Ssa = rd_.rdPlateSsa;
+    v.P_M = rd_.rdPM;
+    v.P_td = rd_.rdPtd;
+    v.P_Ps = rd_.rdPPs;
+    v.PPoason = rd_.rdPPoason;
+    v.PAncplateAna = rd_.rdPAncplateAna;
+    v.P_MaxMr = rd_.rdPMaxMr;
+    v.P_MaxMt = rd_.rdPMaxMt;
+    v.P_MaxMrR = rd_.rdPMaxMrR;
+    v.P_MaxMtR = rd_.rdPMaxMtR;
+    v.p_Needh = rd_.rdPNeedh;
+    return v;
+}
+
 void CribFrameDoc::WriteSteelPlate(const std::string& templateName)
 {
     using basHeiDoc::WordUnit;
-    const bool grav = Gravitational();
     const bool seee = templateName == "N191_2.doc";
     out_.InsertWordTemplate(templateName);
     // Px and M come out in kgf and kgf･cm where the sizes are worked in cm,
@@ -568,39 +640,43 @@ void CribFrameDoc::WriteSteelPlate(const std::string& templateName)
     basHeiDoc::SetWordUnits(
         out_, state_,
         {WordUnit::BareForce, WordUnit::BareStress, WordUnit::BareSectionForce, WordUnit::BareSectionMoment});
-    out_.ReplaceLabel("#Td名_1#", Corrected() ? "Td'" : "Td");
-    out_.SetWordFieldAll("節", Chapter());
-    out_.SetWordNumAll("σsa", rd_.rdPlateSsa, "##0.0");
+    out_.SetWordFieldBoth("節", Chapter());
+    // The plate in section with the sizes its formulas use.
+    out_.SetWordPicture("IMAGE",
+                        settings_.DataFolder + "BMP/Report/" + (seee ? "SEEE" : "アンカー協会") +
+                            (Corrected() ? "'" : "") + ".emf",
+                        150, 55);
+    out_.SetWordNumBoth("σsa", rd_.rdPlateSsa, "##0.0");
     const double u = rd_.rdShiatsu2;
     const double d = rd_.rdShiatsu3;
-    // The formulas work the lengths in cm in gravitational units: the second
-    // copy of each length ("D1_2") is that one. The page states each given
-    // size once; the plate side and the hole c in the working length enter
-    // only the thickness formula, which is written below.
-    const auto working = [grav](double mm) { return vb::Format(grav ? mm / 10 : mm, grav ? "##0.0" : "###0"); };
-    out_.SetWordNum("u_1", u, "###0");
-    out_.SetWordNum("D1_1", d, "###0");
-    out_.SetWordNum("D1_2", grav ? d / 10 : d, grav ? "##0.0" : "###0 ");
+    const CribCheckValues v = PlateChecks();
+    for (const char* name : {"u_1", "u_3", "u_4", "u_5"})
+        out_.SetWordNumBoth(name, u, "###0");
+    out_.SetWordFieldBoth("u_2", CmBeside(state_, u));
+    out_.SetWordNumBoth("D1_1", d, "###0");
+    out_.SetWordFieldBoth("D1_2", CmBeside(state_, d));
+    const auto working = [this](double mm) {
+        return Gravitational() ? vb::Format(mm / 10.0, "##0.0") : vb::Format(mm, "###0");
+    };
+    out_.SetWordFieldBoth("D1w", working(d));
     if (seee) {
-        out_.SetWordNum("D2_1", rd_.rdPNut, "###0");
-        out_.SetWordNum("c_1", rd_.rdPAna, "###0");
-        out_.SetWordNum("D2_2", grav ? rd_.rdPNut / 10 : rd_.rdPNut, grav ? "##0.0" : "###0");
+        out_.SetWordNumBoth("D2_1", rd_.rdPNut, "###0");
+        out_.SetWordNumBoth("c_1", rd_.rdPAna, "###0");
+        out_.SetWordFieldBoth("D2_2", CmBeside(state_, rd_.rdPNut));
+        out_.SetWordFieldBoth("c_2", CmBeside(state_, rd_.rdPAna));
+        out_.SetWordFieldBoth("D2w", working(rd_.rdPNut));
     }
-    out_.SetWordNumAll("Td", rd_.rdTdDash, "###0.0");
-    out_.SetWordFieldAll("べき乗", "3");
-    out_.SetWordNumAll("Px", rd_.rdPp, "######0");
-    out_.SetWordNumAll("M", rd_.rdPM, "#######0");
-    if (rd_.rdPM > 0) {
-        // t' worked with the values of the lines above it.
-        const std::string width = seee ? "(" + working(u) + "－" + working(rd_.rdPAna) + ")" : working(u);
-        out_.SetWordField("tdash式", " ＝ √(6×" + vb::Format(rd_.rdPM, "#######0") + "／(" + width + "×" +
-                                         vb::Format(rd_.rdPlateSsa, "##0.0") + "))");
-        out_.SetWordField("tdash_1", "  =   " + vb::Format(rd_.rdPtd, "##0.0") + (grav ? "  (cm)" : "  (mm)"));
-    } else {
-        out_.SetWordField("tdash式", "");
-        out_.SetWordField("tdash_1", "(D1－D2) ≦ 0 より、曲げモーメントは発生しない。");
-    }
-    out_.SetWordNumAll("t", rd_.rdPAtsusa, "###0");
+    out_.SetWordNumBoth("Td", rd_.rdTdDash, "###0.0");
+    out_.SetWordFieldBoth("べき乗", "3");
+    out_.SetWordNumBoth("Px", rd_.rdPp, "######0");
+    out_.SetWordNumBoth("M", rd_.rdPM, "#######0");
+    const PlateThickness t = AssocThicknessOf(state_, v);
+    out_.SetWordFieldBoth("tdash式", t.formula);
+    out_.SetWordFieldBoth("tdash", t.result);
+    out_.SetWordNumBoth("t", rd_.rdPAtsusa, "###0");
+    out_.SetWordFieldBoth("比較1", t.sign);
+    out_.SetWordFieldBoth("t'", t.required);
+    out_.SetWordFieldBoth("判定1", t.verdict);
     SetTdSymbol();
 }
 
@@ -608,41 +684,46 @@ void CribFrameDoc::WriteKtbPlate()
 {
     using basHeiDoc::WordUnit;
     const double d = rd_.rdShiatsu3;
+    const KtbFactors factors = KtbFactorsOf(state_);
     // The plate's sizes stay in mm in both systems; M is in kgf･cm where the
     // stresses are per cm2.
     out_.InsertWordTemplate("N191_KTB.doc");
     basHeiDoc::SetWordUnits(out_, state_, {WordUnit::BareForce, WordUnit::BareStress});
-    // The check takes Td itself, not Td', with the correction too: the page
-    // names it so (it called Td's value Td').
-    out_.SetWordFieldAll("節", Chapter());
+    // The check takes Td itself, not Td', with the correction too.
+    out_.SetWordFieldBoth("節", Chapter());
+    out_.SetWordPicture("プレート図", settings_.DataFolder + (Corrected() ? "Form/KTB2.emf" : "Form/KTB1.emf"), 150,
+                        55);
     const auto plateValues = [&] {
-        out_.SetWordNum("Td", rd_.rdTd, "###0.0");
-        out_.SetWordNum("σsa", rd_.rdPlateSsa, "##0.0");
-        out_.SetWordNum("u_1", rd_.rdPHaba, "##0");
-        out_.SetWordNum("t", rd_.rdPAtsusa, "##0");
-        out_.SetWordNum("c", rd_.rdPAna, "##0");
-        out_.SetWordNum("D1", d, "###0");
-        out_.SetWordNum("D2", rd_.rdPNut, "###0");
+        out_.SetWordNumBoth("Td", rd_.rdTd, "###0.0");
+        out_.SetWordNumBoth("σsa", rd_.rdPlateSsa, "##0.0");
+        out_.SetWordNumBoth("u_1", rd_.rdPHaba, "##0");
+        out_.SetWordNumBoth("t", rd_.rdPAtsusa, "##0");
+        out_.SetWordNumBoth("c", rd_.rdPAna, "##0");
+        out_.SetWordNumBoth("D1", d, "###0");
+        out_.SetWordNumBoth("D2", rd_.rdPNut, "###0");
     };
     plateValues();
     // The shear check's allowable; the bending check needs none of it.
-    out_.SetWordNum("τsa", rd_.rdPTsa, "##0.0");
-    out_.SetWordNum("U", rd_.rdPSs, "#0.0");
-    out_.SetWordNum("As", rd_.rdPKTBAs, "##0");
-    out_.SetWordNum("tau", rd_.rdPKTBTau, "##0.0");
+    out_.SetWordNumBoth("τsa", rd_.rdPTsa, "##0.0");
+    out_.SetWordNumBoth("U", rd_.rdPSs, "#0.0");
+    out_.SetWordNumBoth("As", rd_.rdPKTBAs, "##0");
+    out_.SetWordFieldBoth("τ換算", factors.shear);
+    out_.SetWordNumBoth("tau", rd_.rdPKTBTau, "##0.0");
     const bool tauOut = rd_.rdPKTBTau > rd_.rdPTsa;
-    out_.SetWordField("FugouTau", cribdoc_detail::Sign(tauOut));
-    out_.SetWordField("HanteiTau", cribdoc_detail::Verdict(tauOut));
+    out_.SetWordFieldBoth("FugouTau", cribdoc_detail::Sign(tauOut));
+    out_.SetWordFieldBoth("HanteiTau", cribdoc_detail::Verdict(tauOut));
     if (d > rd_.rdPNut) {
         out_.InsertWordTemplate("N191_KTB_1.doc");
-        basHeiDoc::SetWordUnits(out_, state_, {WordUnit::BareForce, WordUnit::BareStress, WordUnit::BareSectionMoment});
+        basHeiDoc::SetWordUnits(out_, state_, {WordUnit::BareStress, WordUnit::BareSectionMoment});
         plateValues();
-        out_.SetWordNum("M", rd_.rdPKTBM, "##0");
-        out_.SetWordNum("Z", rd_.rdPKTBZ, "##0");
-        out_.SetWordNum("Sigma", rd_.rdPKTBSigma, "##0.0");
+        out_.SetWordFieldBoth("M換算", factors.moment);
+        out_.SetWordFieldBoth("σ換算", factors.stress);
+        out_.SetWordNumBoth("M", rd_.rdPKTBM, "##0");
+        out_.SetWordNumBoth("Z", rd_.rdPKTBZ, "##0");
+        out_.SetWordNumBoth("Sigma", rd_.rdPKTBSigma, "##0.0");
         const bool sigmaOut = rd_.rdPKTBSigma > rd_.rdPlateSsa;
-        out_.SetWordField("FugouSigma", cribdoc_detail::Sign(sigmaOut));
-        out_.SetWordField("HanteiSigma", cribdoc_detail::Verdict(sigmaOut));
+        out_.SetWordFieldBoth("FugouSigma", cribdoc_detail::Sign(sigmaOut));
+        out_.SetWordFieldBoth("HanteiSigma", cribdoc_detail::Verdict(sigmaOut));
     } else {
         out_.InsertWordTemplate("N191_KTB_2.doc");
     }
@@ -669,6 +750,7 @@ void CribFrameDoc::WriteSslPlate()
     basHeiDoc::SetWordUnits(out_, state_, {WordUnit::BareStress});
     out_.SetWordField("節", chapter);
     out_.SetWordField("節_2", chapter);
+    out_.SetWordPicture("プレート図", settings_.DataFolder + "Form/SSL.emf", 150, 55);
     out_.SetWordNum("作用範囲", rd_.rdPSayou, "###0");
     out_.SetWordNum("等分布荷重", rd_.rdPPs, "###0.000");
     out_.SetWordNum("ポアソン比", rd_.rdPPoason, "0.00");
@@ -705,6 +787,11 @@ void CribFrameDoc::WriteSslPlate()
     numbered("a", 11, working(ra), radius("###0"));
     numbered("b", 12, working(rb), radius("###0"));
     numbered("MtR", 6, working(rd_.rdPMaxMtR), radius("##0"));
+    const SslWorked w = SslWorkedOf(state_, PlateChecks());
+    numbered("kr", 2, w.kr, "0.000");
+    numbered("kt", 2, w.kt, "0.000");
+    out_.SetWordNum("Mr_1", w.mr, "##0");
+    out_.SetWordNum("Mt_1", w.mt, "##0");
     out_.SetWordNum("Mrmax", rd_.rdPMaxMr, "##0");
     out_.SetWordNum("Mtmax", rd_.rdPMaxMt, "##0");
     out_.NewPage();
@@ -716,7 +803,7 @@ void CribFrameDoc::WriteSslPlate()
     out_.SetWordNum("Mrmax", rd_.rdPMaxMr, "##0");
     out_.SetWordNum("Mtmax", rd_.rdPMaxMt, "##0");
     const bool radial = rd_.rdPMaxMr >= rd_.rdPMaxMt;
-    out_.SetWordField("判定", radial ? "≧" : "<");
+    out_.SetWordField("判定", radial ? "≧" : "＜");
     const double mmax = radial ? rd_.rdPMaxMr : rd_.rdPMaxMt;
     out_.SetWordNum("Mmax", mmax, "##0");
     out_.SetWordField("Bunshi", "6 × " + vb::Format(mmax, "#0") + "　×　1.5");
@@ -724,6 +811,10 @@ void CribFrameDoc::WriteSslPlate()
     // The thickness is worked in cm there, rounded up to the whole mm.
     out_.SetWordNum("計算厚さ", rd_.rdPNeedh, grav ? "##0.0" : "##0");
     out_.SetWordNum("決定厚", rd_.rdPAtsusa, "##0");
+    const PlateThickness t = SslThicknessOf(state_, PlateChecks());
+    out_.SetWordField("比較1", t.sign);
+    out_.SetWordField("必要厚", t.required);
+    out_.SetWordField("判定1", t.verdict);
 }
 
 void CribFrameDoc::WriteJoints()
@@ -735,12 +826,13 @@ void CribFrameDoc::WriteJoints()
     // The bars ticked for the loaded direction.
     const RebarCheckValues& bars = RebarOf(rd_.rdShareCode == 3 ? 2 : 1);
     out_.InsertWordTemplate("NTugite.doc");
-    out_.SetWordField("節", Chapter());
-    out_.SetWordField("Wakuzai", rd_.rdFrameMaterial);
-    out_.SetWordNum("φ", bars.Phi, "#0");
-    out_.SetWordNum("σsa", rd_.rdSigmaSa, "###0.0");
-    out_.SetWordNum("τoa", rd_.rdTauOa, "#0.00");
-    out_.SetWordNum("ld", bars.Ld, "###0");
+    out_.SetWordFieldBoth("節", Chapter());
+    out_.SetWordFieldBoth("Wakuzai", rd_.rdFrameMaterial);
+    // The bar's diameter as the lap length takes it (D16 is 15.9 mm).
+    out_.SetWordNumBoth("φ", bars.Phi, "#0.0");
+    out_.SetWordNumBoth("σsa", rd_.rdSigmaSa, "###0.0");
+    out_.SetWordNumBoth("τoa", rd_.rdTauOa, "#0.00");
+    out_.SetWordNumBoth("ld", bars.Ld, "###0");
     basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareStress});
 }
 
@@ -749,58 +841,62 @@ void CribFrameDoc::WriteLimitStateJoints()
     using F = ProjectFormat;
     const JointLimitStateValues& j = settings_.Joint;
     const auto num = [&](const char* name, double value, const NumberFormat& f) {
-        out_.SetWordNum(name, value, f.Text());
+        out_.SetWordNumBoth(name, value, f.Text());
     };
+    // A bar's diameter as the formulas take it (D13 is 12.7 mm).
+    const auto phai = [&] { out_.SetWordNumBoth("phai", j.Phai, "#0.0"); };
     out_.InsertWordTemplate("NTugiteSeinou1.doc");
-    out_.SetWordField("節", Chapter());
-    out_.SetWordField("TekkinName", j.TekkinName);
+    out_.SetWordFieldBoth("節", Chapter());
+    out_.SetWordFieldBoth("TekkinName", j.TekkinName);
     num("n", j.n, F::Honsuu);
-    num("phai", j.Phai, F::Phai);
-    out_.SetWordNum("c", j.c, "##0");
-    out_.SetWordNum("a", j.a, "##0");
+    phai();
+    out_.SetWordNumBoth("c", j.c, "##0");
+    out_.SetWordNumBoth("a", j.a, "##0");
     num("fyd", j.fyd, F::fyd);
     num("fck", j.fck, F::fck);
     num("Gammac", j.GammaC, F::Gamma);
-    num("fbod", j.fbodCalc, F::fbod);
+    // Only the one "#fbod#": its numbered copies would take "#fbod_Ans#"
+    // after it.
+    out_.SetWordNum("fbod", j.fbodCalc, F::fbod.Text());
     // The bond strength is capped at 3.2 N/mm2; the cap line shows only when
     // the computed value (single precision, as the result holds it) exceeds it.
     if (static_cast<float>(j.fbodCalc) > 3.2f) {
-        out_.SetWordField("f", "∴f");
-        out_.SetWordField("Soeji", "bod");
-        out_.SetWordField("fbod_Ans", "= 3.2");
+        out_.SetWordFieldBoth("f", "∴f");
+        out_.SetWordFieldBoth("Soeji", "bod");
+        out_.SetWordFieldBoth("fbod_Ans", "= 3.2");
     }
-    out_.SetWordField("Wakuzai", rd_.rdFrameMaterial);
+    out_.SetWordFieldBoth("Wakuzai", rd_.rdFrameMaterial);
     if (j.StirrupsPlaced) {
         out_.InsertWordTemplate("NTugiteSeinou2.doc");
-        out_.SetWordField("StirrupName", j.StirrupName);
+        out_.SetWordFieldBoth("StirrupName", j.StirrupName);
         num("nw", j.nw, F::Honsuu);
         num("As", j.StirrupAs, F::DanMenseki);
         num("s", j.s, F::s);
     }
     out_.InsertWordTemplate("NTugiteSeinou3.doc");
-    out_.SetWordNum("c", j.c, "##0");
-    out_.SetWordNum("a", j.a, "##0");
-    out_.SetWordNum("TugiteC", j.TugiteC, "##0");
+    out_.SetWordNumBoth("c", j.c, "##0");
+    out_.SetWordNumBoth("a", j.a, "##0");
+    out_.SetWordNumBoth("TugiteC", j.TugiteC, "##0");
     if (j.StirrupsPlaced) {
         out_.InsertWordTemplate("NTugiteSeinou4.doc");
-        out_.SetWordNum("cMin", j.TugiteC, "##0");
-        num("phai", j.Phai, F::Phai);
+        out_.SetWordNumBoth("cMin", j.TugiteC, "##0");
+        phai();
         num("At", j.StirrupAs, F::DanMenseki);
         num("s", j.s, F::s);
         num("kc", j.kc, F::kc);
     } else {
         out_.InsertWordTemplate("NTugiteSeinou5.doc");
-        out_.SetWordNum("c", j.c, "##0");
-        num("phai", j.Phai, F::Phai);
+        out_.SetWordNumBoth("c", j.c, "##0");
+        phai();
         num("kc", j.kc, F::kc);
     }
     out_.InsertWordTemplate("NTugiteSeinou6.doc");
     num("kc", j.kc, F::kc);
-    out_.SetWordNum("Alpha", j.Alpha, "0.0");
-    num("phai", j.Phai, F::Phai);
-    out_.SetWordNum("fbod", j.fbod, "0.000");
+    out_.SetWordNumBoth("Alpha", j.Alpha, "0.0");
+    phai();
+    out_.SetWordNumBoth("fbod", j.fbod, "0.000");
     num("fyd", j.fyd, F::fyd);
-    out_.SetWordNum("ld", j.ld, "0");
+    out_.SetWordNumBoth("ld", j.ld, "0");
 }
 
 } // namespace tarvek::reaction::bodyreports

@@ -79,8 +79,10 @@ public:
 
     // Chapter 111, then the check items, then a page break.
     void WriteDesignPolicy();
-    // Chapter 113, no page break of its own.
-    void WriteCheckItems();
+    // Chapter 113, no page break of its own: section 1.3 after the design
+    // conditions' load sharing (1.2), else 1.2 (the blocks' own pages state
+    // the sharing under 1.1).
+    void WriteCheckItems(bool afterLoadSharing = false);
     void WriteFrameShape();
     void WriteAllowableStresses();
     // Writes nothing unless the frame lies on an elastic floor.
@@ -136,6 +138,9 @@ public:
     // directions on one section, 1, 2); noLabel leaves the beam out of the
     // heading.
     void WriteBeamSectionCheck(int direction, bool noLabel);
+    // A size of the section in the length the check works in (cm in
+    // gravitational units).
+    void SectionSize(std::string_view name, double mm);
     // The stresses page of a single reinforcement.
     void WriteSingleRebarStresses(int direction);
 
@@ -155,6 +160,9 @@ private:
     // 1 tf･m = 10³ kgf × 10² cm = 10⁵ kgf･cm.
     const char* MomentPower() const { return Gravitational() ? "5" : "6"; }
     double AppliedTd() const { return Corrected() ? rd_.rdTdDash : rd_.rdTd; }
+    // The anchor plate's values from the block, as the thickness and the
+    // SSL plate's moments are worked alike on both targets.
+    CribCheckValues PlateChecks() const;
 
     const RebarCheckValues& RebarOf(int direction) const { return settings_.Rebar[direction == 2 ? 1 : 0]; }
     void WriteShearPages(int direction);

@@ -8,6 +8,8 @@
 #include "common/vb.h"
 #include "common/vbformat.h"
 #include "reaction/engine/ProjectFormat.h"
+#include "reaction/engine/reports/CribFigures.h"
+#include "reaction/engine/reports/PrnNoriConditions.h"
 #include "reaction/engine/reports/WordUnits.h"
 
 #include <algorithm>
@@ -170,7 +172,28 @@ void CribFrameDoc::WriteF100_1()
         out_.SetWordNum("E", rd_.rdHariDan, "#0.0");
         out_.SetWordField("Eべき乗", grav ? "5" : "7");
         basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareModulus});
+        return;
     }
+    // The frame in plan with its supports, as the printed summary draws it.
+    FrameFigureValues f;
+    f.Spans1 = rd_.rdSpanCount1;
+    f.Spans2 = rd_.rdSpanCount2;
+    f.L1 = rd_.rdSpan1;
+    f.L2 = rd_.rdSpan2;
+    f.La1 = rd_.rdOverhangA1;
+    f.Lb1 = rd_.rdOverhangB1;
+    f.La2 = rd_.rdOverhangA2;
+    f.Lb2 = rd_.rdOverhangB2;
+    f.B1 = rd_.rdB[1];
+    f.B2 = rd_.rdB[2];
+    if (rd_.rdSectionCode != 2) {
+        const std::size_t k = rd_.rdShareCode >= 1 && rd_.rdShareCode <= 3 ? std::size_t(rd_.rdShareCode - 1) : 0;
+        f.H = rd_.rdH[k];
+        f.B = rd_.rdB[k];
+        f.D = rd_.rdD[k];
+        f.DDash = doubleBars ? rd_.rdDc[k] : 0;
+    }
+    SetWordFigure(out_, state_, "FrameFigure", FrameFigure(f, 150, 40));
 }
 
 void CribFrameDoc::WriteF100_5()
@@ -425,28 +448,28 @@ void CribFrameDoc::WriteElasticLoads()
     if (sharing < 0 || sharing > 2)
         return;
     out_.InsertWordTemplate("NS141_" + std::to_string(sharing + 2) + ".doc");
-    out_.SetWordField("節_1", Chapter());
-    out_.SetWordField("節", Chapter());
-    out_.SetWordField("枠1", state_.PlateName);
+    out_.SetWordFieldBoth("節_1", Chapter());
+    out_.SetWordFieldBoth("節", Chapter());
+    out_.SetWordFieldBoth("枠1", state_.PlateName);
     SetTdSymbol();
-    out_.SetWordNumAll("Td", AppliedTd(), "###0.0");
+    out_.SetWordNumBoth("Td", AppliedTd(), "###0.0");
     if (sharing == 0) {
         // An overhang longer than the elastic length 1/β acts as 1/β.
         const double invBeta = settings_.ElasticLength;
         const auto overhang = [&](const char* name, double length) {
-            out_.SetWordNumAll(name, length > invBeta ? invBeta : length, "#0.00");
+            out_.SetWordNumBoth(name, length > invBeta ? invBeta : length, "#0.00");
         };
         overhang("l1a", rd_.rdOverhangA1);
         overhang("l1b", rd_.rdOverhangB1);
         overhang("l2a", rd_.rdOverhangA2);
         overhang("l2b", rd_.rdOverhangB2);
-        out_.SetWordNumAll("Dv", rd_.rdShareRatio1, "0.000");
-        out_.SetWordNumAll("Dh", rd_.rdShareRatio2, "0.000");
-        out_.SetWordNumAll("1/β", invBeta, "#0.00");
+        out_.SetWordNumBoth("Dv", rd_.rdShareRatio1, "0.000");
+        out_.SetWordNumBoth("Dh", rd_.rdShareRatio2, "0.000");
+        out_.SetWordNumBoth("1/β", invBeta, "#0.00");
     }
-    out_.SetWordNumAll("p1", rd_.rdP1, ElasticForcePicture());
+    out_.SetWordNumBoth("p1", rd_.rdP1, ElasticForcePicture());
     if (sharing == 0)
-        out_.SetWordNumAll("p2", rd_.rdP2, ElasticForcePicture());
+        out_.SetWordNumBoth("p2", rd_.rdP2, ElasticForcePicture());
     basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareForce});
     out_.NewPage();
 }
@@ -489,25 +512,25 @@ void CribFrameDoc::WriteElasticMoments(int direction, int item)
     out_.InsertWordTemplate(limited ? "NS142_1.doc" : reduced ? "NS142_2.doc" : "NS142_3.doc");
     const std::string beam = direction == 1 ? "縦" : direction == 2 ? "横" : "";
     // A section of the loads chapter after its loads (".1"): "4.2　縦".
-    out_.SetWordField("段", Chapter() + "." + std::to_string(item) + "　" + beam);
-    out_.SetWordField("枠1", state_.PlateName);
-    out_.SetWordNumAll("p", direction == 2 ? rd_.rdP2 : rd_.rdP1, ElasticForcePicture());
+    out_.SetWordFieldBoth("段", Chapter() + "." + std::to_string(item) + "　" + beam);
+    out_.SetWordFieldBoth("枠1", state_.PlateName);
+    out_.SetWordNumBoth("p", direction == 2 ? rd_.rdP2 : rd_.rdP1, ElasticForcePicture());
     // β is kept per cm in gravitational units; the page states it per m
     // as Mmax ＝ p／(4β) takes it.
-    out_.SetWordNumAll("β", rd_.rdBeta[k] * (Gravitational() ? 100 : 1), "##0.00");
-    out_.SetWordNumAll("Mmax", rd_.rdMmaxHoseiMae[k], ElasticForcePicture());
+    out_.SetWordNumBoth("β", rd_.rdBeta[k] * (Gravitational() ? 100 : 1), "##0.00");
+    out_.SetWordNumBoth("Mmax", rd_.rdMmaxHoseiMae[k], ElasticForcePicture());
     if (reduced) {
-        out_.SetWordNumAll("hmm", rd_.rdH[k], "###0");
-        out_.SetWordNumAll("hm", rd_.rdH[k] / 1000, "0.000");
+        out_.SetWordNumBoth("hmm", rd_.rdH[k], "###0");
+        out_.SetWordNumBoth("hm", rd_.rdH[k] / 1000, "0.000");
     }
     if (limited) {
-        out_.SetWordNumAll("ΔMdash", rd_.rdMmaxHoseichiHari[k], ElasticForcePicture());
-        out_.SetWordNumAll("ΔMdashdash", rd_.rdMmaxHoseichi10[k], ElasticForcePicture());
-        out_.SetWordField("比較1", rd_.rdMmaxHoseichiHari[k] <= rd_.rdMmaxHoseichi10[k] ? "≦" : "＞");
+        out_.SetWordNumBoth("ΔMdash", rd_.rdMmaxHoseichiHari[k], ElasticForcePicture());
+        out_.SetWordNumBoth("ΔMdashdash", rd_.rdMmaxHoseichi10[k], ElasticForcePicture());
+        out_.SetWordFieldBoth("比較1", rd_.rdMmaxHoseichiHari[k] <= rd_.rdMmaxHoseichi10[k] ? "≦" : "＞");
     }
     if (reduced) {
-        out_.SetWordNumAll("ΔM", rd_.rdMmaxHoseichi[k], ElasticForcePicture());
-        out_.SetWordNumAll("Mdashmax", rd_.rdMmax[k], ElasticForcePicture());
+        out_.SetWordNumBoth("ΔM", rd_.rdMmaxHoseichi[k], ElasticForcePicture());
+        out_.SetWordNumBoth("Mdashmax", rd_.rdMmax[k], ElasticForcePicture());
     }
     basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareForce, basHeiDoc::WordUnit::BareMoment});
     out_.NewPage();
@@ -519,12 +542,14 @@ void CribFrameDoc::WriteElasticShears(int direction)
     const double x = direction == 2 ? rd_.rdXs[2] : rd_.rdXs[1];
     out_.ContinueWhenFits();
     out_.InsertWordTemplate(x != 0 ? "NS143_2.doc" : "NS143_1.doc");
-    out_.SetWordNumAll("p", direction == 2 ? rd_.rdP2 : rd_.rdP1, ElasticForcePicture());
+    out_.SetWordNumBoth("p", direction == 2 ? rd_.rdP2 : rd_.rdP1, ElasticForcePicture());
     if (x != 0) {
-        out_.SetWordNumAll("x", x, "0.000");
-        out_.SetWordNumAll("β", rd_.rdBeta[k] * (Gravitational() ? 100 : 1), "##0.00");
+        out_.SetWordNumBoth("x", x, "0.000");
+        const double beta = rd_.rdBeta[k] * (Gravitational() ? 100 : 1);
+        out_.SetWordNumBoth("β", beta, "##0.00");
+        out_.SetWordNumBoth("βx", BetaX(beta, x), "0.000");
     }
-    out_.SetWordNumAll("Smax", rd_.rdSmax[k], ElasticForcePicture());
+    out_.SetWordNumBoth("Smax", rd_.rdSmax[k], ElasticForcePicture());
     basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareForce});
     out_.NewPage();
 }
@@ -575,87 +600,110 @@ void CribFrameDoc::WriteBeamSectionCheck(int direction, bool noLabel)
     const std::size_t k = static_cast<std::size_t>(std::clamp(direction, 0, 2));
     const RebarCheckValues& r = RebarOf(direction);
     const std::string label = noLabel ? "" : std::string("(") + (direction == 1 ? "縦" : "横") + "梁)";
-    // Sections print in cm in gravitational units.
-    const auto size = [&](const char* name, double mm) {
-        if (Gravitational())
-            out_.SetWordNumAll(name, mm / 10, "##0.0");
-        else
-            out_.SetWordNumAll(name, mm, "###0");
-    };
     // A bar area in cm2 keeps its hundredths (7.94, not 7.9).
     const char* area = Gravitational() ? "###0.00" : "###0.0";
+    // The section as it is given, in mm, with its bars drawn.
+    SectionFigureValues figure;
+    figure.B = rd_.rdB[k];
+    figure.H = rd_.rdH[k];
+    figure.D = rd_.rdD[k];
+    figure.TensionName = r.TensionName;
+    figure.TensionCount = r.TensionCount;
+    figure.StirrupName = std::string(cdp::TrimBlanks(r.StirrupName));
     if (rd_.rdRebarCode != 2) {
         out_.InsertWordTemplate("N152_1.doc");
         basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::Length});
-        out_.SetWordField("枠1", label);
-        out_.SetWordFieldAll("節", Chapter());
-        size("b", rd_.rdB[k]);
-        size("d", rd_.rdD[k]);
-        size("h", rd_.rdH[k]);
-        out_.SetWordFieldAll("引張鉄筋径", r.TensionName);
-        out_.SetWordNumAll("引張本数", r.TensionCount, "#0");
-        out_.SetWordNumAll("As", r.As, area);
-        out_.SetWordNumAll("引張as", r.TensionBarArea, "###0.00");
-        out_.SetWordNumAll("p", r.Ps, "0.0000");
-        out_.SetWordNumAll("k", r.K, "0.000");
-        out_.SetWordNumAll("j", r.J, "0.000");
-        out_.SetWordNumAll("m", r.M, "#0.00");
+        out_.SetWordFieldBoth("枠1", label);
+        out_.SetWordFieldBoth("節", Chapter());
+        out_.SetWordNumBoth("b", rd_.rdB[k], "###0");
+        out_.SetWordNumBoth("d", rd_.rdD[k], "###0");
+        out_.SetWordNumBoth("h", rd_.rdH[k], "###0");
+        SetWordFigure(out_, state_, "SectionFigure", SectionFigure(figure, 150, 59));
+        out_.SetWordFieldBoth("引張鉄筋径", r.TensionName);
+        out_.SetWordNumBoth("引張本数", r.TensionCount, "#0");
+        out_.SetWordNumBoth("As", r.As, area);
+        out_.SetWordNumBoth("引張as", r.TensionBarArea, "###0.00");
+        out_.SetWordNumBoth("p", r.Ps, "0.0000");
+        out_.SetWordNumBoth("k", r.K, "0.000");
+        out_.SetWordNumBoth("j", r.J, "0.000");
+        out_.SetWordNumBoth("m", r.M, "#0.00");
         out_.NewPage();
         WriteSingleRebarStresses(direction);
     } else {
         out_.InsertWordTemplate("N152_2.doc");
         basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::Length});
-        out_.SetWordField("枠1", label);
-        out_.SetWordFieldAll("節", Chapter());
-        size("b", rd_.rdB[k]);
-        size("d", rd_.rdD[k]);
-        size("h", rd_.rdH[k]);
-        size("ddash", rd_.rdDc[k]);
-        out_.SetWordFieldAll("圧縮鉄筋径", r.CompressionName);
-        out_.SetWordNumAll("圧縮本数", r.CompressionCount, "#0");
-        out_.SetWordNumAll("Asdash", r.AsDash, area);
-        out_.SetWordNumAll("圧縮as", r.CompressionBarArea, "###0.00");
-        out_.SetWordFieldAll("引張鉄筋径", r.TensionName);
-        out_.SetWordNumAll("引張本数", r.TensionCount, "#0");
-        out_.SetWordNumAll("As", r.As, area);
-        out_.SetWordNumAll("引張as", r.TensionBarArea, "###0.00");
-        out_.SetWordNumAll("比率", r.As != 0 ? r.AsDash / r.As : 0.0, "0.00");
-        out_.SetWordNumAll("pdash", r.Ps, "0.0000");
-        out_.SetWordNumAll("p", r.Pd, "0.0000");
-        out_.SetWordNumAll("k", r.K, "0.000");
-        out_.SetWordNumAll("x", r.X, "##0.0");
-        out_.SetWordNumAll("j", r.J, "0.000");
+        out_.SetWordFieldBoth("枠1", label);
+        out_.SetWordFieldBoth("節", Chapter());
+        out_.SetWordNumBoth("b", rd_.rdB[k], "###0");
+        out_.SetWordNumBoth("d", rd_.rdD[k], "###0");
+        out_.SetWordNumBoth("h", rd_.rdH[k], "###0");
+        out_.SetWordNumBoth("ddash", rd_.rdDc[k], "###0");
+        figure.DDash = rd_.rdDc[k];
+        figure.CompressionName = r.CompressionName;
+        figure.CompressionCount = r.CompressionCount;
+        SetWordFigure(out_, state_, "SectionFigure", SectionFigure(figure, 150, 59));
+        out_.SetWordFieldBoth("圧縮鉄筋径", r.CompressionName);
+        out_.SetWordNumBoth("圧縮本数", r.CompressionCount, "#0");
+        out_.SetWordNumBoth("Asdash", r.AsDash, area);
+        out_.SetWordNumBoth("圧縮as", r.CompressionBarArea, "###0.00");
+        out_.SetWordFieldBoth("引張鉄筋径", r.TensionName);
+        out_.SetWordNumBoth("引張本数", r.TensionCount, "#0");
+        out_.SetWordNumBoth("As", r.As, area);
+        out_.SetWordNumBoth("引張as", r.TensionBarArea, "###0.00");
+        out_.SetWordNumBoth("比率", r.As != 0 ? r.AsDash / r.As : 0.0, "0.00");
+        out_.SetWordNumBoth("pdash", r.Ps, "0.0000");
+        out_.SetWordNumBoth("p", r.Pd, "0.0000");
+        out_.SetWordNumBoth("k", r.K, "0.000");
+        out_.SetWordNumBoth("x", r.X, "##0.0");
+        out_.SetWordNumBoth("j", r.J, "0.000");
         out_.NewPage();
 
         out_.ContinueWhenFits();
         out_.InsertWordTemplate("N153_1.doc");
-        basHeiDoc::SetWordUnits(
-            out_, state_,
-            {basHeiDoc::WordUnit::BareMoment, basHeiDoc::WordUnit::BareSectionMoment, basHeiDoc::WordUnit::BareStress});
-        out_.SetWordFieldAll("Wakuzai", rd_.rdFrameMaterial);
-        size("b", rd_.rdB[k]);
-        size("d", rd_.rdD[k]);
-        size("ddash", rd_.rdDc[k]);
-        out_.SetWordNumAll("Mmax", rd_.rdMmax[k], GoverningForcePicture());
-        out_.SetWordNumAll("p", r.Pd, "0.0000");
-        out_.SetWordNumAll("pdash", r.Ps, "0.0000");
-        out_.SetWordNumAll("k", r.K, "0.000");
-        out_.SetWordNumAll("j", r.J, "0.000");
-        out_.SetWordFieldAll("べき乗", MomentPower());
-        out_.SetWordNumAll("σc", r.SigmaC, "#0.00");
-        out_.SetWordNumAll("σca", rd_.rdSigmaCa, "#0.0");
+        basHeiDoc::SetWordUnits(out_, state_,
+                                {basHeiDoc::WordUnit::BareMoment, basHeiDoc::WordUnit::BareSectionMoment,
+                                 basHeiDoc::WordUnit::BareStress, basHeiDoc::WordUnit::Length});
+        out_.SetWordFieldBoth("節", Chapter());
+        out_.SetWordFieldBoth("Wakuzai", rd_.rdFrameMaterial);
+        SectionSize("b", rd_.rdB[k]);
+        SectionSize("d", rd_.rdD[k]);
+        SectionSize("ddash", rd_.rdDc[k]);
+        out_.SetWordNumBoth("Mmax", rd_.rdMmax[k], GoverningForcePicture());
+        out_.SetWordNumBoth("p", r.Pd, "0.0000");
+        out_.SetWordNumBoth("pdash", r.Ps, "0.0000");
+        out_.SetWordNumBoth("k", r.K, "0.000");
+        out_.SetWordNumBoth("j", r.J, "0.000");
+        out_.SetWordNumBoth("L", DoubleRebarLever(r, rd_.rdD[k], rd_.rdDc[k]), "0.0000");
+        out_.SetWordFieldBoth("べき乗", MomentPower());
+        StressFigureValues stresses;
+        stresses.H = rd_.rdH[k];
+        stresses.D = rd_.rdD[k];
+        stresses.DDash = rd_.rdDc[k];
+        stresses.X = r.K * rd_.rdD[k];
+        SetWordFigure(out_, state_, "StressFigure", StressFigure(stresses, 150, 39));
+        out_.SetWordNumBoth("σc", r.SigmaC, "#0.00");
+        out_.SetWordNumBoth("σca", rd_.rdSigmaCa, "#0.0");
         const bool concreteOut = r.SigmaC > rd_.rdSigmaCa;
-        out_.SetWordField("比較1", cdp::Sign(concreteOut));
-        out_.SetWordField("判定1", cdp::Verdict(concreteOut));
-        out_.SetWordNumAll("σsdash", r.SigmaSDash, "##0.00");
-        out_.SetWordNumAll("σs", r.SigmaS, "###0.0");
-        out_.SetWordNumAll("σsa", rd_.rdSigmaSa, "##0.0");
+        out_.SetWordFieldBoth("比較1", cdp::Sign(concreteOut));
+        out_.SetWordFieldBoth("判定1", cdp::Verdict(concreteOut));
+        out_.SetWordNumBoth("σsdash", r.SigmaSDash, "##0.00");
+        out_.SetWordNumBoth("σs", r.SigmaS, "###0.0");
+        out_.SetWordNumBoth("σsa", rd_.rdSigmaSa, "##0.0");
         const bool steelOut = r.SigmaS > rd_.rdSigmaSa;
-        out_.SetWordField("比較2", cdp::Sign(steelOut));
-        out_.SetWordField("判定2", cdp::Verdict(steelOut));
+        out_.SetWordFieldBoth("比較2", cdp::Sign(steelOut));
+        out_.SetWordFieldBoth("判定2", cdp::Verdict(steelOut));
         SetMmaxSymbol();
     }
     WriteShearPages(direction);
+}
+
+void CribFrameDoc::SectionSize(std::string_view name, double mm)
+{
+    // The section check works in cm in gravitational units.
+    if (Gravitational())
+        out_.SetWordNumBoth(name, mm / 10, "##0.0");
+    else
+        out_.SetWordNumBoth(name, mm, "###0");
 }
 
 void CribFrameDoc::WriteSingleRebarStresses(int direction)
@@ -667,31 +715,26 @@ void CribFrameDoc::WriteSingleRebarStresses(int direction)
     basHeiDoc::SetWordUnits(out_, state_,
                             {basHeiDoc::WordUnit::Length, basHeiDoc::WordUnit::BareMoment,
                              basHeiDoc::WordUnit::BareSectionMoment, basHeiDoc::WordUnit::BareStress});
-    // The sizes in the lengths of the area beside them (they printed in mm
-    // beside an area in cm2 labelled mm2).
-    if (Gravitational()) {
-        out_.SetWordNumAll("b", rd_.rdB[k] / 10, "##0.0");
-        out_.SetWordNumAll("d", rd_.rdD[k] / 10, "##0.0");
-    } else {
-        out_.SetWordNumAll("b", rd_.rdB[k], "###0");
-        out_.SetWordNumAll("d", rd_.rdD[k], "###0");
-    }
-    out_.SetWordNumAll("As", r.As, Gravitational() ? "###0.00" : "###0.0");
-    out_.SetWordNumAll("j", r.J, "0.000");
-    out_.SetWordNumAll("m", r.M, "#0.00");
-    out_.SetWordNumAll("Mmax", rd_.rdMmax[k], GoverningForcePicture());
-    out_.SetWordFieldAll("べき乗", MomentPower());
-    out_.SetWordNumAll("σs", r.SigmaS, "##0.0");
-    out_.SetWordNumAll("σsa", rd_.rdSigmaSa, "##0.0");
+    out_.SetWordFieldBoth("節", Chapter());
+    // The sizes in the lengths of the area beside them.
+    SectionSize("b", rd_.rdB[k]);
+    SectionSize("d", rd_.rdD[k]);
+    out_.SetWordNumBoth("As", r.As, Gravitational() ? "###0.00" : "###0.0");
+    out_.SetWordNumBoth("j", r.J, "0.000");
+    out_.SetWordNumBoth("m", r.M, "#0.00");
+    out_.SetWordNumBoth("Mmax", rd_.rdMmax[k], GoverningForcePicture());
+    out_.SetWordFieldBoth("べき乗", MomentPower());
+    out_.SetWordNumBoth("σs", r.SigmaS, "##0.0");
+    out_.SetWordNumBoth("σsa", rd_.rdSigmaSa, "##0.0");
     const bool steelOut = r.SigmaS > rd_.rdSigmaSa;
-    out_.SetWordField("比較1", cdp::Sign(steelOut));
-    out_.SetWordField("判定1", cdp::Verdict(steelOut));
-    out_.SetWordField("Wakuzai", rd_.rdFrameMaterial);
-    out_.SetWordNumAll("σc", r.SigmaC, "#0.00");
-    out_.SetWordNumAll("σca", rd_.rdSigmaCa, "#0.0");
+    out_.SetWordFieldBoth("比較1", cdp::Sign(steelOut));
+    out_.SetWordFieldBoth("判定1", cdp::Verdict(steelOut));
+    out_.SetWordFieldBoth("Wakuzai", rd_.rdFrameMaterial);
+    out_.SetWordNumBoth("σc", r.SigmaC, "#0.00");
+    out_.SetWordNumBoth("σca", rd_.rdSigmaCa, "#0.0");
     const bool concreteOut = r.SigmaC > rd_.rdSigmaCa;
-    out_.SetWordField("比較2", cdp::Sign(concreteOut));
-    out_.SetWordField("判定2", cdp::Verdict(concreteOut));
+    out_.SetWordFieldBoth("比較2", cdp::Sign(concreteOut));
+    out_.SetWordFieldBoth("判定2", cdp::Verdict(concreteOut));
     SetMmaxSymbol();
 }
 
@@ -700,68 +743,69 @@ void CribFrameDoc::WriteShearPages(int direction)
 {
     const std::size_t k = static_cast<std::size_t>(std::clamp(direction, 0, 2));
     const RebarCheckValues& r = RebarOf(direction);
-    const auto size = [&](const char* name, double mm) {
-        if (Gravitational())
-            out_.SetWordNumAll(name, mm / 10, "##0.0");
-        else
-            out_.SetWordNumAll(name, mm, "###0");
+    const auto units = [this] {
+        basHeiDoc::SetWordUnits(out_, state_,
+                                {basHeiDoc::WordUnit::BareForce, basHeiDoc::WordUnit::BareSectionForce,
+                                 basHeiDoc::WordUnit::BareStress, basHeiDoc::WordUnit::Length});
     };
     out_.ContinueWhenFits();
     out_.InsertWordTemplate(ShearPageTemplate(direction));
-    basHeiDoc::SetWordUnits(out_, state_,
-                            {basHeiDoc::WordUnit::BareForce, basHeiDoc::WordUnit::BareSectionForce,
-                             basHeiDoc::WordUnit::BareStress, basHeiDoc::WordUnit::Length});
-    out_.SetWordFieldAll("Wakuzai", rd_.rdFrameMaterial);
-    size("b", rd_.rdB[k]);
-    size("d", rd_.rdD[k]);
-    out_.SetWordNumAll("Smax", rd_.rdSmax[k], GoverningForcePicture());
-    out_.SetWordFieldAll("べき乗", "3");
-    out_.SetWordNumAll("j", r.J, "0.000");
-    out_.SetWordNumAll("τc", r.TauC, "0.000");
-    out_.SetWordNumAll("τca", rd_.rdTauCa, "0.000");
+    units();
+    out_.SetWordFieldBoth("節", Chapter());
+    out_.SetWordFieldBoth("Wakuzai", rd_.rdFrameMaterial);
+    SectionSize("b", rd_.rdB[k]);
+    SectionSize("d", rd_.rdD[k]);
+    out_.SetWordNumBoth("Smax", rd_.rdSmax[k], GoverningForcePicture());
+    out_.SetWordFieldBoth("べき乗", "3");
+    out_.SetWordNumBoth("j", r.J, "0.000");
+    out_.SetWordNumBoth("τc", r.TauC, "0.000");
+    out_.SetWordNumBoth("τca", rd_.rdTauCa, "0.000");
     const bool shearOut = r.TauC > rd_.rdTauCa;
-    out_.SetWordField("比較1", cdp::Sign(shearOut));
-    out_.SetWordField("判定1", cdp::Verdict(shearOut));
+    out_.SetWordFieldBoth("比較1", cdp::Sign(shearOut));
+    // With stirrups the shear beyond the concrete's allowable goes to them.
+    out_.SetWordFieldBoth("判定1", shearOut && HasStirrups(direction) ? kStirrupsCarry : cdp::Verdict(shearOut));
     // A bar's perimeter is a few cm: 5.0 cm, not 5.
-    out_.SetWordNumAll("U", r.U, Gravitational() ? "##0.0" : "###0");
-    out_.SetWordNumAll("本数", r.TensionCount, "#0");
-    out_.SetWordNumAll("τo", r.TauO, "0.000");
-    out_.SetWordNumAll("τoa", rd_.rdTauOa, "0.00");
+    out_.SetWordNumBoth("U", r.U, Gravitational() ? "##0.0" : "###0");
+    out_.SetWordNumBoth("本数", r.TensionCount, "#0");
+    out_.SetWordNumBoth("τo", r.TauO, "0.000");
+    out_.SetWordNumBoth("τoa", rd_.rdTauOa, "0.00");
     const bool bondOut = r.TauO > rd_.rdTauOa;
-    out_.SetWordField("比較2", cdp::Sign(bondOut));
-    out_.SetWordField("判定2", cdp::Verdict(bondOut));
+    out_.SetWordFieldBoth("比較2", cdp::Sign(bondOut));
+    out_.SetWordFieldBoth("判定2", cdp::Verdict(bondOut));
     out_.NewPage();
     if (!HasStirrups(direction))
         return;
 
     out_.ContinueWhenFits();
     out_.InsertWordTemplate(StirrupPageTemplate(direction));
-    basHeiDoc::SetWordUnits(out_, state_,
-                            {basHeiDoc::WordUnit::BareForce, basHeiDoc::WordUnit::BareSectionForce,
-                             basHeiDoc::WordUnit::BareStress, basHeiDoc::WordUnit::Length});
-    out_.SetWordFieldAll("節", Chapter());
-    out_.SetWordFieldAll("Wakuzai", rd_.rdFrameMaterial);
-    // The page is the chapter's second section (the template numbers it),
-    // after the stresses of the first.
-    size("b", rd_.rdB[k]);
-    size("d", rd_.rdD[k]);
-    out_.SetWordNumAll("τca", rd_.rdTauCa, "0.000");
-    out_.SetWordNumAll("j", r.J, "0.000");
-    out_.SetWordNumAll("Sc", r.Sc, "#####0");
-    out_.SetWordNumAll("Smax", rd_.rdSmax[k], GoverningForcePicture());
-    out_.SetWordFieldAll("べき乗", "3");
-    out_.SetWordNumAll("Sv", r.Sv, "#####0");
-    out_.SetWordNumAll("Sp", r.Sp, "#0");
-    out_.SetWordNumAll("σsa", rd_.rdSigmaSa, "##0.0");
-    out_.SetWordNumAll("asbar", r.AsBar, "###0.00");
-    out_.SetWordFieldAll("鉄筋径", r.StirrupName);
-    out_.SetWordNumAll("as", r.StirrupBarArea, "####0.00");
-    out_.SetWordNumAll("本数", r.StirrupLegs, "#0");
+    basHeiDoc::SetWordUnits(
+        out_, state_,
+        {basHeiDoc::WordUnit::BareSectionForce, basHeiDoc::WordUnit::BareStress, basHeiDoc::WordUnit::Length});
+    out_.SetWordFieldBoth("節", Chapter());
+    // The last section of the check, after the stresses and the shear.
+    out_.SetWordFieldBoth("段", "3");
+    out_.SetWordFieldBoth("Wakuzai", rd_.rdFrameMaterial);
+    SectionSize("b", rd_.rdB[k]);
+    SectionSize("d", rd_.rdD[k]);
+    out_.SetWordNumBoth("τca", rd_.rdTauCa, "0.000");
+    out_.SetWordNumBoth("j", r.J, "0.000");
+    out_.SetWordNumBoth("Sc", r.Sc, "#####0");
+    out_.SetWordNumBoth("Smax", rd_.rdSmax[k], GoverningForcePicture());
+    out_.SetWordFieldBoth("べき乗", "3");
+    out_.SetWordNumBoth("Sv", r.Sv, "#####0");
+    // The spacing in the section's length (cm, mm), as the required area
+    // takes it.
+    out_.SetWordNumBoth("Sp", r.Sp, "#0");
+    out_.SetWordNumBoth("σsa", rd_.rdSigmaSa, "##0.0");
+    out_.SetWordNumBoth("asbar", r.AsBar, "###0.00");
+    out_.SetWordFieldBoth("鉄筋径", r.StirrupName);
+    out_.SetWordNumBoth("as", r.StirrupBarArea, "####0.00");
+    out_.SetWordNumBoth("本数", r.StirrupLegs, "#0");
     const double area = r.StirrupLegs * r.StirrupBarArea;
-    out_.SetWordNumAll("As", area, "####0.00");
+    out_.SetWordNumBoth("As", area, "####0.00");
     const bool enough = area >= r.AsBar;
-    out_.SetWordField("比較1", enough ? "≧" : "<");
-    out_.SetWordField("判定1", enough ? "OK" : "OUT");
+    out_.SetWordFieldBoth("比較1", enough ? "≧" : "＜");
+    out_.SetWordFieldBoth("判定1", enough ? "OK" : "OUT");
     out_.NewPage();
 }
 
@@ -823,12 +867,12 @@ void PageFormsOnWord::SetTextField(std::string_view name, std::string_view text)
         return;
     }
     if (sheets_ != nullptr) {
-        // The composed titles, sentences and subscripts are the page
+        // The composed titles and sentences are the page
         // forms' own; the material's name went in with the page.
         if (cdp::IsOneOf(name, {"Title_fck",  "Title_Ec",   "Title_Gammab", "Bun",      "Title_Ecu",  "Title_fcd",
                                 "Bun1",       "Bun2",       "Bun3",         "Dai1",     "Title_fvcd", "WakuZai",
                                 "Title_wcd",  "Title_fwcd", "Title",        "Title_wa", "BunSigmase", "Title_k2",
-                                "Title_Ecsd", "Title_Vcd",  "SoejiMor",     "SoejiCon", "Wakuzai"}))
+                                "Title_Ecsd", "Title_Vcd",  "Wakuzai"}))
             return;
         if (name == "TekkinZaishitu" && sheets_->Item != nullptr) {
             const CResSeinouItem& item = *sheets_->Item;

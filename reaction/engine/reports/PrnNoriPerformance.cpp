@@ -6,6 +6,7 @@
 #include "reaction/engine/HanryokuState.h"
 #include "reaction/engine/ProjectFormat.h"
 #include "reaction/engine/mSubHanryoku.h"
+#include "reaction/engine/reports/CribFigures.h"
 #include "reaction/engine/reports/ReportState.h"
 
 #include <charconv>
@@ -13,21 +14,31 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tarvek::reaction::bodyreports {
 
 namespace prn_nori_performance_detail {
 
 // The blocks of one sheet are placed by a running top position in the
-// report's vertical unit (a new sheet starts at 800); these are the places
-// the page forms are drawn for.
-constexpr long kSectionTop = 15000;           // N15S01_2, and N15S01_3 follows it
-constexpr long kSectionAfterStirrups = 19600; // N15S01_3 below the stirrup block
-constexpr long kSectionNoStirrups = 15500;    // N15S01_3 without stirrups
-constexpr long kBendingVerdictTop = 25300;    // N15S05_OK / _OUT
-constexpr long kShearTop = 17000;             // N15S07_1True / False
-constexpr long kShearSheetTop = 5500;         // N15S08_1True on the sheet of N15S07_2
-constexpr long kShearCrackTop = 16200;        // N15S11_Con / _Mor
+// report's vertical unit (a new sheet starts at 800): each block a short gap
+// below the foot of the form above it, as the page forms are drawn now, so
+// that no sheet shows an empty band between a calculation and its verdict.
+constexpr long kSectionTop = 15000;           // N15S01_2, or N15S01_3 alone
+constexpr long kSectionAfterStirrups = 16950; // N15S01_3 below the stirrup block
+constexpr long kSectionNoStirrups = 14850;    // N15S01_3 without stirrups
+constexpr long kBendingVerdictTop = 13450;    // N15S05_OK / _OUT
+constexpr long kShearTop = 6750;              // N15S07_1True / False
+constexpr long kShearSheetTop = 3500;         // N15S08_1True on the sheet of N15S07_2
+constexpr long kShearCrackTop = 6250;         // N15S11_Con / _Mor
+// The steps from one block to the next below it.
+constexpr long kAfterNoStirrups = 1450;  // N15S07_1False to N15S07_2
+constexpr long kAfterShearSum = 2700;    // N15S07_2 to N15S08_1False
+constexpr long kAfterWebCheck = 7700;    // N15S08_1True to its verdict
+constexpr long kAfterNoWebCheck = 1500;  // N15S08_1False to its verdict
+constexpr long kAfterMaterialNote = 800; // N15S11_Con / _Mor to N15S11_VHantei
+constexpr long kAfterCrackNeed = 1450;   // N15S11_VHantei to N15S11_False
 
 // One sheet: blocks started in turn, each closed after its fields.
 class Sheets {
@@ -43,9 +54,15 @@ public:
         rtn_.ContinueWhenFits();
         NewSheet(page);
     }
-    void NextSheetWithBlocks(std::string_view page)
+    // The blocks are the forms placed below it, each at its top: the
+    // sheet and its blocks follow the page above when all of them fit.
+    void NextSheetWithBlocks(std::string_view page, const std::vector<std::pair<std::string_view, long>>& blocks)
     {
-        rtn_.ContinueGroupWhenFits();
+        std::vector<PrnRtn::FormBelow> below;
+        below.reserve(blocks.size());
+        for (const auto& [block, top] : blocks)
+            below.push_back({Path(block), "", top});
+        rtn_.ContinueWhenGroupFits(below);
         NewSheet(page);
     }
     // A further block of the current sheet at `top`.
@@ -148,6 +165,21 @@ void SectionSheet(Sheets& s, const Parts& p)
     s.Text("Title_Ec", p.W + "のヤング係数");
     s.Text("StirrupComment", src.StirrupsPlaced ? "せん断補強筋としてスターラップを配置する。"
                                                 : "スターラップを配置しないため、せん断補強筋は検討しない。");
+    if (src.Figures != nullptr) {
+        // The section with its tension bars at d (and the stirrup round
+        // them when placed), from the sizes printed above it.
+        SectionFigureValues f;
+        f.B = p.waku.b();
+        f.H = p.waku.h();
+        f.D = p.waku.d();
+        f.TensionName = p.tekkin.Yobikei();
+        f.TensionCount = p.tekkin.n();
+        if (src.StirrupsPlaced)
+            f.StirrupName = p.stirrup.Yobikei();
+        const std::string file = src.Figures->PictureFile(SectionFigure(f, 150, 42), "SectionFigure");
+        if (!file.empty())
+            s.Driver().SetImageField("SectionFigure", file);
+    }
     s.Close();
 
     long top = kSectionNoStirrups;
@@ -271,7 +303,13 @@ void RebarRatioSheet(Sheets& s, const Parts& p)
 void BendingSheet(Sheets& s, const Parts& p)
 {
     const auto& m = p.moment;
-    s.NextSheetWithBlocks("N15S05");
+    const std::string_view verdict = m.Syousa_p_Hantei() == 1   ? "N15S05_OK"
+                                     : m.Syousa_p_Hantei() == 0 ? "N15S05_OUT"
+                                                                : "";
+    if (verdict.empty())
+        s.NextSheetWithBlocks("N15S05", {});
+    else
+        s.NextSheetWithBlocks("N15S05", {{verdict, kBendingVerdictTop}});
     s.Text("Bun1", "・" + p.W + "の引張応力は無視する。");
     s.Text("Bun2", "・" + p.W + "および鉄筋の応力－ひずみ曲線は、非線形モデルを用いる。");
     s.Text("Bun3", "また、断面のひずみがすべて圧縮とはならないものとし、" + p.W +
@@ -314,23 +352,34 @@ void BendingSheet(Sheets& s, const Parts& p)
     s.Break();
 }
 
-void Subscript(Sheets& s, const Parts& p, std::string_view text)
-{
-    s.Text(p.src.MortarSubscripts() ? "SoejiMor" : "SoejiCon", text);
-}
-
 void ShearSheets(Sheets& s, const Parts& p)
 {
     const auto& m = p.moment;
     const auto& v = p.sendan;
     const bool stirrups = p.src.StirrupsPlaced;
 
-    s.NextSheetWithBlocks("N15S06");
+    // The verdict block that closes the shear check, where it stands.
+    const std::string_view verdict = v.SyousaVwcdHantei() == 1   ? "N15S08_OK"
+                                     : v.SyousaVwcdHantei() == 0 ? "N15S08_OUT"
+                                                                 : "";
+    const auto withVerdict = [&](std::vector<std::pair<std::string_view, long>> blocks, long at) {
+        if (!verdict.empty())
+            blocks.emplace_back(verdict, at);
+        return blocks;
+    };
+    constexpr long kNoStirrupSum = kShearTop + kAfterNoStirrups;
+    constexpr long kNoWebCheck = kNoStirrupSum + kAfterShearSum;
+    if (stirrups)
+        s.NextSheetWithBlocks("N15S06", {{"N15S07_1True", kShearTop}});
+    else
+        s.NextSheetWithBlocks(
+            "N15S06",
+            withVerdict({{"N15S07_1False", kShearTop}, {"N15S07_2", kNoStirrupSum}, {"N15S08_1False", kNoWebCheck}},
+                        kNoWebCheck + kAfterNoWebCheck));
     s.Text("節", FullWidthDigits(p.src.ChapterNo));
     s.Text("Dai1", p.W + "が負担する設計せん断耐力");
     s.Text("Title_fvcd", p.W + "のせん断強度");
-    s.Text("WakuZai", p.W + "が負担する設計せん断耐力 V   は、以下のように計算できる。");
-    Subscript(s, p, "cd");
+    s.Text("WakuZai", p.W + "が負担する設計せん断耐力 Vcd は、以下のように計算できる。");
     s.Num("fcd", m.fcd(), PF::fcd);
     s.Num("fvcdCalc", v.fvcdCalc(), PF::fvcd);
     s.Num("fvcd", v.fvcd(), PF::fvcd);
@@ -374,16 +423,17 @@ void ShearSheets(Sheets& s, const Parts& p)
         s.Num("Vsd", v.Vsd(), PF::Vsd);
         s.Close();
         s.Break();
-        s.NextSheetWithBlocks("N15S07_2");
+        s.NextSheetWithBlocks("N15S07_2",
+                              withVerdict({{"N15S08_1True", kShearSheetTop}}, kShearSheetTop + kAfterWebCheck));
         top = kShearSheetTop;
     } else {
         s.Block("N15S07_1False", kShearTop);
         s.Close();
-        top = kShearTop + 1800;
+        top = kNoStirrupSum;
         s.Block("N15S07_2", top);
-        top += 4000;
+        top = kNoWebCheck;
     }
-    s.Text("Bun", "は、" + p.W +
+    s.Text("Bun", "設計せん断耐力 Vyd は、" + p.W +
                       "が負担する設計せん断耐力に、せん断補強筋が負担する設計せん断耐力を合わせたものであるから、以下の"
                       "とおりとなる。");
     s.Num("Vcd", v.Vcd(), PF::Vcd);
@@ -395,8 +445,7 @@ void ShearSheets(Sheets& s, const Parts& p)
         s.Block("N15S08_1True", top);
         s.Text("Dai1", p.W + "腹部の設計斜め圧縮破壊耐力の検討");
         s.Text("Title_wcd", p.W + "腹部の設計斜め圧縮強度");
-        s.Text("Wakuzai", p.W + "腹部の設計斜め圧縮破壊耐力 V   は、以下のように計算できる。");
-        Subscript(s, p, "wcd");
+        s.Text("Wakuzai", p.W + "腹部の設計斜め圧縮破壊耐力 Vwcd は、以下のように計算できる。");
         s.Text("Bun", "せん断補強筋が多量に配置されている場合には、せん断補強筋が降伏せずに、" + p.W +
                           "腹部の圧縮破壊によって、ぜい性的な破壊に至る場合がある。そこで、この破壊を避けるために、設計"
                           "せん断耐力が、" +
@@ -421,13 +470,13 @@ void ShearSheets(Sheets& s, const Parts& p)
         else if (v.SyousaVwcdHantei() == 0)
             s.Text("Hantei", p.W + "腹部の圧縮破壊によって、ぜい性的な破壊となる。　… OUT");
         s.Close();
-        top += 11500;
+        top += kAfterWebCheck;
     } else {
         s.Block("N15S08_1False", top);
         s.Text("Title", p.W + "腹部の設計斜め圧縮破壊耐力の検討");
         s.Text("Bun", "せん断補強筋を配置しないので、" + p.W + "腹部の設計斜め圧縮破壊耐力の検討は省略する。");
         s.Close();
-        top += 2800;
+        top += kAfterNoWebCheck;
     }
 
     if (v.SyousaVwcdHantei() == 1) {
@@ -494,13 +543,17 @@ void CrackWidthSheets(Sheets& s, const Parts& p)
 void ShearCrackSheet(Sheets& s, const Parts& p)
 {
     const auto& sh = p.sendanHibi;
-    s.NextSheetWithBlocks("N15S11");
+    const std::string_view note = p.src.MortarShearStrength() ? "N15S11_Mor" : "N15S11_Con";
+    constexpr long kNeedTop = kShearCrackTop + kAfterMaterialNote;
+    std::vector<std::pair<std::string_view, long>> blocks = {{note, kShearCrackTop}, {"N15S11_VHantei", kNeedTop}};
+    if (sh.Vcd7Hantei() == 1 && !p.src.StirrupsPlaced)
+        blocks.emplace_back("N15S11_False", kNeedTop + kAfterCrackNeed);
+    s.NextSheetWithBlocks("N15S11", blocks);
     s.Text("節", FullWidthDigits(p.src.ChapterNo));
     s.Text("Dai1", p.W + "が負担する設計せん断耐力");
     s.Text("Title_fcd", p.W + "の設計圧縮強度");
     s.Text("Title_fvcd", p.W + "のせん断強度");
-    s.Text("Title_Vcd", p.W + "が負担する設計せん断耐力 V   は、以下のように計算できる。");
-    Subscript(s, p, "cd");
+    s.Text("Title_Vcd", p.W + "が負担する設計せん断耐力 Vcd は、以下のように計算できる。");
     s.Num("fck", p.keisuu.fck, PF::fck);
     s.Num("Gammac", p.gamma.GammaC(2), PF::Gamma);
     s.Num("fcd", sh.fcd(), PF::fcd);
@@ -519,12 +572,10 @@ void ShearCrackSheet(Sheets& s, const Parts& p)
     s.Num("Vcd", sh.Vcd(), PF::Vcd);
     s.Close();
 
-    long top = kShearCrackTop;
-    s.Block(p.src.MortarSubscripts() ? "N15S11_Mor" : "N15S11_Con", top);
+    s.Block(note, kShearCrackTop);
     s.Close();
-    top += 1300;
 
-    s.Block("N15S11_VHantei", top);
+    s.Block("N15S11_VHantei", kNeedTop);
     s.Num("Vd", p.src.Forces.Vd_SendanHibi, PF::Kajyuu);
     s.Num("Vcd", sh.Vcd(), PF::Vcd);
     s.Num("7Vcd", sh.Vcd7(), PF::Vcd);
@@ -534,7 +585,6 @@ void ShearCrackSheet(Sheets& s, const Parts& p)
     else if (sh.Vcd7Hantei() == 1)
         s.Text("Hantei1", "が必要である。");
     s.Close();
-    top += 1300;
 
     if (sh.Vcd7Hantei() == 1) {
         if (p.src.StirrupsPlaced) {
@@ -553,7 +603,7 @@ void ShearCrackSheet(Sheets& s, const Parts& p)
             Verdict(s, "Hantei", sh.SyousaSigmawpdHantei());
             s.Close();
         } else {
-            s.Block("N15S11_False", top);
+            s.Block("N15S11_False", kNeedTop + kAfterCrackNeed);
             s.Close();
         }
     }
@@ -582,6 +632,7 @@ PerformanceSheetSource PerformanceSheetSourceOf(const HanryokuState& state, cons
     src.ChapterNo = report.ChapterNo;
     src.FormPath = report.FormPath;
     src.DataPath = state.DataPath.string();
+    src.Figures = report.Figures;
     if (!src.DataPath.empty() && src.DataPath.back() != '/' && src.DataPath.back() != '\\')
         src.DataPath += '/';
     src.Type_Han = state.HanInf.Type_Han;

@@ -59,6 +59,8 @@ struct PerformanceSheetSource {
     // folder the figures lie under, both ending in a separator.
     std::string FormPath;
     std::string DataPath;
+    // Where the drawings of the case go as pictures (none: no drawings).
+    ReportFigureSink* Figures = nullptr;
 
     // Not owned; all must be set.
     const CResSeinouItem* Item = nullptr;
@@ -66,9 +68,9 @@ struct PerformanceSheetSource {
     const CDataSeinouKeisuu* Keisuu = nullptr;
     PerformanceSectionForces Forces;
 
-    // The subscripts go into SoejiMor for a mortar shotcrete frame, else
-    // into SoejiCon.
-    bool MortarSubscripts() const noexcept { return Type_Han == 1 && FukitukeZaiIndex == 0; }
+    // A mortar shotcrete frame's shear crack check says it takes the
+    // mortar's design shear strength (N15S11_Mor), any other the concrete's.
+    bool MortarShearStrength() const noexcept { return Type_Han == 1 && FukitukeZaiIndex == 0; }
 };
 
 // The source of the current case: the item the limit-state result window

@@ -6,11 +6,17 @@
 #include "reaction/engine/ProjectFormat.h"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <string_view>
 
 namespace tarvek::reaction::bodyreports {
 
 namespace prnnori_plates_detail {
+
+// A bar's diameter as the formulas take it (D13 is 12.7 mm): the whole mm
+// would not give their results.
+constexpr const char* kBarDiameter = "#0.0";
 
 std::string FormFile(const ReportState& state, std::string_view page)
 {
@@ -96,6 +102,13 @@ void StressesGoOn(PrnRtn& out, const ReportState& state, const CribCheckValues& 
     out.ContinueWhenGroupFits({{FormFile(state, ShearForm(v, k)), "", shearAt}});
 }
 
+// The unit labels of a page, in the run's unit system.
+void Units(PrnRtn& out, std::initializer_list<const char*> keys)
+{
+    for (const char* key : keys)
+        out.SetUnitLabelField(key);
+}
+
 void ShearPage(PrnRtn& out, const ReportState& state, const CribCheckValues& v, std::int16_t k, long position)
 {
     const RebarCheckValues& r = v.RebarOfSlot(k);
@@ -112,12 +125,17 @@ void ShearPage(PrnRtn& out, const ReportState& state, const CribCheckValues& v, 
     out.SetUnitNumField("τc", r.TauC, "#0.00", "0.000");
     out.SetUnitNumField("τca", v.TauCa, "#0.00", "0.000");
     Verdict(out, 1, r.TauC, v.TauCa);
+    // With stirrups the shear beyond the concrete's allowable goes to them
+    // (the next section proves them): the stress is no failure.
+    if (r.TauC > v.TauCa && !tarvek::text::TrimSpaces(r.StirrupName).empty())
+        out.SetTextField("判定1", kStirrupsCarry);
     out.SetUnitNumField("U", r.U, "#0.0", "###0");
     out.SetNumField("本数", r.TensionCount, "#0");
     out.SetUnitNumField("τo", r.TauO, "#0.00", "0.000");
     out.SetUnitNumField("τoa", v.TauOa, "#0.0", "0.00");
     Verdict(out, 2, r.TauO, v.TauOa);
     out.SetUnitLabelField("（kgf／cm");
+    Units(out, {"（cm）", "（tf）", "（kgf）"});
     out.EndPage(0);
     out.NewPage();
 }
@@ -140,6 +158,8 @@ void StirrupPage(PrnRtn& out, const ReportState& state, const CribCheckValues& v
     out.SetUnitNumField("Smax", v.Smax[k], "##0.000", "###0.00");
     out.SetTextField("べき乗", "3");
     out.SetUnitNumField("Sv", r.Sv, "####0.0", "#####0");
+    // The spacing in the section's length (cm, mm), as the required area
+    // takes it.
     out.SetNumField("Sp", r.Sp, "#0");
     out.SetUnitNumField("σsa", v.SigmaSa, "###0", "##0.0");
     out.SetUnitNumField("asbar", r.AsBar, "#0.0000", "###0.00");
@@ -155,12 +175,21 @@ void StirrupPage(PrnRtn& out, const ReportState& state, const CribCheckValues& v
     out.SetUnitLabelField("cm");
     out.SetUnitLabelField("（cm");
     out.SetUnitLabelField("（kgf／cm");
+    Units(out, {"（cm）"});
     out.EndPage(0);
     out.PageBreak();
 }
 
+// A length of the plate in the length its formulas work in: cm in
+// gravitational units (where Px is in kgf and M in kgf·cm), mm in SI.
+std::string WorkingLength(const ReportState& state, double mm)
+{
+    return state.Gravitational() ? vb::Format(mm / 10.0, "##0.0") : vb::Format(mm, "###0");
+}
+
 void Assoc(PrnRtn& out, const ReportState& state, const CribCheckValues& v, const std::string& page)
 {
+    const bool grav = state.Gravitational();
     NewSheet(out, state, page);
     out.SetTextField("節", ChapterText(state));
     const bool seee = v.PPlate == 1;
@@ -169,40 +198,40 @@ void Assoc(PrnRtn& out, const ReportState& state, const CribCheckValues& v, cons
     out.SetUnitNumField("σsa", v.P_Ssa, "###0", "##0.0");
     // Each size in mm; the gravitational check works it in cm, which stands
     // beside it there (in SI the same mm again would only repeat it).
-    const auto cmBeside = [&](std::string_view name, double mm) {
-        out.SetTextField(name, state.Gravitational() ? "（" + vb::Format(mm / 10.0, "##0.0") + " cm）" : "");
-    };
     out.SetNumField("u_1", v.u, "###0");
-    cmBeside("u_2", v.u);
+    out.SetTextField("u_2", CmBeside(state, v.u));
     for (const char* name : {"u_3", "u_4", "u_5"})
-        out.SetUnitNumField(name, v.u, "##0.0", "###0");
+        out.SetNumField(name, v.u, "###0");
     out.SetNumField("D1_1", v.D, "###0");
-    cmBeside("D1_2", v.D);
+    out.SetTextField("D1_2", CmBeside(state, v.D));
+    out.SetTextField("D1w", WorkingLength(state, v.D));
     if (seee) {
         out.SetNumField("D2_1", v.PNut, "###0");
         out.SetNumField("c_1", v.PAna, "###0");
-        cmBeside("D2_2", v.PNut);
-        cmBeside("c_2", v.PAna);
+        out.SetTextField("D2_2", CmBeside(state, v.PNut));
+        out.SetTextField("c_2", CmBeside(state, v.PAna));
+        out.SetTextField("D2w", WorkingLength(state, v.PNut));
     }
     out.SetUnitNumField("Td", v.HoseiAnchor, "##0.00", "###0.0");
     out.SetTextField("べき乗", "3");
     out.SetNumField("Px", v.P_p, "######0");
     out.SetNumField("M", v.P_M, "#######0");
-    // t' comes out in cm where the moment is in kgf·cm.
-    if (v.P_M > 0)
-        out.SetTextField("tdash",
-                         "   =   " + vb::Format(v.P_td, "##0.0") + (state.Gravitational() ? "  (cm)" : "  (mm)"));
-    else
-        out.SetTextField("tdash", "(D1－D2) ≦ 0 より、曲げモーメントは発生しない。");
-    out.SetUnitNumField("t", v.PAtsusa, "##0.0", "###0");
+    const PlateThickness t = AssocThicknessOf(state, v);
+    out.SetTextField("tdash式", t.formula);
+    out.SetTextField("tdash", t.result);
+    out.SetNumField("t", v.PAtsusa, "###0");
+    out.SetTextField("比較1", t.sign);
+    out.SetTextField("t'", t.required);
+    out.SetTextField("判定1", t.verdict);
     TdLabel(out, v);
     for (const char* label : {"（kgf／cm", "（kgf）", "（kgf・cm）"})
         out.SetUnitLabelField(label);
+    Units(out, {"（tf）"});
     out.EndPage(0);
     out.PageBreak();
 }
 
-void KtbCommon(PrnRtn& out, const CribCheckValues& v)
+void KtbCommon(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
 {
     out.SetNumField("Td", v.SekkeiAnchor, "###0.0");
     out.SetUnitNumField("σsa", v.P_Ssa, "###0  ", "##0.0");
@@ -211,7 +240,6 @@ void KtbCommon(PrnRtn& out, const CribCheckValues& v)
     out.SetNumField("c", v.PAna, "##0");
     out.SetNumField("D1", v.D, "###0");
     out.SetNumField("D2", v.PNut, "###0");
-    out.SetUnitLabelField("（tf）");
     out.SetUnitLabelField("（kgf／cm");
 }
 
@@ -220,7 +248,10 @@ void Ktb(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     NewSheet(out, state, "N191_KTB");
     out.SetTextField("節", ChapterText(state));
     out.SetImageField("プレート図", v.DataPath + (v.Hosei == 0 ? "Form/KTB1.emf" : "Form/KTB2.emf"));
-    KtbCommon(out, v);
+    KtbCommon(out, state, v);
+    out.SetUnitLabelField("（tf）");
+    // The powers of ten of the plate's formulas in mm (see KtbFactorsOf).
+    out.SetTextField("τ換算", KtbFactorsOf(state).shear);
     out.SetUnitNumField("τsa", v.P_Tsa, "###0  ", "##0.0");
     out.SetNumField("U", v.P_Ss, "#0.0");
     out.SetNumField("As", v.PKTB_As, "##0");
@@ -231,7 +262,9 @@ void Ktb(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     out.EndPage(0);
     if (v.D > v.PNut) {
         SameSheet(out, state, "N191_KTB_1", 0);
-        KtbCommon(out, v);
+        KtbCommon(out, state, v);
+        out.SetTextField("M換算", KtbFactorsOf(state).moment);
+        out.SetTextField("σ換算", KtbFactorsOf(state).stress);
         out.SetNumField("M", v.PKTB_M, "##0");
         out.SetNumField("Z", v.PKTB_Z, "##0");
         out.SetUnitLabelField("（kgf・cm）");
@@ -253,8 +286,8 @@ void Ssl(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     // mm, rounded half to even (93 mm gives 46).
     const double radiusA = vb::CInt(v.D / 2.0);
     const double radiusB = vb::CInt(v.PAncplateAna / 2.0);
-    // The forms carry the number twice with no "節_1" between, where the
-    // copies of "節" stop: the second one is written by its name.
+    // The forms carry the number more than once with no "節_1" between,
+    // where the copies of "節" stop: the others are written by their names.
 
     NewSheet(out, state, "N191_SSLAncPlate2");
     out.SetTextField("節", chapter);
@@ -277,6 +310,7 @@ void Ssl(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     NewSheet(out, state, "N191_SSLAncPlate3");
     out.SetTextField("節", chapter);
     out.SetTextField("節_2", chapter);
+    out.SetField("節_3", chapter);
     const std::string lead = "  最大曲げモーメントの発生位置(プレート抜き穴中心からの距離) r は、";
     out.SetTextField("HankeiHoukou",
                      lead + vb::Format(v.P_MaxMrR, "0") + " mm であり、その時(Mr)maxは次式の通りである。");
@@ -294,6 +328,11 @@ void Ssl(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     NumberedNum(out, "a", 11, working(radiusA), radius("###0"));
     NumberedNum(out, "b", 12, working(radiusB), radius("###0"));
     NumberedNum(out, "MtR", 6, working(v.P_MaxMtR), radius("##0"));
+    const SslWorked w = SslWorkedOf(state, v);
+    NumberedNum(out, "kr", 2, w.kr, "0.000");
+    NumberedNum(out, "kt", 2, w.kt, "0.000");
+    out.SetNumField("Mr_1", w.mr, "##0");
+    out.SetNumField("Mt_1", w.mt, "##0");
     out.SetUnitLabelField("（cm）");
     out.SetNumField("Mrmax", v.P_MaxMr, "##0");
     out.SetNumField("Mtmax", v.P_MaxMt, "##0");
@@ -315,6 +354,10 @@ void Ssl(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     // Worked in cm in gravitational units, rounded up to the whole mm.
     out.SetUnitNumField("計算厚さ", v.p_Needh, "##0.0", "##0");
     out.SetNumField("決定厚", v.PAtsusa, "##0");
+    const PlateThickness t = SslThicknessOf(state, v);
+    out.SetTextField("比較1", t.sign);
+    out.SetTextField("必要厚", t.required);
+    out.SetTextField("判定1", t.verdict);
     out.SetUnitLabelField("（kgf・cm");
     out.SetUnitLabelField("cm");
     out.EndPage(0);
@@ -329,7 +372,7 @@ void JointLimitState(PrnRtn& out, const ReportState& state, const CribCheckValue
     out.SetTextField("節", ChapterText(state));
     out.SetTextField("TekkinName", j.TekkinName);
     out.SetNumField("n", j.n, F::Honsuu.Text());
-    out.SetNumField("phai", j.Phai, F::Phai.Text());
+    out.SetNumField("phai", j.Phai, kBarDiameter);
     out.SetNumField("c", j.c, "##0");
     out.SetNumField("a", j.a, "##0");
     out.SetNumField("fyd", j.fyd, F::fyd.Text());
@@ -369,14 +412,14 @@ void JointLimitState(PrnRtn& out, const ReportState& state, const CribCheckValue
     if (j.StirrupsPlaced) {
         SameSheet(out, state, "NTugiteSeinou4", position);
         out.SetNumField("cMin", j.TugiteC, "##0");
-        out.SetNumField("phai", j.Phai, F::Phai.Text());
+        out.SetNumField("phai", j.Phai, kBarDiameter);
         out.SetNumField("At", j.StirrupAs, F::DanMenseki.Text());
         out.SetNumField("s", j.s, F::s.Text());
         out.SetNumField("kc", j.kc, F::kc.Text());
     } else {
         SameSheet(out, state, "NTugiteSeinou5", position);
         out.SetNumField("c", j.c, "##0");
-        out.SetNumField("phai", j.Phai, F::Phai.Text());
+        out.SetNumField("phai", j.Phai, kBarDiameter);
         out.SetNumField("kc", j.kc, F::kc.Text());
     }
     out.EndPage(0);
@@ -385,7 +428,7 @@ void JointLimitState(PrnRtn& out, const ReportState& state, const CribCheckValue
     SameSheet(out, state, "NTugiteSeinou6", position);
     out.SetNumField("kc", j.kc, F::kc.Text());
     out.SetNumField("Alpha", j.Alpha, "0.0");
-    out.SetNumField("phai", j.Phai, F::Phai.Text());
+    out.SetNumField("phai", j.Phai, kBarDiameter);
     out.SetNumField("fbod", j.fbod, F::fbod.Text());
     out.SetNumField("fyd", j.fyd, F::fyd.Text());
     out.SetNumField("ld", j.ld, "0");
@@ -452,8 +495,10 @@ long WriteN152_3(PrnRtn& out, const ReportState& state, const CribCheckValues& v
     pd::StressesGoOn(out, state, v, k, pd::kShearBelowSingle);
     pd::NewSheet(out, state, "N152_3");
     out.SetTextField("節", pd::ChapterText(state));
-    out.SetNumField("b", v.b[k], "###0");
-    out.SetNumField("d", v.d[k], "###0");
+    // The sizes in the length of the area beside them, as σs = M／(As・j・d)
+    // takes them (cm where the area is in cm2).
+    pd::LengthCmOrMm(out, state, "b", v.b[k]);
+    pd::LengthCmOrMm(out, state, "d", v.d[k]);
     out.SetUnitNumField("As", r.As, "##0.000", "###0.0");
     out.SetNumField("j", r.J, "0.000");
     out.SetNumField("m", r.M, "#0.00");
@@ -470,6 +515,7 @@ long WriteN152_3(PrnRtn& out, const ReportState& state, const CribCheckValues& v
     out.SetUnitLabelField("（kgf／cm");
     out.SetUnitLabelField("（cm");
     out.SetUnitLabelField("（cm）");
+    pd::Units(out, {"（tf・m）", "（kgf・cm）"});
     out.EndPage(0);
     return pd::kShearBelowSingle;
 }
@@ -495,6 +541,8 @@ void Write152(PrnRtn& out, const ReportState& state, const CribCheckValues& v, s
         out.SetNumField("k", r.K, "0.000");
         out.SetNumField("j", r.J, "0.000");
         out.SetNumField("m", r.M, "#0.00");
+        SetFigureField(out, state, "SectionFigure", SectionFigure(SectionFigureOf(v, k, false), 150, 59));
+        pd::Units(out, {"（cm"});
         out.EndPage(0);
         out.PageBreak();
         shearAt = WriteN152_3(out, state, v, k);
@@ -521,6 +569,7 @@ void Write152(PrnRtn& out, const ReportState& state, const CribCheckValues& v, s
         out.SetNumField("k", r.K, "0.000");
         out.SetNumField("j", r.J, "0.000");
         out.SetUnitNumField("x", r.X, "#0.00", "##0.0");
+        SetFigureField(out, state, "SectionFigure", SectionFigure(SectionFigureOf(v, k, true), 150, 59));
         out.SetUnitLabelField("（cm");
         out.SetUnitLabelField("（cm）");
         out.EndPage(0);
@@ -539,6 +588,7 @@ void Write152(PrnRtn& out, const ReportState& state, const CribCheckValues& v, s
         out.SetNumField("pdash", r.Ps, "0.0000");
         out.SetNumField("k", r.K, "0.000");
         out.SetNumField("j", r.J, "0.000");
+        out.SetNumField("L", DoubleRebarLever(r, v.d[k], v.dDash[k]), "0.0000");
         out.SetTextField("べき乗", state.Gravitational() ? "5" : "6");
         out.SetUnitNumField("σc", r.SigmaC, "##0.0", "#0.00");
         out.SetUnitNumField("σca", v.SigmaCa, "##0", "#0.0");
@@ -548,7 +598,9 @@ void Write152(PrnRtn& out, const ReportState& state, const CribCheckValues& v, s
         out.SetUnitNumField("σsa", v.SigmaSa, "###0", "##0.0");
         pd::Verdict(out, 2, r.SigmaS, v.SigmaSa);
         out.SetTextField("Mmax名", pd::MmaxLabel(v));
+        SetFigureField(out, state, "StressFigure", StressFigure(StressFigureOf(v, k), 150, 39));
         out.SetUnitLabelField("（kgf／cm");
+        pd::Units(out, {"（cm）", "（tf・m）", "（kgf・cm）"});
         out.EndPage(0);
         shearAt = pd::kShearBelowDouble;
     }
@@ -561,6 +613,11 @@ void Write171(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
 {
     const std::string kigou = (v.Type_Han > 1 || v.WakuCalcType != 0) ? "σ" : "f'";
     const int slot = v.Buntan == 1 ? 1 : v.Buntan == 2 ? 2 : 0;
+    // The areas come in the case's unit system: cm2 in gravitational units,
+    // where σb = Td'·10³／Aa comes out in kgf/cm2, mm2 in SI.
+    const auto area = [&](std::string_view name, double value) {
+        out.SetUnitNumField(name, value, "###0.00", "######0");
+    };
 
     pd::NewSheet(out, state, v.Type_Menseki == 0 ? "N171_1" : "N171_2");
     out.SetTextField("Titleσck", v.FrameMaterial + "の設計基準強度");
@@ -568,27 +625,36 @@ void Write171(PrnRtn& out, const ReportState& state, const CribCheckValues& v)
     out.SetTextField("節", pd::ChapterText(state));
     out.SetTextField("Kigou", kigou);
     out.SetUnitNumField("σck", v.SigmaCk, "##0", "##0.0");
-    pd::NumberedNum(out, "u", 2, v.u, "###0");
-    pd::NumberedNum(out, "D", 3, v.D, "###0");
-    pd::NumberedNum(out, "b", 2, v.b[slot], "###0");
-    pd::NumberedNum(out, "b1", 2, v.b[1], "###0");
-    pd::NumberedNum(out, "b2", 2, v.b[2], "###0");
-    out.SetNumField("A", v.S_A, "######0");
+    // Each size by its name and its copies (u, u_1 ...).
+    out.SetNumField("u", v.u, "###0");
+    out.SetNumField("D", v.D, "###0");
+    out.SetNumField("b", v.b[slot], "###0");
+    out.SetNumField("b1", v.b[1], "###0");
+    out.SetNumField("b2", v.b[2], "###0");
+    out.SetTextField("A説明", BearingAreaText(v.Type_Han, v.Type_Menseki));
+    // The area's formula takes the sizes in the length the area is in.
+    out.SetTextField("b1w", pd::WorkingLength(state, v.b[1]));
+    out.SetTextField("b2w", pd::WorkingLength(state, v.b[2]));
+    // Only the area with the hole taken off works with D.
+    if (v.Type_Menseki != 0)
+        out.SetTextField("Dw", pd::WorkingLength(state, v.D));
+    area("A", v.S_A);
     out.SetUnitLabelField("（cm");
+    pd::Units(out, {"（kgf／cm"});
     out.EndPage(0);
 
     pd::SameSheet(out, state, v.PlateType == 0 ? "N172_1" : "N172_2", v.Type_Menseki == 0 ? 0 : 1400);
-    out.SetNumField("u_1", v.u, "###0");
-    out.SetNumField("D_1", v.D, "###0");
-    out.SetUnitNumField("Aa", v.S_AA, "###0.00", "0");
+    out.SetTextField("uw", pd::WorkingLength(state, v.u));
+    out.SetTextField("Dw", pd::WorkingLength(state, v.D));
+    area("Aa", v.S_AA);
     out.SetUnitLabelField("（cm");
     out.EndPage(0);
 
     pd::SameSheet(out, state, "N173", 0);
     out.SetTextField("Kigou", kigou);
     out.SetUnitNumField("σck", v.SigmaCk, "##0", "##0.0");
-    out.SetUnitNumField("A", v.S_A, "###0.00", "######0");
-    out.SetUnitNumField("Aa", v.S_AA, "###0.00", "0");
+    area("A", v.S_A);
+    area("Aa", v.S_AA);
     out.SetUnitNumField("σba1", v.S_Sba1, "##0.0", "##0.00");
     out.SetUnitNumField("σba2", v.S_Sba2, "##0.0", "##0.00");
     out.SetUnitNumField("σba", v.S_Sba, "##0.0", "##0.00");
@@ -655,7 +721,7 @@ void WriteTugite(PrnRtn& out, const ReportState& state, const CribCheckValues& v
         pd::NewSheet(out, state, "NTugite");
         out.SetTextField("節", pd::ChapterText(state));
         out.SetTextField("Titleτoa", "鉄筋と" + v.FrameMaterial + "の許容付着応力度");
-        out.SetNumField("φ", r.Phi, "#0");
+        out.SetNumField("φ", r.Phi, pd::kBarDiameter);
         out.SetNumField("σsa", v.SigmaSa, "###0.0");
         out.SetNumField("τoa", v.TauOa, "#0.00");
         out.SetNumField("ld", r.Ld, "###0");
@@ -666,6 +732,157 @@ void WriteTugite(PrnRtn& out, const ReportState& state, const CribCheckValues& v
     out.SetEllField("エル");
     out.EndPage(0);
     out.PageBreak();
+}
+
+// ---- What the pages work out of the printed values ---------------------------
+
+double DoubleRebarLever(const RebarCheckValues& r, double d, double dDash)
+{
+    if (!(r.K > 0) || !(d > 0))
+        return 0;
+    const double dd = dDash / d;
+    // The modular ratio n is 15, as the check takes it.
+    return (r.K - dd) * (15.0 * r.Ps / r.K) * (1.0 - dd) + r.K / 2.0 * r.J;
+}
+
+double SslFactorK(double p, double nu, double ra, double rb, double r)
+{
+    if (!(ra > 0) || !(rb > 0) || !(r > 0) || ra == rb)
+        return 0;
+    const double a2 = ra * ra;
+    const double b2 = rb * rb;
+    return (nu + 1) * p * b2 * std::log(ra / rb) / (4 * r * r * ((a2 / b2) - 1));
+}
+
+double SslRadialMoment(double p, double nu, double ra, double rb, double r)
+{
+    if (!(r > 0))
+        return 0;
+    const double a2 = ra * ra;
+    const double b2 = rb * rb;
+    const double r2 = r * r;
+    const double k = SslFactorK(p, nu, ra, rb, r);
+    return -(nu + 3) * p * (r2 - b2) * (r2 - a2) / (16 * r2) - (nu + 1) * p * b2 / 4 * std::log(ra / r) - k * (r2 - a2);
+}
+
+double SslTangentialMoment(double p, double nu, double ra, double rb, double r)
+{
+    if (!(r > 0))
+        return 0;
+    const double a2 = ra * ra;
+    const double b2 = rb * rb;
+    const double r2 = r * r;
+    const double k = SslFactorK(p, nu, ra, rb, r);
+    return -p * ((3 * nu + 1) * r2 * r2 - (a2 * b2 + r2 * (a2 + b2)) * (nu + 3)) / (16 * r2) -
+           (nu + 1) * p * b2 / 4 * std::log(ra / r) - (1 - nu) * p * b2 / 4 - k * (r2 + a2);
+}
+
+SectionFigureValues SectionFigureOf(const CribCheckValues& v, int slot, bool doubleBars)
+{
+    const RebarCheckValues& r = v.RebarOfSlot(slot);
+    SectionFigureValues f;
+    f.B = v.b[static_cast<std::size_t>(slot)];
+    f.H = v.h[static_cast<std::size_t>(slot)];
+    f.D = v.d[static_cast<std::size_t>(slot)];
+    f.DDash = doubleBars ? v.dDash[static_cast<std::size_t>(slot)] : 0;
+    f.TensionName = r.TensionName;
+    f.TensionCount = r.TensionCount;
+    f.CompressionName = doubleBars ? r.CompressionName : "";
+    f.CompressionCount = doubleBars ? r.CompressionCount : 0;
+    f.StirrupName = std::string(tarvek::text::TrimSpaces(r.StirrupName));
+    return f;
+}
+
+StressFigureValues StressFigureOf(const CribCheckValues& v, int slot)
+{
+    const RebarCheckValues& r = v.RebarOfSlot(slot);
+    StressFigureValues f;
+    f.H = v.h[static_cast<std::size_t>(slot)];
+    f.D = v.d[static_cast<std::size_t>(slot)];
+    f.DDash = v.dDash[static_cast<std::size_t>(slot)];
+    f.X = r.K * f.D;
+    return f;
+}
+
+std::string BearingAreaText(std::int16_t typeHan, std::int16_t typeMenseki)
+{
+    const std::string hole = typeMenseki == 0 ? "とし、孔は差し引かない。" : "から孔（D）を差し引く。";
+    if (typeHan <= 1)
+        return "A は縦梁（b1）と横梁（b2）の交差部の面積" + hole;
+    return "A は仮想梁（b1，b2）の交差部の面積" + hole;
+}
+
+std::string CmBeside(const ReportState& state, double mm)
+{
+    return state.Gravitational() ? "（" + vb::Format(mm / 10.0, "##0.0") + " cm）" : std::string();
+}
+
+PlateThickness AssocThicknessOf(const ReportState& state, const CribCheckValues& v)
+{
+    const bool grav = state.Gravitational();
+    const auto working = [&](double mm) { return pd::WorkingLength(state, mm); };
+    PlateThickness t;
+    const bool seee = v.PPlate == 1;
+    if (v.P_M > 0) {
+        const std::string width = seee ? "(" + working(v.u) + "－" + working(v.PAna) + ")" : working(v.u);
+        t.formula = " ＝ √(6×" + vb::Format(v.P_M, "#######0") + "／(" + width + "×" +
+                    vb::Format(v.P_Ssa, grav ? "###0" : "##0.0") + "))";
+    }
+    // t' in cm where the moment is in kgf·cm; the plate's t is in mm. The
+    // plate under the nut bends over D1－D2, the association's plate over
+    // the hole D1.
+    if (v.P_M > 0)
+        // In cm with the two decimals it is rounded up to, so that it reads
+        // as the mm it is compared in below.
+        t.result = "＝ " + vb::Format(v.P_td, grav ? "#0.00" : "##0.0") + (grav ? " (cm)" : " (mm)");
+    else
+        t.result =
+            seee ? "(D1－D2) ≦ 0 より、曲げモーメントは発生しない。" : "D1 ＝ 0 より、曲げモーメントは発生しない。";
+    const double required = v.P_M > 0 ? v.P_td * (grav ? 10.0 : 1.0) : 0.0;
+    const bool enough = v.PAtsusa >= required;
+    t.sign = enough ? "≧" : "＜";
+    // Compared in the plate's mm, as t stands beside it.
+    t.required = vb::Format(required, "##0.0") + " mm";
+    t.verdict = enough ? "OK" : "OUT";
+    return t;
+}
+
+PlateThickness SslThicknessOf(const ReportState& state, const CribCheckValues& v)
+{
+    const bool grav = state.Gravitational();
+    PlateThickness t;
+    // h' in cm in gravitational units (to the whole mm), in mm in SI.
+    const double required = v.p_Needh * (grav ? 10.0 : 1.0);
+    const bool enough = v.PAtsusa >= required;
+    t.sign = enough ? "≧" : "＜";
+    t.required = vb::Format(required, "##0") + " mm";
+    t.verdict = enough ? "OK" : "OUT";
+    return t;
+}
+
+KtbFactors KtbFactorsOf(const ReportState& state)
+{
+    // The sizes are in mm: in SI τ = Td·10³／As is in N/mm2 and σ = M／Z;
+    // in gravitational units τ in kgf/cm2 is Td·10⁵／As, M in kgf·cm a tenth
+    // of Td·10³·mm, σ in kgf/cm2 M·10³／Z.
+    if (state.Gravitational())
+        return {"×10⁵", "／10", "×10³"};
+    return {"×10³", "", ""};
+}
+
+SslWorked SslWorkedOf(const ReportState& state, const CribCheckValues& v)
+{
+    const double f = state.Gravitational() ? 10.0 : 1.0;
+    const double ra = vb::CInt(v.D / 2.0) / f;
+    const double rb = vb::CInt(v.PAncplateAna / 2.0) / f;
+    const double rr = v.P_MaxMrR / f;
+    const double rt = v.P_MaxMtR / f;
+    SslWorked w;
+    w.kr = SslFactorK(v.P_Ps, v.PPoason, ra, rb, rr);
+    w.kt = SslFactorK(v.P_Ps, v.PPoason, ra, rb, rt);
+    w.mr = SslRadialMoment(v.P_Ps, v.PPoason, ra, rb, rr);
+    w.mt = SslTangentialMoment(v.P_Ps, v.PPoason, ra, rb, rt);
+    return w;
 }
 
 } // namespace tarvek::reaction::bodyreports

@@ -10,6 +10,7 @@
 // takes from the report data block.
 
 #include "reaction/engine/HanRecords.h"
+#include "reaction/engine/reports/CribFigures.h"
 #include "reaction/engine/reports/PageFormReport.h"
 #include "reaction/engine/reports/ReportState.h"
 
@@ -125,5 +126,60 @@ void Write191KTB(PrnRtn& out, const ReportState& state, const CribCheckValues& v
 void Write191SSL(PrnRtn& out, const ReportState& state, const CribCheckValues& v, std::string& chapter);
 // Rebar joints, by allowable stress or by limit state.
 void WriteTugite(PrnRtn& out, const ReportState& state, const CribCheckValues& v);
+
+// ---- What the pages work out of the printed values, the same in both
+// targets, so that each formula put in with its values gives its result.
+
+// The lever factor L of the double reinforcement's concrete stress,
+// σc = M／(b・d²・L), out of k, j, p' and d'／d as the check takes them.
+double DoubleRebarLever(const RebarCheckValues& r, double d, double dDash);
+// The SSL plate's moments at the distance r from the hole's centre (the
+// radii ra, rb and r in the working length: cm in gravitational units,
+// where p is per cm²), per unit width, and the factor k of both.
+double SslFactorK(double p, double nu, double ra, double rb, double r);
+double SslRadialMoment(double p, double nu, double ra, double rb, double r);
+double SslTangentialMoment(double p, double nu, double ra, double rb, double r);
+// The figures of the section check: the section with its bars and the
+// stresses over it.
+SectionFigureValues SectionFigureOf(const CribCheckValues& v, int slot, bool doubleBars);
+StressFigureValues StressFigureOf(const CribCheckValues& v, int slot);
+// What a shear stress beyond the concrete's allowable is called where
+// stirrups carry that shear.
+inline constexpr const char* kStirrupsCarry = "スターラップで受ける";
+
+// What the anchor plate's thickness check states, alike in both targets:
+// the formula put in with its values (empty without a moment), the
+// comparison of the chosen thickness with the one required, that one with
+// its unit (cm in gravitational units, where the moment is in kgf·cm), and
+// the verdict.
+struct PlateThickness {
+    std::string formula;
+    // The line under the formula: t' worked out, or why no moment arises.
+    std::string result;
+    std::string sign;
+    std::string required;
+    std::string verdict;
+};
+PlateThickness AssocThicknessOf(const ReportState& state, const CribCheckValues& v);
+PlateThickness SslThicknessOf(const ReportState& state, const CribCheckValues& v);
+// The powers of ten of the KTB plate's formulas, by the unit system (the
+// plate's sizes are in mm, the force in kN or tf).
+struct KtbFactors {
+    std::string shear;  // τ = Td·…／As
+    std::string moment; // M = Td·10³／4·(D1－D2)／2 …
+    std::string stress; // σ = M…／Z
+};
+KtbFactors KtbFactorsOf(const ReportState& state);
+// The SSL plate's k and moments at the distances the calculation found.
+struct SslWorked {
+    double kr = 0, kt = 0, mr = 0, mt = 0;
+};
+SslWorked SslWorkedOf(const ReportState& state, const CribCheckValues& v);
+// A size in mm with the cm the gravitational check works it in beside it
+// ("（9.5 cm）"); nothing in SI.
+std::string CmBeside(const ReportState& state, double mm);
+// The text of A's area on the bearing page: the crossing of the frame's
+// beams, the virtual beam's square of a plate.
+std::string BearingAreaText(std::int16_t typeHan, std::int16_t typeMenseki);
 
 } // namespace tarvek::reaction::bodyreports

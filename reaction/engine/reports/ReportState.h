@@ -10,6 +10,8 @@
 
 namespace tarvek::reaction::bodyreports {
 
+class ReportFigureSink;
+
 struct ReportState {
     // The form folder, ending in a separator; page forms are FormPath + page
     // + ".jfm", Word templates the page + ".doc" inside it.
@@ -30,6 +32,9 @@ struct ReportState {
     std::string PlateName;
     // 1: the stirrup rows of the summary and list pages are printed.
     std::int16_t PrintStirrup = 0;
+    // Draws the figures a run makes from the case (ReportFigure.h), for the
+    // run's length; none: the pages go without them.
+    ReportFigureSink* Figures = nullptr;
 
     bool Gravitational() const noexcept { return PrintUnit == 1; }
 };

@@ -12,6 +12,9 @@
 
 namespace tarvek::reaction::bodyreports::basCross {
 
+// The figure of the cross block's load sharing: its own two beams.
+inline constexpr const char* kLoadSharingFigure = "JujiKajuu.png";
+
 // The flat plate block's pages the beam model (rdStructCode 1) borrows: the
 // acting loads (with their heading form), the maximum moment and shear, and
 // the forces of both directions.

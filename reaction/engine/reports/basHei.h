@@ -92,8 +92,6 @@ std::string VirtualBeamWidthPage(const ResultReportData& rd);
 void CheckVirtualBeamWidthPage(const ResultReportData& rd, const std::string& file);
 // The figure of "H111": the crossing virtual beams and their cantilevers.
 inline constexpr const char* kLoadSharingFigure = "HeiKajuu.png";
-// The cross block's: its own two beams.
-inline constexpr const char* kCrossLoadSharingFigure = "JujiKajuu.png";
 // The sentence on "H111" ("負担1"); ascii: the Word spelling with ASCII digits.
 std::string LoadSharingText(const ResultReportData& rd, bool ascii);
 // The larger overhang of a direction (1 or 2) and its label ("1ａ"/"1ｂ";

@@ -353,7 +353,7 @@ TEST(BlockReportGallery, ContinuousPlateChaptersAreNumberedInOneSequenceInBothTa
     ExpectHeadingsInOrder(HeadingsOf(WordAsPdf(docx, folder.path())), {
                                                                           "1.1 計算方法",
                                                                           "1.1.1 荷重の負担",
-                                                                          "1.2 安全性の検討",
+                                                                          "1.2 設計方法",
                                                                           "2 連続板の形状寸法",
                                                                           "2.1 設計荷重",
                                                                           "2.2 形状寸法",
@@ -383,7 +383,9 @@ int PageHolding(const fs::path& pdf, const std::string& text)
 // section check (single reinforcement) also holds its stresses and shear
 // below its section, and the short chapters of the ground bearing, the
 // virtual beam width and the loads stand on the sheet before when they fit
-// (three sheets of 5 to 10 lines each before): 7 and 8 sheets.
+// (three sheets of 5 to 10 lines each before): 7 sheets; the continuous
+// plate's double reinforcement draws its section and its stresses on their
+// sheets and its stirrups follow on one of their own: 9.
 TEST(BlockReportGallery, TheAllowablesStandOnTheSheetOfTheSizes)
 {
     test_support::ScratchDir folder;
@@ -395,7 +397,7 @@ TEST(BlockReportGallery, TheAllowablesStandOnTheSheetOfTheSizes)
         const int sizes = PageHolding(pdf, "２．２");
         EXPECT_GT(sizes, 0);
         EXPECT_EQ(PageHolding(pdf, "２．３"), sizes);
-        EXPECT_EQ(test_support::PdfPages(pdf), c.name == "flat-plate" ? 7 : 8);
+        EXPECT_EQ(test_support::PdfPages(pdf), c.name == "flat-plate" ? 7 : 9);
     }
 }
 
@@ -580,10 +582,10 @@ TEST(BlockReportGallery, CrossBlockWordChaptersAreNumberedInOneSequence)
                                                                           "1 設計条件",
                                                                           "1.1 設計方針",
                                                                           "1.1.1 荷重の負担",
-                                                                          "1.2 安全性の検討",
+                                                                          "1.2 設計方法",
                                                                           "2 十字ブロックの形状寸法",
                                                                           "2.1 設計荷重と形状寸法",
-                                                                          "2.2 許容応力度",
+                                                                          "2.2 使用材料および許容応力度",
                                                                           "3 地盤の支持力の照査",
                                                                           "4 最大曲げモーメント・最大せん断力の計算",
                                                                           "4.1 作用荷重",
@@ -608,7 +610,7 @@ TEST(BlockReportGallery, ElasticFloorWordLoadChapterHasItsHeading)
     ExpectHeadingsInOrder(HeadingsOf(WordAsPdf(docx, folder.path())), {
                                                                           "4 仮想梁幅",
                                                                           "5 荷重と断面力",
-                                                                          "5.1 独立板に作用する荷重",
+                                                                          "5.1 荷重",
                                                                           "5.2 縦梁の最大曲げモーメント",
                                                                           "5.3 横梁の最大曲げモーメント",
                                                                           "6 断面の照査（複鉄筋）",
@@ -642,24 +644,30 @@ TEST(BlockReportGallery, FlatPlateBlockAnchorPlatesStateTheUnitsOfTheCase)
         std::vector<std::string> lines;
     };
     const std::vector<Case> cases = {
-        {0, false, {"Px ＝ Td／2 ＝ 20.0×103／2 ＝ 10000 kgf", "M ＝ Px・D1／4 ＝ 10000×9.5／4 ＝ 23750 kgf･cm"}},
-        {0, true, {"Px ＝ Td／2 ＝ 200.0×103／2 ＝ 100000 N", "M ＝ Px・D1／4 ＝ 100000×95 ／4 ＝ 2375000 N･mm"}},
+        {0, false, {"Px ＝ Td／2 ＝ 20.0×103／2 ＝ 10000 (kgf)", "M ＝ Px・D1／4 ＝ 10000×9.5／4 ＝ 23750 (kgf･cm)"}},
+        {0, true, {"Px ＝ Td／2 ＝ 200.0×103／2 ＝ 100000 (N)", "M ＝ Px・D1／4 ＝ 100000×95／4 ＝ 2375000 (N･mm)"}},
         {1,
          false,
-         {"Px ＝ Td／4 ＝ 20.0×103／4 ＝ 5000 kgf", "M ＝ Px／2・(D1－D2) ＝ 5000／2×(9.5－6.0) ＝ 8750 kgf･cm"}},
+         {"Px ＝ Td／4 ＝ 20.0×103／4 ＝ 5000 (kgf)", "M ＝ Px・(D1－D2)／2 ＝ 5000×(9.5－6.0)／2 ＝ 8750 (kgf･cm)"}},
         {1,
          true,
-         {"Px ＝ Td／4 ＝ 200.0×103／4 ＝ 50000 N", "M ＝ Px／2・(D1－D2) ＝ 50000／2×(95 －60) ＝ 875000 N･mm"}},
-        {2, false, {"τ ＝ 424.4 kgf/cm2 ≦ τsa ･･･ OK", "M ＝ 8750 kgf･cm　Z ＝ 16666 mm3"}},
-        {2, true, {"τ ＝ 42.5 N/mm2 ≦ τsa ･･･ OK", "M ＝ 875000 N･mm　Z ＝ 16666 mm3"}},
+         {"Px ＝ Td／4 ＝ 200.0×103／4 ＝ 50000 (N)", "M ＝ Px・(D1－D2)／2 ＝ 50000×(95－60)／2 ＝ 875000 (N･mm)"}},
+        {2,
+         false,
+         {"τ ＝ Td／As ＝ 20.0 ×10⁵／4713 ＝ 424.4 (kgf/cm2)≦ τsa ＝ 800.0 (kgf/cm2)　…　OK",
+          "Z ＝ t2・(u－c)／6 ＝ 252×(200－40)／6 ＝ 16666 mm3"}},
+        {2,
+         true,
+         {"τ ＝ Td／As ＝ 200.0 ×10³／4713 ＝ 42.5 (N/mm2)≦ τsa ＝ 80.0 (N/mm2)　…　OK",
+          "Z ＝ t2・(u－c)／6 ＝ 252×(200－40)／6 ＝ 16666 mm3"}},
         {3,
          false,
-         {"作用範囲 ＝ 150 mm　等分布荷重 p ＝ 94.147 kgf/cm2", "Mmax ＝ 603 kgf･cm/cm",
-          "t ＝ √(6 × 603　×　1.5／1400) ＝ 2.0 cm → 25 mm"}},
+         {"作用範囲 ＝ 150 mm　等分布荷重 p ＝ 94.147 (kgf/cm2)", "Mmax ＝ 603 (kgf･cm/cm)",
+          "t' ＝ √(6・Mmax・1.5／σsa) ＝ √（6 × 603　×　1.5／1400）＝ 2.0 cm"}},
         {3,
          true,
-         {"作用範囲 ＝ 150 mm　等分布荷重 p ＝ 9.415 N/mm2", "Mmax ＝ 6025 N･mm/mm",
-          "t ＝ √(6 × 6025　×　1.5／140) ＝ 20 mm → 25 mm"}},
+         {"作用範囲 ＝ 150 mm　等分布荷重 p ＝ 9.415 (N/mm2)", "Mmax ＝ 6025 (N･mm/mm)",
+          "t' ＝ √(6・Mmax・1.5／σsa) ＝ √（6 × 6025　×　1.5／140）＝ 20 mm"}},
     };
     const fs::path folder = gallery::Folder("flat-plate-anchor-plates");
     std::vector<fs::path> documents;

@@ -134,13 +134,20 @@ TEST_F(GraspReportEndToEnd, ThePrintedReportHoldsTheChecksAndTheirVerdicts)
                            QStringLiteral("Mmax ＝ w・a1 ／2 ＝ 30.25 (kN·m)"),
                            QStringLiteral("Smax ＝ w・a1 ＝ 110.00 (kN)"),
                            QStringLiteral("４．断面の照査（単鉄筋）"),
-                           QStringLiteral("部材幅 b ＝ 1500 mm 部材高 h ＝ 300 mm 有効高 d ＝ 234 mm"),
-                           QStringLiteral("引張鉄筋D16 × 8本 As ＝ 1588.8"),
-                           QStringLiteral("鉄筋比 p ＝ 0.0045 k ＝ 0.306 j ＝ 0.898 m ＝ 34.00"),
-                           QStringLiteral("σs ＝ 90.7 (N/mm )＞ σsa ＝ 90.0 (N/mm )OUT"),
-                           QStringLiteral("σc ＝ 2.67 (N/mm )≦ σca ＝ 8.0 (N/mm )OK"),
-                           QStringLiteral("τc ＝ 0.314 (N/mm )≦ τca ＝ 0.390 (N/mm )OK"),
-                           QStringLiteral("τo ＝ 1.309 (N/mm )≦ τoa ＝ 1.40 (N/mm )OK"),
+                           // p = 1588.8／(1500·234) = 0.0045, j = 1 − 0.306／3 =
+                           // 0.898, m = k／(2p) = 0.306／0.0090 = 34.00; σs =
+                           // 30.25×10⁶／(1588.8·0.898·234) = 90.6 -> 90.7 (rounded
+                           // up), σc = σs／m = 2.67, τc = 110.00×10³／(1500·234) =
+                           // 0.314, τo = 110.00×10³／(8·50·0.898·234) = 1.309.
+                           QStringLiteral("断面 b ＝ 1500 mm h ＝ 300 mm d ＝ 234 mm"),
+                           QStringLiteral("引張鉄筋 D16 × 8 本 As ＝ 1588.8 (mm )（1本 as ＝ 198.60 (mm )）"),
+                           QStringLiteral("鉄筋比 p ＝ As／(b・d) ＝ 0.0045"),
+                           QStringLiteral("j ＝ 1 － k／3 ＝ 0.898 m ＝ k／(2・p) ＝ 34.00"),
+                           QStringLiteral("σs ＝ 90.7 (N/mm )＞ σsa ＝ 90.0 (N/mm ) … OUT"),
+                           QStringLiteral("σc ＝ σs／m ＝ 90.7 ／ 34.00 ＝ 2.67 (N/mm )"),
+                           QStringLiteral("σc ＝ 2.67 (N/mm )≦ σca ＝ 8.0 (N/mm ) … OK"),
+                           QStringLiteral("τc ＝ 0.314 (N/mm )≦ τca ＝ 0.390 (N/mm ) … OK"),
+                           QStringLiteral("τo ＝ 1.309 (N/mm )≦ τoa ＝ 1.40 (N/mm ) … OK"),
                            QStringLiteral("５．ベースプレートの支持力の照査"),
                            QStringLiteral("初期緊張力 Tt ＝ Td × 80 ％ ＝ 300.0 × 0.80 ＝ 240.0 (kN/本)"),
                            QStringLiteral("qt ＝ 1500 ≦ qu ＝ 1500 (kN/m )…OK"),
@@ -171,10 +178,12 @@ TEST_F(GraspReportEndToEnd, TheWordReportIsSaved)
                            QStringLiteral("以上より、σs が許容値を満足しないため、この部材の組合せは使用できない。"),
                            QStringLiteral("q ＝ 134 ≦ qa ＝ 200 (kN/m2)… OK"),
                            // The RC plate's moment is not reduced: Mmax (it read M'max).
-                           QStringLiteral("σs ＝ Mmax／(As・j・d) ＝ 90.7 N/mm2 ＞ σsa ＝ 90.0 N/mm2 ･･･ OUT"),
-                           QStringLiteral("σc ＝ m・σs／d ＝ 2.67 N/mm2 ≦ σca ＝ 8.0 N/mm2 ･･･ OK"),
-                           QStringLiteral("τc ＝ Smax／(b・d) ＝ 0.314 N/mm2 ≦ τca ＝ 0.390 N/mm2 ･･･ OK"),
-                           QStringLiteral("τo ＝ Smax／(n・U・j・d) ＝ 1.309 N/mm2 ≦ τoa ＝ 1.40 N/mm2 ･･･ OK"),
+                           QStringLiteral("σs ＝ Mmax／(As・j・d) ＝ 30.25×106／(1588.8×0.898×234) ＝ 90.7 (N/mm2)"),
+                           QStringLiteral("σs ＝ 90.7 (N/mm2) ＞ σsa ＝ 90.0 (N/mm2)　…　OUT"),
+                           QStringLiteral("σc ＝ σs／m ＝ 90.7／34.00 ＝ 2.67 (N/mm2)"),
+                           QStringLiteral("σc ＝ 2.67 (N/mm2) ≦ σca ＝ 8.0 (N/mm2)　…　OK"),
+                           QStringLiteral("τc ＝ 0.314 (N/mm2) ≦ τca ＝ 0.390 (N/mm2)　…　OK"),
+                           QStringLiteral("τo ＝ 1.309 (N/mm2) ≦ τoa ＝ 1.40 (N/mm2)　…　OK"),
                            QStringLiteral("qt ＝ 1500 ≦ qu ＝ 1500 (kN/m2)… OK"),
                            QStringLiteral("σs1 ＝ 175.8 (N/mm2) ≦ σsa1 ＝ 175.8 (N/mm2)… OK"),
                            QStringLiteral("τs1 ＝ 9.38 (N/mm2) ≦ τsa1 ＝ 80.0 (N/mm2)… OK"),
@@ -409,29 +418,37 @@ TEST_F(CribFrameReportEndToEnd, ThePrintedReportAndList)
     const QString report = run.Print(Button(window, "cmdReport_0"), "crib");
     ExpectNoMessages();
     ASSERT_FALSE(report.isEmpty());
-    ExpectLinesInOrder(report, {
-                                   QStringLiteral("のり枠工の設計計算報告書"),
-                                   QStringLiteral("検算地区"),
-                                   QStringLiteral("Mmax ＝ 25.00 (kN·m) Smax ＝ 55.00 (kN)"),
-                                   QStringLiteral("必要鉄筋量 As ＝ 721.5"),
-                                   QStringLiteral("判定 OK"),
-                                   QStringLiteral("のり枠の形状寸法"),
-                                   QStringLiteral("使用材料および許容応力度"),
-                                   QStringLiteral("q ＝ Td／A ＝ 181 ≦ qa OK"),
-                                   QStringLiteral("w1 ＝ 50.00 (kN/m)"),
-                                   QStringLiteral("MmaxC ＝ 25.00 (kN·m) MmaxA ＝ 6.25 (kN·m)"),
-                                   QStringLiteral("SmaxC ＝ 55.00 (kN) SmaxA ＝ 17.50 (kN)"),
-                                   QStringLiteral("断面の照査（複鉄筋）"),
-                                   QStringLiteral("As ＝ 794.4"),
-                                   QStringLiteral("x ＝ 87.1 (mm)"),
-                                   QStringLiteral("σc ＝ 7.45 (N/mm )≦ σca ＝ 8.0 (N/mm )OK"),
-                                   QStringLiteral("σs ＝ 170.5 (N/mm )≦ σsa ＝ 180.0 (N/mm )OK"),
-                                   QStringLiteral("τo ＝ 0.720 (N/mm )≦ τoa ＝ 1.40 (N/mm )OK"),
-                                   QStringLiteral("As ≧ asbar OK"),
-                                   QStringLiteral("支圧応力度の照査"),
-                                   QStringLiteral("σb ＝ 6.08 (N/mm )≦ σba ＝ 9.28 (N/mm )OK"),
-                                   QStringLiteral("鉄筋の継手"),
-                               });
+    ExpectLinesInOrder(report,
+                       {
+                           QStringLiteral("のり枠工の設計計算報告書"),
+                           QStringLiteral("検算地区"),
+                           QStringLiteral("Mmax ＝ 25.00 (kN·m) Smax ＝ 55.00 (kN)"),
+                           QStringLiteral("必要鉄筋量 As ＝ 721.5"),
+                           QStringLiteral("判定 OK"),
+                           QStringLiteral("のり枠の形状寸法"),
+                           QStringLiteral("使用材料および許容応力度"),
+                           // 200.0／1.11 = 180.2, rounded up to 181.
+                           QStringLiteral("地盤反力度 q ＝ Td ／A ＝ 200.0 ／ 1.11 ＝ 181 (kN/m )"),
+                           QStringLiteral("q ＝ 181 (kN/m )≦ qa ＝ 300 (kN/m ) … OK"),
+                           // 200.0／(2.00 + 2.00) = 50.00; 50.00·2.00²／8 =
+                           // 25.00, 50.00·0.50²／2 = 6.25; 5／8·50.00·2.00 −
+                           // 50.00·0.150 = 55.00, 50.00·0.50 − 7.50 = 17.50.
+                           QStringLiteral("w1 ＝ w2 ＝ Td ／(lh＋lw) ＝ 200.0 ／( 2.00 ＋ 2.00 ) ＝ 50.00 (kN/m)"),
+                           QStringLiteral("Mc ＝ 1 ／ 8 ・w・ ℓ 1 ＝ 1 ／ 8 × 50.00 × 2.00 ＝ 25.00 (kN·m)"),
+                           QStringLiteral("Ma ＝ w・ ℓ 1ａ ／2 ＝ 50.00 × 0.50 ／2 ＝ 6.25 (kN·m)"),
+                           QStringLiteral("50.00 × 2.00 － 50.00 ×0.150 ＝ 55.00 (kN)"),
+                           QStringLiteral("50.00 × 0.50 － 50.00 ×0.150 ＝ 17.50 (kN)"),
+                           QStringLiteral("断面の照査（複鉄筋）"),
+                           QStringLiteral("引張鉄筋 D16 × 4 本 As ＝ 794.4 (mm )（1本 as ＝ 198.60 (mm )）"),
+                           QStringLiteral("x ＝ k・d ＝ 87.1 (mm)"),
+                           QStringLiteral("σc ＝ 7.45 (N/mm )≦ σca ＝ 8.0 (N/mm ) … OK"),
+                           QStringLiteral("σs ＝ 170.5 (N/mm )≦ σsa ＝ 180.0 (N/mm ) … OK"),
+                           QStringLiteral("τo ＝ 0.720 (N/mm )≦ τoa ＝ 1.40 (N/mm ) … OK"),
+                           QStringLiteral("As ＝ 142.66 (mm )≧ asbar ＝ 127.52 (mm ) … OK"),
+                           QStringLiteral("支圧応力度の照査"),
+                           QStringLiteral("σb ＝ 6.08 (N/mm )≦ σba ＝ 9.28 (N/mm ) … OK"),
+                           QStringLiteral("鉄筋の継手"),
+                       });
     // The summary gives every stress its unit (its superscript 2 reads
     // beside or above it): the materials, σs, σc, τc, τo and σs'.
     ExpectLinesInOrder(report, {
@@ -489,6 +506,7 @@ TEST_F(CribFrameReportEndToEnd, ThePrintedHeadingsAreNumberedByTheirChapters)
                                QStringLiteral("４．２ 最大曲げモーメント・最大せん断力"),
                                QStringLiteral("(1) 縦梁"),
                                QStringLiteral("(2) 横梁"),
+                               QStringLiteral("(3) 設計断面力（縦梁、横梁のうち大きい方の値を用いる）"),
                                QStringLiteral("５．断面の照査（複鉄筋）"),
                                QStringLiteral("５．１ 曲げ応力度の照査"),
                                QStringLiteral("５．２ せん断応力度および付着応力度の照査"),
@@ -509,10 +527,14 @@ TEST_F(CribFrameReportEndToEnd, ThePrintedHeadingsAreNumberedByTheirChapters)
     // The loads and the ground name the anchor force once: its label
     // ("Td", or "Td'" when corrected) is the field before "＝".
     EXPECT_FALSE(report.contains(QRegularExpression(QStringLiteral("Td'?\\s+Td\\s*＝")))) << report.toStdString();
-    // The body's name stands close to the words around it (its field fits
-    // its text): "のり枠" and "に作用する荷重" with no blank between.
-    ExpectLinesInOrder(report, {QStringLiteral("４．１ 荷重"), QStringLiteral("のり枠に作用する荷重（のり枠）"),
-                                QStringLiteral("Td ＝ 200.0 (kN)")});
+    // The body's name ends the line it stands on (its field runs to the
+    // margin), so a short name leaves no blank inside a sentence.
+    // The calculated member names the frame's kind (a site-cast frame here),
+    // which the body word alone does not tell.
+    ExpectLinesInOrder(
+        report, {QStringLiteral("１．１ 計算方法"), QStringLiteral("計算する部材：のり枠（現場打コンクリート枠）")});
+    ExpectLinesInOrder(report, {QStringLiteral("４．１ 荷重"), QStringLiteral("アンカー力 Td ＝ 200.0 (kN)"),
+                                QStringLiteral("荷重の作用する部材：のり枠")});
 }
 
 // The 2 × 2-span frame on A4: each chapter begins a sheet, and a page that
@@ -534,12 +556,15 @@ TEST_F(CribFrameReportEndToEnd, ThePrintedReportFillsItsPages)
     const QString report = run.Print(Button(window, "cmdReport_0"), "crib-pages");
     ExpectNoMessages();
     const QStringList pages = Pages(report);
-    ASSERT_EQ(pages.size(), 9) << report.toStdString();
+    // The section's sizes with its drawing, then its stresses with theirs and
+    // the shear below them on one sheet, the stirrups on a sheet of their own.
+    ASSERT_EQ(pages.size(), 10) << report.toStdString();
     ExpectNoHeadingAlone(pages);
     EXPECT_TRUE(pages[2].contains(QStringLiteral("２．２")) && pages[2].contains(QStringLiteral("２．３")));
     for (const char* heading : {"４．１", "(1) 縦梁", "(2) 横梁", "設計断面力"})
         EXPECT_TRUE(pages[4].contains(QString::fromUtf8(heading))) << heading;
-    EXPECT_TRUE(pages[6].contains(QStringLiteral("５．２")) && pages[6].contains(QStringLiteral("５．３")));
+    EXPECT_TRUE(pages[6].contains(QStringLiteral("５．１")) && pages[6].contains(QStringLiteral("５．２")));
+    EXPECT_TRUE(pages[7].contains(QStringLiteral("５．３")));
 }
 
 TEST_F(CribFrameReportEndToEnd, TheWordReportIsSaved)
@@ -549,30 +574,36 @@ TEST_F(CribFrameReportEndToEnd, TheWordReportIsSaved)
     const std::string text = run.Word(Button(window, "cmdReport_2"), "crib");
     ExpectNoMessages();
     ASSERT_FALSE(text.empty());
-    ExpectLinesInOrder(QString::fromStdString(text),
-                       {
-                           QStringLiteral("検算地区"),
-                           QStringLiteral("Mmax ＝ 25.00 (kN･m)　Smax ＝ 55.00 (kN)"),
-                           QStringLiteral("引張鉄筋 D16 × 4 本 ＝ 794.4 (mm2)"),
-                           QStringLiteral("1.　のり枠工の設計計算"),
-                           QStringLiteral("1.1　設計方針"),
-                           QStringLiteral("2.　のり枠の形状寸法"),
-                           QStringLiteral("2.1　設計アンカー力"),
-                           QStringLiteral("3.　地盤の支持力の検討"),
-                           QStringLiteral("q ＝ 181 ≦ qa ＝ 300 ･･･ OK"),
-                           QStringLiteral("4.　荷重と断面力"),
-                           QStringLiteral("w1 ＝ Td／lh ＝ 200.0／2.00 ＝ 50.00 kN/m"),
-                           QStringLiteral("支間部　Mc ＝ 1／8・w1・l12 ＝ 25.00 kN･m"),
-                           QStringLiteral("支間部　Sc ＝ 5／8・w1・l1 ＝ 55.00 kN"),
-                           QStringLiteral("5.　断面の照査（複鉄筋）"),
-                           QStringLiteral("5.1　鉄筋応力度の照査"),
-                           QStringLiteral("σc ＝ 7.45 N/mm2 ≦ σca ＝ 8.0 N/mm2 ･･･ OK"),
-                           QStringLiteral("σs ＝ 170.5 N/mm2 ≦ σsa ＝ 180.0 N/mm2 ･･･ OK"),
-                           QStringLiteral("τc ＝ Smax／(b・d) ＝ 0.834 N/mm2 ＞ τca ＝ 0.390 N/mm2 ･･･ OUT"),
-                           QStringLiteral("6.　支圧応力度の照査"),
-                           QStringLiteral("σb ＝ 6.08 N/mm2 ≦ σba ＝ 9.28 N/mm2 ･･･ OK"), // with its units
-                           QStringLiteral("7.　鉄筋の継手"),
-                       });
+    ExpectLinesInOrder(
+        QString::fromStdString(text),
+        {
+            QStringLiteral("検算地区"),
+            QStringLiteral("Mmax ＝ 25.00 (kN･m)　Smax ＝ 55.00 (kN)"),
+            QStringLiteral("引張鉄筋 D16 × 4 本 ＝ 794.4 (mm2)"),
+            QStringLiteral("1.　のり枠工の設計計算"),
+            QStringLiteral("1.1　計算方法"),
+            QStringLiteral("計算する部材：のり枠（現場打コンクリート枠）"),
+            QStringLiteral("2.　のり枠の形状寸法"),
+            QStringLiteral("2.1　設計アンカー力"),
+            QStringLiteral("3.　地盤の支持力"),
+            QStringLiteral("地盤反力度　q ＝ Td／A ＝ 200.0／1.11 ＝ 181 (kN/m2)"),
+            QStringLiteral("q ＝ 181 (kN/m2) ≦ qa ＝ 300 (kN/m2)　…　OK"),
+            QStringLiteral("4.　荷重と断面力"),
+            QStringLiteral("w1 ＝ w2 ＝ Td／(lh＋lw) ＝ 200.0／(2.00＋2.00) ＝ 50.00 (kN/m)"),
+            QStringLiteral("支間部　Mc ＝ 1／8・w・ℓ12 ＝ 1／8×50.00×2.002 ＝ 25.00 (kN･m)"),
+            QStringLiteral("支間部　Sc ＝ 5／8・w・ℓ1－w・x ＝ 5／8×50.00×2.00－50.00×0.150 ＝ 55.00 (kN)"),
+            QStringLiteral("5.　断面の照査（複鉄筋）"),
+            QStringLiteral("5.1　曲げ応力度の照査"),
+            // 25.00×10⁶／(300·220²·0.2311) = 7.45.
+            QStringLiteral("σc ＝ 25.00×106／(300×2202×0.2311) ＝ 7.45 (N/mm2)"),
+            QStringLiteral("σc ＝ 7.45 (N/mm2) ≦ σca ＝ 8.0 (N/mm2)　…　OK"),
+            QStringLiteral("σs ＝ 170.5 (N/mm2) ≦ σsa ＝ 180.0 (N/mm2)　…　OK"),
+            QStringLiteral("τc ＝ Smax／(b・d) ＝ 55.00×103／(300×220) ＝ 0.834 (N/mm2)"),
+            QStringLiteral("τc ＝ 0.834 (N/mm2) ＞ τca ＝ 0.390 (N/mm2)　…　スターラップで受ける"),
+            QStringLiteral("6.　支圧応力度の照査"),
+            QStringLiteral("σb ＝ 6.08 (N/mm2) ≦ σba ＝ 9.28 (N/mm2)　…　OK"), // with its units
+            QStringLiteral("7.　鉄筋の継手"),
+        });
     EXPECT_FALSE(text.find('#') != std::string::npos) << text;
 }
 
@@ -587,8 +618,8 @@ TEST_F(LimitStateCribReportEndToEnd, ThePrintedReportAndList)
                                    QStringLiteral("のり枠工の設計計算報告書"),
                                    QStringLiteral("限界状態地区"),
                                    QStringLiteral("D13 2 D10 300 0.00367 0.41 56.25 0.72 0.94 1.00 OK"),
-                                   QStringLiteral("設計条件"),
-                                   QStringLiteral("のり枠に作用する荷重"),
+                                   QStringLiteral("１．のり枠工の設計計算"),
+                                   QStringLiteral("荷重の作用する部材：のり枠"),
                                    QStringLiteral("Md ＝ 7.00 kN·m Vd ＝ 40.00 kN"),
                                    QStringLiteral("p ＝ 0.00367 ≦ 0.75pb ＝ 0.01372"),
                                    QStringLiteral("Mu ＝ 19.01 kN·m Mud ＝ Mu／γb ＝ 17.28 kN·m"),
@@ -598,9 +629,12 @@ TEST_F(LimitStateCribReportEndToEnd, ThePrintedReportAndList)
                                    QStringLiteral("＝ 0.299 mm"),
                                    QStringLiteral("＝ 0.94 ≦ 1.0 OK"),
                                    QStringLiteral("支圧応力度の照査"),
-                                   QStringLiteral("σb ＝ 4.56 (N/mm )≦ σba ＝ 6.96 (N/mm )OK"),
+                                   // (0.25 + 0.05·90000／32912)·18.0 = 6.96; 150.0×10³／32912 = 4.56.
+                                   QStringLiteral("σba ＝ min(σba1，σba2) ＝ 6.96 (N/mm )"),
+                                   QStringLiteral("σb ＝ 4.56 (N/mm )≦ σba ＝ 6.96 (N/mm ) … OK"),
                                    QStringLiteral("鉄筋の継手"),
-                                   QStringLiteral("fbod ＝ 1.479"),
+                                   // 0.28·18^⅔／1.30 = 0.28·6.868／1.30 = 1.479.
+                                   QStringLiteral("／γc ＝ 0.28× 18 ／ 1.30 ＝ 1.479 N/mm"),
                                });
 
     const QString list = run.Print(Button(window, "cmdReportList_0"), "crib-ls-list");
@@ -620,21 +654,24 @@ TEST_F(LimitStateCribReportEndToEnd, TheWordReportIsSaved)
     const std::string text = run.Word(Button(window, "cmdReport_2"), "crib-ls");
     ExpectNoMessages();
     ASSERT_FALSE(text.empty());
-    ExpectLinesInOrder(QString::fromStdString(text),
-                       {
-                           QStringLiteral("限界状態地区"),
-                           QStringLiteral("D13 2 D10 300 0.00367 0.41 56.25 0.72 0.94 1.00 OK"),
-                           QStringLiteral("1.2　性能の照査"),
-                           QStringLiteral("Mu ＝ 19.01 kN･m　Mud ＝ Mu／γb ＝ 17.28 kN･m"),
-                           QStringLiteral("γi･Md／Mud ＝ 1.00 × 7.00 ／ 17.28 ＝ 0.41 ≦ 1.0　 OK"),
-                           QStringLiteral("Vyd ＝ Vcd ＋ Vsd ＝ 26.41 ＋ 29.84 ＝ 56.25 kN"),
-                           QStringLiteral("Vyd ＝ 56.25 ≦ Vwcd"),
-                           QStringLiteral("γi･Vd／Vyd ＝ 1.00 × 40.00 ／ 56.25 ＝ 0.72 ≦ 1.0　 OK"),
-                           QStringLiteral("＝ 0.299 mm"),
-                           QStringLiteral("σb ＝ 4.56 N/mm2 ≦ σba ＝ 6.96 N/mm2 ･･･ OK"),
-                           QStringLiteral("6.　鉄筋の継手"),
-                           QStringLiteral("重ね継手長　ld ＝ α・fyd／(4fbod)・φ ＝ 445 mm"),
-                       });
+    ExpectLinesInOrder(
+        QString::fromStdString(text),
+        {
+            QStringLiteral("限界状態地区"),
+            QStringLiteral("D13 2 D10 300 0.00367 0.41 56.25 0.72 0.94 1.00 OK"),
+            QStringLiteral("1.3　設計方法"),
+            QStringLiteral("Mu ＝ 19.01 kN･m　Mud ＝ Mu／γb ＝ 17.28 kN･m"),
+            QStringLiteral("γi･Md／Mud ＝ 1.00 × 7.00 ／ 17.28 ＝ 0.41 ≦ 1.0　 OK"),
+            QStringLiteral("Vyd ＝ Vcd ＋ Vsd ＝ 26.41 ＋ 29.84 ＝ 56.25 kN"),
+            QStringLiteral("Vyd ＝ 56.25 kN ≦ Vwcd"),
+            QStringLiteral("γi･Vd／Vyd ＝ 1.00 × 40.00 ／ 56.25 ＝ 0.72 ≦ 1.0　 OK"),
+            QStringLiteral("＝ 0.299 mm"),
+            QStringLiteral("σb ＝ Td／Aa ＝ 150.0×103／32912 ＝ 4.56 (N/mm2)"),
+            QStringLiteral("σb ＝ 4.56 (N/mm2) ≦ σba ＝ 6.96 (N/mm2)　…　OK"),
+            QStringLiteral("6.　鉄筋の継手"),
+            // 0.6·345·12.7／(4·1.479) = 444.4 -> 445 mm.
+            QStringLiteral("重ね継手長　ℓd ＝ α・fyd・φ／(4・fbod) ＝ 0.6×345×12.7／(4×1.479) ＝ 445 mm"),
+        });
     EXPECT_FALSE(text.find("Vwcd ＝Vwcd") != std::string::npos);
     EXPECT_FALSE(text.find('#') != std::string::npos) << text;
 }
@@ -965,6 +1002,7 @@ TEST_F(CrossBlockReportEndToEnd, ThePrintedReportAndTheWordReport)
                                QStringLiteral("５．最大曲げモーメント・最大せん断力"),
                                QStringLiteral("５．１ 縦梁の最大曲げモーメント・最大せん断力"),
                                QStringLiteral("５．２ 横梁の最大曲げモーメント・最大せん断力"),
+                               QStringLiteral("(3) 設計断面力（縦梁、横梁のうち大きい方の値を用いる）"),
                                QStringLiteral("６．断面の照査（複鉄筋）"),
                                QStringLiteral("６．１ 曲げ応力度の照査"),
                                QStringLiteral("６．２ せん断応力度および付着応力度の照査"),
@@ -974,13 +1012,13 @@ TEST_F(CrossBlockReportEndToEnd, ThePrintedReportAndTheWordReport)
                                QStringLiteral("７．２ 支圧応力度"),
                            });
     EXPECT_FALSE(report.contains(QRegularExpression(QStringLiteral("＝\\s*(\\d+)\\s*mm\\s+\\1\\b"))));
-    // Eight sheets (13 before): title and summary, chapter 1, chapter 2 with
+    // Nine sheets (13 before): title and summary, chapter 1, chapter 2 with
     // the materials under the shape and the ground under them, the loads,
     // the forces of both beams with the design forces under them, the
-    // section's bars, the stresses with the stirrups under them, the
-    // bearing stress.
+    // section's bars with its drawing, the stresses with theirs and the
+    // shear under them, the stirrups, the bearing stress.
     const QStringList pages = Pages(report);
-    EXPECT_EQ(pages.size(), 8);
+    EXPECT_EQ(pages.size(), 9);
     ExpectNoHeadingAlone(pages);
     const std::string word = run.Word(Button(window, "cmdReport_2"), "cross");
     ExpectNoMessages();

@@ -97,10 +97,10 @@ SheetsRead ReadSheets(const fs::path& pdf)
 //   page 4 chapter 3,
 //   page 5 chapter 4: 4.1, (1) the 縦 beam, (2) the 横 beam and the governing
 //          forces, four pages before,
-//   page 6 chapter 5: 5.1 (1) section, (2) stresses, (3) shear, 5.2
-//          stirrups, three pages before,
-//   page 7 chapter 6, page 8 chapter 7:
-// 8 pages (14 before: every template on a page of its own).
+//   pages 6 and 7 chapter 5: the section with its drawing, 5.1 the
+//          stresses with theirs, 5.2 the shear and 5.3 the stirrups,
+//   page 8 chapter 6, page 9 chapter 7:
+// 9 pages (14 before: every template on a page of its own).
 class CribFramePageFill : public CribFrameReportEndToEnd {};
 
 TEST_F(CribFramePageFill, EachChapterOpensASheetAndItsPagesFillIt)
@@ -114,9 +114,9 @@ TEST_F(CribFramePageFill, EachChapterOpensASheetAndItsPagesFillIt)
     ExpectNoMessages();
     const auto pdfs = test_support::ConvertToPdf({folder / "crib.docx"}, folder, scratch / "office");
     ASSERT_EQ(pdfs.size(), 1u);
-    EXPECT_EQ(test_support::PdfPages(pdfs[0]), 8);
+    EXPECT_EQ(test_support::PdfPages(pdfs[0]), 9);
     const SheetsRead read = ReadSheets(pdfs[0]);
-    const std::vector<std::string> chapters = {"1@2", "2@3", "3@4", "4@5", "5@6", "6@7", "7@8"};
+    const std::vector<std::string> chapters = {"1@2", "2@3", "3@4", "4@5", "5@6", "6@8", "7@9"};
     EXPECT_EQ(read.chapterPages, chapters);
     EXPECT_TRUE(read.faults.empty()) << ::testing::PrintToString(read.faults);
 }
@@ -124,9 +124,9 @@ TEST_F(CribFramePageFill, EachChapterOpensASheetAndItsPagesFillIt)
 // GRASP (RC-1530, BP4016 on 敷板A, the ground checked, no selection sheet).
 // Printed: the summary; chapter 1 with its allowables 1.3 below 1.1 and
 // 1.2, and the short chapters 2 (the ground) and 3 (the plate's forces)
-// below them; chapter 4, the section check, with its stresses 4.1 and the
-// shear 4.2 below its section, and chapter 5 (the plate's bearing) with its
-// load 6.1 below them; 6.2 with the summary 7: 4 sheets (6 when each
+// below them; chapter 4, the section check, with its drawing, its stresses
+// 4.1 and the shear 4.2 below its section; chapter 5 (the plate's bearing),
+// 6 (the plate) and the summary 7 on the last: 4 sheets (6 when each
 // chapter opened a sheet, 9 before that). In Word chapters 1 to 3 share a
 // page and 4 to 7 the next: 3 pages (6 and 9 before).
 class GraspPageFill : public GraspReportEndToEnd {};
@@ -140,7 +140,7 @@ TEST_F(GraspPageFill, TheAllowablesAndThePlatesStressesFollowOnTheirChaptersShee
     ExpectNoMessages();
     EXPECT_EQ(test_support::PdfPages(folder / "grasp.pdf"), 4);
     SheetsRead read = ReadSheets(folder / "grasp.pdf");
-    const std::vector<std::string> printed = {"1@2", "2@2", "3@2", "4@3", "5@3", "6@3", "7@4"};
+    const std::vector<std::string> printed = {"1@2", "2@2", "3@2", "4@3", "5@4", "6@4", "7@4"};
     EXPECT_EQ(read.chapterPages, printed);
     EXPECT_TRUE(read.faults.empty()) << ::testing::PrintToString(read.faults);
 
@@ -160,14 +160,14 @@ TEST_F(GraspPageFill, TheAllowablesAndThePlatesStressesFollowOnTheirChaptersShee
 // sheets, chapters 1 to 3 a sheet each, then the section check, chapter 4
 // on sheet 6 with its 4.1; the
 // safety factors 4.2, the design forces 4.3 and the rebar ratio 4.4 on one
-// sheet (three before); the bending capacity and the shear 4.5 keep their
-// sheets, as their verdicts and stirrups are placed below them; the crack
-// width 4.6 below the shear's second sheet (a sheet of its own before), its
-// continuation (3) too tall for that sheet; the shear crack 4.7 with the
-// stirrups' stress (2) below it (a sheet of its own before); chapters 5 and
-// 6: 14 sheets, 18 before. In Word, where
-// the page flows, the section check (chapter 4 on page 5) takes two pages,
-// 4.1 to 4.4 and 4.5 to 4.7: 8 pages, 21 before.
+// sheet (three before); the bending capacity with its verdict just below it
+// and the shear 4.5 as far as the stirrups' part on the next (a sheet each
+// before, each with an empty band above its lower blocks); the rest of the
+// shear, the crack width 4.6 and its continuation (3) on one sheet; the shear
+// crack 4.7 with the stirrups' stress (2) below it; chapters 5 and 6: 12
+// sheets, 14 before and 18 before that. In Word, where
+// the page flows, the section check (chapter 4 on page 5) takes three
+// pages, its sections under headings of their own: 9 pages, 21 before.
 class LimitStatePageFill : public LimitStateCribReportEndToEnd {};
 
 TEST_F(LimitStatePageFill, TheSectionChecksSheetsFollowOneAnotherWhileTheyFit)
@@ -178,9 +178,9 @@ TEST_F(LimitStatePageFill, TheSectionChecksSheetsFollowOneAnotherWhileTheyFit)
     run.Folder(folder);
     run.Print(Button(window, "cmdReport_0"), "limit-state");
     ExpectNoMessages();
-    EXPECT_EQ(test_support::PdfPages(folder / "limit-state.pdf"), 14);
+    EXPECT_EQ(test_support::PdfPages(folder / "limit-state.pdf"), 12);
     SheetsRead read = ReadSheets(folder / "limit-state.pdf");
-    const std::vector<std::string> printed = {"1@3", "2@4", "3@5", "4@6", "5@13", "6@14"};
+    const std::vector<std::string> printed = {"1@3", "2@4", "3@5", "4@6", "5@11", "6@12"};
     EXPECT_EQ(read.chapterPages, printed);
     EXPECT_TRUE(read.faults.empty()) << ::testing::PrintToString(read.faults);
 
@@ -189,9 +189,9 @@ TEST_F(LimitStatePageFill, TheSectionChecksSheetsFollowOneAnotherWhileTheyFit)
     ExpectNoMessages();
     const auto pdfs = test_support::ConvertToPdf({folder / "limit-state-word.docx"}, folder, scratch / "office");
     ASSERT_EQ(pdfs.size(), 1u);
-    EXPECT_EQ(test_support::PdfPages(pdfs[0]), 8);
+    EXPECT_EQ(test_support::PdfPages(pdfs[0]), 9);
     read = ReadSheets(pdfs[0]);
-    const std::vector<std::string> word = {"1@2", "2@3", "3@4", "4@5", "5@7", "6@8"};
+    const std::vector<std::string> word = {"1@2", "2@3", "3@4", "4@5", "5@8", "6@9"};
     EXPECT_EQ(read.chapterPages, word);
     EXPECT_TRUE(read.faults.empty()) << ::testing::PrintToString(read.faults);
 }
