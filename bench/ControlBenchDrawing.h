@@ -17,10 +17,12 @@
 #include "platform/cadcore/Line.h"
 #include "platform/cadcore/Stroke.h"
 
+#include <malloc.h>
 #include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -135,6 +137,35 @@ inline void ControlBenchFeed(Ct_dr5gen6Ctrl& c, int kinds = 5, int count = kCont
         }
         c.EntryShape();
     }
+}
+
+// A figure of /proc/self/status in bytes ("VmRSS", "VmHWM"); 0 where there
+// is none.
+inline double ControlBenchStatus(const std::string& key)
+{
+    std::ifstream in("/proc/self/status");
+    std::string word;
+    while (in >> word) {
+        if (word == key + ":") {
+            double kb = 0.0;
+            in >> kb;
+            return kb * 1024.0;
+        }
+    }
+    return 0.0;
+}
+
+// Before a step whose own peak is measured: the memory freed before it
+// given back to the system, the high-water mark set down to what the
+// process holds (5 into clear_refs); what it holds. The step's peak is then
+// ControlBenchStatus("VmHWM") over this.
+inline double ControlBenchPeakStart()
+{
+    ::malloc_trim(0);
+    const double before = ControlBenchStatus("VmRSS");
+    std::ofstream reset("/proc/self/clear_refs");
+    reset << "5";
+    return before;
 }
 
 // The drawing of `kinds` saved through the control as `name` in the folder

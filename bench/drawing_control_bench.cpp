@@ -14,8 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +32,9 @@ using namespace tarvek::cad;
 using bench_support::ControlBenchCheck;
 using bench_support::ControlBenchFeed;
 using bench_support::ControlBenchFolder;
+using bench_support::ControlBenchPeakStart;
 using bench_support::ControlBenchSaved;
+using bench_support::ControlBenchStatus;
 using bench_support::kControlBenchEntities;
 
 void BM_CreateMembers(benchmark::State& state)
@@ -190,22 +190,6 @@ void BM_DxfLoadForeign(benchmark::State& state)
 }
 BENCHMARK(BM_DxfLoadForeign)->Unit(benchmark::kMillisecond);
 
-// A figure of /proc/self/status in bytes ("VmRSS", "VmHWM"); 0 where there
-// is none.
-double ControlBenchStatus(const std::string& key)
-{
-    std::ifstream in("/proc/self/status");
-    std::string word;
-    while (in >> word) {
-        if (word == key + ":") {
-            double kb = 0.0;
-            in >> kb;
-            return kb * 1024.0;
-        }
-    }
-    return 0.0;
-}
-
 // The load's own peak: the memory freed before it given back to the system,
 // the high-water mark set down to what the process holds (5 into
 // clear_refs), then the mark after the load over the holding before.
@@ -221,12 +205,7 @@ void BM_DxfLoadPeakMemory(benchmark::State& state)
         auto reader = std::make_unique<Ct_dr5gen6Ctrl>();
         reader->SetMessageSink(&quiet);
         reader->SetPropScale(100);
-        ::malloc_trim(0);
-        const double before = ControlBenchStatus("VmRSS");
-        {
-            std::ofstream reset("/proc/self/clear_refs");
-            reset << "5";
-        }
+        const double before = ControlBenchPeakStart();
         state.ResumeTiming();
         ControlBenchCheck(reader->LoadFile(path), *reader);
         state.PauseTiming();

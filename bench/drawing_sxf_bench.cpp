@@ -1,9 +1,14 @@
 // The drawing control's SXF speed goal: its own 100,000-entity section
 // drawing (ControlBenchDrawing.h, the mix of ten kinds with hatches and pile
 // blocks) saved and loaded through SaveFile and LoadFile as .sfc and as
-// .p21, each within 1 s on one core. The stages of each are measured too,
-// so that a slow one shows: the drawing to its SXF document and back
-// (DrawingSxf.h), and the document to its file text and back (platform/sxf).
+// .p21, each within 0.5 s on one core, and each with its own peak of memory
+// (peak_per_file: the most the process held during it over what it held
+// before, by the file's size) within 3 times the file. A load's peak holds
+// the drawing it reads, which alone is some 3.3 times a .sfc (drawing_MB);
+// beyond_drawing_per_file is what the load needs on top of it. The stages of each
+// are measured too, so that a slow one shows: the drawing to its SXF
+// document and back (DrawingSxf.h), and the document to its file text and
+// back (platform/sxf).
 #include "bench/ControlBenchDrawing.h"
 #include "cad/drawingcontrol/engine/ControlSurface.h"
 #include "cad/drawingcontrol/engine/Ct_dr5gen6Ctrl.h"
@@ -13,8 +18,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +31,8 @@ using namespace tarvek::cad;
 using bench_support::ControlBenchCheck;
 using bench_support::ControlBenchFeed;
 using bench_support::ControlBenchFolder;
+using bench_support::ControlBenchPeakStart;
+using bench_support::ControlBenchStatus;
 
 constexpr int kSxfBenchKinds = 10;
 
@@ -35,6 +44,15 @@ std::int32_t SxfBenchCount(Ct_dr5gen6Ctrl& c)
     return n;
 }
 
+void SxfBenchCounters(benchmark::State& state, std::int32_t entities, const std::string& path, double peak)
+{
+    const double bytes = static_cast<double>(std::filesystem::file_size(path));
+    state.counters["entities"] = entities;
+    state.counters["file_MB"] = bytes / 1e6;
+    state.counters["peak_MB"] = peak / 1e6;
+    state.counters["peak_per_file"] = peak / bytes;
+}
+
 void SxfBenchSave(benchmark::State& state, const char* name)
 {
     QuietMessageSink quiet;
@@ -43,10 +61,17 @@ void SxfBenchSave(benchmark::State& state, const char* name)
     ControlBenchFeed(control, kSxfBenchKinds);
     const std::filesystem::path folder = ControlBenchFolder();
     const std::string path = (folder / name).string();
-    for (auto _ : state)
+    double peak = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double before = ControlBenchPeakStart();
+        state.ResumeTiming();
         ControlBenchCheck(control.SaveFile(path), control);
-    state.counters["entities"] = SxfBenchCount(control);
-    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+        state.PauseTiming();
+        peak = std::max(peak, ControlBenchStatus("VmHWM") - before);
+        state.ResumeTiming();
+    }
+    SxfBenchCounters(state, SxfBenchCount(control), path, peak);
     std::filesystem::remove_all(folder);
 }
 
@@ -61,13 +86,30 @@ void SxfBenchLoad(benchmark::State& state, const char* name)
         ControlBenchFeed(writer, kSxfBenchKinds);
         ControlBenchCheck(writer.SaveFile(path), writer);
     }
-    Ct_dr5gen6Ctrl reader;
-    reader.SetMessageSink(&quiet);
-    reader.SetPropScale(100);
-    for (auto _ : state)
-        ControlBenchCheck(reader.LoadFile(path), reader);
-    state.counters["entities"] = SxfBenchCount(reader);
-    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    auto reader = std::make_unique<Ct_dr5gen6Ctrl>();
+    reader->SetMessageSink(&quiet);
+    reader->SetPropScale(100);
+    // Each load after the first replaces the drawing the one before it
+    // read, as a user's second Open does.
+    double peak = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double before = ControlBenchPeakStart();
+        state.ResumeTiming();
+        ControlBenchCheck(reader->LoadFile(path), *reader);
+        state.PauseTiming();
+        peak = std::max(peak, ControlBenchStatus("VmHWM") - before);
+        state.ResumeTiming();
+    }
+    SxfBenchCounters(state, SxfBenchCount(*reader), path, peak);
+    // Of the peak, what the drawing read holds (the control given up, the
+    // memory it held measured), and what the load needs beyond it.
+    const double holding = ControlBenchPeakStart();
+    reader.reset();
+    const double drawing = holding - ControlBenchPeakStart();
+    const double bytes = static_cast<double>(std::filesystem::file_size(path));
+    state.counters["drawing_MB"] = drawing / 1e6;
+    state.counters["beyond_drawing_per_file"] = (peak - drawing) / bytes;
     std::filesystem::remove_all(folder);
 }
 

@@ -26,6 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr std::uint64_t kHandOnStep = std::uint64_t{4} << 20;
 
 // Saving through a symbolic link (a settings file linked from elsewhere)
 // must update the file the link points to, not replace the link; but a link
@@ -421,7 +422,8 @@ AtomicFile::~AtomicFile()
 
 AtomicFile::AtomicFile(AtomicFile&& other) noexcept
     : target_(std::move(other.target_)), temporary_(std::exchange(other.temporary_, {})),
-      fd_(std::exchange(other.fd_, -1)), buffer_(std::move(other.buffer_))
+      fd_(std::exchange(other.fd_, -1)), buffer_(std::move(other.buffer_)), written_(other.written_),
+      handedOn_(other.handedOn_)
 {
 }
 
@@ -433,6 +435,8 @@ AtomicFile& AtomicFile::operator=(AtomicFile&& other) noexcept
         temporary_ = std::exchange(other.temporary_, {});
         fd_ = std::exchange(other.fd_, -1);
         buffer_ = std::move(other.buffer_);
+        written_ = other.written_;
+        handedOn_ = other.handedOn_;
     }
     return *this;
 }
@@ -450,6 +454,7 @@ void AtomicFile::append(std::string_view bytes)
     if (int e = writeAll(fd_, bytes.data(), bytes.size()); e != 0) {
         fail(e, "ファイルに書き込めません");
     }
+    wrote(bytes.size());
 }
 
 void AtomicFile::flushBuffer()
@@ -457,7 +462,25 @@ void AtomicFile::flushBuffer()
     if (int e = writeAll(fd_, buffer_.data(), buffer_.size()); e != 0) {
         fail(e, "ファイルに書き込めません");
     }
+    wrote(buffer_.size());
     buffer_.clear();
+}
+
+// A large file's pages are handed to the disk while the rest is still
+// being made, a few megabytes at a time, rather than all at the commit's
+// flush: the flush then waits for the last of them only, where it would
+// wait for the whole file after the making. The flush still makes the
+// whole file durable; this only starts the disk's work sooner.
+void AtomicFile::wrote(std::size_t bytes)
+{
+    written_ += bytes;
+#if defined(SYNC_FILE_RANGE_WRITE)
+    if (written_ - handedOn_ >= kHandOnStep) {
+        (void)::sync_file_range(fd_, static_cast<off_t>(handedOn_), static_cast<off_t>(written_ - handedOn_),
+                                SYNC_FILE_RANGE_WRITE);
+        handedOn_ = written_;
+    }
+#endif
 }
 
 void AtomicFile::commit()

@@ -25,6 +25,7 @@
 #include "common/VbError.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -81,12 +82,15 @@ private:
     AtomicFile(const std::filesystem::path& target, LeftoversNow leftovers);
 
     void flushBuffer();
+    void wrote(std::size_t bytes);
     [[noreturn]] void fail(int errnoValue, std::string_view action);
 
     std::filesystem::path target_;
     std::filesystem::path temporary_;
     int fd_ = -1;
     std::string buffer_;
+    std::uint64_t written_ = 0;  // bytes in the temporary file so far
+    std::uint64_t handedOn_ = 0; // of them, those the disk was asked to take
 };
 
 // Saves that are made durable and take their names together. Each file is

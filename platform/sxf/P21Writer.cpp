@@ -198,9 +198,29 @@ private:
         }
         const long id = next_;
         next_ += 10;
-        out_ += ref(id);
-        out_ += '=';
+        out_.append(head_.data(), headSize_);
+        countUp();
         return id;
+    }
+
+    // The next instance's "#<id>=" counted up by ten in place: a large
+    // drawing's two million instances are each begun so, and the digits
+    // change at their tens but once in ten.
+    void countUp()
+    {
+        std::size_t k = headSize_ - 3; // the tens, before the units' 0 and '='
+        while (k >= 1 && head_[k] == '9') {
+            head_[k] = '0';
+            --k;
+        }
+        if (k >= 1) {
+            ++head_[k];
+            return;
+        }
+        std::copy_backward(head_.begin() + 1, head_.begin() + static_cast<std::ptrdiff_t>(headSize_),
+                           head_.begin() + static_cast<std::ptrdiff_t>(headSize_) + 1);
+        head_[1] = '1';
+        ++headSize_;
     }
 
     long emit(std::string_view body)
@@ -1088,6 +1108,8 @@ private:
     std::string parts_;          // a complex instance's partials being made
     AtomicFile* file_ = nullptr; // a save's file, written as out_ fills
     long next_ = 20;
+    std::array<char, 24> head_{'#', '2', '0', '='}; // "#<next_>="
+    std::size_t headSize_ = 4;
     long source_ = 0;
     std::unordered_map<int, long> colours_, types_, widths_;
     std::vector<long> fonts_;

@@ -8,9 +8,11 @@
 #include "common/VbError.h"
 #include "common/cp932.h"
 
+#include <algorithm>
 #include <cmath>
-#include <deque>
+#include <cstring>
 #include <functional>
+#include <new>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -23,14 +25,28 @@ namespace {
 // A file beyond this is no drawing: refused before anything is held for it.
 constexpr std::size_t kMaxFileBytes = std::size_t{1} << 31;
 
+constexpr bool blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
 std::string_view trim(std::string_view s)
 {
-    const std::size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string_view::npos) {
-        return {};
+    std::size_t b = 0;
+    std::size_t e = s.size();
+    while (b < e && blank(s[b])) {
+        ++b;
     }
-    const std::size_t e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
+    while (e > b && blank(s[e - 1])) {
+        --e;
+    }
+    return s.substr(b, e - b);
+}
+
+// "parameter <n>", the place a fault names; made only for the message.
+std::string parameterAt(std::size_t n)
+{
+    return "parameter " + std::to_string(n);
 }
 
 // What the record's faults throw; the reader adds the file and the place.
@@ -43,14 +59,15 @@ struct Param {
     std::string_view text;
 };
 
-// Splits "p1,p2,…" of a record. A \'…\' string is walked one CP932
-// character at a time, so a kanji whose second byte is 0x5C does not end it.
-std::vector<Param> splitParams(std::string_view s)
+// Splits "p1,p2,…" of a record into `params`, which a reader keeps from
+// one record to the next. A \'…\' string is walked one CP932 character at
+// a time, so a kanji whose second byte is 0x5C does not end it.
+void splitParams(std::string_view s, std::vector<Param>& params)
 {
-    std::vector<Param> params;
+    params.clear();
     std::size_t i = 0;
     if (s.empty()) {
-        return params;
+        return;
     }
     while (true) {
         if (i < s.size() && s[i] == '\\' && i + 1 < s.size() && s[i + 1] == '\'') {
@@ -80,7 +97,7 @@ std::vector<Param> splitParams(std::string_view s)
             throw RecordFault("parameter " + std::to_string(params.size() + 1) + ": not in quotes");
         }
         if (i == s.size()) {
-            return params;
+            return;
         }
         if (s[i] != ',') {
             throw RecordFault("parameter " + std::to_string(params.size()) + ": '" + std::string(1, s[i]) +
@@ -90,12 +107,13 @@ std::vector<Param> splitParams(std::string_view s)
     }
 }
 
-// "(v1,v2,…)" split at commas; the count is checked against `expected`
-// before anything is held for the values.
-std::vector<std::string_view> splitList(std::string_view s, std::size_t expected, std::string_view what)
+// "(v1,v2,…)" of parameter `at` split at commas into `items`, which a
+// reader keeps from one list to the next; the count is checked against
+// `expected` before anything is held for the values.
+void splitList(std::string_view s, std::size_t expected, std::size_t at, std::vector<std::string_view>& items)
 {
     if (s.size() < 2 || s.front() != '(' || s.back() != ')') {
-        throw RecordFault(std::string(what) + " is not a list in parentheses");
+        throw RecordFault(parameterAt(at) + " is not a list in parentheses");
     }
     const std::string_view body = s.substr(1, s.size() - 2);
     std::size_t count = body.empty() ? 0 : 1;
@@ -103,50 +121,55 @@ std::vector<std::string_view> splitList(std::string_view s, std::size_t expected
         count += (c == ',') ? 1 : 0;
     }
     if (count != expected) {
-        throw RecordFault(std::string(what) + " has " + std::to_string(count) + " values where " +
+        throw RecordFault(parameterAt(at) + " has " + std::to_string(count) + " values where " +
                           std::to_string(expected) + " are declared");
     }
-    std::vector<std::string_view> items;
-    items.reserve(count);
-    std::size_t at = 0;
-    while (count > 0 && at <= body.size()) {
-        const std::size_t next = std::min(body.find(',', at), body.size());
-        items.push_back(body.substr(at, next - at));
-        at = next + 1;
+    items.clear();
+    std::size_t from = 0;
+    while (count > 0 && from <= body.size()) {
+        const std::size_t next = std::min(body.find(',', from), body.size());
+        items.push_back(body.substr(from, next - from));
+        from = next + 1;
     }
-    return items;
 }
 
-double realValue(std::string_view s, std::string_view what)
+// A value of parameter `at`.
+double realValue(std::string_view s, std::size_t at)
 {
     const auto v = parseReal(s);
     if (!v) {
-        throw RecordFault(std::string(what) + ": \"" + std::string(s) + "\" is not a number");
+        throw RecordFault(parameterAt(at) + ": \"" + std::string(s) + "\" is not a number");
     }
     if (std::fabs(*v) >= kMaxMagnitude) {
-        throw RecordFault(std::string(what) + ": " + std::string(s) + " is beyond any drawing");
+        throw RecordFault(parameterAt(at) + ": " + std::string(s) + " is beyond any drawing");
     }
     return *v;
 }
 
-int integerValue(std::string_view s, std::string_view what)
+int integerValue(std::string_view s, std::size_t at)
 {
     const auto v = parseInteger(s);
     if (!v) {
-        throw RecordFault(std::string(what) + ": \"" + std::string(s) + "\" is not an integer");
+        throw RecordFault(parameterAt(at) + ": \"" + std::string(s) + "\" is not an integer");
     }
     return *v;
 }
+
+// The lists of a record split, kept from one record to the next so that a
+// hundred thousand features do not each allocate their own.
+struct ListScratch {
+    std::vector<std::string_view> first, second;
+};
 
 // Takes a record's parameters into the typed fields, in order.
 class ReadFields {
 public:
-    explicit ReadFields(const std::vector<Param>& params) : params_(params) {}
+    ReadFields(const std::vector<Param>& params, ListScratch& lists) : params_(params), lists_(lists) {}
 
     void integer(int& v)
     {
         const std::string_view s = plain();
-        v = integerValue(s, where());
+        v = integerValue(s, at_);
     }
     void length(double& v) { v = real(); }
     void angle(double& v) { v = real(); }
@@ -167,16 +190,17 @@ public:
     {
         int n = 0;
         integer(n);
-        const std::string countAt = where();
         if (n < least) {
-            throw RecordFault(countAt + ": " + std::to_string(n) + " points (at least " + std::to_string(least) + ")");
+            throw RecordFault(where() + ": " + std::to_string(n) + " points (at least " + std::to_string(least) + ")");
         }
+        std::vector<std::string_view>& x = lists_.first;
+        std::vector<std::string_view>& y = lists_.second;
         const std::string_view xs = plain();
-        const std::vector<std::string_view> x = splitList(xs, static_cast<std::size_t>(n), where());
-        const std::string xAt = where();
+        const std::size_t xAt = at_;
+        splitList(xs, static_cast<std::size_t>(n), xAt, x);
         const std::string_view ys = plain();
-        const std::vector<std::string_view> y = splitList(ys, static_cast<std::size_t>(n), where());
-        const std::string yAt = where();
+        const std::size_t yAt = at_;
+        splitList(ys, static_cast<std::size_t>(n), yAt, y);
         pts.resize(static_cast<std::size_t>(n));
         for (std::size_t i = 0; i < pts.size(); ++i) {
             pts[i].x = realValue(x[i], xAt);
@@ -191,10 +215,11 @@ public:
             throw RecordFault(where() + ": a count below 0");
         }
         const std::string_view list = plain();
-        const std::vector<std::string_view> items = splitList(list, static_cast<std::size_t>(n), where());
+        std::vector<std::string_view>& items = lists_.first;
+        splitList(list, static_cast<std::size_t>(n), at_, items);
         values.resize(items.size());
         for (std::size_t i = 0; i < items.size(); ++i) {
-            values[i] = realValue(items[i], where());
+            values[i] = realValue(items[i], at_);
         }
     }
     void patterns(std::vector<HatchPattern>& ps)
@@ -205,14 +230,15 @@ public:
         ps.resize(static_cast<std::size_t>(n));
         for (HatchPattern& p : ps) {
             const std::string_view tuple = plain();
-            const std::vector<std::string_view> t = splitList(tuple, 7, where());
-            p.color = integerValue(t[0], where());
-            p.type = integerValue(t[1], where());
-            p.width = integerValue(t[2], where());
-            p.x = realValue(t[3], where());
-            p.y = realValue(t[4], where());
-            p.spacing = realValue(t[5], where());
-            p.angle = realValue(t[6], where());
+            std::vector<std::string_view>& t = lists_.first;
+            splitList(tuple, 7, at_, t);
+            p.color = integerValue(t[0], at_);
+            p.type = integerValue(t[1], at_);
+            p.width = integerValue(t[2], at_);
+            p.x = realValue(t[3], at_);
+            p.y = realValue(t[4], at_);
+            p.spacing = realValue(t[5], at_);
+            p.angle = realValue(t[6], at_);
         }
     }
     void boundary(HatchBoundary& b)
@@ -224,10 +250,11 @@ public:
             throw RecordFault(where() + ": a count of holes below 0");
         }
         const std::string_view list = plain();
-        const std::vector<std::string_view> items = splitList(list, static_cast<std::size_t>(n), where());
+        std::vector<std::string_view>& items = lists_.first;
+        splitList(list, static_cast<std::size_t>(n), at_, items);
         b.holes.resize(items.size());
         for (std::size_t i = 0; i < items.size(); ++i) {
-            b.holes[i] = integerValue(items[i], where());
+            b.holes[i] = integerValue(items[i], at_);
         }
     }
 
@@ -251,15 +278,16 @@ private:
     double real()
     {
         const std::string_view s = plain();
-        return realValue(s, where());
+        return realValue(s, at_);
     }
-    std::string where() const { return "parameter " + std::to_string(at_); }
+    std::string where() const { return parameterAt(at_); }
 
     const std::vector<Param>& params_;
+    ListScratch& lists_;
     std::size_t at_ = 0;
 };
 
-template <class T> T parseFields(const std::vector<Param>& params, std::string_view name)
+template <class T> T parseFields(const std::vector<Param>& params, std::string_view name, ListScratch& lists)
 {
     std::size_t expected = static_cast<std::size_t>(sfc::fieldCount<T>());
     if constexpr (std::is_same_v<T, FillHatching>) {
@@ -277,7 +305,7 @@ template <class T> T parseFields(const std::vector<Param>& params, std::string_v
                           std::to_string(expected));
     }
     T value{};
-    ReadFields fields(params);
+    ReadFields fields(params, lists);
     T::fields(value, fields);
     return value;
 }
@@ -285,15 +313,15 @@ template <class T> T parseFields(const std::vector<Param>& params, std::string_v
 struct Record {
     int line = 0;
     long long id = 0;
-    std::string_view name;
-    std::vector<Param> params;
+    std::string_view name; // in the record's text, which lasts only while it is read
+    const std::vector<Param>& params;
 };
 
-using MemberParser = SxfFeature (*)(const std::vector<Param>&, std::string_view);
+using MemberParser = SxfFeature (*)(const std::vector<Param>&, std::string_view, ListScratch&);
 
-template <class T> SxfFeature parseMember(const std::vector<Param>& params, std::string_view name)
+template <class T> SxfFeature parseMember(const std::vector<Param>& params, std::string_view name, ListScratch& lists)
 {
-    return parseFields<T>(params, name);
+    return parseFields<T>(params, name, lists);
 }
 
 template <class... T> std::unordered_map<std::string_view, MemberParser> memberParsers(std::variant<T...>*)
@@ -316,17 +344,17 @@ public:
         if (bytes_.size() > kMaxFileBytes) {
             fail(0, "the file is larger than any drawing (" + std::to_string(bytes_.size()) + " bytes)");
         }
-        splitLines();
-        std::size_t i = 0;
+        reserveFeatures();
+        // The file's lines are taken one after another, never listed: a
+        // line's number is the count taken.
         auto nextLine = [&]() -> std::pair<int, std::string_view> {
-            while (i < lines_.size() && lines_[i].empty()) {
-                ++i;
+            while (!linesDone()) {
+                const std::string_view line = takeLine();
+                if (!line.empty()) {
+                    return {lineCount_, line};
+                }
             }
-            if (i >= lines_.size()) {
-                return {0, {}};
-            }
-            const int number = static_cast<int>(i) + 1;
-            return {number, lines_[i++]};
+            return {0, {}};
         };
         auto [firstLine, first] = nextLine();
         if (first != "ISO-10303-21;") {
@@ -384,25 +412,39 @@ public:
             if (line != "/*SXF" && line != "/*SXF3" && line != "/*SXF3.1") {
                 fail(n, "\"" + std::string(line.substr(0, 40)) + "\" outside a feature comment");
             }
-            std::string text;
+            // A record on one line, as every writer puts it, is read where
+            // it stands; one of several lines is joined.
+            std::string_view single;
+            int pieces = 0;
             int recordLine = 0;
             while (true) {
-                if (i >= lines_.size()) {
+                if (linesDone()) {
                     fail(n, "the feature comment begun here does not end");
                 }
-                const std::string_view inner = lines_[i++];
+                const std::string_view inner = takeLine();
                 if (inner == "SXF*/" || inner == "SXF3*/" || inner == "SXF3.1*/") {
                     break;
                 }
                 if (inner.starts_with("/*SXF") || inner == "ENDSEC;") {
                     fail(n, "the feature comment begun here does not end");
                 }
-                if (recordLine == 0 && !inner.empty()) {
-                    recordLine = static_cast<int>(i);
+                if (inner.empty()) {
+                    continue;
                 }
-                text += inner;
+                if (recordLine == 0) {
+                    recordLine = lineCount_;
+                }
+                if (pieces == 0) {
+                    single = inner;
+                } else {
+                    if (pieces == 1) {
+                        joined_.assign(single);
+                    }
+                    joined_ += inner;
+                }
+                ++pieces;
             }
-            record(recordLine != 0 ? recordLine : n, std::move(text));
+            record(recordLine != 0 ? recordLine : n, pieces <= 1 ? single : std::string_view(joined_));
         }
         auto [endLine, end] = nextLine();
         if (end != "END-ISO-10303-21;") {
@@ -417,6 +459,14 @@ public:
     }
 
 private:
+    struct Where {
+        int line = 0;
+        long long id = 0;
+        std::string_view name;
+        Where() = default;
+        Where(int l, long long i, std::string_view n) : line(l), id(i), name(n) {}
+    };
+
     [[noreturn]] void fail(int line, const std::string& what) const
     {
         std::string message = "SXF file " + std::string(file_);
@@ -433,21 +483,49 @@ private:
         fail(line, "#" + std::to_string(id) + " " + std::string(name) + ": " + what);
     }
 
-    void splitLines()
+    bool linesDone() const { return at_ >= bytes_.size(); }
+
+    // The next line, its blanks at both ends left out.
+    std::string_view takeLine()
     {
-        std::size_t at = 0;
-        while (at < bytes_.size()) {
-            const std::size_t end = std::min(bytes_.find('\n', at), bytes_.size());
-            lines_.push_back(trim(bytes_.substr(at, end - at)));
-            at = end + 1;
+        const char* from = bytes_.data() + at_;
+        const auto* nl = static_cast<const char*>(std::memchr(from, '\n', bytes_.size() - at_));
+        const std::size_t end = nl == nullptr ? bytes_.size() : static_cast<std::size_t>(nl - bytes_.data());
+        const std::string_view line = trim(bytes_.substr(at_, end - at_));
+        at_ = end + 1;
+        ++lineCount_;
+        return line;
+    }
+
+    // The features are held once, at their place: a vector grown by
+    // doubling would hold a large drawing's twice over while it moves them.
+    // Each begins a comment, so the comments are as many as the features
+    // and records of the file together; room not used is never touched.
+    // No feature's record is shorter than kLeastRecordBytes, so a file whose
+    // texts hold the marker does not reserve beyond its size; room the
+    // system will not give is left to grow as the features are read, so that a
+    // damaged file is still refused with its place, not for want of memory.
+    void reserveFeatures()
+    {
+        constexpr std::string_view kStart = "/*SXF";
+        constexpr std::size_t kLeastRecordBytes = 48;
+        std::size_t count = 0;
+        for (std::size_t at = bytes_.find(kStart); at != std::string_view::npos;
+             at = bytes_.find(kStart, at + kStart.size())) {
+            ++count;
+        }
+        count = std::min(count, bytes_.size() / kLeastRecordBytes + 1);
+        try {
+            pending_.reserve(count);
+            pendingRecords_.reserve(count);
+        } catch (const std::bad_alloc&) {
+            pending_.shrink_to_fit();
         }
     }
 
     // "#<id> = <name>(<parameters>)"
-    void record(int line, std::string text)
+    void record(int line, std::string_view s)
     {
-        texts_.push_back(std::move(text));
-        const std::string_view s = texts_.back();
         if (s.empty() || s[0] != '#') {
             fail(line, "a feature record that does not begin with #");
         }
@@ -461,32 +539,35 @@ private:
         }
         // A record is named by its number: two of one number are a file
         // pieced together or damaged, not a drawing.
-        if (const auto [earlier, fresh] = recordLines_.try_emplace(*id, line); !fresh) {
+        if (const int earlier = noteRecord(*id, line); earlier != 0) {
             fail(line, "#" + std::to_string(*id) + ": a record number used twice (first on line " +
-                           std::to_string(earlier->second) + ")");
+                           std::to_string(earlier) + ")");
         }
         const std::size_t open = s.find('(', eq);
         if (open == std::string_view::npos || s.back() != ')') {
             fail(line, "#" + std::to_string(*id) + ": a feature record without its parameters in parentheses");
         }
         const std::string_view name = trim(s.substr(eq + 1, open - eq - 1));
-        std::vector<Param> params;
         try {
-            params = splitParams(s.substr(open + 1, s.size() - open - 2));
+            splitParams(s.substr(open + 1, s.size() - open - 2), params_);
         } catch (const RecordFault& e) {
             failRecord(line, *id, name, e.what());
         }
-        take(Record{line, *id, name, std::move(params)});
+        take(Record{line, *id, name, params_});
     }
 
     template <class T> T fields(const Record& r)
     {
         try {
-            return parseFields<T>(r.params, r.name);
+            return parseFields<T>(r.params, r.name, lists_);
         } catch (const RecordFault& e) {
             failRecord(r.line, r.id, r.name, e.what());
         }
     }
+
+    // A record's place kept for the checks at the end, named by the
+    // feature's own name: the record's text is gone by then.
+    template <class T> static Where placeOf(const Record& r) { return Where{r.line, r.id, T::kName}; }
 
     void take(const Record& r)
     {
@@ -497,37 +578,37 @@ private:
                 failRecord(r.line, r.id, n, "a shown flag other than 0 or 1");
             }
             doc_.layers.push_back({l.name, l.flag == 1});
-            lines_of_.layers.push_back(r);
+            lines_of_.layers.push_back(placeOf<sfc::LayerRecord>(r));
             return;
         }
         if (n == sfc::PreColourRecord::kName) {
             doc_.preColours.push_back(fields<sfc::PreColourRecord>(r).name);
-            lines_of_.preColours.push_back(r);
+            lines_of_.preColours.push_back(placeOf<sfc::PreColourRecord>(r));
             return;
         }
         if (n == sfc::UserColourRecord::kName) {
             doc_.userColours.push_back(fields<sfc::UserColourRecord>(r).rgb);
-            lines_of_.userColours.push_back(r);
+            lines_of_.userColours.push_back(placeOf<sfc::UserColourRecord>(r));
             return;
         }
         if (n == sfc::PreLineTypeRecord::kName) {
             doc_.preLineTypes.push_back(fields<sfc::PreLineTypeRecord>(r).name);
-            lines_of_.preLineTypes.push_back(r);
+            lines_of_.preLineTypes.push_back(placeOf<sfc::PreLineTypeRecord>(r));
             return;
         }
         if (n == sfc::UserLineTypeRecord::kName) {
             doc_.userLineTypes.push_back(fields<sfc::UserLineTypeRecord>(r).type);
-            lines_of_.userLineTypes.push_back(r);
+            lines_of_.userLineTypes.push_back(placeOf<sfc::UserLineTypeRecord>(r));
             return;
         }
         if (n == sfc::WidthRecord::kName) {
             doc_.widths.push_back(fields<sfc::WidthRecord>(r).width);
-            lines_of_.widths.push_back(r);
+            lines_of_.widths.push_back(placeOf<sfc::WidthRecord>(r));
             return;
         }
         if (n == sfc::FontRecord::kName) {
             doc_.fonts.push_back(fields<sfc::FontRecord>(r).name);
-            lines_of_.fonts.push_back(r);
+            lines_of_.fonts.push_back(placeOf<sfc::FontRecord>(r));
             return;
         }
         // Every table may stand anywhere, layers after the sheet too; nothing else may follow it.
@@ -550,7 +631,7 @@ private:
             }
             sheet.members = std::move(pending_);
             lines_of_.sheetMembers = std::move(pendingRecords_);
-            lines_of_.sheet = r;
+            lines_of_.sheet = placeOf<sfc::SheetRecord>(r);
             pending_.clear();
             pendingRecords_.clear();
             sheetRead_ = true;
@@ -571,11 +652,14 @@ private:
                 a.width = c.width;
                 a.flag = c.flag;
             }
-            a.members = std::move(pending_);
+            // An assembly's members are taken out at their count; the room
+            // for the features stays for the next.
+            a.members.assign(std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.end()));
             pending_.clear();
             doc_.assemblies.push_back(std::move(a));
-            lines_of_.assemblies.push_back(r);
-            lines_of_.members.push_back(std::move(pendingRecords_));
+            lines_of_.assemblies.push_back(n == sfc::FigureRecord::kName ? placeOf<sfc::FigureRecord>(r)
+                                                                         : placeOf<sfc::CurveRecord>(r));
+            lines_of_.members.emplace_back(pendingRecords_.begin(), pendingRecords_.end());
             pendingRecords_.clear();
             return;
         }
@@ -584,21 +668,12 @@ private:
             failRecord(r.line, r.id, n, "not a feature of SXF level 2");
         }
         try {
-            pending_.push_back(parser->second(r.params, n));
+            pending_.push_back(parser->second(r.params, n, lists_));
         } catch (const RecordFault& e) {
             failRecord(r.line, r.id, n, e.what());
         }
-        pendingRecords_.push_back(Where{r.line, r.id, n});
+        pendingRecords_.push_back(Where{r.line, r.id, parser->first});
     }
-
-    struct Where {
-        int line = 0;
-        long long id = 0;
-        std::string_view name;
-        Where() = default;
-        Where(int l, long long i, std::string_view n) : line(l), id(i), name(n) {}
-        Where(const Record& r) : line(r.line), id(r.id), name(r.name) {} // NOLINT: a record's place
-    };
 
     void finish()
     {
@@ -653,11 +728,40 @@ private:
         failRecord(w.line, w.id, w.name, breach->what);
     }
 
+    // The line of an earlier record of this number, 0 for a number new
+    // to the file; the record noted. A writer numbers its records rising,
+    // so that a number above the last is new without a look, and the
+    // numbers noted stay in order for the look a number out of order needs:
+    // a hundred thousand records are not a hundred thousand entries of a
+    // hash table.
+    int noteRecord(long long id, int line)
+    {
+        if (risingRecords_.empty() || id > risingRecords_.back().first) {
+            risingRecords_.emplace_back(id, line);
+            return 0;
+        }
+        const auto it = std::lower_bound(risingRecords_.begin(), risingRecords_.end(), id,
+                                         [](const std::pair<long long, int>& r, long long n) { return r.first < n; });
+        if (it != risingRecords_.end() && it->first == id) {
+            return it->second;
+        }
+        if (const auto [earlier, fresh] = otherRecords_.try_emplace(id, line); !fresh) {
+            return earlier->second;
+        }
+        return 0;
+    }
+
     std::string_view bytes_;
     std::string_view file_;
-    std::vector<std::string_view> lines_;
-    std::deque<std::string> texts_;                  // the records' views point into these
-    std::unordered_map<long long, int> recordLines_; // each record number and its line
+    std::size_t at_ = 0; // where the next line begins
+    int lineCount_ = 0;  // the lines taken
+    std::string joined_; // a record of several lines
+    std::vector<Param> params_;
+    ListScratch lists_;
+    // Each record number and its line: those above every number before
+    // in the order read (a writer's own order), the others apart.
+    std::vector<std::pair<long long, int>> risingRecords_;
+    std::unordered_map<long long, int> otherRecords_;
     SxfDocument doc_;
     std::vector<SxfFeature> pending_;
     std::vector<Where> pendingRecords_;

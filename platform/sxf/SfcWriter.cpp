@@ -8,6 +8,7 @@
 #include "common/VbError.h"
 #include "common/cp932.h"
 
+#include <charconv>
 #include <ctime>
 #include <stdexcept>
 
@@ -55,15 +56,49 @@ std::string stringBytes(std::string_view utf8)
     return bytes;
 }
 
+// The numbers straight into the file's text, without a text of their own
+// each: a large drawing writes millions.
+void putInteger(std::string& out, int v)
+{
+    char buffer[16];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    out.append(buffer, end);
+}
+void putLength(std::string& out, double v)
+{
+    char buffer[kMaxNumberChars];
+    out.append(buffer, writeLength(buffer, v));
+}
+void putAngle(std::string& out, double v)
+{
+    char buffer[kMaxNumberChars];
+    out.append(buffer, writeAngle(buffer, v));
+}
+
 // Appends a record's parameters.
 class WriteFields {
 public:
     explicit WriteFields(std::string& out) : out_(out) {}
 
-    void integer(const int& v) { quoted(std::to_string(v)); }
-    void length(const double& v) { quoted(formatLength(v)); }
-    void angle(const double& v) { quoted(formatAngle(v)); }
-    void ratio(const double& v) { quoted(formatAngle(v)); }
+    void integer(const int& v)
+    {
+        open();
+        putInteger(out_, v);
+        out_ += '\'';
+    }
+    void length(const double& v)
+    {
+        open();
+        putLength(out_, v);
+        out_ += '\'';
+    }
+    void angle(const double& v)
+    {
+        open();
+        putAngle(out_, v);
+        out_ += '\'';
+    }
+    void ratio(const double& v) { angle(v); }
     void text(const std::string& v)
     {
         comma();
@@ -77,13 +112,19 @@ public:
         comma();
         out_ += "'(";
         for (std::size_t i = 0; i < pts.size(); ++i) {
-            out_ += (i ? "," : "") + formatLength(pts[i].x);
+            if (i != 0) {
+                out_ += ',';
+            }
+            putLength(out_, pts[i].x);
         }
         out_ += ")'";
         comma();
         out_ += "'(";
         for (std::size_t i = 0; i < pts.size(); ++i) {
-            out_ += (i ? "," : "") + formatLength(pts[i].y);
+            if (i != 0) {
+                out_ += ',';
+            }
+            putLength(out_, pts[i].y);
         }
         out_ += ")'";
     }
@@ -93,7 +134,10 @@ public:
         comma();
         out_ += "'(";
         for (std::size_t i = 0; i < values.size(); ++i) {
-            out_ += (i ? "," : "") + formatLength(values[i]);
+            if (i != 0) {
+                out_ += ',';
+            }
+            putLength(out_, values[i]);
         }
         out_ += ")'";
     }
@@ -102,9 +146,21 @@ public:
         integer(static_cast<int>(ps.size()));
         for (const HatchPattern& p : ps) {
             comma();
-            out_ += "'(" + std::to_string(p.color) + "," + std::to_string(p.type) + "," + std::to_string(p.width) +
-                    "," + formatLength(p.x) + "," + formatLength(p.y) + "," + formatLength(p.spacing) + "," +
-                    formatAngle(p.angle) + ")'";
+            out_ += "'(";
+            putInteger(out_, p.color);
+            out_ += ',';
+            putInteger(out_, p.type);
+            out_ += ',';
+            putInteger(out_, p.width);
+            out_ += ',';
+            putLength(out_, p.x);
+            out_ += ',';
+            putLength(out_, p.y);
+            out_ += ',';
+            putLength(out_, p.spacing);
+            out_ += ',';
+            putAngle(out_, p.angle);
+            out_ += ")'";
         }
     }
     void boundary(const HatchBoundary& b)
@@ -114,7 +170,10 @@ public:
         comma();
         out_ += "'(";
         for (std::size_t i = 0; i < b.holes.size(); ++i) {
-            out_ += (i ? "," : "") + std::to_string(b.holes[i]);
+            if (i != 0) {
+                out_ += ',';
+            }
+            putInteger(out_, b.holes[i]);
         }
         out_ += ")'";
     }
@@ -127,11 +186,10 @@ private:
         }
         first_ = false;
     }
-    void quoted(const std::string& s)
+    // The comma before a quoted value and its opening quote.
+    void open()
     {
         comma();
-        out_ += '\'';
-        out_ += s;
         out_ += '\'';
     }
 
@@ -145,7 +203,33 @@ public:
     // its own name and time without copying the whole drawing.
     Writer(const SxfDocument& doc, const SxfHeader& header) : doc_(doc), header_(header) {}
 
+    // The whole file as one text.
     std::string run()
+    {
+        start();
+        body();
+        return std::move(out_);
+    }
+
+    // The whole file into the file at `path` a block at a time, never held
+    // whole; what the drawing cannot be written for is found before the
+    // file is made.
+    void run(const std::filesystem::path& path)
+    {
+        start();
+        AtomicFile file(path);
+        file_ = &file;
+        out_.reserve(kBlock + kBlock / 4);
+        body();
+        file.append(out_);
+        file.commit();
+    }
+
+private:
+    // What a save hands to its file at once.
+    static constexpr std::size_t kBlock = 256 * 1024;
+
+    void start()
     {
         if (const auto breach = checkDocument(doc_)) {
             throw VbError(VbError::kInvalidArgument, "The drawing cannot be written as SXF: " +
@@ -160,6 +244,10 @@ public:
         } catch (const std::invalid_argument& e) {
             throw VbError(VbError::kInvalidArgument, std::string("The drawing cannot be written as SXF: ") + e.what());
         }
+    }
+
+    void body()
+    {
         using Area = SxfPlace::Area;
         for (std::size_t i = 0; i < doc_.preColours.size(); ++i) {
             table(sfc::PreColourRecord{doc_.preColours[i]}, {Area::PreColour, static_cast<int>(i), -1});
@@ -199,10 +287,8 @@ public:
         out_ += kEol;
         out_ += "END-ISO-10303-21;";
         out_ += kEol;
-        return std::move(out_);
     }
 
-private:
     // Standard papers are written at their size as oriented; free paper as given.
     sfc::SheetRecord sheetRecord() const
     {
@@ -221,11 +307,18 @@ private:
     template <class T> void record1(const T& record, const SxfPlace& place)
     {
         const std::string_view name = T::kName;
+        // Records are whole when one begins: the block so far goes to the
+        // file.
+        if (file_ != nullptr && out_.size() >= kBlock) {
+            file_->append(out_);
+            out_.clear();
+        }
         out_ += kEol;
         out_ += sfc::startMarker(name);
         out_ += kEol;
         out_ += '#';
-        out_ += std::to_string(nextId_);
+        char id[24];
+        out_.append(id, std::to_chars(id, id + sizeof id, nextId_).ptr);
         nextId_ += 10;
         out_ += " = ";
         out_ += name;
@@ -253,6 +346,7 @@ private:
     const SxfDocument& doc_;
     const SxfHeader& header_;
     std::string out_;
+    AtomicFile* file_ = nullptr; // a save's file, written as out_ fills
     long long nextId_ = 10;
 };
 
@@ -265,8 +359,9 @@ std::string writeSfc(const SxfDocument& doc)
 
 void saveSfc(const std::filesystem::path& path, const SxfDocument& doc)
 {
+    // Into the file a block at a time, never held whole.
     const SxfHeader header = headerForSave(doc.header, path);
-    AtomicFile::write(path, Writer(doc, header).run());
+    Writer(doc, header).run(path);
 }
 
 } // namespace tarvek::sxf

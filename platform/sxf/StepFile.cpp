@@ -1362,19 +1362,18 @@ private:
     void resolve()
     {
         const std::vector<StepInstance>& list = file_.instances;
-        std::int64_t maxId = 0;
-        for (const StepInstance& inst : list) {
-            maxId = std::max(maxId, inst.id);
-        }
         auto twice = [&](const StepInstance& inst) {
             line_ = inst.line;
             fail("#" + std::to_string(inst.id) + " is defined twice");
         };
         // Writers number in steps (SXF's library by tens): the table is
-        // kept by the numbers' step, not one slot a number.
+        // kept by the numbers' step, not one slot a number. The largest
+        // number and the step are found in one pass over the instances.
+        std::int64_t maxId = 0;
         std::uint64_t step = 0;
         ExactDivisor divisor;
         for (const StepInstance& inst : list) {
+            maxId = std::max(maxId, inst.id);
             std::uint64_t q = 0;
             if (step == 0 || !divisor.divide(static_cast<std::uint64_t>(inst.id), q)) {
                 step = std::gcd(step, static_cast<std::uint64_t>(inst.id));

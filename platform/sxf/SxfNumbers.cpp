@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -32,40 +33,68 @@ char* fixedTo(char* out, double v, int decimals)
     return end;
 }
 
-// n / 10^decimals as "<whole>.<decimals digits>", a sign before it.
+static_assert(std::endian::native == std::endian::little, "the first digit is the lowest byte of a word");
+
+// The two digits of every number below a hundred, "00" to "99".
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The eight digits of n below 10^8, zeros before it, at `out`: four
+// pairs from four quotients that do not wait on each other, where a digit
+// at a time waits on the division before it sixteen times a number.
+void eightDigits(char* out, std::uint32_t n)
+{
+    const std::uint32_t high = n / 10000;
+    const std::uint32_t low = n % 10000;
+    std::memcpy(out, &kDigitPairs[2 * (high / 100)], 2);
+    std::memcpy(out + 2, &kDigitPairs[2 * (high % 100)], 2);
+    std::memcpy(out + 4, &kDigitPairs[2 * (low / 100)], 2);
+    std::memcpy(out + 6, &kDigitPairs[2 * (low % 100)], 2);
+}
+
+// n / 10^decimals as "<whole>.<decimals digits>", a sign before it; n
+// below 10^16 (scaledDigits gives no more than 2^50) and decimals at most
+// fifteen.
 char* digitsTo(char* out, bool negative, std::uint64_t n, int decimals)
 {
-    char digits[24];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
-    while (count <= decimals) {
-        digits[count++] = '0'; // "0.000123": a zero before the point and the decimals filled
+    constexpr std::uint64_t kHalf = 100000000;
+    char digits[16];
+    eightDigits(digits, static_cast<std::uint32_t>(n / kHalf));
+    eightDigits(digits + 8, static_cast<std::uint32_t>(n % kHalf));
+    // The zeros before the first digit that counts, found eight at a time;
+    // "0.000123" keeps a zero before the point and the decimals filled.
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    std::memcpy(&first, digits, 8);
+    std::memcpy(&second, digits + 8, 8);
+    first ^= 0x3030303030303030U;
+    second ^= 0x3030303030303030U;
+    std::size_t zeros = 16;
+    if (first != 0) {
+        zeros = static_cast<std::size_t>(std::countr_zero(first)) / 8;
+    } else if (second != 0) {
+        zeros = 8 + static_cast<std::size_t>(std::countr_zero(second)) / 8;
     }
+    const auto places = static_cast<std::size_t>(decimals);
+    zeros = std::min(zeros, 15 - places);
     if (negative) {
         *out++ = '-';
     }
-    for (int k = count - 1; k >= decimals; --k) {
-        *out++ = digits[k];
-    }
-    if (decimals > 0) {
+    const std::size_t whole = 16 - places - zeros;
+    std::memcpy(out, digits + zeros, whole);
+    out += whole;
+    if (places > 0) {
         *out++ = '.';
-        for (int k = decimals - 1; k >= 0; --k) {
-            *out++ = digits[k];
-        }
+        std::memcpy(out, digits + 16 - places, places);
+        out += places;
     }
     return out;
-}
-
-int wholeDigits(std::uint64_t whole)
-{
-    int d = 1;
-    while (d < 16 && whole >= kWholeTens[static_cast<std::size_t>(d)]) {
-        ++d;
-    }
-    return d;
 }
 
 // Whether a text of the general way is all zeros with a sign.
@@ -129,7 +158,8 @@ char* writeAngle(char* out, double v)
     if (scaledDigits(std::fabs(v), kDigits - whole, n)) {
         // Rounding may carry into one more integer digit (9.99… to 10.0…).
         const int decimals = kDigits - whole;
-        if (wholeDigits(n / kWholeTens[static_cast<std::size_t>(decimals)]) > whole && whole < kDigits) {
+        // More integer digits than `whole` is n of 10^(decimals + whole) or more.
+        if (whole < kDigits && n >= kWholeTens[static_cast<std::size_t>(decimals + whole)]) {
             if (scaledDigits(std::fabs(v), decimals - 1, n)) {
                 return digitsTo(out, negative && n != 0, n, decimals - 1);
             }
@@ -173,26 +203,34 @@ std::optional<int> parseInteger(std::string_view s)
     if (i == s.size()) {
         return std::nullopt;
     }
+    // The value grows no further once it is beyond 32 bits: leading zeros
+    // of any number are read, a number beyond is refused.
+    constexpr std::uint64_t kLargest = 2147483647;
+    std::uint64_t value = 0;
     for (std::size_t k = i; k < s.size(); ++k) {
         if (s[k] < '0' || s[k] > '9') {
             return std::nullopt;
         }
+        if (value <= kLargest) {
+            value = value * 10 + static_cast<std::uint64_t>(s[k] - '0');
+        }
     }
-    long long value = 0;
-    const char* begin = s.data() + i;
-    const auto [end, ec] = std::from_chars(begin, s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size() || value > 2147483647LL) {
+    if (value > kLargest) {
         return std::nullopt;
     }
-    return static_cast<int>(s[0] == '-' ? -value : value);
+    const auto v = static_cast<int>(value);
+    return s[0] == '-' ? -v : v;
 }
 
 std::optional<double> parseReal(std::string_view s)
 {
     std::size_t i = 0;
+    // The digits' value as a whole number, while it is exact.
+    std::uint64_t whole = 0;
     auto digits = [&] {
         const std::size_t from = i;
         while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+            whole = whole * 10 + static_cast<std::uint64_t>(s[i] - '0');
             ++i;
         }
         return i - from;
@@ -201,12 +239,22 @@ std::optional<double> parseReal(std::string_view s)
         ++i;
     }
     std::size_t mantissa = digits();
+    std::size_t decimals = 0;
     if (i < s.size() && s[i] == '.') {
         ++i;
-        mantissa += digits();
+        decimals = digits();
+        mantissa += decimals;
     }
     if (mantissa == 0) {
         return std::nullopt;
+    }
+    // The fixed-point form every SXF writer uses, of at most fifteen
+    // digits: the digits as a whole number and ten to the decimals are both
+    // exact, so their quotient, rounded once, is the nearest double to the
+    // text, which is what from_chars gives as well.
+    if (i == s.size() && mantissa <= 15 && decimals < kTens.size()) {
+        const double v = static_cast<double>(whole) / kTens[decimals];
+        return s[0] == '-' ? -v : v;
     }
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;

@@ -336,16 +336,19 @@ private:
                 font(t);
             }
         };
-        if (const auto* t = dynamic_cast<const CText*>(&s)) {
+        // Each kind's class asked for under its own type alone: a cast that
+        // fails walks the class tree, four of them for every line of a
+        // large drawing.
+        if (const auto* t = type == stroke_type::kText ? dynamic_cast<const CText*>(&s) : nullptr) {
             font(*t);
-        } else if (const auto* z = dynamic_cast<const CSizeObj*>(&s)) {
+        } else if (const auto* z = type == stroke_type::kSize ? dynamic_cast<const CSizeObj*>(&s) : nullptr) {
             fontIfAny(z->GetText());
-        } else if (const auto* p = dynamic_cast<const CPulloutLine*>(&s)) {
+        } else if (const auto* p = type == stroke_type::kPullout ? dynamic_cast<const CPulloutLine*>(&s) : nullptr) {
             fontIfAny(p->GetLineText());
             if (const auto* b = dynamic_cast<const CPulloutBalloon*>(&s)) {
                 fontIfAny(b->GetBalloonText());
             }
-        } else if (const auto* b = dynamic_cast<const CBlock*>(&s)) {
+        } else if (const auto* b = type == stroke_type::kBlock ? dynamic_cast<const CBlock*>(&s) : nullptr) {
             for (int i = 0; i < b->GetCount(); ++i) {
                 Survey(b->GetAt(i));
             }
@@ -2078,13 +2081,15 @@ public:
 
     void Walk(const CStroke& s)
     {
-        if (const auto* b = dynamic_cast<const CBlock*>(&s)) {
+        // The classes asked for under their types alone, as the survey does.
+        const int type = s.GetStrokeType();
+        if (const auto* b = type == stroke_type::kBlock ? dynamic_cast<const CBlock*>(&s) : nullptr) {
             for (int i = 0; i < b->GetCount(); ++i) {
                 Walk(b->GetAt(i));
             }
             return;
         }
-        const auto* image = dynamic_cast<const CImageObject*>(&s);
+        const auto* image = type == stroke_type::kImage ? dynamic_cast<const CImageObject*>(&s) : nullptr;
         if (image != nullptr && !image->GetPath().empty()) {
             Copy(*image);
         }
@@ -2179,10 +2184,8 @@ std::string SaveDrawingSxf(const DrawingData& drawing, const std::string& path)
             // Into the file a block at a time, never held whole.
             sxf::saveP21(path, doc);
         } else {
-            // What saveSfc does, on this document of our own rather than on
-            // a copy of its 100,000 features.
-            doc.header = sxf::headerForSave(std::move(doc.header), path);
-            AtomicFile::write(path, sxf::writeSfc(doc));
+            // Into the file a block at a time, never held whole.
+            sxf::saveSfc(path, doc);
         }
         SxfPictureCopy pictures(std::filesystem::absolute(path).parent_path());
         for (const CStroke& s : drawing.Manage().GetStrokeList()) {

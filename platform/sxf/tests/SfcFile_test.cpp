@@ -815,6 +815,40 @@ TEST(SfcReader, RefusesDamagedFilesNamingThePlace)
     }
 }
 
+// Another writer may number its records in any order: a number below the
+// ones before is new when no record had it, and refused naming the first
+// record's line when one had, whether that one came in order or not.
+TEST(SfcReader, RecordNumbersOutOfOrderAreEachOnceToo)
+{
+    const std::string s = sampleBytes();
+    const std::string outOfOrder = replaced(replaced(s, "#20 = ", "#5 = "), "#40 = ", "#7 = ");
+    const SxfDocument read = readSfc(outOfOrder, "D0LS004Z.SFC");
+    EXPECT_EQ(read, readSfc(s, "D0LS004Z.SFC"));
+    const struct {
+        const char* what;
+        std::string bytes;
+        int line;
+        int first;
+        const char* number;
+    } cases[] = {
+        {"twice out of order", replaced(outOfOrder, "#50 = ", "#5 = "), sampleLineOf("#50 ="), sampleLineOf("#20 ="),
+         "#5"},
+        {"out of order, first in order", replaced(outOfOrder, "#50 = ", "#30 = "), sampleLineOf("#50 ="),
+         sampleLineOf("#30 ="), "#30"},
+    };
+    for (const auto& c : cases) {
+        try {
+            (void)readSfc(c.bytes, "D0LS004Z.SFC");
+            ADD_FAILURE() << c.what << ": read";
+        } catch (const VbError& e) {
+            EXPECT_EQ(std::string(e.what()), "SXF file D0LS004Z.SFC, line " + std::to_string(c.line) + ": " + c.number +
+                                                 ": a record number used twice (first on line " +
+                                                 std::to_string(c.first) + ")")
+                << c.what;
+        }
+    }
+}
+
 TEST(SfcReader, WalksStringsByCharacterNotByte)
 {
     // 表 (95 5C) then a quote: a byte search for \' would end the string

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -43,6 +45,11 @@ TEST(SxfNumbers, LengthsWriteSixDecimalsRoundedAsPrintfRounds)
         {1000000000.5, "1000000000.500000"},
         // 123456789.123456791…
         {123456789.123456789, "123456789.123457"},
+        // digits in both halves of sixteen, in the second alone, and all sixteen
+        {99999999.999999, "99999999.999999"},
+        {12.0000001, "12.000000"},
+        {-0.000123, "-0.000123"},
+        {1125899906.842623, "1125899906.842623"},
         // beyond 2^50 millionths
         {2e9, "2000000000.000000"},
         {987654321012.5, "987654321012.500000"},
@@ -150,6 +157,81 @@ TEST(SxfNumbers, NumbersBeyondAnyDrawingAreRefused)
     for (const double v : {1e15, -1e15, HUGE_VAL, std::nan("")}) {
         EXPECT_THROW((void)formatLength(v), std::invalid_argument) << v;
         EXPECT_THROW((void)formatAngle(v), std::invalid_argument) << v;
+    }
+}
+
+// A number read is the double nearest its text, as the compiler makes of
+// the same literal, whether it takes the fixed-point form of every writer
+// or another; a text that is no number is refused.
+TEST(SxfNumbers, NumbersReadAreTheNearestDoubleToTheirText)
+{
+    const struct {
+        const char* text;
+        double v;
+    } cases[] = {
+        {"648.000000", 648.0},
+        {"-0.150000", -0.15},
+        {"0.1", 0.1},
+        {"+2.5", 2.5},
+        {"7", 7.0},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"123456789.012345", 123456789.012345},     // fifteen digits
+        {"0.26666666666666", 0.26666666666666},     // an angle's fourteen decimals
+        {"999999999999999", 999999999999999.0},     // fifteen digits, no point
+        {"0.1234567890123456", 0.1234567890123456}, // sixteen digits
+        {"12345678901234567890", 12345678901234567890.0},
+        {"1.5e3", 1500.0},
+        {"-2.5E-2", -0.025},
+    };
+    for (const auto& c : cases) {
+        const std::optional<double> v = parseReal(c.text);
+        ASSERT_TRUE(v.has_value()) << c.text;
+        EXPECT_EQ(*v, c.v) << c.text;
+    }
+    const std::optional<double> negativeZero = parseReal("-0.000000");
+    ASSERT_TRUE(negativeZero.has_value());
+    EXPECT_EQ(*negativeZero, 0.0);
+    EXPECT_TRUE(std::signbit(*negativeZero));
+    for (const char* text : {"", "-", "+", ".", "1.2.3", "1e", "e5", "1,5", " 1", "1 ", "0x10", "inf", "nan", "--1"}) {
+        EXPECT_FALSE(parseReal(text).has_value()) << '"' << text << '"';
+    }
+    // Every length and angle written reads back as the C library reads it.
+    std::mt19937_64 random(17);
+    std::uniform_real_distribution<double> spread(-1e6, 1e6);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = spread(random);
+        for (const std::string& text : {formatLength(v), formatAngle(v / 1e6)}) {
+            const std::optional<double> back = parseReal(text);
+            ASSERT_TRUE(back.has_value()) << text;
+            ASSERT_EQ(*back, std::strtod(text.c_str(), nullptr)) << text;
+        }
+    }
+}
+
+TEST(SxfNumbers, IntegersReadWithinThirtyTwoBits)
+{
+    const struct {
+        const char* text;
+        std::optional<int> v;
+    } cases[] = {
+        {"0", 0},
+        {"+5", 5},
+        {"-17", -17},
+        {"2147483647", 2147483647},
+        {"-2147483647", -2147483647},
+        {"0000000000000000000042", 42},
+        {"2147483648", std::nullopt},
+        {"-2147483648", std::nullopt},
+        {"99999999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"1.0", std::nullopt},
+        {" 1", std::nullopt},
+        {"1a", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseInteger(c.text), c.v) << '"' << c.text << '"';
     }
 }
 
