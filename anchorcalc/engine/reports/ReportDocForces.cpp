@@ -215,8 +215,7 @@ void WriteTendonBond(AnchorState& state, WordOutput& wd, const typCALRES& res, s
 {
     wd.InsertTemplate("共通E.doc");
     Put(wd, "番号", "(4)");
-    PutUnitKey(wd, "τb", unit,
-               vb::Format(res.usrTendon.sngStrsAdh[static_cast<std::size_t>(unit)], unit == 1 ? "##0.00" : "##0.0#"));
+    PutUnitKey(wd, "τb", unit, vb::Format(res.usrTendon.sngStrsAdh[static_cast<std::size_t>(unit)], "##0.00"));
     Put(wd, "応力単位", StressUnit(state));
     wd.CloseBlock();
 }
@@ -371,7 +370,7 @@ void WriteFrictionTable(const AnchorState& state, WordOutput& wd, std::size_t u)
 void WriteSkinFriction(AnchorState& state, WordOutput& wd, const typCALRES& res, std::size_t u, SubNumber& n)
 {
     const typANCINF& inf = state.CurrentAncData;
-    const char* const stress = u == 1 ? "##0.00" : "##0.0#";
+    const char* const stress = "##0.00"; // every page prints a stress to 0.01
     const float tau = inf.usrCond[u].sngResFri;
     wd.InsertTemplate("共通F-1.doc");
     n.Write(wd);
@@ -411,7 +410,7 @@ void WriteSkinFriction(AnchorState& state, WordOutput& wd, const typCALRES& res,
 
 void WriteAllowableStress(AnchorState& state, WordOutput& wd, const typCALRES& res, std::size_t u, SubNumber& n)
 {
-    const char* const stress = u == 1 ? "##0.00" : "##0.0#";
+    const char* const stress = "##0.00"; // every page prints a stress to 0.01
     const float tauA = state.CurrentAncData.usrCond[u].sngStrsFri;
     wd.InsertTemplate("共通F-2.doc");
     wd.MoveToEnd();
@@ -489,6 +488,7 @@ void WriteHorizontalAnchorForce(AnchorState& state, WordOutput& wd, const typCAL
     const std::string perAnchor = state.ReportDoc.UnitTexts[0] + "/本";
     Put(wd, "単位1", perAnchor);
     Put(wd, "単位2", perAnchor);
+    Put(wd, "凡例", basReport::ReportRows::HorizontalForceLegend(horUnit));
 }
 
 void WriteLandslideAnchorForce(AnchorState& state, WordOutput& wd, const typCALRES& res, std::int16_t unit)
@@ -587,7 +587,8 @@ void FrictionSections(AnchorState& state, WordOutput& wd, std::int16_t row)
             n.Write(wd);
             n.Next();
             Put(wd, "τta", vb::Format(res.usrDetail.RSI_TauTa, "0.00"));
-            Put(wd, "応力単位", StressUnit(state));
+            // τta is entered and worked in N/mm2 in both unit systems.
+            Put(wd, "応力単位", "N/mm²");
         }
     }
     // An insufficient-horizontal-force KTB row goes on with the next

@@ -2,8 +2,10 @@
 
 #include "anchorcalc/engine/CatalogCache.h"
 #include "anchorcalc/engine/LengthReport.h"
+#include "anchorcalc/engine/MethodKinds.h"
 #include "anchorcalc/engine/basCal.h"
 #include "common/VbError.h"
+#include "common/vb.h"
 #include "common/vbformat.h"
 
 #include <cmath>
@@ -96,6 +98,71 @@ SslResultRow ToSslResultRow(const typCALRES& r)
     s.sngL2 = r.sngLbody;
     s.sngL2L3 = r.sngLtotal;
     return s;
+}
+
+std::vector<std::string> FailedChecks(const AnchorState& state, const typCALRES& row)
+{
+    std::vector<std::string> failed;
+    if (row.intTenStatus < 0)
+        return failed;
+    const SslResultRow ssl = ToSslResultRow(row);
+    const std::string force = state.UnitFlag == 1 ? "kN" : "tf";
+    const char* const forcePicture = state.UnitFlag == 1 ? "##0.0" : "#0.00";
+    switch (row.intMethodKind) {
+    case kKindQsa: {
+        const typTENDONINF& tendon = Tendon(state, row.intTendonNo);
+        if (ssl.sngL2n > static_cast<float>(tendon.intSslL3))
+            failed.push_back("耐荷体付着長の検討で、必要耐荷体付着長 L2n ＝ " + vb::CStr(ssl.sngL2n) +
+                             " mm ＞ 標準耐荷体付着長 L2s ＝ " + vb::CStr(static_cast<int>(tendon.intSslL3)) +
+                             " mm ・・・ OUT（設計条件（設計アンカー力、削孔径など）を見直す必要がある）");
+        break;
+    }
+    case kKindSslM:
+    case kKindSslP:
+        if (ssl.sngP0 < row.sngTd)
+            failed.push_back("アンカー体の破壊荷重の検討で、P0 ＜ Td ＝ " + vb::Format(row.sngTd, forcePicture) + " " +
+                             force + " となり定着不可能 ・・・ OUT");
+        if (ssl.sngHr == 0.0f)
+            failed.push_back("芯抜き閉塞長の検討で、芯抜き閉塞長 hr を採用できない ・・・ OUT");
+        break;
+    case kKindWedge:
+        if (row.sngWedgeLaStep > 3.0f)
+            failed.push_back("定着長の決定で、ℓa ＝ " + vb::Format(row.sngWedgeLaStep, "0.0") +
+                             " m が 3.0 m を超え配置できない ・・・ OUT");
+        break;
+    default:
+        break;
+    }
+    return failed;
+}
+
+std::string ResultNote(const AnchorState& state, const typCALRES& row)
+{
+    if (row.intTenStatus < 0) {
+        const char* const picture = state.UnitFlag == 1 ? "##0.0" : "#0.00";
+        return "※ 規格なし：選んだテンドンの規格の中に、設計アンカー力 Td ＝ " + vb::Format(row.sngTd, picture) +
+               (state.UnitFlag == 1 ? " kN/本" : " tf/本") +
+               " を満たすものがないため、規格、削孔径、拘束長およびアンカー体長は求まらない。";
+    }
+    std::string note;
+    for (const std::string& check : FailedChecks(state, row))
+        note += (note.empty() ? "※ " : "　") + check + "。";
+    return note;
+}
+
+std::string ResultBodyLength(const AnchorState& state, const typCALRES& row, float la)
+{
+    std::string text = vb::Format(la, "0.0");
+    if (!FailedChecks(state, row).empty())
+        text += " OUT";
+    return text;
+}
+
+std::string HorizontalForceLegend(std::uint8_t horUnit)
+{
+    if (horUnit == 0)
+        return "ここに、Po：不足水平力（1 m 当り）、a：水平間隔(m)、α：アンカー傾角";
+    return "ここに、Po：不足水平力（1本当り）、α：アンカー傾角";
 }
 
 std::int16_t DrillDiameter(const AnchorState& state, const typTENDONINF& tendon, int drillClass)

@@ -123,6 +123,27 @@ struct RestraintFormula {
 };
 RestraintFormula ChooseRestraintFormula(const typANCINF& inf, double beta, std::string_view plus);
 
+// The checks of the report that a row with a specification fails, each a
+// phrase naming the check, its values and its verdict ("… ・・・ OUT"): the
+// QSA bearing body shorter than its required bond length, an SSL-M or
+// SSL-P anchor body that cannot carry Td or takes no closure length, a
+// wedge anchor whose la cannot be placed. Empty for a row every check of
+// its report passes, and for a row without a specification.
+std::vector<std::string> FailedChecks(const AnchorState& state, const typCALRES& row);
+
+// The note under the result table of a row: why it has no specification,
+// or the checks it fails (FailedChecks); empty for a row that passes.
+std::string ResultNote(const AnchorState& state, const typCALRES& row);
+
+// The anchor body length La as the result tables print it (to 0.1 m),
+// marked "OUT" when the row fails a check of the report.
+std::string ResultBodyLength(const AnchorState& state, const typCALRES& row, float la);
+
+// The legend under the design anchor force of an insufficient horizontal
+// force: the symbols of its formula, the interval a only for a force per
+// metre (bytHorUnit 0).
+std::string HorizontalForceLegend(std::uint8_t horUnit);
+
 // The standard a method is designed to ("SSLアンカー協会" for SSL-CE, -M and
 // -P; "地盤工学会" for RSI, wedge and QSA; else by the case's standard, 0
 // "地盤工学会", 1 "日本建築学会", any other "").

@@ -555,7 +555,8 @@ TEST_F(AnchorReportMethodsTest, GravitationalSslShowsTheForcesItsBearingAndClosu
 // "N/mm²" in SI and "kgf/cm²" in gravitational units, also where a chapter
 // sets it through a field beside the form's "²" (the conditions page printed
 // "1.0 N /mm ²", the tables "( N /mm²)", gravitational "kgf/cm ²"); every
-// line of τb, the tendon's allowable bond stress, carries it. Both rules of the ground (ultimate
+// line of τb, the tendon's allowable bond stress, carries it (but for a dash, where the method has
+// none: "τb ＝ － N/mm²" put a unit to no value). Both rules of the ground (ultimate
 // skin friction and allowable friction stress) are written.
 TEST_F(AnchorReportMethodsTest, StressUnitsPrintInOnePiece)
 {
@@ -585,7 +586,10 @@ TEST_F(AnchorReportMethodsTest, StressUnitsPrintInOnePiece)
                     if (line.contains(QStringLiteral("テンドンの許容付着応力度")) &&
                         line.contains(QStringLiteral("＝")) && line.contains(QStringLiteral("τb"))) {
                         taub = true;
-                        EXPECT_TRUE(line.contains(unit)) << line.toStdString();
+                        // A method without a bond stress prints a dash, and
+                        // no unit after it.
+                        const bool dash = line.section(QStringLiteral("＝"), 1).trimmed() == QStringLiteral("－");
+                        EXPECT_EQ(line.contains(unit), !dash) << line.toStdString();
                     }
                 EXPECT_TRUE(taub) << pdf.left(2000).toStdString();
             });

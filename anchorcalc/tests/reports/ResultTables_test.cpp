@@ -77,6 +77,7 @@ protected:
         r.sngTd = 12.34f;
         r.sngLt = 3.25f;    // RSI: lsa'
         r.sngExpLen = 2.0f; // SSL-M, SSL-P: hr
+        r.sngPa = 100.0f;   // SSL-M, SSL-P: the body carries Td
         r.sngWedgeLaStep = 1.6f;
         r.sngWedgeTip = 1.4f;
         r.usrDetail.RSI_TauR = 1.5f;
@@ -167,21 +168,21 @@ struct LayoutCase {
 
 TEST_F(ResultTablesTest, LayoutByMethodAndFreeLength)
 {
-    // Values of the row: La 4.50, la 4.00, lsa 2.50 (lab of KTB), lsa' 3.25,
+    // Values of the row: La 4.5 (to 0.1 m, as it is rounded), la 4.00, lsa 2.50 (lab of KTB), lsa' 3.25,
     // dA 135 (drilling class 2), ds 40.0, n 3, bearing body 1.2, hr 2.0;
     // wedge: la 1.6, tip 1.4.
     const std::vector<LayoutCase> cases = {
-        {"KTB", kKindKtb, 0.0f, false, true, true, {"(本)", "3", "135", "4.00", "4.50", "2.50"}, {"Lf", "7.00"}},
+        {"KTB", kKindKtb, 0.0f, false, true, true, {"(本)", "3", "135", "4.00", "4.5", "2.50"}, {"Lf", "7.00"}},
         {"KTB with Lf", kKindKtb, 2.5f, false, true, true, {"Lf", "2.50", "7.00", "4.00"}, {"(本)", "135"}},
         {"KTB, free lengths per row", kKindKtb, 2.5f, true, true, true, {"(本)", "135"}, {"Lf", "7.00"}},
         {"SuperMC with Lf", kKindSuperMc, 2.5f, false, true, true, {"Lf", "7.00"}, {"(本)"}},
         {"wedge with Lf", kKindWedge, 2.5f, false, true, true, {"Lf", "7.00", "4.00", "2.50"}, {"支圧体長"}},
-        {"wedge", kKindWedge, 0.0f, false, false, false, {"支圧体長", "la", "4.0", "1.4", "135", "4.50"}, {"Lf"}},
+        {"wedge", kKindWedge, 0.0f, false, false, false, {"支圧体長", "la", "4.0", "1.4", "135", "4.5"}, {"Lf"}},
         {"SSL-M", kKindSslM, 0.0f, false, false, false, {"LM1", "1.200", "2.0", "135"}, {"Lf", "1.2"}},
         {"SSL-P", kKindSslP, 0.0f, false, false, false, {"Lp", "1.2", "2.0"}, {"Lf", "1.200"}},
         {"SSL-M with Lf", kKindSslM, 2.5f, false, true, true, {"LM1", "1.200", "2.0", "2.50", "7.00"}, {"135"}},
         {"SSL-P, free lengths per row", kKindSslP, 2.5f, true, false, false, {"Lp", "1.2"}, {"Lf"}},
-        {"RSI", kKindRsi, 0.0f, false, false, false, {"sa'", "40.0", "135", "2.50", "3.25", "4.00", "4.50"}, {"Lf"}},
+        {"RSI", kKindRsi, 0.0f, false, false, false, {"sa'", "40.0", "135", "2.50", "3.25", "4.00", "4.5"}, {"Lf"}},
         {"RSI with Lf", kKindRsi, 2.5f, false, true, true, {"Lf", "7.00"}, {"sa'", "3.25"}},
         {"general", kKindOther, 0.0f, false, true, false, {"見かけ周長", "sa", "40.0", "135", "2.50", "4.00"}, {"Lf"}},
         {"general with Lf", kKindOther, 2.5f, false, true, true, {"Lf", "2.50", "7.00"}, {"見かけ周長", "135"}},
@@ -202,8 +203,9 @@ TEST_F(ResultTablesTest, LayoutByMethodAndFreeLength)
                 EXPECT_TRUE(Has(page, text)) << what << ": " << text << " in " << Dump();
             for (const auto& text : c.lacks)
                 EXPECT_FALSE(Has(page, text)) << what << ": " << text;
-            // Td under its unit system's name and format, or the one "Td".
-            const std::string td = c.tdPerUnit && unit == 1 ? "12.3" : "12.34";
+            // Td under its unit system's name, or the one "Td", in the unit
+            // system's format: 0.01 tf, 0.1 kN.
+            const std::string td = unit == 1 ? "12.3" : "12.34";
             EXPECT_TRUE(Has(page, td)) << what;
             if (c.unitField) {
                 EXPECT_TRUE(Has(page, unit == 1 ? "Td (kN/本)" : "Td (tf/本)")) << what;
@@ -271,7 +273,8 @@ TEST_F(ResultTablesTest, NoSpecificationEndsTheTable)
 
 TEST_F(ResultTablesTest, FormsStackByTheZoom)
 {
-    // Head 1000, row 500, then the closing rule: at 50 % half of each.
+    // Head 1000, the column numbers and sources 800, row 500, then the
+    // closing rule: at 50 % half of each.
     for (const std::int16_t zoom : {100, 50}) {
         state.PreviewZoom = zoom;
         Run(WriteResultTables);
@@ -279,7 +282,7 @@ TEST_F(ResultTablesTest, FormsStackByTheZoom)
         const auto head = LowestTopOf(page, "傾角");
         ASSERT_TRUE(head.has_value());
         const int top = *head - 40; // the caption stands in its cell
-        EXPECT_EQ(HeavyRulesBelow(page, top), (std::vector<int>{top, top + zoom * 15})) << zoom;
+        EXPECT_EQ(HeavyRulesBelow(page, top), (std::vector<int>{top, top + zoom * 23})) << zoom;
     }
 }
 
@@ -327,7 +330,7 @@ TEST_F(ResultTablesTest, WedgeClosureLengthFollowsAGivenLength)
     state.SpecifiedLa = 5.0f;
     Run(WriteResultTables);
     EXPECT_TRUE(Has(Page1(), "3.4"));
-    EXPECT_TRUE(Has(Page1(), "5.00"));
+    EXPECT_TRUE(Has(Page1(), "5.0"));
     EXPECT_FALSE(Has(Page1(), "1.4"));
 }
 
@@ -338,7 +341,7 @@ TEST_F(ResultTablesTest, KtbBodyLengthFollowsAGivenLength)
     state.SpecifiedLa = 6.0f; // three bodies
     Run(WriteResultTables);
     EXPECT_TRUE(Has(Page1(), "2.00"));
-    EXPECT_TRUE(Has(Page1(), "6.00"));
+    EXPECT_TRUE(Has(Page1(), "6.0"));
     EXPECT_FALSE(Has(Page1(), "2.50"));
 }
 
@@ -547,8 +550,9 @@ TEST_F(ResultTablesTest, FrictionTableByUnitSystem)
         std::vector<std::string> lacks;
     };
     const std::vector<Case> cases = {
-        {0, {"(kgf/cm", "15.0", "25.0", "1.7", "2.5", "4.5", "7.0", "1.4"}, {"(N/mm", "0.17", "0.7"}},
-        {1, {"(N/mm", "1.5", "2.5", "0.17", "0.25", "0.45", "0.7", "0.14"}, {"(kgf/cm", "1.7", "15.0"}},
+        // Every value to 0.01, as the pages print every stress.
+        {0, {"(kgf/cm", "15.00", "25.00", "1.70", "2.50", "4.50", "7.00", "1.40"}, {"(N/mm", "0.17", "0.70"}},
+        {1, {"(N/mm", "1.50", "2.50", "0.17", "0.25", "0.45", "0.70", "0.14"}, {"(kgf/cm", "1.70", "15.00"}},
     };
     for (const Case& c : cases) {
         state.UnitFlag = c.unit;

@@ -7,8 +7,8 @@ One template serves both unit systems and every caller (the report, the
 list, the main program's simple report): a value whose key differs by unit
 system or by caller has its keys side by side ("#Pr##Pr_SI#"); the run
 fills one and clears the others. Units that follow the unit system come
-through keys ("#Tani#", "#単位#", "#記号1#" ...; a stress unit ends before
-its "²", which the template adds).
+through keys ("#Tani#", "#単位#", "#記号1#" ...; a stress unit comes whole,
+with its "²", so that a value that does not apply stands without one).
 
 The result tables: table 3 is the table of values, its header rows 1 to 7,
 the values in row 8 (the list fills its rows from there on); table 4, the
@@ -142,18 +142,18 @@ def criteria(ultimate, rsi):
         if ultimate:
             entries.append(("アンカーランク", None, "#アンカーランク#", ""))
         if rsi:
-            entries.append(("テンドンの許容付着応力度", "τb", "#τb#", "#記号1#²"))
-            entries.append(("注入管の許容付着応力度", "τta", "#τta#", "#記号2#²"))
+            entries.append(("テンドンの許容付着応力度", "τb", "#τb#", "#記号1#"))
+            entries.append(("注入管の許容付着応力度", "τta", "#τta#", "#記号2#"))
             if ultimate:
-                entries.append(("周面摩擦抵抗", "τ", "#τ#", "#記号3#²　#τR#"))
+                entries.append(("周面摩擦抵抗", "τ", "#τ#", "#記号3#　#τR#"))
             else:
-                entries.append(("許容摩擦応力度", "τa", "#τa#", "#記号3#²　#τR#"))
+                entries.append(("許容摩擦応力度", "τa", "#τa#", "#記号3#　#τR#"))
         else:
-            entries.append(("テンドンの許容付着応力度", "τb", "#τb##τb_SI##τb_なし#", "#記号1#²"))
+            entries.append(("テンドンの許容付着応力度", "τb", "#τb##τb_SI##τb_なし#", "#記号1#"))
             if ultimate:
-                entries.append(("周面摩擦抵抗", "τ", "#τ##τ_SI#", "#記号2#²"))
+                entries.append(("周面摩擦抵抗", "τ", "#τ##τ_SI#", "#記号2#"))
             else:
-                entries.append(("許容摩擦応力度", "τa", "#τa##τa_SI#", "#記号2#²"))
+                entries.append(("許容摩擦応力度", "τa", "#τa##τa_SI#", "#記号2#"))
         if ultimate:
             entries.append(("引抜きに対する安全率", "Fs", "#Fs#", ""))
         lines(d, entries)
@@ -233,6 +233,13 @@ def result_page(comment, rule, covers, cols, legend, fill_cells=True):
 
 BODY_RULE = "La は テンドン拘束長 lsa と地盤拘束長 la の大きい方を、丸め単位に切り上げた長さとする。"
 LEGEND_FORCE = "α：アンカー傾角（水平からの角度）　Td：1本当りの設計アンカー力　dA：削孔径"
+
+
+@template("計算結果注記")
+def result_note():
+    d = Doc("Under the result table: why the row has no specification, or which check of the report it fails.")
+    d.p("#注記#", size=8.5, before=1)
+    return d
 
 
 @template("共通C-11")

@@ -387,6 +387,7 @@ def horizontal_anchor_force():
     doc.p("Td = #式# / cos α", indent=12)
     doc.p("　 = #分子# / #分母#", indent=12)
     doc.p(f"　 = {unit_value('Td1')} (#単位1#)", indent=12)
-    note(doc, "ここに、Po：不足水平力、a：水平間隔(m)、α：アンカー傾角")
+    # The symbols of the formula (the interval only for a force per metre).
+    note(doc, "#凡例#")
     doc.p(f"　以上より、1本当たりの設計アンカー力 (Td) は、 {unit_value('Td2')} #単位2# となる。", before=4)
     return doc

@@ -14,13 +14,15 @@ def list_columns(several, free_length, si):
     if several:
         cols.append(("kind", "種別", 2000, [("種別", None, "left")]))
         if not free_length:
-            cols.append(("taub", f"τb\n({stress})", 1500, [("τb", "0.0#", "right"), ("τb_なし", None, "center")]))
+            cols.append(("taub", f"τb\n({stress})", 1500, [("τb", "0.00", "right"), ("τb_なし", None, "center")]))
     if not free_length:
         cols += [("ds", "ds\n(mm)", 1600, [("ds", "0.0", "right"), ("ds_なし", None, "center")]),
                  ("da", "dA\n(mm)", 1300, [("dA", "0", "right")])]
     cols += [("lsa", "sa\n(m)", 1600, [("lsa", "0.00", "right"), ("lsaErr", None, "center")]),
              ("la", "a\n(m)", 1600, [("la", "0.00", "right"), ("laErr", None, "center")]),
-             ("LA", "La\n(m)", 1600, [("La", "0.00", "right")])]
+             # LaText: the design report's La, to 0.1 m and marked "OUT" for
+             # a row whose design a check fails.
+             ("LA", "La\n(m)", 1600, [("La", "0.00", "right"), ("LaText", None, "right")])]
     if free_length:
         cols += [("lf", "Lf\n(m)", 1600, [("Lf", "0.00", "right")]),
                  ("l", "L\n(m)", 1600, [("L", "0.00", "right")])]
