@@ -34,6 +34,13 @@ namespace {
 
 constexpr std::int16_t kContinuation = -1; // the record after a change of tendon
 
+// The ground-bond formula form: the formula, the values put in and the two
+// lines of its legend; form 3 adds the note on its deduction.
+int FormulaHeight(std::int16_t form)
+{
+    return form == 3 ? 4700 : 4200;
+}
+
 bool IsUnitType(std::int16_t method)
 {
     return method == kKindKtb || method == kKindSuperMc;
@@ -75,9 +82,13 @@ std::string DrillText(const AnchorState& state, const typTENDONINF& tendon)
     return inUnit(ReportRows::StandardDrillDiameter(tendon, state.ReportFrame.intDrillClass));
 }
 
+// The two headings of a record: numbered (1) to (4) under the section of
+// the load-bearing bodies for the unit types, numbered on as the subsections
+// after the tendon bond length's for every other method (the bond length is
+// 1．3．2, these 1．3．3 and 1．3．4).
 struct Headings {
-    const char* formula;
-    bool gap; // a blank line and the formula's own title before it
+    const char* formula; // nullptr: the next subsection number
+    bool gap;            // a blank line and the formula's own title before it
     const char* decision;
 };
 
@@ -87,7 +98,15 @@ Headings HeadingsOf(std::int16_t method)
         return {"（1）", true, "（2）"};
     if (method == kContinuation)
         return {"（3）", false, "（4）"};
-    return {"（2）", true, "（3）"};
+    return {nullptr, true, nullptr};
+}
+
+void WriteHeadingNumber(AnchorState& state, reports::ReportControl& rpt, const char* number)
+{
+    if (number != nullptr)
+        rpt.SetFieldText("No", number);
+    else
+        SetSectionNumber(state, rpt, 1, 2, "No");
 }
 
 // The decision sentence: L the length before the decision, A the decided
@@ -232,6 +251,11 @@ std::int16_t WriteBodyLength(AnchorState& state, reports::ReportControl& rpt, st
     const typCALRES& res = ReportRows::Row(state, row);
     const bool unitType = IsUnitType(res.intMethodKind);
     std::int16_t drawn = 0;
+    if (!ReportPages::Drawing(state) && !unitType) {
+        // The two subsections a drawn page numbers.
+        SetSectionNumber(state, rpt, 0, 2, "No");
+        SetSectionNumber(state, rpt, 0, 2, "No");
+    }
     if (ReportPages::Drawing(state)) {
         drawn = 1;
         typCALRES record = res;
@@ -267,7 +291,7 @@ void WriteBodyLengthDecision(AnchorState& state, reports::ReportControl& rpt, co
     const std::string& tauFormat = state.ReportFrame.strFormat[1];
 
     rpt.FormName("共通Q.jfm");
-    rpt.SetFieldText("No", h.formula);
+    WriteHeadingNumber(state, rpt, h.formula);
     const bool unitRecord = IsUnitType(record.intMethodKind) || record.intMethodKind == kContinuation;
     rpt.SetFieldText("TITLE1", unitRecord ? name + "を使用した場合" : std::string("アンカー体長の算出"));
     rpt.DrawForm();
@@ -299,15 +323,19 @@ void WriteBodyLengthDecision(AnchorState& state, reports::ReportControl& rpt, co
     if (record.intLaErr != 0) {
         rpt.SetFieldText("Res", res + "計算不可能");
         rpt.DrawForm();
+        // The decision's number is taken all the same, so that the numbers
+        // do not depend on what was computed.
+        if (h.decision == nullptr)
+            SetSectionNumber(state, rpt, 0, 2, "No");
         return;
     }
     res += std::to_string(record.lngLa) + SmallUnit(state) + "　= 　" + vb::Format(record.sngLa, "0.00") + " (m)";
     rpt.SetFieldText("Res", res);
     rpt.DrawForm();
-    ReportPages::Advance(state, rpt, 4200);
+    ReportPages::Advance(state, rpt, FormulaHeight(n));
 
     rpt.FormName("共通Q.jfm");
-    rpt.SetFieldText("No", h.decision);
+    WriteHeadingNumber(state, rpt, h.decision);
     rpt.SetFieldText("TITLE1", "アンカー体長の決定");
     rpt.DrawForm();
     ReportPages::Advance(state, rpt, 1000);

@@ -147,7 +147,9 @@ void DrawBondLength(AnchorState& state, reports::ReportControl& rpt, const typCA
     result += block.error != 0 ? std::string("計算不可能") : vb::Format(block.metres, "0.00") + " (m)";
     rpt.SetFieldText("Res", result);
     rpt.DrawForm();
-    ReportPages::Advance(state, rpt, 6500);
+    // The heading, the formula and its values, the legend's two lines and,
+    // with the deduction, its note.
+    ReportPages::Advance(state, rpt, block.form == 2 ? 4000 : 3400);
 }
 
 void DrawSentence(AnchorState& state, reports::ReportControl& rpt, const char* form, double height)
@@ -446,7 +448,8 @@ std::int16_t WriteTendonBond(AnchorState& state, reports::ReportControl& rpt, st
         Number(rpt, SiFormName("τb", unit), Stress(res.usrTendon.sngStrsAdh, unit));
         rpt.SetFieldText("単位1", "(" + f.strUnit[1]);
         rpt.DrawForm();
-        ReportPages::Advance(state, rpt, geotechnical ? 4400 : 3600);
+        // The headings and the stress lines, no more.
+        ReportPages::Advance(state, rpt, geotechnical ? 3400 : 2800);
 
         rpt.FormName("共通O.jfm");
         rpt.SetFieldText("TITLE", m == kSeeeTaUa ? "テンドンの定着体の周長" : "テンドンの周長");

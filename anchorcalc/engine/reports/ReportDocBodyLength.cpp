@@ -313,6 +313,11 @@ bool WriteBodyLengthSections(AnchorState& state, WordOutput& wd, std::int16_t ro
     return Guarded(state, "アンカー体長", [&] {
         const typCALRES& res = basReport::ReportRows::Row(state, row);
         const bool unitType = body_length_detail::IsUnitType(res.intMethodKind);
+        if (!Writing(state) && !unitType) {
+            // The two subsections a written section numbers.
+            SetHeadingNumber(state, wd, 0, 2, "No");
+            SetHeadingNumber(state, wd, 0, 2, "No");
+        }
         if (Writing(state)) {
             typCALRES record = res;
             if (unitType && res.intAdjust != 0) {
@@ -350,7 +355,8 @@ void WriteFrictionBodyLength(AnchorState& state, WordOutput& wd, const typCALRES
         wd.ReplaceField("#No#", body_length_detail::IsUnitType(method) ? "(1)" : "(3)");
         wd.ReplaceField("#TITLE1#", text::RTrim(tendon.strName) + "を使用した場合");
     } else {
-        wd.ReplaceField("#No#", "(2)");
+        // Numbered on after the tendon bond length's subsection.
+        SetHeadingNumber(state, wd, 1, 2, "No");
         wd.ReplaceField("#TITLE1#", "アンカー体長の算出");
     }
     wd.InsertTemplate(formula);
@@ -379,15 +385,21 @@ void WriteFrictionBodyLength(AnchorState& state, WordOutput& wd, const typCALRES
     }
     if (record.intLaErr != 0) {
         wd.ReplaceField("#Res#", prefix + "計算不可能");
+        // The decision's number is taken all the same.
+        if (!body_length_detail::IsUnitType(method) && method != body_length_detail::kFinalTendonRecord)
+            SetHeadingNumber(state, wd, 0, 2, "No");
         return;
     }
     wd.ReplaceField("#Res#", prefix + std::to_string(record.lngLa) + body_length_detail::SmallUnit(u) +
                                  vb::Format(record.sngLa, "0.00") + " (m)");
 
     wd.InsertTemplate("共通Q.doc");
-    wd.ReplaceField("#No#", body_length_detail::IsUnitType(method)             ? "(2)"
-                            : method == body_length_detail::kFinalTendonRecord ? "(4)"
-                                                                               : "(3)");
+    if (body_length_detail::IsUnitType(method))
+        wd.ReplaceField("#No#", "(2)");
+    else if (method == body_length_detail::kFinalTendonRecord)
+        wd.ReplaceField("#No#", "(4)");
+    else
+        SetHeadingNumber(state, wd, 1, 2, "No");
     wd.ReplaceField("#TITLE1#", "アンカー体長の決定");
     if (body_length_detail::IsUnitType(method) || method == body_length_detail::kFinalTendonRecord) {
         wd.InsertTemplate("文l.doc");

@@ -368,7 +368,8 @@ void PrepareReportTexts(AnchorState& state, std::int16_t row)
     ReportDocState& d = state.ReportDoc;
     if (state.UnitFlag == 0) {
         d.UnitTexts = {"tf", "kgf/cm", "kgf"};
-        d.UnitFormats = {"0.00", "0.0"};
+        // A stress to 0.01 in both unit systems, as every page prints it.
+        d.UnitFormats = {"0.00", "0.00"};
     } else if (state.UnitFlag == 1) {
         d.UnitTexts = {"kN", " N/mm", "N"};
         d.UnitFormats = {"0.0", "0.00"};

@@ -168,17 +168,17 @@ struct FormulaCase {
 TEST_F(BodyLengthTest, FormulaByFormAndUnitSystem)
 {
     const std::vector<FormulaCase> cases = {
-        {"form 1", 0, 1, 0, {"π×13.5×3.0", "2.5", "12.50", "235 (cm) 　= 　2.35 (m)"}, {}},
+        {"form 1", 0, 1, 0, {"π×13.5×3.00", "2.5", "12.50", "235 (cm) 　= 　2.35 (m)"}, {}},
         {"form 1 SI", 1, 1, 0, {"π×135×0.30", "2.5", "12.5", "2345 (mm) 　= 　2.35 (m)"}, {"9.9"}},
-        {"form 2", 0, 2, 0, {"π×13.5×8.0", "235 (cm) 　= 　2.35 (m)"}, {"2.5"}},
+        {"form 2", 0, 2, 0, {"π×13.5×8.00", "235 (cm) 　= 　2.35 (m)"}, {"2.5"}},
         {"form 2 SI", 1, 2, 0, {"π×135×0.80"}, {"2.5"}},
-        {"form 3", 0, 3, 0, {"3×π×13.5×8.0", " - 200", " - 200 = 235 (cm) 　= 　2.35 (m)"}, {}},
+        {"form 3", 0, 3, 0, {"3×π×13.5×8.00", " - 200", " - 200 = 235 (cm) 　= 　2.35 (m)"}, {}},
         {"form 3 SI", 1, 3, 0, {"3×π×135×0.80", " - 2000", " - 2000 = 2345 (mm) 　= 　2.35 (m)"}, {}},
         {"form 3 not computable", 0, 3, 1, {" - 200 = 計算不可能"}, {"アンカー体長の決定"}},
         {"form 3 SI not computable", 1, 3, 1, {" - 2000 = 計算不可能"}, {"アンカー体長の決定"}},
         {"form 1 not computable", 1, 1, 1, {"計算不可能"}, {"アンカー体長の決定"}},
         {"no formula", 1, 0, 0, {"2345 (mm) 　= 　2.35 (m)", "アンカー体長の決定"}, {"π×135×0.30"}},
-        {"unknown formula", 0, 7, 0, {"235 (cm) 　= 　2.35 (m)"}, {"π×13.5×3.0"}},
+        {"unknown formula", 0, 7, 0, {"235 (cm) 　= 　2.35 (m)"}, {"π×13.5×3.00"}},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -213,7 +213,7 @@ TEST_F(BodyLengthTest, DrillDiameterOfTheDenominator)
         const char* denominator;
     };
     const std::vector<Case> cases = {
-        {0, 0, "π×13.5×3.0"}, {1, 0, "π×135×0.30"}, {0, 120, "π× 12.0×3.0"}, {1, 120, "π× 120×0.30"}};
+        {0, 0, "π×13.5×3.00"}, {1, 0, "π×135×0.30"}, {0, 120, "π× 12.0×3.00"}, {1, 120, "π× 120×0.30"}};
     for (const auto& c : cases) {
         SetUp();
         Unit(c.unit);
@@ -262,8 +262,9 @@ TEST_F(BodyLengthTest, DecisionSentence)
     }
 }
 
-// An ordinary row compares lsa with la under its decision; the KTB family
-// never does, and numbers its blocks (1)/(2) under the tendon's name.
+// An ordinary row compares lsa with la under its decision and numbers its
+// blocks as subsections; the KTB family never compares, and numbers its
+// blocks (1)/(2) under the tendon's name.
 TEST_F(BodyLengthTest, HeadingsAndComparisonByMethod)
 {
     struct Case {
@@ -273,7 +274,12 @@ TEST_F(BodyLengthTest, HeadingsAndComparisonByMethod)
         std::vector<std::string> missing;
     };
     const std::vector<Case> cases = {
-        {0, 2.5f, {"（2）", "アンカー体長の算出", "（3）", " ≧ ", "2.50", "2.35"}, {"（1）", "を使用した場合"}},
+        // An ordinary row numbers its two blocks on as subsections (the
+        // bond length's chapter numbers none in this run).
+        {0,
+         2.5f,
+         {"0．0．1", "アンカー体長の算出", "0．0．2", " ≧ ", "2.50", "2.35"},
+         {"（1）", "（2）", "を使用した場合"}},
         {0, 2.0f, {" ＜ ", "2.00"}, {" ≧ "}},
         {0, 2.35f, {" ≧ "}, {" ＜ "}},
         {kKindKtb,

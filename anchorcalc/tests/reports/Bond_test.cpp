@@ -410,16 +410,17 @@ TEST_F(BondChapterTest, TendonBondPagesByUnitSystem)
         std::vector<std::string> absent;
     };
     const std::vector<Case> cases = {
+        // A stress to 0.01 in both unit systems, as every page prints it.
         {0,
          0,
-         {"2.0", "2.5", "(kgf/cm", "8.0", "47.1", "135", "312.50", "4.71×8.0", "1234 (cm) = 12.34 (m)",
+         {"2.00", "2.5", "(kgf/cm", "8.00", "47.1", "135", "312.50", "4.71×8.00", "1234 (cm) = 12.34 (m)",
           "テンドンの周長"},
-         {"0.20", "9.9", "312.5", "1.5"}},
+         {"0.20", "9.9", "312.5", "1.50"}},
         {1,
          0,
          {"0.20", "2.5", "(N/mm", "0.80", "47.1", "135", "312.5", "47.1×0.80", "1234 (mm) = 12.34 (m)"},
          {"2.0", "0.2", "9.9", "312.50", "0.8"}},
-        {0, 1, {"1.5", "(kgf/cm", "8.0", "312.50"}, {"2.5", "2.0"}},
+        {0, 1, {"1.50", "(kgf/cm", "8.00", "312.50"}, {"2.5", "2.00"}},
         {1, 1, {"0.15", "(N/mm", "0.80", "312.5"}, {"2.5", "9.9", "0.2"}},
     };
     for (const Case& c : cases) {
@@ -482,7 +483,7 @@ TEST_F(BondChapterTest, TendonBondPerimeterAndDrillingDiameter)
         state.TendonCache[0].sngSyutyou = 0.0f;
         BondRow(0, 1, 1234, 12.34f);
         Run(&WriteTendonBond);
-        EXPECT_TRUE(Has(Page(), unit == 0 ? "0.00×8.0" : "0×0.80")) << unit;
+        EXPECT_TRUE(Has(Page(), unit == 0 ? "0.00×8.00" : "0×0.80")) << unit;
         EXPECT_FALSE(Has(Page(), "0.0")) << unit;
     }
     // A diameter given in the case, none in the catalogue.
@@ -515,9 +516,9 @@ TEST_F(BondChapterTest, KtbValuesPage)
         std::uint8_t standard;
         std::vector<std::string> texts;
     };
-    const std::vector<Case> cases = {{0, 0, {"2.0", "2.5", "(kgf/cm", "135"}},
+    const std::vector<Case> cases = {{0, 0, {"2.00", "2.5", "(kgf/cm", "135"}},
                                      {1, 0, {"0.20", "2.5", "(N/mm", "135"}},
-                                     {0, 1, {"1.5", "(kgf/cm", "135"}},
+                                     {0, 1, {"1.50", "(kgf/cm", "135"}},
                                      {1, 1, {"0.15", "(N/mm", "135"}}};
     for (const auto method : {3, 8}) {
         for (const Case& c : cases) {

@@ -102,7 +102,7 @@ protected:
             d.UnitFormats = {"0.0", "0.00"};
         } else {
             d.UnitTexts = {"tf", "kgf/cm", "kgf"};
-            d.UnitFormats = {"0.00", "0.0"};
+            d.UnitFormats = {"0.00", "0.00"}; // as PrepareReportTexts sets them
         }
         d.TendonColumn = 2;
         d.ReportLa = reportLa;
@@ -146,8 +146,8 @@ TEST_F(DocBodyLengthTest, FormulaOfEachFormInBothUnitSystems)
          30.0f,
          {1, 885, 8.85f, 0, 8.85f, 9.0f, 9.0f},
          0,
-         {"(2)　アンカー体長の算出", "グラウトと地盤の摩擦から求まるアンカー体長", "la = 1000・Td・Fs ／ (π・D・τ)",
-          "　 = 1000×30.00×2.5 ／ (π×13.5×2.0) = 885 (cm) = 8.85 (m)", "(3)　アンカー体長の決定",
+         {"5．0．1　アンカー体長の算出", "グラウトと地盤の摩擦から求まるアンカー体長", "la = 1000・Td・Fs ／ (π・D・τ)",
+          "　 = 1000×30.00×2.5 ／ (π×13.5×2.00) = 885 (cm) = 8.85 (m)", "5．0．2　アンカー体長の決定",
           "lsa = 2.50 m ＜ la = 8.85 m"},
          true},
         {"form 1, SI",
@@ -156,8 +156,8 @@ TEST_F(DocBodyLengthTest, FormulaOfEachFormInBothUnitSystems)
          294.2f,
          {1, 8671, 8.68f, 0, 8.68f, 9.0f, 9.0f},
          0,
-         {"(2)　アンカー体長の算出", "la = 1000・Td・Fs ／ (π・D・τ)",
-          "　 = 1000×294.2×2.5 ／ (π×135×0.20) = 8671 (mm) = 8.68 (m)", "(3)　アンカー体長の決定",
+         {"5．0．1　アンカー体長の算出", "la = 1000・Td・Fs ／ (π・D・τ)",
+          "　 = 1000×294.2×2.5 ／ (π×135×0.20) = 8671 (mm) = 8.68 (m)", "5．0．2　アンカー体長の決定",
           "lsa = 2.50 m ＜ la = 8.68 m"},
          true},
         {"form 2, SI",
@@ -185,7 +185,8 @@ TEST_F(DocBodyLengthTest, FormulaOfEachFormInBothUnitSystems)
          70.0f,
          {3, 351, 3.51f, 0, 3.51f, 4.0f, 4.0f},
          0,
-         {"la = 5・1000・Td ／ (3・π・D・τa) - 200", "　 = 5×1000×70.00 ／ (3×π×13.5×5.0) - 200 = 351 (cm) = 3.51 (m)"},
+         {"la = 5・1000・Td ／ (3・π・D・τa) - 200",
+          "　 = 5×1000×70.00 ／ (3×π×13.5×5.00) - 200 = 351 (cm) = 3.51 (m)"},
          true},
         {"form 3, not computable",
          1,
@@ -201,7 +202,7 @@ TEST_F(DocBodyLengthTest, FormulaOfEachFormInBothUnitSystems)
          30.0f,
          {1, 0, 0.0f, 1, 0.0f, 0.0f, 0.0f},
          0,
-         {"　 = 1000×30.00×2.5 ／ (π×13.5×2.0) = 計算不可能"},
+         {"　 = 1000×30.00×2.5 ／ (π×13.5×2.00) = 計算不可能"},
          false},
         {"form unset",
          1,
@@ -209,7 +210,7 @@ TEST_F(DocBodyLengthTest, FormulaOfEachFormInBothUnitSystems)
          294.2f,
          {0, 8671, 8.68f, 0, 8.68f, 9.0f, 9.0f},
          0,
-         {"設計アンカー力　Td = 294.2 (kN/本)", "la = 8671 (mm) = 8.68 (m)", "(3)　アンカー体長の決定"},
+         {"設計アンカー力　Td = 294.2 (kN/本)", "la = 8671 (mm) = 8.68 (m)", "5．0．2　アンカー体長の決定"},
          true},
         // A diameter the case fixes is in mm like the catalogue's: in cm
         // under gravitational units, as the formula's other values.
@@ -219,7 +220,7 @@ TEST_F(DocBodyLengthTest, FormulaOfEachFormInBothUnitSystems)
          30.0f,
          {1, 818, 8.18f, 0, 8.18f, 8.5f, 8.5f},
          146,
-         {"　 = 1000×30.00×2.5 ／ (π×14.6×2.0) = 818 (cm) = 8.18 (m)"},
+         {"　 = 1000×30.00×2.5 ／ (π×14.6×2.00) = 818 (cm) = 8.18 (m)"},
          true},
         {"fixed drilling, SI",
          1,

@@ -101,7 +101,7 @@ protected:
         d.UnitTexts = unit == 0 ? std::array<std::string, 3>{"tf", "kgf/cm", "kgf"}
                                 : std::array<std::string, 3>{"kN", " N/mm", "N"};
         d.UnitFormats =
-            unit == 0 ? std::array<std::string, 2>{"0.00", "0.0"} : std::array<std::string, 2>{"0.0", "0.00"};
+            unit == 0 ? std::array<std::string, 2>{"0.00", "0.00"} : std::array<std::string, 2>{"0.0", "0.00"};
         d.TendonNameText = "ＳＴＫ－１(ストランド)";
         d.AnchorRankText = "ランクA(常時)";
         d.EffectText = "引き止め効果";

@@ -128,7 +128,7 @@ protected:
         d.UnitTexts = unit == 1 ? std::array<std::string, 3>{"kN", " N/mm", "N"}
                                 : std::array<std::string, 3>{"tf", "kgf/cm", "kgf"};
         d.UnitFormats =
-            unit == 1 ? std::array<std::string, 2>{"0.0", "0.00"} : std::array<std::string, 2>{"0.00", "0.0"};
+            unit == 1 ? std::array<std::string, 2>{"0.0", "0.00"} : std::array<std::string, 2>{"0.00", "0.00"};
         d.TendonNameText = "ＳＴＫ－１(ＳＴＫ) ストランド";
         d.AnchorRankText = "永久アンカー（常時）";
         d.EffectText = "引き止め効果";

@@ -174,7 +174,8 @@ TEST_F(DocFrameTest, ReportTextsOfTheRowByUnitSystem)
     state.UnitFlag = 0;
     PrepareReportTexts(state, 0);
     EXPECT_EQ(d.UnitTexts, (std::array<std::string, 3>{"tf", "kgf/cm", "kgf"}));
-    EXPECT_EQ(d.UnitFormats, (std::array<std::string, 2>{"0.00", "0.0"}));
+    // A stress to 0.01 in both unit systems, as every page prints it.
+    EXPECT_EQ(d.UnitFormats, (std::array<std::string, 2>{"0.00", "0.00"}));
     // Another unit system leaves the texts as they were.
     state.UnitFlag = 3;
     PrepareReportTexts(state, 0);

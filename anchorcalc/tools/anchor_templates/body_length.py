@@ -51,7 +51,6 @@ def formula(n):
         unit = "mm" if si else "cm"
         doc = Doc(f"body length: ground-bond length la, formula form {n}")
         doc.p("#TITLE2#", indent=5, after=3, keep=True)
-        doc.p("グラウトと地盤の摩擦から求まるアンカー体長 la は、次式による。", indent=5, keep=True)
         if n == 3:
             # The deduction of 2 m in the length unit la comes in.
             doc.p("la = " + text(symbolic) + "#minus#", indent=15, keep=True)

@@ -5,7 +5,7 @@ The chapters draw these forms under their plain names in both unit systems:
 where a value differs by unit system the form carries both fields ("τ" and
 "τ_SI") in one box, and units that differ come from the chapter's texts.
 """
-from .base import LEFT, RIGHT, PAD, Page, form, unit_texts
+from .base import GOTHIC, LEFT, MINCHO, RIGHT, PAD, Page, form, unit_texts
 
 SIZE = 100
 HEAD = 120
@@ -32,7 +32,7 @@ class UpTo:
         self.text, self.x = text, x
 
 
-def flow(p, y, parts, x=LEFT, h=500, size=SIZE):
+def flow(p, y, parts, x=LEFT, h=500, size=SIZE, font=MINCHO):
     """Lays one line out from left to right. A part is a text, an UpTo text,
     ("l", field) for a script letter l, or (field, width[, format[, align]])
     for a field; a list of field names shares one box (the plain and the SI
@@ -40,11 +40,11 @@ def flow(p, y, parts, x=LEFT, h=500, size=SIZE):
     for part in parts:
         if isinstance(part, str):
             w = text_width(part, size)
-            p.text(x, y, x + w, y + h, part, size=size, align="left")
+            p.text(x, y, x + w, y + h, part, size=size, align="left", font=font)
         elif isinstance(part, UpTo):
             w = part.x - x
             assert w > 0, part.text
-            p.text(x, y, part.x, y + h, part.text, size=size, align="left")
+            p.text(x, y, part.x, y + h, part.text, size=size, align="left", font=font)
         elif part[0] == "l":
             w = ELL_W
             p.field(part[1], x, y, x + w, y + h, size=size)
@@ -61,11 +61,12 @@ def flow(p, y, parts, x=LEFT, h=500, size=SIZE):
 def heading(p, y, number_field, title, size=HEAD, ell=None, after=""):
     """A numbered heading: the number's field, then the title (a script l and
     the text after it when given)."""
-    p.field(number_field, LEFT, y, LEFT + NUMBER_W, y + 600, size=size, align="left")
+    # In the face of the report's other headings.
+    p.field(number_field, LEFT, y, LEFT + NUMBER_W, y + 600, size=size, align="left", font=GOTHIC)
     parts = [title]
     if ell:
         parts += [("l", ell), after]
-    flow(p, y, parts, x=LEFT + NUMBER_W, h=600, size=size)
+    flow(p, y, parts, x=LEFT + NUMBER_W, h=600, size=size, font=GOTHIC)
 
 
 def note(p, y, x=LEFT + 600):
@@ -251,13 +252,13 @@ def allowable_stresses(geotechnical):
         heading(p, 700, "IND2", "設計に用いる周面摩擦抵抗と付着応力度")
         y = 1500
         if geotechnical:
-            stress_line(p, y, "地盤とグラウトの周面摩擦抵抗", "τ", "単位2", "0.0#", "0.00#")
+            stress_line(p, y, "地盤とグラウトの周面摩擦抵抗", "τ", "単位2", "0.00", "0.00")
             y += LINE
             flow(p, y, ["安全率  Fs = ", ("Fs", 900, "0.0#")], x=LEFT + 600)
         else:
-            stress_line(p, y, "地盤とグラウトの許容周面摩擦応力度", "τa", "単位2", "0.0#", "0.00#")
+            stress_line(p, y, "地盤とグラウトの許容周面摩擦応力度", "τa", "単位2", "0.00", "0.00")
         y += LINE
-        stress_line(p, y, "テンドンとグラウトの許容付着応力度", "τb", "単位1", "0.0", "0.00")
+        stress_line(p, y, "テンドンとグラウトの許容付着応力度", "τb", "単位1", "0.00", "0.00")
         return p
     return build
 
@@ -294,7 +295,12 @@ def bond_length(deduction):
         line.append(("Res", 7000, None, "left"))
         flow(p, y, line, x=x)
         y += LINE
-        flow(p, y, ["ここに  Td：設計アンカー力   U：テンドンの周長   τb：テンドンとグラウトの許容付着応力度"], x=x)
+        # The units of the formula: tf, cm and kgf/cm² under gravitational
+        # units (U written in cm), kN, mm and N/mm² in SI.
+        force, length, stress = ("kN", "mm", "N/mm²") if si else ("tf", "cm", "kgf/cm²")
+        flow(p, y, [f"ここに  Td：設計アンカー力 ({force})   U：テンドンの周長 ({length})"], x=x)
+        y += LINE
+        flow(p, y, [f"        τb：テンドンとグラウトの許容付着応力度 ({stress})"], x=x)
         if deduction:
             y += LINE
             flow(p, y, ["※ 付着長が 3 m を超えるため、3 m を超える部分の付着応力度を 1/2 として求める。"], x=x)
@@ -416,11 +422,11 @@ def ktb_values(geotechnical):
         heading(p, 700, "IND2", "設計に用いる値")
         y = 1500
         if geotechnical:
-            stress_line(p, y, "地盤とグラウトの周面摩擦抵抗", "τ", "単位2", "0.0#", "0.00#")
+            stress_line(p, y, "地盤とグラウトの周面摩擦抵抗", "τ", "単位2", "0.00", "0.00")
             y += LINE
             flow(p, y, ["安全率  Fs = ", ("Fs", 900, "0.0#")], x=LEFT + 600)
         else:
-            stress_line(p, y, "地盤とグラウトの許容周面摩擦応力度", "τa", "単位2", "0.0#", "0.00#")
+            stress_line(p, y, "地盤とグラウトの許容周面摩擦応力度", "τa", "単位2", "0.00", "0.00")
         y += LINE
         flow(p, y, ["削孔径  dA = ", ("dA", 900, "0"), " (mm)"], x=LEFT + 600)
         y += LINE + 400
