@@ -159,14 +159,17 @@ void DrawUnitLengths(const AnchorState& state, reports::ReportControl& rpt, floa
 // One line of the allowable tensile force: factor × the whole tendon's load
 // against Td, with its verdict. An allowable force below Td is written with
 // "＜", not with the "≧" that a passed check reads with.
-std::string TensionLine(const AnchorState& state, const char* load, float factor, float whole, float td)
+// The load is put in as a body's times the bodies, the Tus and n of the
+// legend.
+std::string TensionLine(const AnchorState& state, const char* load, float factor, float whole, std::int16_t bodies,
+                        float td)
 {
     const std::string& u = state.ReportFrame.strUnit[0];
     const float allowable = factor * whole;
     const bool ok = allowable >= td;
     return "　" + vb::Format(factor, "0.00") + "・(" + load + "・n) = " + vb::Format(factor, "0.00") + "×" +
-           vb::Format(whole, "##0.000") + " = " + vb::Format(allowable, "0.000") + " (" + u + ") " + (ok ? "≧" : "＜") +
-           " " + vb::Format(td, state.UnitFlag == 1 ? "##0.0" : "#0.00") + " (" + u + "/本)・・・" +
+           ReportRows::BodyLoadsText(whole, bodies) + " = " + vb::Format(allowable, "0.000") + " (" + u + ") " +
+           (ok ? "≧" : "＜") + " " + vb::Format(td, state.UnitFlag == 1 ? "##0.0" : "#0.00") + " (" + u + "/本)・・・" +
            (ok ? "OK" : "OUT");
 }
 
@@ -183,33 +186,31 @@ void DrawFirstPart(AnchorState& state, reports::ReportControl& rpt, const typCAL
     const typTENDONINF& tendon = ReportRows::Tendon(state, w);
     const std::string name = text::RTrim(tendon.strName);
     const std::string& unitText = state.ReportFrame.strUnit[0];
-    const typTMSTSTA& strand =
-        ReportRows::SubType(ReportRows::Method(state, row.intTmstMethod), row.usrTendon.intStaNo);
     const typIniTaikatai& spacing = method == kKindSuperMc ? state.Criteria.pusrIniSUPERMC : state.Criteria.pusrIniKTB;
     const basCal::TensileFactorPair factors = basCal::TensileFactorsOf(state);
     const float tus = Kilo(tendon.lngTenLd.at(static_cast<std::size_t>(u)));
     const float tys = Kilo(tendon.lngSurLd.at(static_cast<std::size_t>(u)));
     const bool ok = factors.onTus * tus >= row.sngTd && factors.onTys * tys >= row.sngTd;
-    const std::string per = method == kKindSuperMc ? "（より線1本あたり " : "（より線1対あたり ";
+    const std::string per = std::string("（") + ReportRows::PerBodyText(method) + " ";
     const std::string sp10(10, ' ');
 
     ReportPages::Advance(state, rpt, 200);
-    Line(state, rpt,
-         "　なお、本アンカーでは耐荷体からグラウトへは支圧と付着によりテンドンの引張力が伝達されるからグラウトとテンド"
-         "ンの間の付着によるアンカー体長は計算しない。",
-         1200);
+    // Broken where the line is full, each line indented as the page's text.
+    Line(state, rpt, "　なお、本アンカーでは耐荷体からグラウトへは支圧と付着によりテンドンの引張力が伝達されるから、",
+         500);
+    Line(state, rpt, "　グラウトとテンドンの間の付着によるアンカー体長は計算しない。", 700);
     Line(state, rpt, "　" + name + "の許容引張力は、引張強度（Tus）、降伏強度（Tys）に対して以下のように計算できる。",
-         1500);
-    Line(state, rpt, TensionLine(state, "Tus", factors.onTus, tus, row.sngTd), 500);
-    Line(state, rpt, TensionLine(state, "Tys", factors.onTys, tys, row.sngTd), 800);
+         700);
+    Line(state, rpt, TensionLine(state, "Tus", factors.onTus, tus, tendon.intN, row.sngTd), 500);
+    Line(state, rpt, TensionLine(state, "Tys", factors.onTys, tys, tendon.intN, row.sngTd), 800);
     Line(state, rpt, sp10 + "n  ：耐荷体配置数（ " + std::to_string(tendon.intN) + " 個）", 500);
     Line(state, rpt,
-         sp10 + "Tus：引張強度　　" + per + vb::Format(Kilo(strand.lngTenLd.at(static_cast<std::size_t>(u))), "0.000") +
-             " " + unitText + "）",
+         sp10 + "Tus：引張強度　　" + per + vb::Format(ReportRows::LoadPerBody(tus, tendon.intN), "0.000") + " " +
+             unitText + "）",
          500);
     Line(state, rpt,
-         sp10 + "Tys：降伏強度　　" + per + vb::Format(Kilo(strand.lngSurLd.at(static_cast<std::size_t>(u))), "0.000") +
-             " " + unitText + "）",
+         sp10 + "Tys：降伏強度　　" + per + vb::Format(ReportRows::LoadPerBody(tys, tendon.intN), "0.000") + " " +
+             unitText + "）",
          1000);
     Line(state, rpt, "　以上より、" + name + "は、設計アンカー力に対して安全で" + (ok ? "ある。" : "ない。"), 500);
 

@@ -265,7 +265,8 @@ std::int16_t WriteKtbBond(AnchorState& state, reports::ReportControl& rpt, const
         rpt.SetFieldText("dA", static_cast<int>(*dA));
     BodyLengthNumbers(state, rpt, 1);
     rpt.DrawForm();
-    ReportPages::Advance(state, rpt, geotechnical ? 6000 : 5300);
+    // The values and the heading of the load-bearing bodies' check, no more.
+    ReportPages::Advance(state, rpt, geotechnical ? 3800 : 3200);
     return 0;
 }
 

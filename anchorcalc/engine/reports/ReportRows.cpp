@@ -100,6 +100,23 @@ SslResultRow ToSslResultRow(const typCALRES& r)
     return s;
 }
 
+float LoadPerBody(float whole, std::int16_t bodies)
+{
+    return bodies > 0 ? static_cast<float>(static_cast<double>(whole) / bodies) : whole;
+}
+
+std::string BodyLoadsText(float whole, std::int16_t bodies)
+{
+    if (bodies <= 0)
+        return vb::Format(whole, "##0.000");
+    return "(" + vb::Format(LoadPerBody(whole, bodies), "##0.000") + "×" + std::to_string(bodies) + ")";
+}
+
+const char* PerBodyText(std::int16_t method)
+{
+    return method == kKindSuperMc ? "耐荷体1個あたり" : "より線1対あたり";
+}
+
 std::vector<std::string> FailedChecks(const AnchorState& state, const typCALRES& row)
 {
     std::vector<std::string> failed;

@@ -123,6 +123,19 @@ struct RestraintFormula {
 };
 RestraintFormula ChooseRestraintFormula(const typANCINF& inf, double beta, std::string_view plus);
 
+// The loads of one load-bearing body of a KTB or SuperMC tendon: the whole
+// tendon's (`whole`, in the report's force unit) shared by its n bodies, as
+// the check "0.60・(Tus・n)" reads them: its Tus is a body's, n the number of
+// bodies. The catalogue's sub-type loads are a strand's; a body of these
+// methods holds a pair of strands. n 0 or less keeps the whole.
+float LoadPerBody(float whole, std::int16_t bodies);
+// "(366.000×2)": a body's load times the bodies, as the check line puts
+// them in; the whole load alone when the tendon has no bodies.
+std::string BodyLoadsText(float whole, std::int16_t bodies);
+// What a body holds, as the legend names it: "より線1対あたり" for KTB (a
+// pair of strands), "耐荷体1個あたり" for SuperMC.
+const char* PerBodyText(std::int16_t method);
+
 // The checks of the report that a row with a specification fails, each a
 // phrase naming the check, its values and its verdict ("… ・・・ OUT"): the
 // QSA bearing body shorter than its required bond length, an SSL-M or

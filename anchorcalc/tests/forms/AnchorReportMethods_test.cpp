@@ -327,6 +327,46 @@ TEST_F(AnchorReportMethodsTest, RsiPrintsItsSkinFrictionAndLaAsItsTable)
         << docx.toStdString();
 }
 
+// KTB and SuperMC: the tensile check "0.60・(Tus・n)" puts in the Tus of a
+// load-bearing body and the n of the legend, and the legend states that Tus
+// and n; their product is the whole tendon's load the check multiplies (the
+// page put in 4 × 183 kN under a legend of 183 kN a pair and 2 bodies).
+TEST_F(AnchorReportMethodsTest, BearingBodyTensionCheckReadsWithItsLegend)
+{
+    Calculate(1);
+    for (const std::int16_t kind : {kKindKtb, kKindSuperMc}) {
+        SCOPED_TRACE(kind);
+        const int shown = DisplayedRowOf(kind);
+        ASSERT_GT(shown, 0);
+        const typTENDONINF& tendon = TendonOf(RowShown(shown));
+        const double whole = tendon.lngTenLd[1] / 1000.0;
+        const QString pdf = PrintToPdf(shown, "bearing-" + std::to_string(kind) + ".pdf");
+        const QString docx = WriteDocx(shown);
+        ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;
+        const QRegularExpression check(
+            QStringLiteral("([0-9.]+)・\\(Tus・n\\) = ([0-9.]+)×\\(([0-9.]+)×([0-9]+)\\) = ([0-9.]+) \\(kN\\)"));
+        const QRegularExpression bodies(QStringLiteral("耐荷体配置数[（(]\\s*([0-9]+)\\s*個[）)]"));
+        const QRegularExpression legend(QStringLiteral("Tus\\s*[：:]\\s*引張強度.*あたり ([0-9.]+) kN"));
+        for (const QString& target : {pdf, docx}) {
+            const auto c = check.match(target);
+            const auto n = bodies.match(target);
+            const auto l = legend.match(target);
+            ASSERT_TRUE(c.hasMatch()) << target.toStdString();
+            ASSERT_TRUE(n.hasMatch()) << target.toStdString();
+            ASSERT_TRUE(l.hasMatch()) << target.toStdString();
+            // The legend's Tus and n are the ones put in.
+            EXPECT_EQ(c.captured(3), l.captured(1));
+            EXPECT_EQ(c.captured(4), n.captured(1));
+            EXPECT_EQ(n.captured(1).toInt(), tendon.intN);
+            // Tus·n is the whole tendon's load, and the factor times it the
+            // allowable force printed.
+            const double product = c.captured(3).toDouble() * c.captured(4).toDouble();
+            EXPECT_NEAR(product, whole, 0.0005 * tendon.intN);
+            EXPECT_NEAR(c.captured(2).toDouble() * whole, c.captured(5).toDouble(), 0.0006);
+        }
+    }
+}
+
 // SSL-CE and QSA name the bond check that gives L2+L3 (L2), a section the
 // report has.
 TEST_F(AnchorReportMethodsTest, SslCeAndQsaNameTheCheckTheirLengthComesFrom)

@@ -332,11 +332,11 @@ TEST_F(DocBodyLengthTest, BearingBodiesWithinTheirLimits)
     const ReadBack doc = Finish();
     EXPECT_TRUE(InOrder(
         doc,
-        {"なお、本アンカーでは耐荷体からグラウトへは支圧と付着によりテンドンの引張力が伝達されるからグラウトとテンドン"
-         "の間の付着によるアンカー体長は計算しない。",
+        {"なお、本アンカーでは耐荷体からグラウトへは支圧と付着によりテンドンの引張力が伝達されるから、グラウトとテンド"
+         "ンの間の付着によるアンカー体長は計算しない。",
          "　ＫＴＢ－Ａの許容引張力は、引張強度(Tus)、降伏強度(Tys)に対して以下のように計算できる。",
-         "　0.65・(Tus・n) = 0.65×261.000 = 169.650 (kN) ≧ 150.0 (kN/本) ・・・ OK",
-         "　0.60・(Tys・n) = 0.60×222.000 = 133.200 (kN) ＜ 150.0 (kN/本) ・・・ OUT",
+         "　0.65・(Tus・n) = 0.65×(65.250×4) = 169.650 (kN) ≧ 150.0 (kN/本) ・・・ OK",
+         "　0.60・(Tys・n) = 0.60×(55.500×4) = 133.200 (kN) ＜ 150.0 (kN/本) ・・・ OUT",
          "          n   : 耐荷体配置数(4 個)", "          Tus : 引張強度　　(より線1対あたり 65.250 kN)",
          "          Tys : 降伏強度　　(より線1対あたり 55.500 kN)",
          "　以上より、ＫＴＢ－Ａは、設計アンカー力に対して安全でない。", "lab = La ／ n = 10.4 ／ 4 = 2.60 (m)",
@@ -353,10 +353,10 @@ TEST_F(DocBodyLengthTest, BearingBodyCheckInGravitationalUnitsAndForSuperMc)
     Start(0, 10.4f);
     EXPECT_EQ(WriteBearingBodySections(state, wd, 0, kKindSuperMc), 1);
     const ReadBack doc = Finish();
-    EXPECT_TRUE(InOrder(doc, {"　0.65・(Tus・n) = 0.65×26.600 = 17.290 (tf) ≧ 15.30 (tf/本) ・・・ OK",
-                              "　0.60・(Tys・n) = 0.60×22.600 = 13.560 (tf) ＜ 15.30 (tf/本) ・・・ OUT",
-                              "          Tus : 引張強度　　(より線1本あたり 6.650 tf)",
-                              "          Tys : 降伏強度　　(より線1本あたり 5.650 tf)"}));
+    EXPECT_TRUE(InOrder(doc, {"　0.65・(Tus・n) = 0.65×(6.650×4) = 17.290 (tf) ≧ 15.30 (tf/本) ・・・ OK",
+                              "　0.60・(Tys・n) = 0.60×(5.650×4) = 13.560 (tf) ＜ 15.30 (tf/本) ・・・ OUT",
+                              "          Tus : 引張強度　　(耐荷体1個あたり 6.650 tf)",
+                              "          Tys : 降伏強度　　(耐荷体1個あたり 5.650 tf)"}));
 }
 
 TEST_F(DocBodyLengthTest, BearingBodyConclusionNeedsBothChecks)
