@@ -319,7 +319,8 @@ bool WriteSslRestraintLength(AnchorState& state, WordOutput& wd, std::int16_t ro
         } else if (res.intMethodKind == kQsa) {
             symbol = "L2";
             Put(wd, "#bun1#",
-                "後述の「耐荷体付着長の検討」より求まる、耐荷体の長さ (" + symbol + ") = " + lsa + " (m)");
+                "後述の「耐荷体付着長の検討」より求まる、耐荷体の長さ (" + symbol + ") = " + lsa + " (m)" +
+                    (Rows::QsaBondShort(state, res) ? Rows::QsaShortRemark() : ""));
         }
         Put(wd, "#la#", F(res.sngLa, "###0.00"));
         Put(wd, "#L2#", lsa);
@@ -369,7 +370,9 @@ bool WriteSslBondCheck(AnchorState& state, WordOutput& wd, std::int16_t row)
 {
     using namespace ssl_doc_detail;
     return Guarded(state, "付着長の検討（SSL-CE・QSA）", [&] {
+        // The bond check is a section of its own.
         if (!Writing(state)) {
+            SetHeadingNumber(state, wd, 0, 1, "節");
             wd.CloseBlock();
             return;
         }
@@ -381,6 +384,7 @@ bool WriteSslBondCheck(AnchorState& state, WordOutput& wd, std::int16_t row)
         if (res.intMethodKind == kSslCe) {
             const int l2s = tendon.intSslL2;
             wd.InsertTemplate("SSLKousoku3.doc");
+            SetHeadingNumber(state, wd, 1, 1, "節");
             Put(wd, "#シース直径#", F(tendon.sngSslDs, "###0"));
             Put(wd, "#シース直径2#", F(tendon.sngSslDs, "###0"));
             Put(wd, "#L2#", F(ssl.sngL2, "###0"));
@@ -402,6 +406,7 @@ bool WriteSslBondCheck(AnchorState& state, WordOutput& wd, std::int16_t row)
         } else {
             const int l2s = tendon.intSslL3;
             wd.InsertTemplate("QSA2.doc");
+            SetHeadingNumber(state, wd, 1, 1, "節");
             Put(wd, "#シース直径#", F(tendon.sngSslDs, "##0.0"));
             Put(wd, "#シース直径2#", F(tendon.sngSslDs, "##0.0"));
             const std::string head = "この結果、標準耐荷体付着長 L2sが " + vb::CStr(l2s) + " (mm) であるから ";
@@ -412,9 +417,11 @@ bool WriteSslBondCheck(AnchorState& state, WordOutput& wd, std::int16_t row)
                            "必要がある。";
                 Put(wd, "#L2nHantei#",
                     vb::CStr(ssl.sngL2n) + "  (mm)  ＞  L2s  =  " + vb::CStr(l2s) + "  (mm)   ・・・　OUT");
-                // No bearing length is adopted: its lines stay empty.
-                for (const char* key : {"#L2nOK1#", "#L2nOK2#", "#L2nOK3#"})
-                    Put(wd, key, "");
+                // No bearing length is adopted: the conclusion says OUT.
+                const auto conclusion = Rows::QsaShortConclusion();
+                Put(wd, "#L2nOK1#", conclusion[0]);
+                Put(wd, "#L2nOK2#", conclusion[1]);
+                Put(wd, "#L2nOK3#", conclusion[2]);
             } else {
                 sentence = head + "L2n ≦ L2s となり、" +
                            "必要耐荷体付着長 L2n を満たしている。よって、耐荷体の長さ L2 は " + vb::CStr(l2s) +

@@ -128,7 +128,7 @@ std::vector<std::string> FailedChecks(const AnchorState& state, const typCALRES&
     switch (row.intMethodKind) {
     case kKindQsa: {
         const typTENDONINF& tendon = Tendon(state, row.intTendonNo);
-        if (ssl.sngL2n > static_cast<float>(tendon.intSslL3))
+        if (QsaBondShort(state, row))
             failed.push_back("耐荷体付着長の検討で、必要耐荷体付着長 L2n ＝ " + vb::CStr(ssl.sngL2n) +
                              " mm ＞ 標準耐荷体付着長 L2s ＝ " + vb::CStr(static_cast<int>(tendon.intSslL3)) +
                              " mm ・・・ OUT（設計条件（設計アンカー力、削孔径など）を見直す必要がある）");
@@ -151,6 +151,23 @@ std::vector<std::string> FailedChecks(const AnchorState& state, const typCALRES&
         break;
     }
     return failed;
+}
+
+bool QsaBondShort(const AnchorState& state, const typCALRES& row)
+{
+    if (row.intMethodKind != kKindQsa || row.intTenStatus < 0)
+        return false;
+    return ToSslResultRow(row).sngL2n > static_cast<float>(Tendon(state, row.intTendonNo).intSslL3);
+}
+
+std::array<std::string, 3> QsaShortConclusion()
+{
+    return {"以上より、", "付着長が不足するため、", "設計条件を見直す必要がある。・・・ OUT"};
+}
+
+std::string QsaShortRemark()
+{
+    return "（同検討は L2n ＞ L2s ・・・ OUT）";
 }
 
 std::string ResultNote(const AnchorState& state, const typCALRES& row)

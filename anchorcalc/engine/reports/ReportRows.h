@@ -144,6 +144,15 @@ const char* PerBodyText(std::int16_t method);
 // its report passes, and for a row without a specification.
 std::vector<std::string> FailedChecks(const AnchorState& state, const typCALRES& row);
 
+// QSA: whether the required bearing-body bond length L2n exceeds the
+// standard L2s (its bond check is OUT).
+bool QsaBondShort(const AnchorState& state, const typCALRES& row);
+// The conclusion of a QSA bond check that is OUT, in the three places the
+// page has for its conclusion ("以上より、", ...), and the remark the anchor
+// body length's decision adds where it names that check.
+std::array<std::string, 3> QsaShortConclusion();
+std::string QsaShortRemark();
+
 // The note under the result table of a row: why it has no specification,
 // or the checks it fails (FailedChecks); empty for a row that passes.
 std::string ResultNote(const AnchorState& state, const typCALRES& row);

@@ -389,9 +389,16 @@ TEST_F(AnchorReportMethodsTest, SslCeAndQsaNameTheCheckTheirLengthComesFrom)
         const QString docx = WriteDocx(shown);
         ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;
         ExpectLine(pdf, docx, QString::fromUtf8(c.sentence).arg(F(r.sngLsa, 2)));
-        // The section named is on the report's pages, and no other is.
-        EXPECT_TRUE(PdfHasLine(pdf, QString::fromUtf8(c.title)));
-        EXPECT_TRUE(docx.split(QLatin1Char('\n')).contains(QString::fromUtf8(c.title))) << docx.toStdString();
+        // The section named is on the report's pages, numbered as the
+        // sections before it ("1．5"), and no other is.
+        const QRegularExpression numbered(QStringLiteral("^[\\s　]*1．[0-9]+[\\s　]*") + QString::fromUtf8(c.title) +
+                                          QStringLiteral("[\\s　]*$"));
+        for (const QString& target : {pdf, docx}) {
+            bool found = false;
+            for (const QString& l : target.split(QLatin1Char('\n')))
+                found = found || numbered.match(l).hasMatch();
+            EXPECT_TRUE(found) << target.toStdString();
+        }
         EXPECT_FALSE(pdf.contains(QStringLiteral("1.5 グラウトの圧縮応力度の検討")));
         EXPECT_FALSE(docx.contains(QStringLiteral("1.5 グラウトの圧縮応力度の検討")));
     }
@@ -413,7 +420,7 @@ TEST_F(AnchorReportMethodsTest, GravitationalSslCeShowsTheValuesItsLaWasWorkedWi
     const double tau = 8.0 * 0.0980665;
     const int dA = static_cast<int>(basCal::DrillDiameterMm(State(), r));
     const QString formula =
-        QStringLiteral("ℓa = %1 × 2.5 / (π × %2 × %3)").arg(F(tdKn, 2)).arg(dA).arg(QStringLiteral("0.785"));
+        QStringLiteral("ℓa = 1000 × %1 × 2.5 / (π × %2 × %3)").arg(F(tdKn, 2)).arg(dA).arg(QStringLiteral("0.785"));
     ExpectLine(pdf, docx, formula);
     ExpectLine(pdf, docx, QStringLiteral("Td = %1 (kN)").arg(F(tdKn, 2)));
     ExpectLine(pdf, docx, QStringLiteral("τ = 0.785 (N/mm²)"));
@@ -649,6 +656,40 @@ TEST_F(AnchorReportMethodsTest, EveryResultTableNamesTheUnitOfTd)
         EXPECT_TRUE(texts.contains(heading)) << texts.join(QLatin1Char('|')).left(600).toStdString();
         EXPECT_FALSE(texts.contains(QStringLiteral("Td (1本当り)")));
     });
+}
+
+// A QSA row whose bearing body falls short of its bond length (L2n > L2s,
+// OUT): the result table marks the row's La OUT and says which check
+// fails, the sentence that takes L2 from that check names it OUT, and the
+// check's conclusion says OUT; the result table read as a normal result and
+// the conclusion as no conclusion. A row that passes shows none of it.
+TEST_F(AnchorReportMethodsTest, AFailedBondCheckShowsInTheResultTableAndInItsConclusion)
+{
+    const int out = QsaRowOut();
+    ASSERT_GT(out, 0);
+    const typCALRES& r = RowShown(out);
+    const QString la = F(r.sngLaDes, 1);
+    const QString l2n = QString::number(static_cast<double>(r.sngLreq));
+    const QString l2s = QString::number(TendonOf(r).intSslL3);
+    const QString pdf = PrintToPdf(out, "qsa-out.pdf");
+    const QString docx = WriteDocx(out);
+    ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;
+    ExpectFragment(pdf, docx, la + QStringLiteral(" OUT"));
+    ExpectFragment(
+        pdf, docx,
+        QStringLiteral(
+            "※ 耐荷体付着長の検討で、必要耐荷体付着長 L2n ＝ %1 mm ＞ 標準耐荷体付着長 L2s ＝ %2 mm ・・・ OUT")
+            .arg(l2n, l2s));
+    ExpectFragment(pdf, docx,
+                   QStringLiteral("耐荷体の長さ (L2) = %1 (m)（同検討は L2n ＞ L2s ・・・ OUT）").arg(F(r.sngLsa, 2)));
+    ExpectFragment(pdf, docx, QStringLiteral("付着長が不足するため、設計条件を見直す必要がある。・・・ OUT"));
+
+    Calculate(1);
+    const int ok = DisplayedRowOf(kKindQsa);
+    ASSERT_GT(ok, 0);
+    ASSERT_LE(RowShown(ok).sngLreq, static_cast<float>(TendonOf(RowShown(ok)).intSslL3));
+    for (const QString& target : {PrintToPdf(ok, "qsa-ok.pdf"), WriteDocx(ok)})
+        EXPECT_FALSE(Squeezed(target).contains(QStringLiteral("OUT"))) << target.toStdString();
 }
 
 // No page of any method's report shows a template key: a row of every

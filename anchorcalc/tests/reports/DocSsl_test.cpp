@@ -326,8 +326,8 @@ TEST_F(DocSslTest, RestraintLengthByMethod)
         {"SSL-CE",
          kSslCe,
          1,
-         {"Td = 300.0 (kN)", "Fs = 2.5", "dA = 135 (mm)", "τ = 0.40 (N/mm²)", "ℓa = 300.0 × 2.5 / (π × 135 × 0.40)",
-          "　 = 4421 (mm)　→　4.42 (m)",
+         {"Td = 300.0 (kN)", "Fs = 2.5", "dA = 135 (mm)", "τ = 0.40 (N/mm²)",
+          "ℓa = 1000 × 300.0 × 2.5 / (π × 135 × 0.40)", "　 = 4421 (mm)　→　4.42 (m)",
           "後述の「固定金具付着長の検討」より求まる、アンカー体長の長さ (L2+L3) = 2.30 (m)",
           "ℓa = 4.42 (m)　＞　L2+L3 = 2.30 (m)"},
          {}},
@@ -336,10 +336,13 @@ TEST_F(DocSslTest, RestraintLengthByMethod)
          0,
          // la is worked in kN and N/mm2: 300 tf x 9.80665 = 2941.995 kN and
          // 4.00 kgf/cm2 x 0.0980665 = 0.3923 N/mm2, the case's values noted.
-         {"Td = 2942.00 (kN)", "τ = 0.392 (N/mm²)", "ℓa = 2942.00 × 2.5 / (π × 135 × 0.392)",
+         {"Td = 2942.00 (kN)", "τ = 0.392 (N/mm²)", "ℓa = 1000 × 2942.00 × 2.5 / (π × 135 × 0.392)",
           "※ Td = 300.0 tf、τ = 4.00 kgf/cm² を SI に換算して計算する（1 tf = 9.80665 kN、1 kgf/cm² = 0.0980665 "
           "N/mm²）。",
-          "後述の「耐荷体付着長の検討」より求まる、耐荷体の長さ (L2) = 2.30 (m)", "ℓa = 4.42 (m)　＞　L2 = 2.30 (m)"},
+          // The row's bearing body falls short of its bond length (L2n 1234.5
+          // > L2s 1200): the sentence that names the check says so.
+          "後述の「耐荷体付着長の検討」より求まる、耐荷体の長さ (L2) = 2.30 (m)（同検討は L2n ＞ L2s ・・・ OUT）",
+          "ℓa = 4.42 (m)　＞　L2 = 2.30 (m)"},
          {}},
         {"another method: no symbol, no first sentence", 5, 1, {"ℓa = 4.42 (m)　＞　 = 2.30 (m)"}, {"#bun1#"}},
     };
@@ -375,12 +378,12 @@ TEST_F(DocSslTest, AnchorTypeBySslCeOrQsa)
     const std::vector<Case> cases = {
         {kSslCe,
          {"ＳＳＬ－ＣＥ タイプＡ  周面摩擦先端圧縮型", "ＳＴＫ－Ｆ２３０ (アンカー材:アンボンドPC鋼より線)",
-          "標準固定金具付着長", "L2 = 1000 (mm)", "L3 = 1200 (mm)", "σca = 12.0 (N/mm²)"},
+          "標準固定金具付着長", "L2s = 1000 (mm)", "L3 = 1200 (mm)", "σca = 12.0 (N/mm²)"},
          {"標準耐荷体付着長"}},
         {kQsa,
-         {"ＳＳＬ－ＣＥ   周面摩擦先端圧縮型", "標準耐荷体付着長", "L2 = 1200 (mm)", "σca = 12.0 (N/mm²)"},
+         {"ＳＳＬ－ＣＥ   周面摩擦先端圧縮型", "標準耐荷体付着長", "L2s = 1200 (mm)", "σca = 12.0 (N/mm²)"},
          {"L3 = "}},
-        {5, {"標準耐荷体付着長", "L2 = 1200 (mm)"}, {"標準固定金具付着長"}},
+        {5, {"標準耐荷体付着長", "L2s = 1200 (mm)"}, {"標準固定金具付着長"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method);
@@ -415,7 +418,7 @@ TEST_F(DocSslTest, BondCheckAgainstStandardLength)
         {"SSL-CE short: extension kits",
          kSslCe,
          1234.5f,
-         {"ds = 50 (mm)", "A = π / 4 × (135² − 50²) = 9876 (mm²)", "　　= 1235 (mm)",
+         {"Ds = 50 (mm)", "A = π / 4 × (135² − 50²) = 9876 (mm²)", "　　= 1235 (mm)",
           "この結果、標準固定金具付着長 L2sが 1000 (mm) であるから L2n ＞ L2sとなり、必要固定金具付着長 L2n "
           "よりも不足しているため、500 (mm) 単位で加算を行う。よって、エキステンションキットを1 (本) 使用し、L2 は "
           "1500 (mm) とする。",
@@ -430,10 +433,10 @@ TEST_F(DocSslTest, BondCheckAgainstStandardLength)
         {"QSA equal: OK",
          kQsa,
          1200.0f,
-         {"ds = 50.0 (mm)", "　　= 1200  (mm)  ≦  L2s  =  1200  (mm)   ・・・　OK",
+         {"Ds = 50.0 (mm)", "　　= 1200  (mm)  ≦  L2s  =  1200  (mm)   ・・・　OK",
           "この結果、標準耐荷体付着長 L2sが 1200 (mm) であるから L2n ≦ L2s となり、必要耐荷体付着長 L2n "
           "を満たしている。よって、耐荷体の長さ L2 は 1200 (mm) とする。",
-          "以上より、", "耐荷体の長さ　=　L2　=  2700  (mm)"},
+          "以上より、", "耐荷体の長さ　=　L2 =  2700  (mm)"},
          {}},
         {"QSA short: OUT",
          kQsa,
@@ -476,7 +479,7 @@ TEST_F(DocSslTest, SkippedSectionsWriteNothingAndCountAsAFullReport)
         {"SSL-P closure", WriteSslpClosureLength, kSslP, 0, {0, 1, 0}, {0, 1, 2}},
         {"restraint length", WriteSslRestraintLength, kSslCe, 0, {0, 1, 0}, {0, 1, 2}},
         {"anchor type", WriteSslAnchorType, kSslCe, 0, {0, 1, 0}, {0, 1, 0}},
-        {"bond check", WriteSslBondCheck, kSslCe, 0, {0, 0, 0}, {0, 0, 0}},
+        {"bond check", WriteSslBondCheck, kSslCe, 0, {0, 1, 0}, {0, 1, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -186,7 +186,8 @@ def restraint_upper():
     d = Doc("SSL-CE, QSA: the anchor body length from the skin friction between ground and grout.")
     heading(d, "節1", "アンカー体長の検討")
     heading(d, "節2", "地盤とグラウトとの周面摩擦抵抗から求まる長さ", size=10.5)
-    line(d, text("ℓa = Td × Fs / (π × dA × τ)"))
+    # Td in kN, dA in mm, τ in N/mm²: the 1000 takes kN into N.
+    line(d, text("ℓa = 1000 × Td × Fs / (π × dA × τ)"))
     values(d, [
         ("設計アンカー力", "Td", "設計アンカー力", "#力単位_1#"),
         ("安全率", "Fs", "安全率"),
@@ -194,7 +195,7 @@ def restraint_upper():
         ("地盤とグラウトとの周面摩擦抵抗", "τ", "周面摩擦抵抗", "#応力単位_1#"),
     ])
     conversion_note(d)
-    line(d, "ℓa = #設計アンカー力2# × #安全率2# / (π × #削孔径3# × #周面摩擦抵抗2#)")
+    line(d, "ℓa = 1000 × #設計アンカー力2# × #安全率2# / (π × #削孔径3# × #周面摩擦抵抗2#)")
     line(d, "　 = #アンカー体長mm# (mm)　→　#アンカー体長# (m)")
     heading(d, "節3", "アンカー体長の決定", size=10.5)
     say(d, "アンカー体長は、周面摩擦抵抗から求まる長さとテンドン側の長さとを比べ、大きい方とする。")
@@ -222,7 +223,8 @@ def restraint_shape_ce():
     say(d, "アンカー体は、固定金具と耐荷体の付着によりグラウトに力を伝え、先端で圧縮を受ける。")
     d.p('<img file="../Form/破壊形状図.bmp" width="140" height="98"/>', align="center")
     values(d, [
-        ("標準固定金具付着長", "L2", "L2", "mm"),
+        # The catalogue's standard length, L2s of the bond check.
+        ("標準固定金具付着長", "L2s", "L2", "mm"),
         ("耐荷体付着長", "L3", "L3", "mm"),
         ("グラウトの許容圧縮応力度", "σca", "文", "N/mm²"),
     ])
@@ -238,7 +240,7 @@ def restraint_shape_qsa():
     say(d, "アンカー体は、耐荷体の付着によりグラウトに力を伝え、先端で圧縮を受ける。")
     d.p('<img file="../Form/破壊形状図QSA.bmp" width="140" height="98"/>', align="center")
     values(d, [
-        ("標準耐荷体付着長", "L2", "L2", "mm"),
+        ("標準耐荷体付着長", "L2s", "L2", "mm"),
         ("グラウトの許容圧縮応力度", "σca", "文", "N/mm²"),
     ])
     return d
@@ -247,11 +249,13 @@ def restraint_shape_qsa():
 def bond_check_common(d, body, rows=()):
     """The grout area and the data of the required bond length; `body` names
     the part ("固定金具" or "耐荷体")."""
-    title(d, f"{body}付着長の検討")
-    say(d, "グラウトの断面積 A = π / 4 × (dA² − ds²)")
+    # A section of its own; the sheath is Ds (the result tables' ds is the
+    # tendon's perimeter).
+    heading(d, "節", f"{body}付着長の検討")
+    say(d, "グラウトの断面積 A = π / 4 × (dA² − Ds²)")
     values(d, [
         ("削孔径", "dA", "削孔径", "mm"),
-        ("シースの直径", "ds", "シース直径", "mm"),
+        ("シースの直径", "Ds", "シース直径", "mm"),
     ])
     line(d, "A = π / 4 × (#削孔径2#² − #シース直径2#²) = #断面積# (mm²)")
     say(d, f"必要{body}付着長 L2n は、グラウトの圧縮で受け持つ分を除いた力を周面摩擦で受け持つ長さとする。")
@@ -286,5 +290,5 @@ def bond_check_qsa():
     line(d, "　　= #L2nHantei#")
     d.p("#文#", indent=5, before=3)
     d.p("#L2nOK1#", indent=5, before=3)
-    line(d, "#L2nOK2#　#L2nOK3#")
+    line(d, "#L2nOK2# #L2nOK3#")
     return d
