@@ -15,7 +15,7 @@
 // 8-bit and run-length compressed; PNG files are 8-bit.
 //
 // Run once by hand when a drawing changes (not part of the build):
-//   g++ -std=c++20 -fPIC scripts/draw_anchor_method_figures.cpp $(pkg-config --cflags --libs Qt6Gui) -o
+//   g++ -std=c++20 -fPIC scripts/draw_anchor_method_figures.cpp $(pkg-config --cflags --libs Qt6Gui Qt6Svg) -o
 //   /tmp/draw_anchor_method_figures && QT_QPA_PLATFORM=offscreen /tmp/draw_anchor_method_figures
 //   data/DividoDova/Form
 
@@ -574,6 +574,8 @@ bool save(const QString& folder, const QString& name, int height, const std::fun
 {
     const QImage image = figures::render(800, height, draw);
     const QString path = folder + QLatin1Char('/') + name;
+    if (!figures::saveVector(path, 800, height, draw))
+        return false;
     if (name.endsWith(QStringLiteral(".bmp")))
         return figures::saveBitmap(path, image);
     if (name.endsWith(QStringLiteral(".jpg"))) {

@@ -5,7 +5,7 @@
 // GRASP22.bmp the D16 bars of the RC plate. 8-bit bitmaps, 800 x 560 pixels.
 //
 // Run once by hand when a drawing changes (not part of the build):
-//   g++ -std=c++20 -fPIC scripts/draw_grasp_report_figures.cpp $(pkg-config --cflags --libs Qt6Gui) -o
+//   g++ -std=c++20 -fPIC scripts/draw_grasp_report_figures.cpp $(pkg-config --cflags --libs Qt6Gui Qt6Svg) -o
 //   /tmp/draw_grasp_report_figures && QT_QPA_PLATFORM=offscreen /tmp/draw_grasp_report_figures data/HanData/BMP/Report
 
 #include "report_figure_drawing.h"

@@ -11,7 +11,7 @@
 // 800 x 560 pixels, 8-bit PNG.
 //
 // Run once by hand when a drawing changes (not part of the build):
-//   g++ -std=c++20 -fPIC scripts/draw_plate_report_figures.cpp $(pkg-config --cflags --libs Qt6Gui) -o
+//   g++ -std=c++20 -fPIC scripts/draw_plate_report_figures.cpp $(pkg-config --cflags --libs Qt6Gui Qt6Svg) -o
 //   /tmp/draw_plate_report_figures && QT_QPA_PLATFORM=offscreen /tmp/draw_plate_report_figures data/HanData
 
 #include "report_figure_drawing.h"

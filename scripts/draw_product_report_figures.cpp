@@ -17,7 +17,7 @@
 // 800 x 560 pixels; bitmaps 8-bit and run-length compressed, PNG 8-bit.
 //
 // Run once by hand when a drawing changes (not part of the build):
-//   g++ -std=c++20 -fPIC scripts/draw_product_report_figures.cpp $(pkg-config --cflags --libs Qt6Gui) -o
+//   g++ -std=c++20 -fPIC scripts/draw_product_report_figures.cpp $(pkg-config --cflags --libs Qt6Gui Qt6Svg) -o
 //   /tmp/draw_product_report_figures && QT_QPA_PLATFORM=offscreen /tmp/draw_product_report_figures data/HanData
 
 #include "report_figure_drawing.h"
@@ -576,6 +576,8 @@ bool save(const QString& folder, const QString& name, const std::function<void(Q
 {
     const QImage image = figures::render(figures::kWidth, figures::kHeight, draw);
     const QString path = folder + QLatin1Char('/') + name;
+    if (!figures::saveVector(path, figures::kWidth, figures::kHeight, draw))
+        return false;
     if (name.endsWith(QStringLiteral(".bmp")))
         return figures::saveBitmap(path, image);
     QString png = path;

@@ -6,7 +6,7 @@
 // and the skin friction along the borehole wall. 8-bit bitmaps, 800 x 560.
 //
 // Run once by hand when a drawing changes (not part of the build):
-//   g++ -std=c++20 -fPIC scripts/draw_ssl_report_figures.cpp $(pkg-config --cflags --libs Qt6Gui) -o
+//   g++ -std=c++20 -fPIC scripts/draw_ssl_report_figures.cpp $(pkg-config --cflags --libs Qt6Gui Qt6Svg) -o
 //   /tmp/draw_ssl_report_figures && QT_QPA_PLATFORM=offscreen /tmp/draw_ssl_report_figures data/DividoDova/Form
 
 #include "report_figure_drawing.h"

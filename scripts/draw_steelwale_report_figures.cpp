@@ -11,7 +11,7 @@
 //   B=G, B=u'               the load spread under the bearing plate
 //
 // Run once by hand when a drawing changes (not part of the build):
-//   g++ -std=c++20 -fPIC scripts/draw_steelwale_report_figures.cpp $(pkg-config --cflags --libs Qt6Gui) -o
+//   g++ -std=c++20 -fPIC scripts/draw_steelwale_report_figures.cpp $(pkg-config --cflags --libs Qt6Gui Qt6Svg) -o
 //   /tmp/draw_steelwale_report_figures && QT_QPA_PLATFORM=offscreen /tmp/draw_steelwale_report_figures
 //   data/HanData/Form
 

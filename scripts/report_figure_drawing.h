@@ -1,16 +1,21 @@
 // The drawing helpers of the report figure programs (the
 // scripts/draw_*_report_figures.cpp and draw_anchor_method_figures.cpp, which
 // are built by hand beside it): labels, dimension lines and the 8-bit image a
-// drawing is saved as (PNG, or a run-length compressed bitmap).
+// drawing is saved as (PNG, or a run-length compressed bitmap), with the same
+// drawing as an SVG beside it, which the printed reports draw as vectors
+// (the Word documents take the bitmap). Build with Qt6Gui and Qt6Svg:
+//   g++ -std=c++20 -fPIC scripts/draw_X.cpp $(pkg-config --cflags --libs Qt6Gui Qt6Svg) -o /tmp/draw_X
 
 #pragma once
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
 #include <QString>
+#include <QSvgGenerator>
 
 #include <cstdint>
 #include <cstdio>
@@ -81,8 +86,43 @@ inline QImage render(int width, int height, const std::function<void(QPainter&)>
     return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
 }
 
+// The drawing as vectors, `width` x `height` units, into the SVG beside
+// `path`. Labels name a face every machine
+// with the program has (fonts-ipaexfont), so the SVG prints as drawn.
+inline bool saveVector(const QString& path, int width, int height, const std::function<void(QPainter&)>& draw)
+{
+    // As the printed report looks for it: "X.emf" and "X.png" as "X.svg",
+    // a bitmap "X.bmp" as "X.bmp.svg" (a sheet may show both of one name).
+    QString svg = path;
+    const qsizetype dot = svg.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot > svg.lastIndexOf(QLatin1Char('/')) ? svg.mid(dot).toLower() : QString();
+    if (extension == QLatin1String(".emf") || extension == QLatin1String(".png"))
+        svg.truncate(dot);
+    svg += QStringLiteral(".svg");
+    QSvgGenerator generator;
+    generator.setFileName(svg);
+    generator.setSize(QSize(width, height));
+    generator.setViewBox(QRect(0, 0, width, height));
+    generator.setTitle(QFileInfo(svg).completeBaseName());
+    {
+        QPainter p;
+        if (!p.begin(&generator)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(svg));
+            return false;
+        }
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setFont(QFont(QStringLiteral("IPAexGothic")));
+        draw(p);
+    }
+    if (!QFileInfo(svg).isFile() || QFileInfo(svg).size() == 0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(svg));
+        return false;
+    }
+    return true;
+}
+
 // Draws on white and saves the drawing as an 8-bit image in the format
-// `format` names ("BMP", "PNG").
+// `format` names ("BMP", "PNG"), and as vectors beside it.
 inline bool save(const QString& path, const char* format, const std::function<void(QPainter&)>& draw)
 {
     const QImage indexed = render(kWidth, kHeight, draw);
@@ -90,7 +130,7 @@ inline bool save(const QString& path, const char* format, const std::function<vo
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
-    return true;
+    return saveVector(path, kWidth, kHeight, draw);
 }
 
 // An 8-bit bitmap, each row run-length compressed (BI_RLE8).

@@ -1,11 +1,15 @@
 #include "testsupport/ReportGallery.h"
 
+#include "testsupport/GalleryRaster.h"
 #include "testsupport/OfficePdf.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
+#include <tuple>
 
 #ifndef TARVEK_GALLERY_BUILD_DIR
 #define TARVEK_GALLERY_BUILD_DIR "."
@@ -435,6 +439,119 @@ std::string UnitFault(std::string_view line)
 
 namespace {
 
+// A character of a Japanese word: kana, the long-vowel mark, an ideograph.
+bool IsJapanese(char32_t c)
+{
+    return ((c >= 0x3041 && c <= 0x30FF) && c != U'・') || (c >= 0x4E00 && c <= 0x9FFF) || c == U'々';
+}
+
+bool IsDash(char32_t c)
+{
+    return c == U'－' || c == U'-' || c == U'—' || c == U'―' || c == U'‐' || c == U'ー';
+}
+
+// The units a value of the reports is printed with, longest first, as the
+// page prints them (pdftotext sets a raised square a line above: "mm ").
+constexpr std::u32string_view kUnits[] = {
+    U"kgf/cm²", U"kgf/cm2", U"kgf/cm", U"N/mm²", U"N/mm2", U"N/mm",  U"kN/m²", U"kN/m2", U"kN/本", U"kN/m", U"tf/m²",
+    U"tf/m2",   U"tf/本",   U"kN·m",   U"kN・m", U"tf·m",  U"tf・m", U"N·mm",  U"N・mm", U"mm²",   U"mm2",  U"cm²",
+    U"cm2",     U"m²",      U"m2",     U"mm",    U"cm",    U"kgf",   U"kN",    U"tf",    U"千円",  U"m",    U"N",
+    U"°",       U"度",      U"本",     U"枚",    U"個",    U"基",    U"円",    U"%",
+};
+
+} // namespace
+
+std::string MissingWordFault(std::string_view line)
+{
+    std::vector<std::size_t> offsets;
+    const std::u32string s = Folded(line, &offsets);
+    for (std::size_t i = 0; i + 2 < s.size(); ++i) {
+        if (!IsJapanese(s[i]) || s[i + 1] != U' ')
+            continue;
+        std::size_t j = i + 1;
+        while (j < s.size() && s[j] == U' ')
+            ++j;
+        // A particle that takes the word before it, then the sentence going
+        // on: "を", "は", "が", "で", "へ", "も", "から", "より".
+        std::size_t particle = 0;
+        for (const std::u32string_view p : {U"から", U"より", U"を", U"は", U"が", U"で", U"へ", U"も"})
+            if (s.compare(j, p.size(), p) == 0) {
+                particle = p.size();
+                break;
+            }
+        if (particle == 0 || j + particle >= s.size())
+            continue;
+        const char32_t after = s[j + particle];
+        if (!IsJapanese(after) && after != U'、')
+            continue;
+        return "a word is missing before \"" +
+               std::string(line.substr(offsets[j], offsets[j + particle] - offsets[j])) + "\": " +
+               std::string(line.substr(offsets[i], offsets[std::min(s.size(), j + particle + 4)] - offsets[i]));
+    }
+    return {};
+}
+
+std::string MissingValueFault(std::string_view line)
+{
+    std::vector<std::size_t> offsets;
+    const std::u32string s = Folded(line, &offsets);
+    for (std::size_t e = 0; e < s.size(); ++e) {
+        if (s[e] != U'=')
+            continue;
+        std::size_t at = e + 1;
+        const auto blanks = [&] {
+            while (at < s.size() && s[at] == U' ')
+                ++at;
+        };
+        blanks();
+        if (at < s.size() && IsDash(s[at])) {
+            ++at;
+            blanks();
+        }
+        bool bracket = false;
+        if (at < s.size() && (s[at] == U'(' || s[at] == U'（')) {
+            bracket = true;
+            ++at;
+            blanks();
+        }
+        std::size_t unit = 0;
+        for (const std::u32string_view u : kUnits)
+            if (s.compare(at, u.size(), u) == 0) {
+                unit = u.size();
+                break;
+            }
+        if (unit == 0)
+            continue;
+        at += unit;
+        if (at < s.size() && (IsLatin(s[at]) || IsDigit(s[at]) ||
+                              std::u32string_view(U"/／・·×*＊+＋-－^").find(s[at]) != std::u32string_view::npos))
+            continue; // a longer name ("mmax", "m/s") or a symbol in a formula ("m・σs")
+        blanks();
+        if (bracket) {
+            if (at >= s.size() || (s[at] != U')' && s[at] != U'）'))
+                continue;
+            ++at;
+        }
+        // Nothing more of the statement: the line's end, the next column, the
+        // next caption.
+        std::size_t gap = at;
+        while (gap < s.size() && s[gap] == U' ')
+            ++gap;
+        if (gap < s.size() && gap - at < 2 && !IsJapanese(s[gap]) && s[gap] != U'、' && s[gap] != U'。')
+            continue;
+        std::size_t from = e;
+        while (from > 0 && s[from - 1] == U' ')
+            --from;
+        std::size_t name = from;
+        while (name > 0 && s[name - 1] != U' ')
+            --name;
+        return "no value before its unit: " + std::string(line.substr(offsets[name], offsets[at] - offsets[name]));
+    }
+    return {};
+}
+
+namespace {
+
 // A page number alone on its line: "3", "- 3 -", "3 / 9".
 bool IsPageNumber(const std::u32string& line)
 {
@@ -476,6 +593,166 @@ std::string TemplateField(std::string_view line)
 
 } // namespace
 
+namespace {
+
+// The lines of a page's text, numbered from 1, blanks at the ends trimmed.
+struct PageLine {
+    int number;
+    std::u32string folded; // Folded and trimmed
+    std::string text;      // as printed
+};
+
+std::vector<PageLine> LinesOf(const std::string& page)
+{
+    std::vector<PageLine> lines;
+    std::istringstream in(page);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        std::u32string folded = Trimmed(Folded(line));
+        if (!folded.empty())
+            lines.push_back({number, std::move(folded), line});
+    }
+    return lines;
+}
+
+// A verdict of a check: "OUT" or "NG" as a word of its own.
+bool SaysOut(const std::u32string& line)
+{
+    for (const std::u32string_view word : {U"OUT", U"NG", U"ＯＵＴ", U"ＮＧ"}) {
+        for (std::size_t at = line.find(word); at != std::u32string::npos; at = line.find(word, at + 1)) {
+            const std::size_t end = at + word.size();
+            const auto letter = [](char32_t c) { return IsLatin(c) || (c >= U'Ａ' && c <= U'ｚ'); };
+            if ((at == 0 || !letter(line[at - 1])) && (end == line.size() || !letter(line[end])))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A sentence saying the design (or a part of it) satisfies: "…を満足する",
+// "…は安全である", "…使用できる"; its denials excluded.
+bool SaysSatisfied(const std::u32string& line)
+{
+    for (const std::u32string_view no : {U"満足しない", U"満足できない", U"満足していない", U"満足しな", U"満たさない",
+                                         U"満たしていない", U"使用できない", U"安全でない", U"安全ではない"})
+        if (line.find(no) != std::u32string::npos)
+            return false;
+    for (const std::u32string_view yes : {U"満足する", U"満足して", U"満足でき", U"満足すること", U"を満たす",
+                                          U"満たしている", U"安全である", U"使用できる", U"問題ない", U"問題はない"})
+        if (line.find(yes) != std::u32string::npos)
+            return true;
+    return false;
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const std::size_t a = text.find_first_not_of(" \t\r");
+    const std::size_t b = text.find_last_not_of(" \t\r");
+    return a == std::string::npos ? std::string() : text.substr(a, b - a + 1);
+}
+
+std::vector<Fault> SummaryFaults(const std::string& name, const std::vector<std::string>& pages)
+{
+    // Where the document states its verdict as a whole: the summary page
+    // ("設計概要") and a chapter of conclusions ("まとめ", "結論") up to the
+    // next numbered heading.
+    struct At {
+        int page;
+        const PageLine* line;
+    };
+    std::vector<std::vector<PageLine>> lines;
+    for (const std::string& page : pages)
+        lines.push_back(LinesOf(page));
+    std::optional<At> out;
+    std::vector<At> satisfied;
+    for (std::size_t p = 0; p < lines.size(); ++p) {
+        const bool summaryPage = pages[p].find("設計概要") != std::string::npos;
+        bool conclusions = false;
+        for (const PageLine& l : lines[p]) {
+            if (const auto h = ParseHeading(l.text))
+                conclusions =
+                    h->title.find("まとめ") != std::string::npos || h->title.find("結論") != std::string::npos;
+            else if (l.folded == U"まとめ" || l.folded.ends_with(U"まとめ"))
+                conclusions = true;
+            if (!out && SaysOut(l.folded))
+                out = At{static_cast<int>(p) + 1, &l};
+            if ((summaryPage || conclusions) && SaysSatisfied(l.folded))
+                satisfied.push_back(At{static_cast<int>(p) + 1, &l});
+        }
+    }
+    std::vector<Fault> faults;
+    if (!out)
+        return faults;
+    for (const At& s : satisfied)
+        faults.push_back({name, s.page, s.line->number, s.line->text,
+                          "the summary says the design satisfies while a check is OUT: " + Trimmed(out->line->text)});
+    return faults;
+}
+
+std::vector<Fault> RepeatedHeadingFaults(const std::string& name, const std::vector<std::string>& pages)
+{
+    // The same heading where one page ends and the next begins, or at the
+    // top of both: a heading left at the foot of its page, or printed again
+    // over what follows it. Page numbers and the running header (a line at
+    // the top of most pages, a table's heading rows repeated on each page)
+    // are not the page's own lines.
+    std::vector<std::vector<PageLine>> lines;
+    for (const std::string& page : pages) {
+        std::vector<PageLine> own;
+        for (PageLine& l : LinesOf(page))
+            if (!IsPageNumber(l.folded))
+                own.push_back(std::move(l));
+        lines.push_back(std::move(own));
+    }
+    std::map<std::u32string, int> tops;
+    for (const auto& page : lines) {
+        std::set<std::u32string> seen;
+        for (std::size_t k = 0; k < page.size() && k < 6; ++k)
+            if (seen.insert(page[k].folded).second)
+                ++tops[page[k].folded];
+    }
+    const auto header = [&](const std::u32string& line) {
+        return lines.size() >= 3 && tops[line] * 5 >= static_cast<int>(lines.size()) * 4;
+    };
+    // The first line of a page that is its own, not the running header.
+    const auto first = [&](const std::vector<PageLine>& page) -> const PageLine* {
+        for (std::size_t k = 0; k < page.size() && k < 4; ++k)
+            if (!header(page[k].folded))
+                return &page[k];
+        return nullptr;
+    };
+    // A heading by its mark: a number ("１．２"), a square or a bracket.
+    const auto marked = [](const PageLine& l) {
+        return ParseHeading(l.text).has_value() ||
+               std::u32string_view(U"■□◆◇●○【").find(l.folded.front()) != std::u32string_view::npos;
+    };
+    // Or a line alone that reads as a title: words, no value, no columns.
+    const auto headingLike = [&](const PageLine& l) {
+        return marked(l) ||
+               (l.folded.size() >= 3 && l.folded.size() <= 40 && l.folded.find(U'=') == std::u32string::npos &&
+                std::none_of(l.folded.begin(), l.folded.end(), [](char32_t c) { return IsDigit(c); }) &&
+                StartsATitle(l.folded.front()) && l.folded.find(U"  ") == std::u32string::npos);
+    };
+    std::vector<Fault> faults;
+    for (std::size_t p = 0; p + 1 < lines.size(); ++p) {
+        const PageLine* next = first(lines[p + 1]);
+        if (next == nullptr || !headingLike(*next))
+            continue;
+        const PageLine* foot = lines[p].empty() ? nullptr : &lines[p].back();
+        const PageLine* top = first(lines[p]);
+        const bool atFoot = foot != nullptr && foot->folded == next->folded && foot != top;
+        const bool atTop = top != nullptr && top->folded == next->folded && marked(*next);
+        if (atFoot || atTop)
+            faults.push_back({name, static_cast<int>(p) + 2, next->number, next->text,
+                              std::string(atFoot ? "the heading at the foot of the page before is printed again"
+                                                 : "the heading at the top of the page before is printed again")});
+    }
+    return faults;
+}
+
+} // namespace
+
 std::vector<Fault> CheckPages(const fs::path& file, const std::vector<std::string>& pages, const CheckOptions& options)
 {
     std::vector<Fault> faults;
@@ -507,6 +784,10 @@ std::vector<Fault> CheckPages(const fs::path& file, const std::vector<std::strin
                 content = true;
             if (const std::string field = TemplateField(line); !field.empty())
                 faults.push_back({name, page, number, line, "template field " + field});
+            if (std::string why = MissingWordFault(line); !why.empty())
+                faults.push_back({name, page, number, line, std::move(why)});
+            if (std::string why = MissingValueFault(line); !why.empty())
+                faults.push_back({name, page, number, line, std::move(why)});
             if (options.units && !continued[k])
                 if (std::string why = UnitFault(line); !why.empty()) {
                     // A formula whose result the page sets below, on lines
@@ -548,12 +829,80 @@ std::vector<Fault> CheckPages(const fs::path& file, const std::vector<std::strin
             previous.reset();
         }
     }
+    for (Fault& f : SummaryFaults(name, pages))
+        faults.push_back(std::move(f));
+    for (Fault& f : RepeatedHeadingFaults(name, pages))
+        faults.push_back(std::move(f));
+    std::stable_sort(faults.begin(), faults.end(), [](const Fault& a, const Fault& b) {
+        return std::tie(a.page, a.line) < std::tie(b.page, b.line);
+    });
+    return faults;
+}
+
+std::vector<Fault> CheckLooks(const fs::path& file, const std::vector<std::string>& pages,
+                              const std::vector<PageLook>& looks)
+{
+    const std::string folder = file.parent_path().filename().string();
+    const std::string name = (folder.empty() ? "" : folder + "/") + file.filename().string();
+    // Whether a page opens a chapter: a heading of one number, or the summary
+    // or title a report opens with, among its first lines (under its running
+    // header).
+    const auto opensAChapter = [](const std::string& page) {
+        int seen = 0;
+        for (const PageLine& l : LinesOf(page)) {
+            if (IsPageNumber(l.folded))
+                continue;
+            if (const auto h = ParseHeading(l.text); h && h->number.size() == 1)
+                return true;
+            if (l.text.find("設計概要") != std::string::npos || l.text.find("報告書") != std::string::npos ||
+                l.text.find("計算書") != std::string::npos)
+                return true;
+            if (++seen == 4)
+                break;
+        }
+        return false;
+    };
+    std::vector<Fault> faults;
+    for (std::size_t p = 0; p < looks.size(); ++p) {
+        const int page = static_cast<int>(p) + 1;
+        const PageLook& look = looks[p];
+        const auto percent = [](double share) { return std::to_string(static_cast<int>(share * 100 + 0.5)) + " %"; };
+        const bool last = p + 1 >= looks.size() || p + 1 >= pages.size();
+        if (look.writtenShare < 0.2 && !last && !opensAChapter(pages[p + 1]))
+            faults.push_back({name, page, 0, "written on " + percent(look.writtenShare) + " of its height",
+                              "the page is mostly empty while its chapter goes on over the page"});
+        if (look.largestEmptyBlock > 0.15)
+            faults.push_back({name, page, 0, "an empty block of " + percent(look.largestEmptyBlock) + " of its height",
+                              "an empty block inside the page (a figure or text missing, or the flow broken)"});
+        for (int k = 0; k < look.picturesWithoutDrawing; ++k)
+            faults.push_back({name, page, 0, {}, "a picture without a drawing in it (a stand-in for the figure)"});
+    }
     return faults;
 }
 
 std::vector<Fault> CheckPdf(const fs::path& pdf, const CheckOptions& options)
 {
-    return CheckPages(pdf, PageTexts(pdf), options);
+    const std::vector<std::string> texts = PageTexts(pdf);
+    std::vector<Fault> faults = CheckPages(pdf, texts, options);
+    if (!options.looks || texts.empty())
+        return faults;
+    // 30 dots to the inch tells a written row from an empty one; the pages
+    // kept for a person are sharper.
+    constexpr double kDpi = 30;
+    const std::vector<Raster> rasters = PageRasters(pdf, kDpi);
+    const std::vector<std::vector<Raster>> pictures = PagePictures(pdf, static_cast<int>(rasters.size()));
+    std::vector<PageLook> looks;
+    for (std::size_t p = 0; p < rasters.size(); ++p) {
+        PageLook look{WrittenShare(rasters[p], kDpi), LargestEmptyBlock(rasters[p]), 0};
+        for (const Raster& picture : pictures[p])
+            look.picturesWithoutDrawing += HoldsADrawing(picture) ? 0 : 1;
+        looks.push_back(look);
+    }
+    for (Fault& f : CheckLooks(pdf, texts, looks))
+        faults.push_back(std::move(f));
+    std::stable_sort(faults.begin(), faults.end(), [](const Fault& a, const Fault& b) { return a.page < b.page; });
+    KeepPagePictures(pdf, pdf.parent_path() / "pages", 60);
+    return faults;
 }
 
 std::string Describe(const std::vector<Fault>& faults)
@@ -622,6 +971,26 @@ FaultsLeftCheck CheckAgainstFaultsLeft(const std::filesystem::path& pdf, const s
     }
     check.gone.assign(expected.begin(), expected.end());
     return check;
+}
+
+std::string FaultsLeftFailure(const fs::path& pdf, const fs::path& list, const CheckOptions& options)
+{
+    // Each list is read once a program, however many files it answers for.
+    static std::mutex mutex;
+    static std::map<fs::path, std::multiset<std::string>> lists;
+    std::multiset<std::string> left;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        auto it = lists.find(list);
+        if (it == lists.end())
+            it = lists.emplace(list, ReadFaultsLeft(list)).first;
+        left = it->second;
+    }
+    const FaultsLeftCheck check = CheckAgainstFaultsLeft(pdf, left, options);
+    std::string out = Describe(check.fresh);
+    for (const std::string& gone : check.gone)
+        out += "no longer on the pages (take it off " + list.filename().string() + "): " + gone + "\n";
+    return out;
 }
 
 } // namespace tarvek::test_support::gallery

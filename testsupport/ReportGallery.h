@@ -8,8 +8,14 @@
 //
 // The checks, on every page: no template field ("#Td#"), no empty page,
 // headings numbered in sequence without a gap or a repeat, every Td and
-// every stress (σ, τ) value followed by its unit. Each fault names the
-// file, the page and the line.
+// every stress (σ, τ) value followed by its unit, no word missing before a
+// particle, no value that is a unit alone, no heading printed again at the
+// top of the next page; over the document, no summary that says the design
+// satisfies while a check is OUT; as the page looks (its pixels), no page
+// mostly empty in the middle of a chapter, no empty block inside a page, no
+// picture without a drawing in it. Each fault names the file, the page and
+// the line. Every page of a checked PDF is also kept as a picture
+// ("<folder>/pages/<name>-<page>.png") for a person to leaf through.
 
 #include <filesystem>
 #include <optional>
@@ -52,6 +58,14 @@ std::string SequenceFault(const std::optional<Heading>& previous, const Heading&
 // empty when every such value has one.
 std::string UnitFault(std::string_view line);
 
+// Why `line` goes on with a particle after blanks where a word is missing
+// ("本計算は、のり枠         をアンカー位置で", "平板ブロック は、"), or empty.
+std::string MissingWordFault(std::string_view line);
+
+// Why `line` gives a value that is a unit alone ("As' ＝ (mm²)", "dA ＝ mm")
+// or a dash with a unit ("τb ＝ － N/mm²"), or empty.
+std::string MissingValueFault(std::string_view line);
+
 struct Fault {
     std::string file;
     int page = 0; // 1-based
@@ -63,6 +77,7 @@ struct Fault {
 struct CheckOptions {
     bool headings = true; // documents without numbered headings (a table alone) say false
     bool units = true;
+    bool looks = true; // the checks of the pages' pixels (CheckPdf)
 };
 
 // Every fault of the pages of `file` (the texts of PageTexts). The summary
@@ -73,7 +88,25 @@ struct CheckOptions {
 std::vector<Fault> CheckPages(const std::filesystem::path& file, const std::vector<std::string>& pages,
                               const CheckOptions& options = {});
 
-// Every fault of the pages of `pdf`.
+// What a page looks like, from its pixels (GalleryRaster.h).
+struct PageLook {
+    double writtenShare = 1;      // share of its height that holds something
+    double largestEmptyBlock = 0; // tallest empty band inside its body, share of its height
+    int picturesWithoutDrawing = 0;
+};
+
+// The faults of how the pages of `file` look: a page written on less than a
+// fifth of its height while its chapter goes on over the page (the next page
+// does not open with a chapter's heading), an empty block of more than 15 %
+// of a page's height between what is written on it (the place of a missing
+// figure or a page break left in the flow), a picture that holds no drawing
+// (a grey box or a gradient standing where the figure belongs). `pages` are
+// the texts, `looks` the same pages as they look.
+std::vector<Fault> CheckLooks(const std::filesystem::path& file, const std::vector<std::string>& pages,
+                              const std::vector<PageLook>& looks);
+
+// Every fault of the pages of `pdf`, by their text and by their look; the
+// pages are kept as pictures beside it.
 std::vector<Fault> CheckPdf(const std::filesystem::path& pdf, const CheckOptions& options = {});
 
 // The faults, one a line, for a test's failure message.
@@ -98,5 +131,12 @@ struct FaultsLeftCheck {
 };
 FaultsLeftCheck CheckAgainstFaultsLeft(const std::filesystem::path& pdf, const std::multiset<std::string>& left,
                                        const CheckOptions& options = {});
+
+// What a gallery test reports for `pdf` against the faults-left list file
+// `list`: each fault found that the list does not name, and each listed
+// fault the pages no longer show (take it off the list); empty when the
+// pages show the listed faults and no other.
+std::string FaultsLeftFailure(const std::filesystem::path& pdf, const std::filesystem::path& list,
+                              const CheckOptions& options = {});
 
 } // namespace tarvek::test_support::gallery

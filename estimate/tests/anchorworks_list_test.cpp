@@ -496,7 +496,7 @@ protected:
             products.push_back({code, "product", "product"});
         info.usrAnc.assign(std::move(products));
         std::vector<typPRICE_ITEM> items;
-        for (const auto& [code, parts] : {std::pair<std::int16_t, int>{1, 12}, {4, 24}, {89, 18}})
+        for (const auto& [code, parts] : {std::pair<std::int16_t, int>{1, 12}, {4, 24}, {5, 17}, {89, 18}})
             for (int k = 1; k <= parts; ++k)
                 items.push_back({code, static_cast<std::int16_t>(k), "c", "part " + std::to_string(k), "個"});
         info.usrItem.assign(std::move(items));
@@ -586,6 +586,22 @@ TEST_F(QuantityListFixture, TheDiameterAndTubeTypeComeFromTheLastRow)
     const auto none = Make({});
     EXPECT_EQ(none->Count(), 0);
     EXPECT_EQ(none->Fai, 0);
+}
+
+// The SSL family's quantities are rounded as every product's: the plate of
+// 250 x 250 x 19 mm weighs 9.321875 kg, listed as 9.322, so that a total of
+// anchors is the listed quantity times their count.
+TEST_F(QuantityListFixture, TheSslAnchorsQuantitiesAreRoundedToThreeDecimalsToo)
+{
+    typCOND_ANC row = AnchorRow(5, 1, 2);
+    row.sglPlateL = 0.25f;
+    row.sglPlateThick = 0.019f;
+    const auto list = Make({row});
+    ASSERT_EQ(list->Item(1)->Count(), 17);
+    const auto& plate = *list->Item(1)->Item(11);
+    EXPECT_EQ(plate.Kikaku, "□250×t19");
+    EXPECT_EQ(plate.Suryou, 9.322f);
+    EXPECT_EQ(list->Item(1)->Item(12)->Suryou, kPartNotUsed); // no extension kit: stays -1.0
 }
 
 TEST_F(QuantityListFixture, TheQsaAnchorListsItsWholeTable)

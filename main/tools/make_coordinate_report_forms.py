@@ -54,6 +54,12 @@ TABLES = [
 
 HEADER_TEXT = "座　標　一　覧　表"
 STRATA_TITLE = "地層名一覧"
+# What the shape names of the slip surface and the anchorage ground say (the
+# part of the line from the point on), beside the title of their tables.
+SHAPE_LEGEND = ("形状：直線＝次の点まで直線、円E＝3点を通る円弧、円A＝点→接線の円弧、円B＝接線→点の円弧、"
+                "円C・円D＝接線→接線の円弧")
+LEGEND_LEFT = 2600  # after the longest title, "地層線⑳"
+LEGEND_SIZE = 80
 
 
 def columns(group, groups):
@@ -90,8 +96,11 @@ def grid_lines(cols, top, bottom, outer=15, inner=5):
 def title_part(name, cols, titled):
     out = [f'  <page number="{len(PARTS) + 1}" name="{name}">']
     if titled:
-        out.append(f'    <field name="ZahyouTitle" {box(LEFT, 0, LEFT + 12000, LINE)} font="{GOTHIC}" size="100" '
+        out.append(f'    <field name="ZahyouTitle" {box(LEFT, 0, LEFT + LEGEND_LEFT, LINE)} font="{GOTHIC}" size="100" '
                    f'style="bold" align="left"/>')
+        if any(c[3] == "Keijyou" for c in cols):
+            out.append(f'    <text {box(LEFT + LEGEND_LEFT, 0, LEFT + TABLE_WIDTH, LINE)} font="{MINCHO}" '
+                       f'size="{LEGEND_SIZE}" align="left">{escape(SHAPE_LEGEND)}</text>')
     else:
         out.append(f'    <text {box(LEFT, 0, LEFT + 12000, LINE)} font="{GOTHIC}" size="100" style="bold">'
                    f'{escape(STRATA_TITLE)}</text>')
@@ -180,9 +189,11 @@ def table_open(cols):
 
 
 def title_template(stem, cols, titled):
-    text = "#ZahyouTitle#" if titled else STRATA_TITLE
+    text = escape("#ZahyouTitle#" if titled else STRATA_TITLE)
+    if titled and any(c[3] == "Keijyou" for c in cols):
+        text += f'<r font="mincho" bold="0" size="{LEGEND_SIZE / 10:g}">　　{escape(SHAPE_LEGEND)}</r>'
     body = [f'  <p font="gothic" bold="1" size="10" indent="{INDENT}" line="{points(LINE)}" before="0" after="0">'
-            f"{escape(text)}</p>",
+            f"{text}</p>",
             table_open(cols),
             f'    <row height="{mm(2 * LINE)}" exact="1">'
             + "".join(f'<c align="center" valign="center">{escape(head)}</c>' for _x1, _x2, head, *_ in cols)

@@ -33,7 +33,8 @@ from xml.sax.saxutils import escape
 
 MINCHO = "ＭＳ 明朝"
 GOTHIC = "ＭＳ ゴシック"
-PAD = 50
+# A field keeps 1 mm from the rules of its cell.
+PAD = 100
 ROW = 800  # the builder's step between rows
 ROWS = 31  # rows on a page
 TITLE_STEP = 1400  # the builder's step from the title block to the first row
@@ -44,6 +45,8 @@ ITEM_BYTES, SPEC_BYTES, REMARK_BYTES = 20, 62, 10
 # The quantities the lists print ("12345.678", "1,234.56"), at most this long.
 QUANTITY_BYTES = 10
 SLOTS = 14
+# What the longest item of the lists leaves free in its column (3 mm).
+ITEM_SPARE = 300
 
 
 def fits(nbytes, size, width):
@@ -125,11 +128,12 @@ class Table:
             if not fits(nbytes, size, width(key)):
                 raise SystemExit(f"{self.name}: {nbytes} bytes at {size} do not fit column {key} ({width(key)})")
         # "ロス率    K=100.0", the widest loss-rate remark as printed, on one line of the
-        # two; "アンカー鋼材加工・組立、挿入" (28 bytes) on one line of Syubetu2.
+        # two; "アンカー鋼材加工・組立、挿入" (28 bytes) on one line of Syubetu2 with
+        # room to spare, so that it does not run from one rule of its cell to the other.
         if not fits(17, s["Bikou2"], width("memo")):
             raise SystemExit(f"{self.name}: the loss-rate remark does not fit a line of Bikou2")
-        if not fits(28, s["Syubetu2"], width("item")):
-            raise SystemExit(f"{self.name}: the steel item does not fit a line of Syubetu2")
+        if not fits(28, s["Syubetu2"], width("item") - ITEM_SPARE):
+            raise SystemExit(f"{self.name}: the steel item does not fit a line of Syubetu2 with room to spare")
 
     def verticals(self, out, top, bottom, keys_thin=()):
         xs = [self.spans[key][0] for key, _ in self.columns] + [self.right]
@@ -159,13 +163,13 @@ class Table:
 
 
 # ---------------------------------------------------------------------------
-# The quantity calculation sheet: A4 portrait, x 1000 to 20000.
+# The quantity calculation sheet: A4 portrait, x 800 to 20200.
 
-SHEET = Table("SuuryouRow", "A4", "portrait", 1000,
-              [("item", 4200), ("spec", 9400), ("unit", 900), ("qty", 1900), ("memo", 2600)],
-              {"Syubetu1": 105, "Syubetu2": 80, "Saibetu1": 85, "Saibetu2": 80, "Tani": 105, "Suuryou": 100,
+SHEET = Table("SuuryouRow", "A4", "portrait", 800,
+              [("item", 4700), ("spec", 8950), ("unit", 1000), ("qty", 2000), ("memo", 2750)],
+              {"Syubetu1": 105, "Syubetu2": 85, "Saibetu1": 80, "Saibetu2": 75, "Tani": 105, "Suuryou": 100,
                "Bikou1": 105, "Bikou2": 80})
-assert SHEET.right == 20000
+assert SHEET.right == 20200
 
 CAPTIONS = {"item": "種　　別", "spec": "細　別　・　規　格", "unit": "単位", "qty": "数　　量", "memo": "備　　考"}
 HEAD_TOP = 800  # the column headings of the sheet, 800 to 1400 of the title block
@@ -208,16 +212,16 @@ def closing_line(t):
 
 
 # ---------------------------------------------------------------------------
-# The quantity list: A3 landscape, x 1000 to 41000; slots 1 to 14 between
+# The quantity list: A3 landscape, x 800 to 41200; slots 1 to 14 between
 # the unit and the remark, the total of the last block in slot 14.
 
 SLOT_WIDTH = 1650
-LIST = Table("SuuryouIchiranRow", "A3", "landscape", 1000,
-             [("item", 4200), ("spec", 9200), ("unit", 900)] + [(f"q{j}", SLOT_WIDTH) for j in range(1, SLOTS + 1)]
-             + [("memo", 2600)],
-             {"Syubetu1": 105, "Syubetu2": 80, "Saibetu1": 80, "Saibetu2": 75, "Tani": 105, "Suuryou": 85,
+LIST = Table("SuuryouIchiranRow", "A3", "landscape", 800,
+             [("item", 4700), ("spec", 8950), ("unit", 1000)] + [(f"q{j}", SLOT_WIDTH) for j in range(1, SLOTS + 1)]
+             + [("memo", 2650)],
+             {"Syubetu1": 105, "Syubetu2": 85, "Saibetu1": 80, "Saibetu2": 75, "Tani": 105, "Suuryou": 80,
               "Bikou1": 105, "Bikou2": 80})
-assert LIST.right == 41000
+assert LIST.right == 41200
 LIST_HEAD_TOP = 500  # the headings of the list, 500 to 1400 of the title block
 SLOT_LINE = 300  # No., length and count, one line each
 SLOT_KEYS = [f"q{j}" for j in range(1, SLOTS + 1)]

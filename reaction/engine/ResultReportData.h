@@ -163,6 +163,8 @@ struct ResultReportData {
     std::array<double, 3> rdMmax{}, rdSmax{}, rdTekkinHi{};
     double rdSiji = 0, rdQ = 0, rdSekimen = 0;
     double rdXm = 0;
+    // How rdXm was chosen: 0 given, 1 b/2, 2 b/2 + h/2 (Type_MmaxSyousa).
+    int rdXmRule = 0;
     std::array<double, 3> rdXs{};
     std::array<double, 3> rdMmaxc{}, rdMmaxa{}, rdSmaxc{}, rdSmaxa{}, rdAs1{}, rdAs2{};
     std::array<double, 3> rdMmaxHoseiMae{}, rdMmaxHoseichiHari{}, rdMmaxHoseichi10{}, rdMmaxHoseichi{};

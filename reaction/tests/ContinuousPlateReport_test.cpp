@@ -168,6 +168,7 @@ TEST(PlateBearingPage, CountsTheAnchorsAndComparesWithTheBearing)
     PageRun r;
     r.data.rdHonsuu1 = 3;
     r.data.rdSpanCount1 = 2;
+    r.data.rdSpanCount2 = 3;
     r.data.rdQ = 7.2;
     r.data.rdSiji = 7.0;
     r.data.rdHoseiCode = 2;
@@ -175,6 +176,8 @@ TEST(PlateBearingPage, CountsTheAnchorsAndComparesWithTheBearing)
     basRen::WriteBearingCheck(r.run);
     EXPECT_EQ(r.log.front(), "start F/R131_2.jfm ");
     EXPECT_TRUE(Has(r.log, "num 本数=3 [#0]"));
+    // The anchors across: the area is the plate's over both counts.
+    EXPECT_TRUE(Has(r.log, "num 本数2=4 [#0]"));
     EXPECT_TRUE(Has(r.log, "text Td名=Td'"));
     EXPECT_TRUE(Has(r.log, "unit Td=18.5 [##0.00|###0.0]"));
     EXPECT_TRUE(Has(r.log, "text 比較1=＞"));
@@ -265,8 +268,13 @@ const WholeCase kWhole[] = {
       "30.0", "≦", "OK", "420"},
      // In the units of the case: Td = 20 tf, q = 7.2 -> "7" tf/m2, qa 30.
      {"アンカー１本あたりの荷重を負担する仮想梁長で均等配分する。",
-      "縦方向のアンカー本数　n ＝（スパン数 ＋ １） ＝ 3 本", "接地面積　A ＝ 2.78 m2",
-      "設計アンカー力　Td ＝ 20.0 (tf/本)", "q ＝ Td ／A ＝ 7 (tf/m2) ≦ qa ＝ 30 　 OK"}},
+      // The area is worked from the plate's lengths and both anchor counts,
+      // qa with its unit (the page printed "A ＝ 2.78 m2" alone under
+      // "仮想梁長 ℓ1 ＝ 5.00 m", and "qa ＝ 30" bare).
+      "板の全長（スパン長 × スパン数 ＋ 張出し長）　L1 ＝ 5.00 m　L2 ＝ 5.00 m",
+      "アンカー本数（スパン数 ＋ １）　縦方向 n1 ＝ 3 本　横方向 n2 ＝ 3 本",
+      "A ＝ L1 × L2 ／（n1 × n2） ＝ 5.00 × 5.00 ／（ 3 × 3 ） ＝ 2.78 m2", "設計アンカー力　Td ＝ 20.0 (tf/本)",
+      "q ＝ Td ／A ＝ 7 (tf/m2) ≦ qa ＝ 30 (tf/m2)… OK"}},
     {"SiReport",
      true,
      1,
@@ -274,7 +282,8 @@ const WholeCase kWhole[] = {
      // The test driver writes the gravitational picture last, so SI numbers
      // are read in the Word document.
      {"連続板の設計計算報告書", "3", "2.78", "≦", "OK", "420"},
-     {"縦方向のアンカー本数　n ＝（スパン数 ＋ １） ＝ 3 本", "q ＝ Td ／A ＝ 72 (kN/m2) ≦ qa ＝ 300 　 OK"}},
+     {"アンカー本数（スパン数 ＋ １）　縦方向 n1 ＝ 3 本　横方向 n2 ＝ 3 本",
+      "q ＝ Td ／A ＝ 72 (kN/m2) ≦ qa ＝ 300 (kN/m2)… OK"}},
     {"GravitationalList", false, 2, false, {"連続板の設計計算一覧表", "420"}, {}},
     {"SiList", true, 2, false, {"連続板の設計計算一覧表", "420"}, {}},
     // On the elastic floor the summary sheet carries K and E twice: on the

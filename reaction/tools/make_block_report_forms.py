@@ -26,17 +26,20 @@ from report_forms_common import FO, Img, Page, S, U, WO, heading
 # Word spells these with the ASCII apostrophe.
 WORD_NAMES = {"d’": "d'", "Td’": "Td'"}
 TEXT_FIELDS = {"ブロック", "負担1", "許容応力度", "Td名", "比較1", "OK1", "節", "節_1", "節_2", "節_3", "仮想梁幅",
-               "Setu", "作用荷重", "LsoeA", "モーメント", "up_shiki1", "up_shiki2", "章題", "節題"}
+               "Setu", "作用荷重", "LsoeA", "モーメント", "up_shiki1", "up_shiki2", "章題", "節題", "xm式"}
 WIDTH = {"ブロック": 12, "負担1": 72, "許容応力度": 30, "Td名": 4, "比較1": 2, "OK1": 4, "節": 2, "節_1": 40,
          "節_2": 30, "節_3": 30, "仮想梁幅": 90, "Setu": 70, "作用荷重": 30, "LsoeA": 4, "モーメント": 40,
-         "up_shiki1": 16, "up_shiki2": 30}
+         "up_shiki1": 16, "up_shiki2": 30, "xm式": 16}
 LINES = {"負担1": 2, "仮想梁幅": 2}
+# The body's name opens a sentence: what follows stands against it. Its
+# field is as wide as the name ("平板ブロック", "十字ブロック").
+TIGHT = {"ブロック"}
 
 
 def F(name, k="one", word=None):
     """A field: `k` how Word fills it ("one" once, "all" every numbered copy)."""
     return forms.F(name, word if word is not None else WORD_NAMES.get(name, name), k, WIDTH.get(name),
-                   name in TEXT_FIELDS, lines=LINES.get(name, 1))
+                   name in TEXT_FIELDS, lines=LINES.get(name, 1), tight=name in TIGHT)
 
 
 def A(name, word=None):
@@ -112,6 +115,9 @@ H111 = Page("H111", "", [
     FO(heading("１．２　荷重の負担")),
     WO(heading("１．１．１　荷重の負担")),
     [F("負担1")],
+    # The virtual beams the sentence speaks of, down to where the safety
+    # statement is stacked (11500 on the sheet, 800 below the form's top).
+    Img("荷重図", "荷重図", 5600),
 ])
 
 
@@ -244,7 +250,10 @@ def max_forces1(n):
         ["　", ELL, WL, A("LsoeA"), "＝", A(l), "m　　w1 ＝", A("w1"), "　w2 ＝", A("w2"), *UN("（tf／m）", "(kN/m)")],
     ]
     if at_xm:
-        lines.append(["曲げモーメントは、支圧板端（xm ＝", A("xm"), "m）の位置で求める。"])
+        # xm is the check position the case sets (given, b/2 or b/2 + h/2 of
+        # the virtual beam), measured from the anchor like xs; it is not the
+        # bearing plate's edge.
+        lines.append(["曲げモーメントは、支点から xm ＝", F("xm式"), A("xm"), "m の位置で求める。"])
         lines.append(["　Mmax ＝ " + w + "・(", ELL, WL, A("LsoeA"), "－ xm)", S("2"), "／2 ＝", F("MmaxA"), *UN(*KNM)])
     else:
         lines.append(["曲げモーメントは、アンカー位置（xm ＝", A("xm"), "m）で求める。"])
@@ -273,7 +282,10 @@ def max_forces2(n):
         ["　", ELL, WL, A("LsoeA"), "＝", A("l2a"), "m　　w2 ＝", A("w2"), *UN("（tf／m）", "(kN/m)")],
     ]
     if at_xm:
-        lines.append(["曲げモーメントは、支圧板端（xm ＝", A("xm"), "m）の位置で求める。"])
+        # xm is the check position the case sets (given, b/2 or b/2 + h/2 of
+        # the virtual beam), measured from the anchor like xs; it is not the
+        # bearing plate's edge.
+        lines.append(["曲げモーメントは、支点から xm ＝", F("xm式"), A("xm"), "m の位置で求める。"])
         lines.append(["　Mmax ＝ w2・(", ELL, WL, A("LsoeA"), "－ xm)", S("2"), "／2 ＝", F("MmaxA"), *UN(*KNM)])
     else:
         lines.append(["曲げモーメントは、アンカー位置（xm ＝", A("xm"), "m）で求める。"])
@@ -304,11 +316,13 @@ H181 = Page("H181", "", [
     # In the lengths the stress is worked in: cm in gravitational units.
     ["　up ＝", F("up_shiki1"), "＝", F("up_shiki2"), "＝", F("up_1"), *UN("cm", "mm")],
     ["押し抜きせん断応力度"],
+    # The force in kgf or N (×10³ from tf or kN), the lengths in cm or mm:
+    # the quotient is the stress in its unit.
     ["　τp ＝", A("Td名"), "／(up・d)"],
-    ["　　＝", A("Td"), *UN("（tf／本）", "(kN/本)"), "／(", F("up_2"), "×", F("dcm_1"), ")"],
+    ["　　＝", A("Td"), "×10", S("3"), WO("("), WO(A("単位断面力字")), WO(")"), FO(U("（kgf）", "(N)")), "／(",
+     F("up_2"), "×", F("dcm_1"), ")"],
     ["　　＝", F("τp")] + STRESS + [F("比較1"), "τpa ＝", F("τpa")] + STRESS + ["…", F("OK1")],
-    [FO("（長さは"), FO(U("（cm）", "(mm)")), FO("で計算する）")],
-    [FO("　単位"), FO(U("cm", "mm"))],
+    [FO("（力は"), FO(U("（kgf）", "(N)")), FO("、長さは"), FO(U("（cm）", "(mm)")), FO("で計算する）")],
 ])
 
 

@@ -110,6 +110,10 @@ def load_sharing(name, single):
     else:
         lines += [[T(f"荷重負担{i}", 78)] for i in range(1, 5)]
         lines.append(["仮想梁の長さ", *ELL, "はアンカー間隔とする。"])
+    # The anchors, the virtual beam length and the beam model, down to where
+    # the safety statement is stacked (12000 or 13000, 19000 on the sheet,
+    # 800 below the form's top).
+    lines.append(forms.Img("荷重図", "荷重図", 12000 if single else 5000))
     return forms.Page(name, "", lines)
 
 
@@ -140,17 +144,33 @@ def design_loads(name, corrected, double_bars):
     return forms.Page(name, "", lines)
 
 
-def bearing(name):
+def bearing(name, beams):
+    # The plate's area per anchor: on the beam model the whole plate shared
+    # by its anchors, on the elastic floor the lengths one anchor bears.
     lines = [
         H("３．地盤の支持力の照査"),
-        ["許容支持力度　qa ＝", N("qa", k="all"), *UN("（tf／m", "(kN/m"), "2)"],
-        [T("Td名", 4, k="all"), " ＝", N("Td"), *TF],
-        ["仮想梁長　", *ELL, "1 ＝", N("l1", 6, k="all"), "m　", *ELL, "2 ＝", N("l2", 6, k="all"), "m"],
-        ["縦方向のアンカー本数　n ＝（スパン数 ＋ １） ＝", N("本数", 4), "本"],
-        ["接地面積　A ＝", N("A", k="all"), "m2"],
-        ["q ＝", T("Td名", 4, k="all"), "／A ＝", N("q"), *UN("（tf／m", "(kN/m"), "2)",
-         T("比較1", 2), "qa ＝", N("qa", k="all"), "　", T("OK1", 4)],
+        ["許容支持力度　qa ＝", N("qa", k="all"), *UN("（tf／m", "(kN/m"), forms.S("2"), ")"],
+        [T("Td名", 4, k="all"), " ＝", N("Td"), *UN("（tf／本）", "(kN/本)")],
     ]
+    if beams:
+        lines += [
+            ["板の全長（スパン長 × スパン数 ＋ 張出し長）　L1 ＝", N("l1", 6, k="all"), "m　L2 ＝",
+             N("l2", 6, k="all"), "m"],
+            ["アンカー本数（スパン数 ＋ １）　縦方向 n1 ＝", N("本数", 4, k="all"), "本　横方向 n2 ＝", N("本数2", 4, k="all"), "本"],
+            ["アンカー１本あたりの接地面積"],
+            ["　A ＝ L1 × L2 ／（n1 × n2） ＝", N("l1", 6, k="all"), "×", N("l2", 6, k="all"), "／（",
+             N("本数", 4, k="all"), "×", N("本数2", 4, k="all"), "） ＝", N("A", k="all"), "m", forms.S("2")],
+        ]
+    else:
+        lines += [
+            ["アンカー１本が負担する長さ（張出し長の和）　L1 ＝", N("l1", 6, k="all"), "m　L2 ＝",
+             N("l2", 6, k="all"), "m"],
+            ["接地面積　A ＝ L1 × L2 ＝", N("l1", 6, k="all"), "×", N("l2", 6, k="all"), "＝", N("A", k="all"), "m",
+             forms.S("2")],
+        ]
+    lines.append(["q ＝", T("Td名", 4, k="all"), "／A ＝", N("q"), *UN("（tf／m", "(kN/m"), forms.S("2"), ")",
+                  T("比較1", 2), "qa ＝", N("qa", k="all"), *UN("（tf／m", "(kN/m"), forms.S("2"), ")", "…",
+                  T("OK1", 4)])
     return forms.Page(name, "", lines)
 
 
@@ -161,7 +181,7 @@ def pages():
         load_sharing("R111_0", False), load_sharing("R111_1", True),
         design_loads("R121_1", True, False), design_loads("R121_3", True, True),
         design_loads("R121_5", False, False), design_loads("R121_7", False, True),
-        bearing("R131_2"), bearing("R131_4"),
+        bearing("R131_2", True), bearing("R131_4", False),
     ]
 
 

@@ -44,8 +44,10 @@ FIELD_BYTES = 12
 class F:
     superscript = False
 
-    def __init__(self, name, w=None, k="one", width=None, text=False, size=SIZE, lines=1):
+    def __init__(self, name, w=None, k="one", width=None, text=False, size=SIZE, lines=1, tight=False):
         self.name = name
+        # A word the sentence goes on from without a blank ("平板ブロックは").
+        self.tight = tight
         # A long text wraps over `lines` rows of the page form's field.
         self.lines = lines
         self.size = size
@@ -236,7 +238,7 @@ def form_lines(page, title, lines, start):
                            f'font="{MINCHO}" size="{item.size}" align="{align}"{wrap}/>')
                 # A blank after the field, none before its exponent nor
                 # before the point of a number ("４．").
-                x += w if isinstance(following, S) or point_follows(following) else w + 100
+                x += w if isinstance(following, S) or point_follows(following) or item.tight else w + 100
             else:
                 out.append(f'    <field name="{escape(field_name(item.key))}" {box(x, y, x + w, y + row)} '
                            f'font="{MINCHO}" size="{SIZE}" align="left"/>')
@@ -315,7 +317,7 @@ def template_lines(page):
             elif isinstance(item, F) and item.superscript:
                 parts.append(f'<r sup="1">{escape(placeholder(item))}</r>')
             elif isinstance(item, F):
-                parts.append(" " + escape(placeholder(item)) + " ")
+                parts.append(" " + escape(placeholder(item)) + ("" if item.tight else " "))
             elif isinstance(item, U):
                 parts.append(word_unit(item, placeholder))
         if parts:

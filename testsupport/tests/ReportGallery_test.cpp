@@ -5,6 +5,8 @@
 
 #include "testsupport/ReportGallery.h"
 
+#include "testsupport/GalleryRaster.h"
+
 #include "testsupport/ScopedEnvironment.h"
 #include "testsupport/ScratchDir.h"
 
@@ -228,6 +230,210 @@ TEST(ReportGallery, TheNumberingStartsAgainAfterTheSummaryPage)
     EXPECT_EQ(Describe(faults), "report.pdf page 1 line 3: heading 3 does not follow 1\n    | ３．許容応力度\n"
                                 "report.pdf page 2 line 2: heading 1 repeats\n    | １．設計条件\n"
                                 "report.pdf page 3 line 2: heading 1.1 repeats\n    | 1.1 方針\n");
+}
+
+struct LineCase {
+    const char* line;
+    bool fault;
+};
+
+// A sentence that goes on with a particle after blanks has lost the word a
+// field should have put there; words, values and units before a particle
+// are the sentence's own.
+TEST(ReportGallery, AWordMissingBeforeAParticleIsAFault)
+{
+    const LineCase cases[] = {
+        {"本計算は、のり枠         をアンカー位置で支持された梁として計算する。", true},
+        {"本計算は、のり枠（現場吹付法枠）をアンカー位置で支持された梁として計算する。", false},
+        {"平板ブロック は、アンカー１本の緊張力を受ける独立した受圧板として設計する。", true},
+        {"平板ブロックは、アンカー１本の緊張力を受ける独立した受圧板として設計する。", false},
+        {"よって、せん断ひび割れの検討 が必要である。", true},
+        {"を使用すれば許容応力度を満足することが                              できる。", true},
+        {"アンカー長 L は 12.5 m より長くする。", false}, // a value before the particle
+        {"Td ＝ 200.0 kN を用いる。", false},             // a unit before it
+        {"項目        数量    単位", false},              // columns, no particle
+        {"のり枠    のり枠", false},                      // a word, not a particle
+        {"支圧板 の大きさ", false},                       // "の" also opens words: not read
+    };
+    for (const LineCase& c : cases)
+        EXPECT_EQ(!MissingWordFault(c.line).empty(), c.fault) << c.line << ": " << MissingWordFault(c.line);
+    EXPECT_EQ(MissingWordFault("本計算は、のり枠         をアンカー位置で"),
+              "a word is missing before \"を\": 枠         をアンカー");
+}
+
+// An equals sign followed by nothing but a unit (or a dash and a unit) is a
+// value the page lost; a unit after a value, a symbol that looks like a unit
+// inside a formula and a dash alone are not.
+TEST(ReportGallery, AValueThatIsAUnitAloneIsAFault)
+{
+    const LineCase cases[] = {
+        {"圧縮鉄筋量 As' ＝            (mm²)", true},
+        {"必要鉄筋量 As ＝ 199.4 (mm2) 圧縮鉄筋量 As' ＝      (mm2)", true},
+        {"必要鉄筋量 As ＝                199.4            (mm )    圧縮鉄筋量 As' ＝                     (mm )", true},
+        {"（7） 削孔径 dA ＝ mm", true},
+        {"(7) 削孔径 dA = － mm", true},
+        {"テンドンの許容付着応力度 τb ＝ － N/mm²", true},
+        {"削孔径 dA ＝ 90 (mm)", false},
+        {"必要鉄筋量 As ＝ 199.4 (mm2)", false},
+        {"σc ＝ m・σs／d ＝ 26.70 kgf/cm2 ≦ σca ＝ 80.0 kgf/cm2", false}, // m is a symbol of the formula
+        {"La ＝ m × n ＝ 6.0 m", false},
+        {"(Mr)max ＝ 1302 (N·mm /mm)", false},
+        {"τb ＝ －", false}, // a dash alone: a value that does not apply, no unit to go with it
+    };
+    for (const LineCase& c : cases)
+        EXPECT_EQ(!MissingValueFault(c.line).empty(), c.fault) << c.line << ": " << MissingValueFault(c.line);
+    EXPECT_EQ(MissingValueFault("必要鉄筋量 As ＝ 199.4 (mm2) 圧縮鉄筋量 As' ＝      (mm2)"),
+              "no value before its unit: As' ＝      (mm2)");
+}
+
+// A summary (the summary page, a chapter of conclusions) that says the design
+// satisfies while a check of the report is OUT hides the failure: each such
+// sentence is a fault naming the check. A chapter's own sentence after a
+// check that passed, a summary that says the design fails and a report
+// without an OUT are not.
+TEST(ReportGallery, ASummaryThatHidesAFailedCheckIsAFault)
+{
+    const char* summaryPage = "鋼製腹起こしの設計計算書（設計概要）\n上部腹起こし H-300 を使用する。\n";
+    const char* conclusions = "７．まとめ\n上部・下部腹起こしに H-300 を使用すれば許容応力度を満足することができる。\n";
+    const char* weldOut = "９．４ 溶接部の照査\nτ ＝ 2281.93 N/mm² ＞ τa' ＝ 80.0 N/mm² ･･･ OUT\n";
+    const char* weldOk = "９．４ 溶接部の照査\nτ ＝ 21.9 N/mm² ≦ τa' ＝ 80.0 N/mm² ･･･ OK\n";
+    const auto summaries = [](const std::vector<std::string>& pages) {
+        std::vector<Fault> found;
+        for (const Fault& f : CheckPages("wale.pdf", pages, {.headings = false, .units = false}))
+            if (f.what.find("summary") != std::string::npos)
+                found.push_back(f);
+        return found;
+    };
+    const std::vector<Fault> hidden = summaries({summaryPage, conclusions, weldOut});
+    ASSERT_EQ(hidden.size(), 1u) << Describe(hidden);
+    EXPECT_EQ(hidden[0].page, 2);
+    EXPECT_EQ(hidden[0].line, 2);
+    EXPECT_EQ(hidden[0].what, "the summary says the design satisfies while a check is OUT: τ ＝ 2281.93 N/mm² ＞ τa' "
+                              "＝ 80.0 N/mm² ･･･ OUT");
+    // on the summary page itself
+    EXPECT_EQ(summaries({"設計概要\n照査の結果、許容応力度を満足する。\n", weldOut}).size(), 1u);
+    EXPECT_TRUE(summaries({summaryPage, conclusions, weldOk}).empty());
+    // the chapter's own conclusion of a check that passed
+    EXPECT_TRUE(summaries({"３．地盤の支持力\nq ≦ qa であり、支持力を満足する。\n", weldOut}).empty());
+    EXPECT_TRUE(summaries({"７．まとめ\n溶接部が許容応力度を満足しないため、使用できない。\n", weldOut}).empty());
+    // a word with the letters in it is no verdict
+    EXPECT_TRUE(summaries({conclusions, "OUTPUT 出力\nNGK 形式\n"}).empty());
+}
+
+// A heading left at the foot of a page and printed again over what follows
+// it on the next, or printed at the top of two pages in a row, is a fault;
+// a running header at the top of every page and a heading that goes on as
+// "つづき" are not.
+TEST(ReportGallery, AHeadingPrintedAgainAtTheTopOfTheNextPageIsAFault)
+{
+    const auto repeats = [](const std::vector<std::string>& pages) {
+        std::vector<Fault> found;
+        for (const Fault& f : CheckPages("r.pdf", pages, {.headings = false, .units = false}))
+            if (f.what.find("printed again") != std::string::npos)
+                found.push_back(f);
+        return found;
+    };
+    const std::vector<Fault> foot = repeats({"受圧板製品の仕様（KIT）\n（図）\n受圧板製品の仕様（KIT）つづき\n  1\n",
+                                             "受圧板製品の仕様（KIT）つづき\n（図）\n"});
+    ASSERT_EQ(foot.size(), 1u) << Describe(foot);
+    EXPECT_EQ(foot[0].page, 2);
+    EXPECT_EQ(foot[0].what, "the heading at the foot of the page before is printed again");
+    const std::vector<Fault> top = repeats({"■ 設計条件\nα ＝ 20.0 °\n", "■ 設計条件\nTd ＝ 200.0 kN\n"});
+    ASSERT_EQ(top.size(), 1u) << Describe(top);
+    EXPECT_EQ(top[0].what, "the heading at the top of the page before is printed again");
+    EXPECT_TRUE(repeats({"受圧板製品の仕様（KIT）\n（図）\n", "受圧板製品の仕様（KIT）つづき\n（図）\n"}).empty());
+    // the running header above each page's own lines
+    EXPECT_TRUE(repeats({"地区名 北山地区 測線名 No.1\n■ 設計条件\na\n", "地区名 北山地区 測線名 No.1\n■ 荷重\nb\n",
+                         "地区名 北山地区 測線名 No.1\n■ 断面力\nc\n"})
+                    .empty());
+}
+
+// A page as its reader sees it: a white sheet with lines of text drawn as
+// black bars, a band of it left white, a picture of one grey.
+Raster Sheet(int height, const std::vector<std::pair<int, int>>& bars)
+{
+    Raster r{100, height, std::vector<std::uint8_t>(static_cast<std::size_t>(100 * height), 255)};
+    for (const auto& [from, to] : bars)
+        for (int y = from; y < to; ++y)
+            for (int x = 10; x < 90; ++x)
+                r.grey[static_cast<std::size_t>(y * 100 + x)] = 0;
+    return r;
+}
+
+// At 25.4 dots to the inch a dot is a millimetre: each written row stands
+// for 2.5 mm above and below it (two rows each way), so a text line of one
+// row covers five.
+TEST(ReportGallery, APagesLookIsMeasuredFromItsPixels)
+{
+    // 300 rows: ten lines of text at the top (50 rows of 300) and a page
+    // number at the foot (5 rows more).
+    std::vector<std::pair<int, int>> lines;
+    for (int k = 0; k < 10; ++k)
+        lines.push_back({20 + 5 * k, 21 + 5 * k});
+    std::vector<std::pair<int, int>> withFoot = lines;
+    withFoot.push_back({285, 286});
+    EXPECT_NEAR(WrittenShare(Sheet(300, withFoot), 25.4), 55.0 / 300, 1e-9);
+    // Nothing written inside the body below the lines: the largest block
+    // between two written rows is the space between two lines (the page
+    // number stands in the foot, outside the body).
+    EXPECT_NEAR(LargestEmptyBlock(Sheet(300, withFoot)), 4.0 / 300, 1e-9);
+    // a figure's place left empty between two paragraphs: rows 70 to 160
+    std::vector<std::pair<int, int>> gap = lines;
+    gap.push_back({160, 161});
+    EXPECT_NEAR(LargestEmptyBlock(Sheet(300, gap)), (160 - 66) / 300.0, 1e-9);
+    // A drawing holds edges; a grey box and a gradient hold none.
+    Raster grey{40, 20, std::vector<std::uint8_t>(800, 128)};
+    EXPECT_FALSE(HoldsADrawing(grey));
+    Raster gradient{64, 64, std::vector<std::uint8_t>(64 * 64)};
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            gradient.grey[static_cast<std::size_t>(y * 64 + x)] = static_cast<std::uint8_t>(x * 4);
+    EXPECT_FALSE(HoldsADrawing(gradient));
+    EXPECT_TRUE(HoldsADrawing(Sheet(300, lines)));
+}
+
+// The grey maps poppler writes: a bitmap, a grey map and a pix map taken to
+// grey; a file that is none of them is empty.
+TEST(ReportGallery, ReadsTheMapsPopplerWrites)
+{
+    std::string bitmap = "P4\n# one row\n10 1\n";
+    bitmap += '\xC0';
+    bitmap += '\0';
+    const Raster bits = ParsePnm(bitmap);
+    ASSERT_EQ(bits.width, 10);
+    EXPECT_EQ(bits.At(0, 0), 0);
+    EXPECT_EQ(bits.At(1, 0), 0);
+    EXPECT_EQ(bits.At(2, 0), 255);
+    const Raster grey = ParsePnm("P5 2 1 255\n\x10\xF0");
+    ASSERT_EQ(grey.height, 1);
+    EXPECT_EQ(grey.At(1, 0), 0xF0);
+    const Raster colour = ParsePnm(std::string("P6\n1 1\n255\n\xFF\x00\x00", 14));
+    ASSERT_EQ(colour.width, 1);
+    EXPECT_EQ(colour.At(0, 0), 76);                   // red's luminance, 0.299 × 255
+    EXPECT_EQ(ParsePnm("P5 2 1 255\n\x10").width, 0); // cut short
+    EXPECT_EQ(ParsePnm("GIF89a").width, 0);
+}
+
+// The faults of how pages look: a page written on less than a fifth of its
+// height while its chapter goes on over the page (its last page and a page
+// before the next chapter's heading are let be), an empty block in a page,
+// a picture without a drawing; each names its page.
+TEST(ReportGallery, EachLookFaultNamesItsPage)
+{
+    const std::vector<std::string> texts = {"１．設計条件\n", "1.1 荷重\n", "２．断面力\n", "2.1 曲げ\n",
+                                            "2.2 せん断\n"};
+    const std::vector<PageLook> looks = {
+        {0.10, 0, 0},                                   // short, the chapter goes on: a fault
+        {0.10, 0, 0},                                   // short, the next page opens chapter 2: let be
+        {0.90, 0.20, 1}, {0.90, 0.05, 0}, {0.10, 0, 0}, // the last page
+    };
+    const std::vector<Fault> faults = CheckLooks("report.pdf", texts, looks);
+    EXPECT_EQ(Describe(faults),
+              "report.pdf page 1: the page is mostly empty while its chapter goes on over the page\n"
+              "    | written on 10 % of its height\n"
+              "report.pdf page 3: an empty block inside the page (a figure or text missing, or the flow broken)\n"
+              "    | an empty block of 20 % of its height\n"
+              "report.pdf page 3: a picture without a drawing in it (a stand-in for the figure)\n");
 }
 
 // A list of faults left keys a fault by its file and what it is, blanks run

@@ -75,7 +75,9 @@ protected:
 // Methods whose sheets show what sets them apart in the table: the SEEE
 // sheet chosen by the tendon type, two and three pictures on a page, the
 // ".bmp" and ".emf" of one name side by side, the first page SSL-M and
-// SSL-P share, the wedge's photographs.
+// SSL-P share, the wedge's photographs. Each prints the vector drawing
+// shipped beside its bitmap: a metafile's as the ".svg" of its name, a
+// bitmap's with ".svg" added.
 struct SheetCase {
     std::int16_t method;
     std::int16_t subType;
@@ -86,16 +88,16 @@ struct SheetCase {
 const std::vector<SheetCase>& SheetCases()
 {
     static const std::vector<SheetCase> cases = {
-        {2, 2, {"SEEETAP1.bmp"}, {"SEEETAP2.bmp"}},
-        {2, 3, {"SEEEUAP1.bmp"}, {"SEEEUAP2.bmp"}},
-        {3, 0, {"KTBP1.png"}, {"KTBP2.png"}},
-        {4, 0, {"SSLCEP1.bmp", "SSLCEP1.png"}, {"SSLCEP2.png"}},
-        {5, 0, {"NMP1_1.bmp", "NMP1_2.bmp", "NMP1_3.bmp"}, {"NMP2.png"}},
-        {17, 0, {"SSLMPP1.png"}, {"SSLMP2.png"}},
-        {18, 0, {"SSLMPP1.png"}, {"SSLPP2.png"}},
-        {20, 0, {"RSI_1.bmp"}, {"RSI_2.bmp", "RSI_3.bmp"}},
-        {22, 0, {"KusabiP1.png"}, {"KusabiP21.jpg", "KusabiP22.jpg"}},
-        {23, 0, {"QSA11.png", "QSA12.png"}, {"QSA2.png"}},
+        {2, 2, {"SEEETAP1.bmp.svg"}, {"SEEETAP2.bmp.svg"}},
+        {2, 3, {"SEEEUAP1.bmp.svg"}, {"SEEEUAP2.bmp.svg"}},
+        {3, 0, {"KTBP1.svg"}, {"KTBP2.svg"}},
+        {4, 0, {"SSLCEP1.bmp.svg", "SSLCEP1.svg"}, {"SSLCEP2.svg"}},
+        {5, 0, {"NMP1_1.bmp.svg", "NMP1_2.bmp.svg", "NMP1_3.bmp.svg"}, {"NMP2.svg"}},
+        {17, 0, {"SSLMPP1.svg"}, {"SSLMP2.svg"}},
+        {18, 0, {"SSLMPP1.svg"}, {"SSLPP2.svg"}},
+        {20, 0, {"RSI_1.bmp.svg"}, {"RSI_2.bmp.svg", "RSI_3.bmp.svg"}},
+        {22, 0, {"KusabiP1.svg"}, {"KusabiP21.jpg.svg", "KusabiP22.jpg.svg"}},
+        {23, 0, {"QSA11.svg", "QSA12.svg"}, {"QSA2.svg"}},
     };
     return cases;
 }
@@ -151,20 +153,20 @@ TEST_F(MethodSheetTest, PreviewDrawsThePageShownOnly)
     ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;
     ASSERT_EQ(rpt.Document().PageCount(), 1);
     const Sheet& page = rpt.Document().Page(1);
-    EXPECT_EQ(PicturesOf(page), (std::vector<std::string>{"RSI_2.bmp", "RSI_3.bmp"}));
+    EXPECT_EQ(PicturesOf(page), (std::vector<std::string>{"RSI_2.bmp.svg", "RSI_3.bmp.svg"}));
     EXPECT_TRUE(Has(page, "2"));
     EXPECT_EQ(state.ReportFrame.intPageNo, 3);
 
     // Page 1: the run stops after it, page 2 is not composed.
     Preview(1);
     ASSERT_EQ(rpt.Document().PageCount(), 1);
-    EXPECT_EQ(PicturesOf(rpt.Document().Page(1)), (std::vector<std::string>{"RSI_1.bmp"}));
+    EXPECT_EQ(PicturesOf(rpt.Document().Page(1)), (std::vector<std::string>{"RSI_1.bmp.svg"}));
     EXPECT_EQ(state.ReportFrame.intPageNo, 2);
 
     // Print from page 2: the first sheet is the second page of the sheet.
     Print(2, 2);
     ASSERT_EQ(jobs.printed, 1);
-    EXPECT_EQ(PicturesOf(jobs.sheets[0]), (std::vector<std::string>{"RSI_2.bmp", "RSI_3.bmp"}));
+    EXPECT_EQ(PicturesOf(jobs.sheets[0]), (std::vector<std::string>{"RSI_2.bmp.svg", "RSI_3.bmp.svg"}));
 }
 
 // Rows that get no sheet: the methods without one and a row without an
@@ -213,7 +215,8 @@ bool StartsWith(const std::filesystem::path& file, std::string_view magic)
 
 // Every sheet of the table: its form in both unit systems with the picture
 // fields of each page, every picture a file of the kind its name says (an
-// ".emf" shipped as the ".png" of its name), all drawn without a problem.
+// ".emf" shipped as the ".png" of its name) with its vector drawing beside
+// it, all drawn without a problem.
 TEST_F(MethodSheetTest, EverySheetAndPictureIsShipped)
 {
     const std::filesystem::path folder = state.DataPath / "Form";
@@ -244,6 +247,10 @@ TEST_F(MethodSheetTest, EverySheetAndPictureIsShipped)
                                                    : ext == ".jpg" ? std::string_view("\xFF\xD8\xFF")
                                                                    : std::string_view("\x89PNG");
                     EXPECT_TRUE(StartsWith(file, magic)) << file;
+                    // and its vector drawing for the printed page beside it
+                    EXPECT_FALSE(
+                        reports::PrintedPicture(MethodSheets::PicturePath(state.DataPath, picture.file)).empty())
+                        << file;
                     EXPECT_NO_THROW(rpt.SetFieldImage(picture.field, file.string())) << picture.field;
                 }
                 EXPECT_NO_THROW(rpt.DrawForm());
@@ -274,6 +281,7 @@ TEST_F(MethodSheetTest, AMissingPictureIsThePrintErrorOnce)
     std::filesystem::create_directories(data);
     std::filesystem::copy(state.DataPath / "Form", data / "Form", std::filesystem::copy_options::recursive);
     std::filesystem::remove(data / "Form" / "KTBP1.png");
+    std::filesystem::remove(data / "Form" / "KTBP1.svg");
     state.DataPath = data;
     state.ReportWithCalcReport = 1;
     UseMethod(3);

@@ -56,10 +56,16 @@ void FillGroup(const typCOND_ANC& row, const AncRowValues& v, const clsRodoBase&
     const PricePosition first = FindItemIndex(info, product, 1);
     const PartInputs in = MakePartInputs(row, v.TendonLen, v.AncLen, v.ProductClass, base, info, injectionType, true);
 
-    // The SSL family's table stands whole, its quantities as filled.
+    // The SSL family's table stands whole. Its quantities are rounded to
+    // 0.001 as every other product's: the sheets print one anchor's
+    // quantity to 0.001 and the totals multiply that quantity, so an
+    // unrounded plate weight (9.321875 kg printed 9.322) would give totals
+    // that the printed quantity does not (6 x 9.322 printed 55.931).
     if (const auto table = SSLFamilyParts(in)) {
-        for (std::size_t i = 0; i < table->size(); ++i)
-            AddRow(info, first, static_cast<int>(i), (*table)[i], (*table)[i].quantity, group);
+        for (std::size_t i = 0; i < table->size(); ++i) {
+            const float q = (*table)[i].quantity;
+            AddRow(info, first, static_cast<int>(i), (*table)[i], q == kPartNotUsed ? q : RoundOff(q, 0.001f), group);
+        }
         return;
     }
 

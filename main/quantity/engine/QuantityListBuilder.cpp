@@ -59,6 +59,13 @@ float RelocationShare(float relocations, double totalAnchors, float anchors)
     return static_cast<float>(static_cast<double>(relocations) / totalAnchors) * anchors;
 }
 
+std::string RelocationShareRemark(float relocations, double totalAnchors)
+{
+    if (totalAnchors == 0.0 || isNotEntered(relocations))
+        return {};
+    return vb::CStr(relocations) + "回÷" + vb::CStr(totalAnchors) + "本";
+}
+
 std::string LoadClassText(float td)
 {
     std::string c;
@@ -205,7 +212,8 @@ void BuildSummaryLists(const ListTexts& texts, const casedata::CDataSuuryouJyouk
         if (q.IsIsetu != 0) {
             sheet.AddNew(); // a blank row
             const float share = RelocationShare(q.Isetu, totalAnchors, 1.0f);
-            AddQuantityRow(sheet, "ボーリングマシン移設", "", "回", share, QuantityText(share, "0.00"), "");
+            AddQuantityRow(sheet, "ボーリングマシン移設", "", "回", share, QuantityText(share, "0.00"),
+                           RelocationShareRemark(q.Isetu, totalAnchors));
         }
         sheet.AddNew(); // a blank row
         AddQuantityRow(sheet, "アンカー材一式", setSpec, "式", estimate::kNoSingle, std::string(kQuantityDash), "");
@@ -258,7 +266,8 @@ void BuildSummaryLists(const ListTexts& texts, const casedata::CDataSuuryouJyouk
                    vb::Format(static_cast<float>(totalAnchors), "0.0"), LoadRemark(q.Td));
     if (q.IsIsetu != 0) {
         tally.AddNew(); // a blank row
-        AddQuantityRow(tally, "ボーリングマシン移設", "", "回", q.Isetu, QuantityText(q.Isetu, "0.00"), "");
+        AddQuantityRow(tally, "ボーリングマシン移設", "", "回", q.Isetu, QuantityText(q.Isetu, "0.00"),
+                       std::string(kRelocationSharedRemark));
     }
     tally.AddNew(); // a blank row
     AddQuantityRow(tally, "アンカー材一式", setSpec, "式", estimate::kNoSingle, std::string(kQuantityDash), "");

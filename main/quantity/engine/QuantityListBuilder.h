@@ -51,6 +51,13 @@ std::string LoadRemark(float td); // "f=400.0kN"
 // The relocations of the works shared by `anchors` of them, the share as a
 // Single first; not entered when no anchor is counted.
 float RelocationShare(float relocations, double totalAnchors, float anchors);
+// The remark of one anchor's share, the division it is ("3回÷17本"): the
+// share prints rounded to 0.01, so the sheet says what it was rounded from.
+// Empty when no anchor is counted.
+std::string RelocationShareRemark(float relocations, double totalAnchors);
+// The tally's remark on the relocations: the sheets and the overview's
+// columns hold their shares by the counts of anchors.
+inline constexpr std::string_view kRelocationSharedRemark = "本数比で按分";
 std::string LoadClassText(float td);           // "設計荷重(400kN未満)" ...
 std::int16_t DrillingClassOf(double length);   // 1 up to 10 m, 2 up to 20 m, 3 beyond (1e-6 equality)
 std::string DrillingClassText(std::int16_t c); // "削孔長(10m以下)" ...

@@ -55,6 +55,11 @@ void SetLayout(Sheet& sheet, const Layout& layout, bool landscape, int top, int 
     page.marginBottom = bottom / kTwipsPerInch;
     page.marginLeft = left / kTwipsPerInch;
     page.marginRight = right / kTwipsPerInch;
+    // One page across: the columns fit the paper in Excel's own font, and a
+    // program that measures its characters wider scales the page down
+    // instead of printing the last columns on sheets of their own.
+    page.fitWidth = 1;
+    page.fitHeight = 0;
     sheet.defaultStyle().vAlign = VAlign::Centre;
     sheet.defaultStyle().wrap = true;
     for (int c = 1; c <= layout.columns; ++c)

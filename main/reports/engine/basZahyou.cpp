@@ -187,10 +187,12 @@ TableNames NamesOf(CoordinateTable table)
     return {"TitleTisou", "GyouTisou", "Zahyou2_TitleTisou.doc", "Zahyou2_GyouTisou.doc"};
 }
 
-// The Word target's coordinate: the picture "0.000" alone, which rounds the
-// third decimal half away from zero and writes no "-0.000" for a point a
-// hair left of the axis.
-std::string WordCoordinate(double value)
+// A coordinate as both targets print it: the picture "0.000" alone, which
+// rounds the third decimal half away from zero and writes no "-0.000" for a
+// point a hair left of the axis. The pages print it so too, not in the
+// general form: a column of "100", "102.35" and "7.8" reads as values of
+// different precision, and the pages would not show what the document does.
+std::string CoordinateText(double value)
 {
     return vb::Format(value, "0.000");
 }
@@ -199,18 +201,11 @@ struct CellTexts {
     std::string number, x, y, shape, name;
 };
 
-CellTexts PreviewTexts(const CoordinateCell& cell)
+CellTexts CellTextsOf(const CoordinateCell& cell)
 {
     if (cell.number == 0)
         return {};
-    return {vb::CStr(cell.number), vb::CStr(cell.x), vb::CStr(cell.y), cell.shape, cell.name};
-}
-
-CellTexts WordTexts(const CoordinateCell& cell)
-{
-    if (cell.number == 0)
-        return {};
-    return {vb::CStr(cell.number), WordCoordinate(cell.x), WordCoordinate(cell.y), cell.shape, cell.name};
+    return {vb::CStr(cell.number), CoordinateText(cell.x), CoordinateText(cell.y), cell.shape, cell.name};
 }
 
 // The field names of cell group g (1-based) and what goes into them.
@@ -262,7 +257,7 @@ void DrawPreviewPages(reports::ReportControl& rpt, const PreviewSettings& settin
                 if (cell.number == 0)
                     continue;
                 ForEachCellField(
-                    line.table, g, PreviewTexts(cell),
+                    line.table, g, CellTextsOf(cell),
                     [&](const std::string& field, const std::string& text) { rpt.SetFieldText(field, text); });
             }
             rpt.TopMargin(LineTop(line.firstLine));
@@ -305,7 +300,7 @@ void WriteWordPages(WordRun& run, const CoordinatePages& model)
                 return;
             for (int g = 1; g <= static_cast<int>(line.cells.size()); ++g) {
                 // an empty cell group is cleared, not left with its placeholders
-                ForEachCellField(line.table, g, WordTexts(line.cells[static_cast<std::size_t>(g - 1)]),
+                ForEachCellField(line.table, g, CellTextsOf(line.cells[static_cast<std::size_t>(g - 1)]),
                                  [&](const std::string& field, const std::string& text) {
                                      out.ReplaceField("#" + field + "#", text);
                                  });

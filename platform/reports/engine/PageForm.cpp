@@ -403,7 +403,10 @@ private:
                 file == "." || file == "..") {
                 Fail(Line(node), "image の file はフォームと同じフォルダのファイル名です");
             }
-            const fs::path resolved = folder_.empty() ? fs::path(file) : AppPaths::matchCase(folder_ / file);
+            fs::path resolved = folder_.empty() ? fs::path(file) : AppPaths::matchCase(folder_ / file);
+            if (const fs::path vector = folder_.empty() ? fs::path() : PrintedPicture(resolved); !vector.empty()) {
+                resolved = vector;
+            }
             item.file = resolved.string();
             if (!folder_.empty()) {
                 std::error_code ec;

@@ -77,14 +77,26 @@ std::vector<std::string> BreakLines(std::string_view text, int sizeTenthPt, int 
 {
     std::vector<std::string> lines;
     std::string line;
+    const bool sentence = text.find("。") != std::string_view::npos;
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t n = std::min(Utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
         const std::string_view c = text.substr(i, n);
         const bool last = static_cast<int>(lines.size()) == maxLines - 1;
         if (!last && !line.empty() && !StaysWithLineBefore(c) &&
             !ReportFonts::Fits(line + std::string(c), sizeTenthPt, width)) {
+            // A list of items set apart by blanks breaks after its last blank
+            // rather than inside the item that follows it ("…加工 , " /
+            // "削孔長…", not "…加工 , 削" / "孔長…"), unless that leaves the
+            // line less than half full; a sentence ("…。") breaks anywhere.
+            const std::size_t blank = line.rfind(' ');
+            const std::size_t cut = blank == std::string::npos ? std::string::npos : blank + 1;
+            std::string rest;
+            if (!sentence && cut < line.size() && 2 * cut >= line.size()) {
+                rest = line.substr(cut);
+                line.resize(cut);
+            }
             lines.push_back(std::move(line));
-            line.clear();
+            line = std::move(rest);
         }
         line += c;
         i += n;
@@ -412,11 +424,15 @@ long ReportControl::SetFieldImage(std::string_view field, std::string_view file)
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     // Our pictures are PNG, JPEG or BMP; a Windows metafile ships as the PNG
-    // of the same name.
-    if (extension == ".emf") {
-        path.replace_extension(".png");
+    // of the same name, and a figure drawn as vectors beside as an SVG.
+    if (const fs::path vector = PrintedPicture(path); !vector.empty()) {
+        path = vector;
+    } else {
+        if (extension == ".emf") {
+            path.replace_extension(".png");
+        }
+        path = AppPaths::matchCase(path);
     }
-    path = AppPaths::matchCase(path);
     std::error_code ec;
     std::shared_ptr<const std::string> bytes;
     if (!name.empty() && fs::is_regular_file(path, ec)) {

@@ -6,8 +6,10 @@
 // screen at any zoom, the printer and PDF alike.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -88,6 +90,18 @@ struct PictureItem {
 // The bytes of a picture file, or nullptr when it cannot be read (or is
 // larger than any picture of a report: 64 MB).
 std::shared_ptr<const std::string> ReadPictureBytes(const std::string& file);
+
+// The vector drawing a printed page draws for the picture `file`, or an
+// empty path when there is none. A figure drawn as vectors ships as an SVG
+// beside its bitmap, so that the PDF carries lines and not pixels (the Word
+// documents take the bitmap): a metafile's or a PNG's as the ".svg" of its
+// name ("PlateS.emf", "PlateS.png": "PlateS.svg"), a bitmap's with ".svg"
+// added ("SSLCEP1.bmp": "SSLCEP1.bmp.svg"), as a sheet may show a bitmap and
+// a metafile of one name side by side.
+std::filesystem::path PrintedPicture(const std::filesystem::path& file);
+
+// Whether `bytes` hold an SVG drawing rather than a bitmap.
+bool IsSvg(std::string_view bytes);
 
 using SheetItem = std::variant<TextItem, LineItem, RectItem, PictureItem>;
 

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSvgRenderer>
 
 #include <algorithm>
 #include <map>
@@ -67,6 +68,34 @@ QImage Picture(const PictureItem& picture)
         it = cache.emplace(picture.bytes.get(), Decoded{picture.bytes, image.copy()}).first;
     }
     return it->second.image;
+}
+
+// A vector figure, parsed once while its document holds its bytes; null
+// when the bytes are no SVG or do not parse (the caller then shows the
+// crossed box of a picture that does not read).
+std::shared_ptr<QSvgRenderer> Drawing(const PictureItem& picture)
+{
+    struct Parsed {
+        std::weak_ptr<const std::string> bytes;
+        std::shared_ptr<QSvgRenderer> drawing;
+    };
+    static std::map<const std::string*, Parsed> cache;
+    if (picture.bytes == nullptr || !IsSvg(*picture.bytes)) {
+        return nullptr;
+    }
+    for (auto it = cache.begin(); it != cache.end();) {
+        it = it->second.bytes.expired() ? cache.erase(it) : std::next(it);
+    }
+    auto it = cache.find(picture.bytes.get());
+    if (it == cache.end()) {
+        auto drawing = std::make_shared<QSvgRenderer>(
+            QByteArray(picture.bytes->data(), static_cast<qsizetype>(picture.bytes->size())));
+        if (!drawing->isValid()) {
+            drawing.reset();
+        }
+        it = cache.emplace(picture.bytes.get(), Parsed{picture.bytes, std::move(drawing)}).first;
+    }
+    return it->second.drawing;
 }
 
 void DrawText(QPainter& painter, const TextItem& item)
@@ -238,9 +267,17 @@ void ReportRenderer::Render(const Sheet& sheet, QPainter& painter, double pixels
                 painter.drawRect(r);
             }
         } else if (const auto* picture = std::get_if<PictureItem>(&item)) {
-            const QImage image = Picture(*picture);
             const QRectF r(picture->box.left, picture->box.top, picture->box.width(), picture->box.height());
-            if (!image.isNull()) {
+            const std::shared_ptr<QSvgRenderer> drawing = Drawing(*picture);
+            const QImage image = drawing == nullptr ? Picture(*picture) : QImage();
+            if (drawing != nullptr) {
+                // In its proportions, centred in its box: a box wider than
+                // the drawing must not stretch its letters.
+                drawing->setAspectRatioMode(Qt::KeepAspectRatio);
+                painter.save();
+                drawing->render(&painter, r);
+                painter.restore();
+            } else if (!image.isNull()) {
                 painter.drawImage(r, image);
             } else {
                 // A picture that does not read shows as a crossed box, not as

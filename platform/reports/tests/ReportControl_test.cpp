@@ -351,7 +351,9 @@ TEST_F(ReportControlTest, ATooWideTextIs1042UnderCharOverFlowAndStillPrintedCond
 // A field of two lines is two rows of its box filled from the top: a text
 // too wide for one row breaks at the box's width, what the second row
 // cannot take is printed condensed and noted, and a line never begins with
-// a closing mark.
+// a closing mark; a list of items set apart by blanks breaks after its last
+// blank rather than inside the item after it, unless that leaves the line
+// less than half full (a sentence breaks anywhere).
 TEST_F(ReportControlTest, AFieldOfSeveralLinesBreaksATooWideText)
 {
     struct Case {
@@ -364,6 +366,10 @@ TEST_F(ReportControlTest, AFieldOfSeveralLinesBreaksATooWideText)
         {"一二三四五六七八九十壱弐参", {"一二三四五六七八九十", "壱弐参"}, 0},
         {"一二三四五六七八九十。次", {"一二三四五六七八九十。", "次"}, 0},
         {std::string(45, 'A'), {std::string(20, 'A'), std::string(25, 'A')}, 1},
+        {"一二三四五六 , 七八九十", {"一二三四五六 , ", "七八九十"}, 0},
+        {"一 二三四五六七八九十壱", {"一 二三四五六七八九", "十壱"}, 0}, // a blank too early to break at
+        {"一二三四五六 七八九十。", {"一二三四五六 七八九", "十。"}, 0}, // a sentence breaks anywhere
+        {"ABCDEFGHIJKLMNOP QRSTUV", {"ABCDEFGHIJKLMNOP ", "QRSTUV"}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -165,6 +165,7 @@ void LoadReportData(const HanryokuState& lib, ResultReportData& d)
         triple = {values[1], values[1], values[2]};
     };
     d.rdXm = r.MmaxX[1];
+    d.rdXmRule = r.Type_MmaxSyousa;
     result(d.rdXs, r.SmaxX);
     result(d.rdMmaxc, r.mmaxc);
     result(d.rdMmaxa, r.mmaxa);

@@ -227,6 +227,7 @@ void WriteLoadSharing(CribRun& run)
     cfd::Start(run, "H111", 0, 0);
     out.SetTextField("ブロック", "十字ブロック");
     out.SetTextField("負担1", sentence);
+    out.SetImageField("荷重図", run.State.FormPath + basHeiPages::kCrossLoadSharingFigure);
     out.EndPage(0);
     prnNori::Write113(run, 11500);
     out.PageBreak();
@@ -264,6 +265,8 @@ void WriteBearingCheck(CribRun& run)
     const ResultReportData& rd = run.Data;
     PrnRtn& out = run.Out;
     const bool corrected = rd.rdHoseiCode != 1;
+    // A short chapter: on the sheet before when it fits there.
+    out.ContinueWhenFits();
     cfd::Start(run, rd.rdSectionCode == 1 ? "J131_3" : "J131_4", 0, 0);
     out.SetTextField("Td名", corrected ? "Td'" : "Td");
     out.SetUnitNumField("Td", corrected ? rd.rdTdDash : rd.rdTd, "##0.00", "###0.0");

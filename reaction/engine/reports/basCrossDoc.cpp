@@ -119,6 +119,8 @@ void WriteH111(PrnRtnDoc& out, const ResultReportData& rd, CribFrameDoc& doc)
     OnPage("H111.doc", [&] {
         Insert(out, "H111.doc");
         out.SetWordFieldAll("ブロック", "十字ブロック");
+        // By its name: the pictures stand beside the templates.
+        out.SetWordPicture("荷重図", basHeiPages::kCrossLoadSharingFigure, 150, 55);
         std::string sentence;
         switch (rd.rdShareCode) {
         case 1:
@@ -173,6 +175,8 @@ void WriteJ121(PrnRtnDoc& out, const ReportState& state, const ResultReportData&
 void WriteJ131(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
 {
     const std::string file = rd.rdSectionCode == 1 ? "J131_3.doc" : "J131_4.doc";
+    // A short chapter: on the sheet before when it fits there.
+    out.ContinueWhenFits();
     const bool corrected = rd.rdHoseiCode == 2;
     OnPage(file, [&] {
         Insert(out, file);

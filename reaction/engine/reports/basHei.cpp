@@ -136,6 +136,19 @@ Overhang LongerOverhang(const ResultReportData& rd, int direction, bool ascii)
     return {takeB ? b : a, label};
 }
 
+std::string MomentPositionRule(const ResultReportData& rd)
+{
+    // b and h are the virtual beam's, as its chapter gives them.
+    switch (rd.rdXmRule) {
+    case 1:
+        return "b／2 ＝";
+    case 2:
+        return "b／2 ＋ h／2 ＝";
+    default:
+        return "";
+    }
+}
+
 std::string PerimeterFormula(bool squarePlate)
 {
     return squarePlate ? "π・d ＋ 4・u" : "π・(u ＋ d)";
@@ -233,6 +246,7 @@ void WriteLoadSharingPage(PrnRtn& out, const ReportState& state, const ResultRep
     hfd::Start(out, state, "H111");
     out.SetTextField("ブロック", "平板ブロック");
     out.SetTextField("負担1", basHeiPages::LoadSharingText(rd, false));
+    out.SetImageField("荷重図", state.FormPath + basHeiPages::kLoadSharingFigure);
     out.EndPage(0);
 }
 
@@ -280,6 +294,8 @@ void WriteAllowableStresses(PrnRtn& out, const ReportState& state, const ResultR
 
 void WriteBearingCheck(PrnRtn& out, const ReportState& state, const ResultReportData& rd)
 {
+    // A short chapter: on the sheet before when it fits there.
+    out.ContinueWhenFits();
     hfd::Start(out, state, "H131_2");
     hfd::SetTd(out, rd);
     out.SetUnitNumField("qa", rd.rdSiji, "##0.0  ", "###0    ");
@@ -299,6 +315,8 @@ void WriteVirtualBeamWidth(PrnRtn& out, const ReportState& state, const ResultRe
 {
     // A formula outside the nine has no page: the form control refuses the
     // missing form by name.
+    // A short chapter: on the sheet before when it fits there.
+    out.ContinueWhenFits();
     hfd::Start(out, state, basHeiPages::VirtualBeamWidthPage(rd));
     out.SetTextField("節", hfd::Chapter(state));
     out.SetNumField("u", rd.rdShiatsu2 / 1000.0, "0.000");
@@ -329,6 +347,8 @@ void WriteLoads(PrnRtn& out, const ReportState& state, const ResultReportData& r
         out.EndPage(0);
         hfd::Start(out, state, page, -1, 2000);
     } else {
+        // A short chapter: on the sheet before when it fits there.
+        out.ContinueWhenFits();
         hfd::Start(out, state, page);
     }
     out.SetTextField("節", ch);
@@ -369,6 +389,8 @@ void WriteMaxForces1(PrnRtn& out, const ReportState& state, const ResultReportDa
     hfd::SetForce(out, "Mmax2", rd.rdMmax[2]);
     hfd::SetForce(out, "Smax2", rd.rdSmax[2]);
     out.SetNumField("xm", rd.rdXm, "0.000");
+    if (rd.rdXm != 0)
+        out.SetTextField("xm式", basHeiPages::MomentPositionRule(rd));
     const int share = rd.rdShareCode >= 1 && rd.rdShareCode <= 3 ? rd.rdShareCode : 1;
     out.SetNumField("xs", rd.rdXs[static_cast<std::size_t>(share - 1)], "0.000");
     out.SetUnitLabelField("（tf・m）");
@@ -390,6 +412,8 @@ void WriteMaxForces2(PrnRtn& out, const ReportState& state, const ResultReportDa
     out.SetNumField("l2a", o.Length, "#0.00");
     out.SetTextField("LsoeA", o.Label);
     out.SetNumField("xm", rd.rdXm, "0.000");
+    if (rd.rdXm != 0)
+        out.SetTextField("xm式", basHeiPages::MomentPositionRule(rd));
     hfd::SetForce(out, "MmaxA", rd.rdMmax[2]);
     hfd::SetForce(out, "Mmax2", rd.rdMmax[2]);
     hfd::SetForce(out, "SmaxA", rd.rdSmax[2]);
@@ -429,7 +453,7 @@ void WritePunchingShear(PrnRtn& out, const ReportState& state, const ResultRepor
     out.SetUnitLabelField("（kgf／cm");
     out.SetUnitLabelField("cm");
     out.SetUnitLabelField("（cm）");
-    out.SetUnitLabelField("（tf／本）");
+    out.SetUnitLabelField("（kgf）");
     // A missing figure leaves the field empty; the report goes on.
     out.SetImageField("Zu", dataFolder + (squarePlate ? "Form/OshinukiS.emf" : "Form/OshinukiC.emf"));
     hfd::End(out);

@@ -90,6 +90,10 @@ std::string VirtualBeamWidthPage(const ResultReportData& rd);
 // A formula code outside 1-9 (formulas 0-8) has no page: error 1040 naming the
 // page (`file`: the page with its extension as the target names it).
 void CheckVirtualBeamWidthPage(const ResultReportData& rd, const std::string& file);
+// The figure of "H111": the crossing virtual beams and their cantilevers.
+inline constexpr const char* kLoadSharingFigure = "HeiKajuu.png";
+// The cross block's: its own two beams.
+inline constexpr const char* kCrossLoadSharingFigure = "JujiKajuu.png";
 // The sentence on "H111" ("負担1"); ascii: the Word spelling with ASCII digits.
 std::string LoadSharingText(const ResultReportData& rd, bool ascii);
 // The larger overhang of a direction (1 or 2) and its label ("1ａ"/"1ｂ";
@@ -101,6 +105,9 @@ struct Overhang {
 Overhang LongerOverhang(const ResultReportData& rd, int direction, bool ascii);
 // The punching perimeter's formula and its worked text.
 std::string PerimeterFormula(bool squarePlate);
+// The rule the moment's check position xm follows, before its value
+// ("b／2 ＝"); empty for a position the case gives.
+std::string MomentPositionRule(const ResultReportData& rd);
 // In mm, or in cm (`inCm`) where the stress is worked in kgf/cm2.
 std::string PerimeterWorked(const ResultReportData& rd, bool squarePlate, bool inCm = false);
 // τp within τpa.

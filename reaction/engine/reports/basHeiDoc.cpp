@@ -95,6 +95,8 @@ void WriteLoadSharingPage(PrnRtnDoc& out, const ResultReportData& rd)
     out.InsertWordTemplate("H111.doc");
     out.SetWordFieldAll("ブロック", "平板ブロック");
     out.SetWordField("負担1", basHeiPages::LoadSharingText(rd, true));
+    // By its name: the pictures stand beside the templates.
+    out.SetWordPicture("荷重図", basHeiPages::kLoadSharingFigure, 150, 55);
 }
 
 void WriteDesignLoads(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
@@ -140,6 +142,8 @@ void WriteAllowableStresses(PrnRtnDoc& out, const ReportState& state, const Resu
 
 void WriteBearingCheck(PrnRtnDoc& out, const ReportState& state, const ResultReportData& rd)
 {
+    // A short chapter: on the sheet before when it fits there.
+    out.ContinueWhenFits();
     out.InsertWordTemplate("H131_2.doc");
     SetWordUnits(out, state, {Unit::ForcePerAnchor, Unit::Pressure});
     hdd::SetTdAll(out, rd);
@@ -158,6 +162,8 @@ void WriteVirtualBeamWidth(PrnRtnDoc& out, const ReportState& state, const Resul
 {
     const std::string page = basHeiPages::VirtualBeamWidthPage(rd);
     basHeiPages::CheckVirtualBeamWidthPage(rd, page + ".doc");
+    // A short chapter: on the sheet before when it fits there.
+    out.ContinueWhenFits();
     out.InsertWordTemplate(page + ".doc");
     out.SetWordField("章題", std::to_string(state.ChapterNo) + "．仮想梁幅");
     out.SetWordNum("u", rd.rdShiatsu2 / 1000.0, "0.000");
@@ -180,6 +186,9 @@ void WriteLoads(PrnRtnDoc& out, const ReportState& state, const ResultReportData
         // heading template stays empty, else the heading would print twice.
         out.InsertWordTemplate("Header2.doc");
         out.SetWordField("Setu", "");
+    } else {
+        // A short chapter: on the sheet before when it fits there.
+        out.ContinueWhenFits();
     }
     out.InsertWordTemplate(page + ".doc");
     SetWordUnits(out, state, {Unit::ForcePerAnchor, Unit::LineLoad});
@@ -219,6 +228,8 @@ void WriteMaxForces1(PrnRtnDoc& out, const ReportState& state, const ResultRepor
     out.SetWordNum("Mmax2", rd.rdMmax[2], "###0.00");
     out.SetWordNum("Smax2", rd.rdSmax[2], "###0.00");
     out.SetWordNumAll("xm", rd.rdXm, "0.000");
+    if (rd.rdXm != 0)
+        out.SetWordField("xm式", basHeiPages::MomentPositionRule(rd));
     const int share = rd.rdShareCode >= 1 && rd.rdShareCode <= 3 ? rd.rdShareCode : 1;
     out.SetWordNumAll("xs", rd.rdXs[static_cast<std::size_t>(share - 1)], "0.000");
     out.NewPage();
@@ -236,6 +247,8 @@ void WriteMaxForces2(PrnRtnDoc& out, const ReportState& state, const ResultRepor
     out.SetWordNumAll("l2a", o.Length, "#0.00");
     out.SetWordFieldAll("LsoeA", o.Label);
     out.SetWordNumAll("xm", rd.rdXm, "0.000");
+    if (rd.rdXm != 0)
+        out.SetWordField("xm式", basHeiPages::MomentPositionRule(rd));
     out.SetWordNum("MmaxA", rd.rdMmax[2], "###0.00");
     out.SetWordNum("Mmax2", rd.rdMmax[2], "###0.00");
     out.SetWordNum("SmaxA", rd.rdSmax[2], "###0.00");
@@ -249,7 +262,7 @@ void WritePunchingShear(PrnRtnDoc& out, const ReportState& state, const ResultRe
 {
     out.NewPage();
     out.InsertWordTemplate("H181.doc");
-    SetWordUnits(out, state, {Unit::ForcePerAnchor, Unit::Stress, Unit::Length});
+    SetWordUnits(out, state, {Unit::Stress, Unit::Length, Unit::BareSectionForce});
     const std::string ch = std::to_string(state.ChapterNo);
     out.SetWordField("節_1", ch + "．押し抜きせん断応力度");
     out.SetWordField("節_2", ch + ".1　検討条件");

@@ -312,6 +312,7 @@ void WriteLoadSharing(PlateRun& run)
             out.SetTextField("荷重負担" + std::to_string(i + 1), s.Sentences[i]);
     }
     out.SetEllField("エル");
+    out.SetImageField("荷重図", run.State.FormPath + (s.Single ? "RenKajuu1.png" : "RenKajuu0.png"));
     out.EndPage(0);
     const NoriChapterValues values = prd::SafetyStatementValues(run.Crib);
     NoriChapterContext c{out, run.State, values};
@@ -355,13 +356,20 @@ void WriteBearingCheck(PlateRun& run)
 {
     const ResultReportData& d = run.Data;
     PrnRtn& out = run.Out;
+    // A short chapter: on the sheet before when it fits there.
+    out.ContinueWhenFits();
     prd::StartPage(run, d.rdStructCode == 1 ? "R131_2" : "R131_4");
     const bool corrected = d.rdHoseiCode != 1;
     out.SetTextField("Td名", corrected ? "Td'" : "Td");
     out.SetUnitNumField("Td", corrected ? d.rdTdDash : d.rdTd, "##0.00", "###0.0");
     out.SetNumField("l1", d.rdLen1, "0.00");
     out.SetNumField("l2", d.rdLen2, "0.00");
-    out.SetNumField("本数", d.rdHonsuu1, "#0");
+    // The beam model's area shares the whole plate by the anchors of both
+    // directions; on the elastic floor it is the lengths one anchor bears.
+    if (d.rdStructCode == 1) {
+        out.SetNumField("本数", d.rdHonsuu1, "#0");
+        out.SetNumField("本数2", d.rdSpanCount2 + 1, "#0");
+    }
     out.SetNumField("A", d.rdSekimen, "0.00");
     out.SetUnitNumField("qa", d.rdSiji, "##0.0 ", "###0   ");
     out.SetUnitNumField("q", d.rdQ, "##0.0", "###0");
@@ -369,8 +377,7 @@ void WriteBearingCheck(PlateRun& run)
     out.SetTextField("比較1", over ? "＞" : "≦");
     out.SetTextField("OK1", over ? "OUT" : "OK");
     out.SetUnitLabelField("（tf／m");
-    out.SetUnitLabelField("（tf）");
-    out.SetEllField("エル");
+    out.SetUnitLabelField("（tf／本）");
     prd::EndPage(run);
 }
 

@@ -121,6 +121,8 @@ void WriteLoadSharing(PrnRtnDoc& out, const ResultReportData& d, CribFrameDoc& c
 {
     const PlateLoadSharing s = PlateLoadSharingOf(d);
     pdd::Insert(out, s.Form);
+    // By its name: the pictures stand beside the templates.
+    out.SetWordPicture("荷重図", s.Single ? "RenKajuu1.png" : "RenKajuu0.png", 150, s.Single ? 119 : 49);
     if (s.Single) {
         out.SetWordField("負担1", WordDigits(s.Sentences[0]));
     } else {
@@ -162,8 +164,10 @@ void WriteDesignLoads(PrnRtnDoc& out, const ReportState& state, const ResultRepo
 
 void WriteBearingCheck(PrnRtnDoc& out, const ReportState& state, const ResultReportData& d)
 {
+    // A short chapter: on the sheet before when it fits there.
+    out.ContinueWhenFits();
     pdd::Insert(out, d.rdStructCode == 1 ? "R131_2" : "R131_4");
-    basHeiDoc::SetWordUnits(out, state, {basHeiDoc::WordUnit::Force, basHeiDoc::WordUnit::Pressure});
+    basHeiDoc::SetWordUnits(out, state, {basHeiDoc::WordUnit::ForcePerAnchor, basHeiDoc::WordUnit::Pressure});
     const bool corrected = d.rdHoseiCode != 1;
     out.SetWordFieldAll("Td名", corrected ? "Td'" : "Td");
     out.SetWordNumAll("l1", d.rdLen1, "0.00");
@@ -171,7 +175,10 @@ void WriteBearingCheck(PrnRtnDoc& out, const ReportState& state, const ResultRep
     out.SetWordNumAll("A", d.rdSekimen, "0.00");
     out.SetWordNumAll("qa", d.rdSiji, "###0");
     out.SetWordNum("Td", corrected ? d.rdTdDash : d.rdTd, "###0.0");
-    out.SetWordNum("本数", d.rdHonsuu1, "#0");
+    if (d.rdStructCode == 1) {
+        out.SetWordNumAll("本数", d.rdHonsuu1, "#0");
+        out.SetWordNumAll("本数2", d.rdSpanCount2 + 1, "#0");
+    }
     out.SetWordNum("q", d.rdQ, "###0");
     const bool over = d.rdQ > d.rdSiji;
     out.SetWordField("比較1", over ? "＞" : "≦");

@@ -381,7 +381,9 @@ int PageHolding(const fs::path& pdf, const std::string& text)
 // holds them whole, instead of a sheet of their own (the flat plate block
 // printed 12 sheets, the continuous plate 11). The flat plate block's
 // section check (single reinforcement) also holds its stresses and shear
-// below its section now: 10 sheets (11 with a sheet of their own).
+// below its section, and the short chapters of the ground bearing, the
+// virtual beam width and the loads stand on the sheet before when they fit
+// (three sheets of 5 to 10 lines each before): 7 and 8 sheets.
 TEST(BlockReportGallery, TheAllowablesStandOnTheSheetOfTheSizes)
 {
     test_support::ScratchDir folder;
@@ -393,7 +395,7 @@ TEST(BlockReportGallery, TheAllowablesStandOnTheSheetOfTheSizes)
         const int sizes = PageHolding(pdf, "２．２");
         EXPECT_GT(sizes, 0);
         EXPECT_EQ(PageHolding(pdf, "２．３"), sizes);
-        EXPECT_EQ(test_support::PdfPages(pdf), 10);
+        EXPECT_EQ(test_support::PdfPages(pdf), c.name == "flat-plate" ? 7 : 8);
     }
 }
 
@@ -494,13 +496,17 @@ TEST(BlockReportGallery, FlatPlatePunchingShearIsWorkedInTheLengthsOfItsUnitSyst
     }
 }
 
-// The first line of the page of `pdf` that holds `text`, its blanks run
-// together; empty when no page holds it.
+// The line of `pdf` that opens the section holding `text`, its blanks run
+// together: the page's first line when the section opens a sheet, else the
+// line of the text itself when the line above it is not its title alone
+// (a short chapter goes on on the sheet of the one before); empty when no
+// page holds it.
 std::string FirstLineOfThePageHolding(const fs::path& pdf, const std::string& text)
 {
     for (const std::string& page : gallery::PageTexts(pdf)) {
         if (page.find(text) == std::string::npos)
             continue;
+        std::vector<std::string> lines;
         std::size_t at = 0;
         while (at < page.size()) {
             std::size_t end = page.find('\n', at);
@@ -509,9 +515,18 @@ std::string FirstLineOfThePageHolding(const fs::path& pdf, const std::string& te
             std::string line = page.substr(at, end - at);
             line.erase(std::remove(line.begin(), line.end(), ' '), line.end());
             if (!line.empty())
-                return line;
+                lines.push_back(line);
             at = end + 1;
         }
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            if (lines[i] != text)
+                continue;
+            // The title without its number ("地盤の支持力の照査") above it.
+            const std::size_t point = text.find("．");
+            const std::string title = point == std::string::npos ? text : text.substr(point + 3);
+            return lines[i - 1] == title ? lines.front() : lines[i];
+        }
+        return lines.empty() ? std::string() : lines.front();
     }
     return {};
 }

@@ -959,12 +959,13 @@ TEST_F(CrossBlockReportEndToEnd, ThePrintedReportAndTheWordReport)
                                QStringLiteral("７．２ 支圧応力度"),
                            });
     EXPECT_FALSE(report.contains(QRegularExpression(QStringLiteral("＝\\s*(\\d+)\\s*mm\\s+\\1\\b"))));
-    // Nine sheets (13 before): title and summary, chapter 1, chapter 2 with
-    // the materials under the shape, the ground, the loads, the forces of
-    // both beams with the design forces under them, the section's bars,
-    // the stresses with the stirrups under them, the bearing stress.
+    // Eight sheets (13 before): title and summary, chapter 1, chapter 2 with
+    // the materials under the shape and the ground under them, the loads,
+    // the forces of both beams with the design forces under them, the
+    // section's bars, the stresses with the stirrups under them, the
+    // bearing stress.
     const QStringList pages = Pages(report);
-    EXPECT_EQ(pages.size(), 9);
+    EXPECT_EQ(pages.size(), 8);
     ExpectNoHeadingAlone(pages);
     const std::string word = run.Word(Button(window, "cmdReport_2"), "cross");
     ExpectNoMessages();

@@ -202,13 +202,16 @@ TEST_F(LimitStatePageFill, TheSectionChecksSheetsFollowOneAnotherWhileTheyFit)
 // borrow do: the allowables 2.3 below 2.1 and 2.2 (and, on the elastic floor,
 // its design conditions 2.4), the 横 beam's forces .2 below the 縦 beam's .1,
 // and the borrowed sections of the section check, the beams' forces and
-// the anchor plate on their chapters' pages. Each chapter opens a page.
-//   flat plate block: title and summary; 1; 2 (2.1 to 2.3); 3; 4; 5; 6 (6.1,
-//     6.2); 7; 8; 9: 10 pages, 14 before;
+// the anchor plate on their chapters' pages. Each chapter opens a page but
+// the short ones of a few lines, which follow on the page before when they
+// fit there: the ground bearing (3), the virtual beam width (4) and the
+// flat plate's loads (5), each a page of 5 to 10 lines before.
+//   flat plate block: title and summary; 1; 2 (2.1 to 2.3), 3, 4 and 5;
+//     6 (6.1, 6.2); 7; 8; 9: 7 pages, 10 before and 14 before that;
 //   continuous plate on the elastic floor: title and summary; 1; 2 (2.1 to
-//     2.4); 3; 4; 5; 6; 7; 8: 9 pages, 18 before;
-//   cross block: title and summary; 1; 2; 3; 4; 5 (5.1, 5.2); 6; 7: 8
-//     pages, 13 before.
+//     2.4), 3 and 4; 5; 6; 7; 8: 7 pages, 9 and 18 before;
+//   cross block: title and summary; 1; 2 and 3; 4; 5 (5.1, 5.2); 6; 7: 7
+//     pages, 8 and 13 before.
 struct BlockCase {
     const char* name;
     std::function<void(clsHanryoku&)> run;
@@ -216,23 +219,23 @@ struct BlockCase {
     std::vector<std::string> chapters;
 };
 
-TEST(BlockPageFill, EachChapterOpensAPageAndItsSectionsFillIt)
+TEST(BlockPageFill, EachChapterButAShortOneOpensAPageAndItsSectionsFillIt)
 {
     if (!test_support::HasOffice())
         GTEST_SKIP() << "LibreOffice (soffice) is not installed: the .docx pages cannot be laid out";
     const BlockCase cases[] = {
         {"flat-plate",
          [](clsHanryoku& lib) { blockreportcases::RunFlatPlateBlock(lib, true, 0); },
-         10,
-         {"1@2", "2@3", "3@4", "4@5", "5@6", "6@7", "7@8", "8@9", "9@10"}},
+         7,
+         {"1@2", "2@3", "3@3", "4@3", "5@3", "6@4", "7@5", "8@6", "9@7"}},
         {"continuous-plate",
          [](clsHanryoku& lib) { blockreportcases::RunContinuousPlate(lib, true, true, 0); },
-         9,
-         {"1@2", "2@3", "3@4", "4@5", "5@6", "6@7", "7@8", "8@9"}},
+         7,
+         {"1@2", "2@3", "3@3", "4@3", "5@4", "6@5", "7@6", "8@7"}},
         {"cross",
          [](clsHanryoku& lib) { blockreportcases::RunCrossBlock(lib, true); },
-         8,
-         {"1@2", "2@3", "3@4", "4@5", "5@6", "6@7", "7@8"}},
+         7,
+         {"1@2", "2@3", "3@3", "4@4", "5@5", "6@6", "7@7"}},
     };
     test_support::ScratchDir folder;
     for (const BlockCase& c : cases) {

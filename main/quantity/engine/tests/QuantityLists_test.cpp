@@ -157,6 +157,7 @@ TEST_F(SummaryLists, TallyCountsAnchorsByDrillingClass)
     EXPECT_EQ(FindRow(tally, "グラウト注入打設")->SuryouString, "4.32");
     EXPECT_EQ(FindRow(tally, "緊張・定着・頭部処理")->SuryouString, "10.0");
     EXPECT_EQ(FindRow(tally, "ボーリングマシン移設")->SuryouString, "3.00");
+    EXPECT_EQ(FindRow(tally, "ボーリングマシン移設")->Bikou, "本数比で按分");
 }
 
 TEST_F(SummaryLists, TallySumsMaterialsOverTheTypesThatUseThem)
@@ -191,7 +192,9 @@ TEST_F(SummaryLists, SheetsHoldOneAnchorOfEachType)
               "SSL , 設計荷重(400kN以上、1300kN未満) , 二重防食 , 現場組立加工 , 削孔長(10m超過、20m以下)");
     EXPECT_EQ(FindRow(b, "グラウト注入打設")->SuryouString, "0.55");
     EXPECT_EQ(FindRow(b, "グラウト注入打設")->Bikou, "ロス率 K=2.2");
+    // 3 relocations over 10 anchors: the share and the division it is
     EXPECT_EQ(FindRow(b, "ボーリングマシン移設")->SuryouString, "0.30");
+    EXPECT_EQ(FindRow(b, "ボーリングマシン移設")->Bikou, "3回÷10本");
     EXPECT_EQ(FindRow(b, "アンカー材一式")->Kikaku, "(CE6-5)");
     EXPECT_EQ(FindRow(b, "材料2")->SuryouString, "3.000");
     EXPECT_EQ(FindRow(b, "材料3")->SuryouString, "元");
@@ -240,6 +243,7 @@ TEST_F(SummaryLists, ARelocationShareWithoutAnyAnchorShowsADash)
     ASSERT_NE(share, nullptr);
     EXPECT_EQ(share->SuryouString, "－");
     EXPECT_EQ(share->Suryou, kNotEnteredSingle);
+    EXPECT_EQ(share->Bikou, "");
 }
 
 // ---- overview --------------------------------------------------------------------------

@@ -67,6 +67,11 @@ TEST(QuantityWorkbook, TheCalculationSheetStartsEachTypeOnANewPage)
     EXPECT_EQ(At(s, 5, 3).style.border(xlsx::Edge::Left), xlsx::Line::Dotted) << "fine dotted inside";
     EXPECT_NEAR(s.page().marginTop, 900.0 / 1440.0, 1e-12);
     EXPECT_EQ(s.page().orientation, xlsx::Orientation::Portrait);
+    // one page across, as many down as the pages need: a program that
+    // measures the characters wider scales the page down instead of
+    // printing the remarks column on sheets of their own
+    EXPECT_EQ(s.page().fitWidth, 1);
+    EXPECT_EQ(s.page().fitHeight, 0);
 }
 
 TEST(QuantityWorkbook, ASheetWhosePrintFlagIsOffIsHidden)
@@ -117,6 +122,8 @@ TEST(QuantityWorkbook, FourteenTypesMakeTwoBlocks)
     EXPECT_EQ(s.name(), "一覧表");
     EXPECT_EQ(s.page().paper, 8) << "A3";
     EXPECT_EQ(s.page().orientation, xlsx::Orientation::Landscape);
+    EXPECT_EQ(s.page().fitWidth, 1);
+    EXPECT_EQ(s.page().fitHeight, 0);
     EXPECT_EQ(s.rowBreaks(), (std::vector<int>{33}));
     EXPECT_EQ(At(s, 2, 4).text, "No.1\n11.0m\n1本");
     EXPECT_EQ(At(s, 2, 17).text, "No.14\n24.0m\n14本");

@@ -81,6 +81,17 @@ const TextItem* Find(const reports::Sheet& sheet, std::string_view text)
     return nullptr;
 }
 
+// The first line of `text` as a field of several lines printed it (the
+// whole text when it took one line).
+const TextItem* FindFirstLine(const reports::Sheet& sheet, std::string_view text)
+{
+    const TextItem* found = nullptr;
+    for (const TextItem* t : TextsOf(sheet))
+        if (text.starts_with(t->text) && (found == nullptr || t->text.size() > found->text.size()))
+            found = t;
+    return found;
+}
+
 int Count(const reports::Sheet& sheet, std::string_view text)
 {
     const auto texts = TextsOf(sheet);
@@ -250,7 +261,7 @@ TEST(QuantitySheets, SheetHolds31RowsAPageAndRepeatsTheTitleOnTheNext)
             bool closing = false;
             for (const auto& item : sheet.items)
                 if (const auto* l = std::get_if<reports::LineItem>(&item)) {
-                    if (l->y1 == l->y2 && l->x1 == 1000 && l->x2 == 20000 && l->width == 5)
+                    if (l->y1 == l->y2 && l->x1 == 800 && l->x2 == 20200 && l->width == 5)
                         ++rowLines;
                     if (l->y1 == RowTop(32) && l->y2 == RowTop(32) && l->width == 20)
                         closing = true;
@@ -297,7 +308,8 @@ TEST(QuantitySheets, FieldsAreChosenByTheTextsBytes)
         const auto& sheet = run.Doc().Page(1);
         EXPECT_EQ(FieldOf(Find(sheet, c.row.item), "SuuryouRow.jfm", RowTop(1)), c.itemField) << c.row.item;
         if (*c.specField) {
-            EXPECT_EQ(FieldOf(Find(sheet, c.row.spec), "SuuryouRow.jfm", RowTop(1)), c.specField) << c.row.spec;
+            EXPECT_EQ(FieldOf(FindFirstLine(sheet, c.row.spec), "SuuryouRow.jfm", RowTop(1)), c.specField)
+                << c.row.spec;
         }
         EXPECT_EQ(FieldOf(Find(sheet, c.row.remark), "SuuryouRow.jfm", RowTop(1)), c.remarkField) << c.row.remark;
         // the longest texts of the one-line fields fit them

@@ -2,6 +2,7 @@
 // control, drawn from the shipped page form "選定条件.jfm".
 
 #include "main/reports/engine/SelectionConditions.h"
+#include "main/reports/engine/tests/SelectionReferenceCase.h"
 
 #include "platform/reports/engine/PageForm.h"
 #include "platform/reports/engine/ReportImageStore.h"
@@ -306,6 +307,41 @@ TEST(SelectionConditionsPage, EachPartFitsAboveTheNext)
         ASSERT_NE(page, nullptr) << r.part;
         EXPECT_LE(form.Extent(*page), r.height) << r.part;
     }
+}
+
+// The methods the search offers the reference case's marks (シース材主体;
+// 引張力 or 圧縮力; くさび or ナット; any certificate), first two tendon types
+// of each ticked, are those of the catalogue's search table that carry
+// mark 2, mark 4 or 5 and mark 8 or 9: SHS, SSL-CE, VSL, both RSI, KP and
+// SEEE F-TA and F-UA (each RSI and SEEE method has one type); the page
+// lists them with their types, nothing else, under the marks.
+TEST(SelectionConditionsPage, TheReferenceSearchListsTheMethodsOfItsMarks)
+{
+    const selection_reference::SelectionCase c = selection_reference::NarrowedBySearch();
+    SelRun run(c.marks, c.anchor);
+    EXPECT_TRUE(run.Doc().problems.empty()) << run.Doc().problems.front().text;
+    const std::vector<std::string> listed{"・SHS永久アンカー [SHS5]",
+                                          "・SHS永久アンカー [SHS6]",
+                                          "・SSL-CE型永久アンカー [CE5]",
+                                          "・SSL-CE型永久アンカー [CE6]",
+                                          "・VSL永久アンカー [VSL5]",
+                                          "・VSL永久アンカー [VSL6]",
+                                          "・RSIグラウンドアンカー [RSI-F-U]",
+                                          "・RSIグラウンドアンカー [RSI-KS]",
+                                          "・KPアンカー [KP5]",
+                                          "・KPアンカー [KP6]",
+                                          "・SEEEグラウンドアンカー [F-TA]",
+                                          "・SEEEグラウンドアンカー [F-UA]"};
+    for (std::size_t n = 1; n <= listed.size(); ++n)
+        EXPECT_EQ(run.At("一覧17", "Anc" + std::to_string(n), kSelListTop), listed[n - 1]) << n;
+    EXPECT_EQ(run.CountStartingWith("・"), static_cast<int>(listed.size()));
+    EXPECT_EQ(run.At("1", "Check2", kSelGroupTop[0]), "○");
+    EXPECT_EQ(run.At("2", "Check1", kSelGroupTop[1]), "○");
+    EXPECT_EQ(run.At("2", "Check2", kSelGroupTop[1]), "○");
+    EXPECT_EQ(run.At("3", "Check1", kSelGroupTop[2]), "○");
+    EXPECT_EQ(run.At("3", "Check2", kSelGroupTop[2]), "○");
+    EXPECT_EQ(run.CountStartingWith("○"), 5);
+    EXPECT_TRUE(run.HasText("指定なし（すべてを検討の対象とする）")) << "no certificate asked for";
 }
 
 } // namespace

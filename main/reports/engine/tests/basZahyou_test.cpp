@@ -8,6 +8,7 @@
 #include "main/reports/engine/basZahyou.h"
 
 #include "common/VbError.h"
+#include "main/reports/engine/tests/SlopeReferenceSection.h"
 #include "main/reports/engine/tests/SlopeSectionFixture.h"
 #include "platform/reports/engine/ReportImageStore.h"
 #include "testsupport/DocxReadBack.h"
@@ -447,9 +448,10 @@ TEST(CoordinateTablesPreview, EveryPartAndFieldIsOnTheShippedForm)
     for (const char* t : {"座　標　一　覧　表", "地表面", "地層線①", "地層線⑳", "すべり面", "定着地盤", "地層名一覧",
                           "粘性土層", "軟岩層", "直線", "円E", "円A", "円B", "円C", "円D"})
         EXPECT_TRUE(Has(texts, t)) << t;
-    // X and Y in their general form
-    EXPECT_TRUE(Has(texts, "7.5"));
-    EXPECT_TRUE(Has(texts, "-7"));
+    // X and Y to the millimetre, as the document prints them
+    EXPECT_TRUE(Has(texts, "7.500"));
+    EXPECT_TRUE(Has(texts, "-7.000"));
+    EXPECT_FALSE(Has(texts, "7.5"));
     // the page stamp with its number
     EXPECT_TRUE(Has(texts, "1"));
     EXPECT_EQ(doc.sheets[0].orientation, reports::Orientation::Landscape);
@@ -467,8 +469,8 @@ TEST(CoordinateTablesPreview, PartsArePlacedOnTheirLines)
     // 18.6 mm, the rows on lines 6 and 7 at 31.5 and 35.8 mm (their fields
     // 0.2 mm lower)
     EXPECT_EQ(TopOf(sheet, "地表面"), 1860);
-    EXPECT_EQ(TopOf(sheet, "12.25"), 3170);
-    EXPECT_EQ(TopOf(sheet, "2.5"), 3600);
+    EXPECT_EQ(TopOf(sheet, "12.250"), 3170);
+    EXPECT_EQ(TopOf(sheet, "2.500"), 3600);
     EXPECT_EQ(TopOf(sheet, "座　標　一　覧　表"), 1000);
 }
 
@@ -512,7 +514,8 @@ TEST(CoordinateTablesPreview, ALongNameIsPrintedCondensedNotRefused)
     EXPECT_EQ(run->pages, 1);
     const auto texts = SheetTexts(run->rpt.Document().sheets.at(0));
     EXPECT_TRUE(Has(texts, std::string(60, 'W')));
-    EXPECT_TRUE(Has(texts, "-123456.789012345"));
+    EXPECT_TRUE(Has(texts, "-123456.789"));
+    EXPECT_TRUE(Has(texts, "0.000"));
 }
 
 TEST(CoordinateTablesPreview, AMissingFormEndsTheRunWithoutKeepingPages)
@@ -696,4 +699,44 @@ TEST(CoordinateTables, PreviewPagesAreTheWordPageBreaksPlusOne)
 }
 
 } // namespace
+
+// The pages and the document of the reference section print the same
+// texts: every coordinate to the millimetre (the surveyed "100.000" beside
+// "102.350", the slip circle's crossings worked out to "8.849"), and the
+// legend of the shape names beside the titles of the two shaped tables only.
+TEST(CoordinateTables, ThePagesPrintWhatTheDocumentDoes)
+{
+    FormFolder forms;
+    const SlopeSection s = slope_reference::Section();
+    const auto preview = Preview(s, forms.path(), false);
+    ASSERT_EQ(preview->pages, 2);
+    std::vector<std::string> printed;
+    for (const auto& sheet : preview->rpt.Document().sheets)
+        for (const std::string& t : SheetTexts(sheet))
+            printed.push_back(t);
+    const ZahyouWordResult word = Word(s, false);
+    ASSERT_EQ(word.outcome, WordRunOutcome::Done);
+    const std::string legend = "形状：直線＝次の点まで直線、円E＝3点を通る円弧、円A＝点→接線の円弧、"
+                               "円B＝接線→点の円弧、円C・円D＝接線→接線の円弧";
+    std::vector<std::string> written;
+    for (const std::string& t : test_support::ReadBack(word.bytes).Paragraphs()) {
+        if (t.empty())
+            continue;
+        // the document writes the legend into the title's paragraph
+        const std::size_t at = t.find("　　" + legend);
+        if (at != std::string::npos) {
+            written.push_back(t.substr(0, at));
+            written.push_back(legend);
+        } else {
+            written.push_back(t);
+        }
+    }
+    std::sort(printed.begin(), printed.end());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(printed, written);
+    for (const char* t : {"100.000", "102.350", "8.849", "103.106", "36.086", "109.641", "54.768", "130.509"})
+        EXPECT_TRUE(Has(printed, t)) << t;
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), legend), 2);
+}
+
 } // namespace tarvek::mainreports

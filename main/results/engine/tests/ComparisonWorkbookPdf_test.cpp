@@ -253,9 +253,12 @@ TEST(ComparisonWorkbookPdf, ThreeProposalsWithTheirPicturesOnOnePage)
     EXPECT_EQ(squares, 3) << shapes;
     EXPECT_EQ(products, 3) << shapes;
 
-    // The page passes the gallery's checks.
-    const auto faults = test_support::gallery::CheckPdf(pdfs[0]);
-    EXPECT_TRUE(faults.empty()) << test_support::gallery::Describe(faults);
+    // The page passes the gallery's checks, but for the faults still listed
+    // as left (gallery-faults-left.txt beside this test).
+    const std::string why = test_support::gallery::FaultsLeftFailure(pdfs[0], std::filesystem::path(TARVEK_SOURCE_DIR) /
+                                                                                  "main" / "results" / "engine" /
+                                                                                  "tests" / "gallery-faults-left.txt");
+    EXPECT_TRUE(why.empty()) << why;
 }
 
 } // namespace

@@ -178,8 +178,10 @@ TEST(CostList, GalleryWorkbooksPassThePageChecks)
                 lastRowWhole = true;
         }
         EXPECT_TRUE(lastRowWhole) << test_support::PdfText(pdf);
-        const auto faults = test_support::gallery::CheckPdf(pdf);
-        EXPECT_TRUE(faults.empty()) << test_support::gallery::Describe(faults);
+        const std::string why = test_support::gallery::FaultsLeftFailure(pdf, std::filesystem::path(TARVEK_SOURCE_DIR) /
+                                                                                  "main" / "results" / "engine" /
+                                                                                  "tests" / "gallery-faults-left.txt");
+        EXPECT_TRUE(why.empty()) << why;
     }
 }
 

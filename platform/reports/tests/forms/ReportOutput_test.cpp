@@ -221,6 +221,59 @@ TEST_F(ReportOutput, PicturesDrawAndOneThatDoesNotReadIsCrossedOut)
     EXPECT_EQ(qGray(at(7000, 2000)), 255);
 }
 
+// A figure asked for as a metafile prints from the SVG drawn beside its
+// bitmap: lines and letters in the PDF, not pixels; without an SVG the
+// bitmap of the same name prints as before.
+TEST_F(ReportOutput, AFigureWithAnSvgBesideItsBitmapPrintsAsVectors)
+{
+    dir.put("Fig.jfm", R"(<pageform version="1"><page>
+  <imagefield name="Zu" box="1000 1000 9000 7000"/>
+</page></pageform>)");
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    for (const char* name : {"Plate.png", "Bare.png"})
+        ASSERT_TRUE(red.save(QString::fromStdString((dir / name).string())));
+    dir.put("Plate.svg", R"(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="800" height="600" viewBox="0 0 800 600">
+  <path d="M 100 500 L 700 500 L 700 100 Z" fill="none" stroke="#0000ff" stroke-width="8"/>
+  <text x="380" y="560" font-family="IPAexGothic" font-size="40">支圧板幅</text>
+</svg>)");
+    const auto print = [&](const std::string& figure) {
+        ReportControl rpt;
+        rpt.FormPath(dir.path().string());
+        rpt.OutDevice(5);
+        rpt.ImageFileName((dir / "FIG.rdf").string());
+        rpt.FormName("Fig.jfm");
+        rpt.Start();
+        rpt.SetFieldImage("Zu", (dir / figure).string());
+        rpt.DrawForm();
+        rpt.NewPage();
+        rpt.End();
+        const auto document = ReportImageStore::Process().Find((dir / "FIG.rdf").string());
+        ReportImageStore::Process().Remove((dir / "FIG.rdf").string());
+        const fs::path pdf = dir / (figure + ".pdf");
+        ReportRenderer::WritePdf(*document, pdf);
+        return pdf;
+    };
+    const fs::path vector = print("Plate.emf");
+    // No bitmap in the file, and the figure's blue line is on the page.
+    const QString images = RunTool("pdfimages", {"-list", QString::fromStdString(vector.string())});
+    EXPECT_EQ(images.count(QLatin1Char('\n')), 2) << images.toStdString(); // the two heading lines alone
+    RunTool("pdftoppm", {"-r", "50", "-png", "-singlefile", QString::fromStdString(vector.string()),
+                         QString::fromStdString((dir / "vector").string())});
+    const QImage page(QString::fromStdString((dir / "vector.png").string()));
+    ASSERT_FALSE(page.isNull());
+    // The figure's box starts 10 mm in and is 80 x 60 mm; its foot line runs
+    // along 5/6 of its height, from 1/8 to 7/8 of its width.
+    const double perMm = 50 / 25.4;
+    const QRgb foot = page.pixel(static_cast<int>((10 + 40) * perMm), static_cast<int>((10 + 50) * perMm));
+    EXPECT_GT(qBlue(foot), 200);
+    EXPECT_LT(qRed(foot), 100);
+    const fs::path bitmap = print("Bare.emf");
+    const QString bitmapImages = RunTool("pdfimages", {"-list", QString::fromStdString(bitmap.string())});
+    EXPECT_EQ(bitmapImages.count(QLatin1Char('\n')), 3) << bitmapImages.toStdString();
+}
+
 TEST_F(ReportOutput, PicturesByTheirExtension)
 {
     const fs::path png = ReportRenderer::WriteImage(*summary, 1, dir / "page.EMF", 50);
