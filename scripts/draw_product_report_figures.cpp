@@ -22,6 +22,7 @@
 
 #include "report_figure_drawing.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainterPath>
 
@@ -570,16 +571,49 @@ void punching(QPainter& p, bool circular)
     text(p, QRectF(s.x() + 40, s.y() - 150, 60, 28), QStringLiteral("Td"), 20, Qt::AlignLeft);
 }
 
+// The pictures' own size, 95 mm wide: the width the Word catalogue pages
+// give the pictures they carry, and the size the KTB plate's sizes picture
+// takes where the report sets it unscaled.
+constexpr int kPixelsPerMetre = 8421; // 800 px / 0.095 m
+
+// Writes the resolution into the header of the bitmap at `path`.
+bool setBitmapResolution(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    char le[4];
+    for (int i = 0; i < 4; ++i)
+        le[i] = static_cast<char>((kPixelsPerMetre >> (8 * i)) & 0xff);
+    // BITMAPINFOHEADER's biXPelsPerMeter and biYPelsPerMeter.
+    for (const qint64 at : {38, 42})
+        if (!file.seek(at) || file.write(le, 4) != 4)
+            return false;
+    return true;
+}
+
 // Saves one figure under the name the report gives it: ".bmp" as a
-// bitmap, ".emf" as the ".png" of its name.
+// bitmap, ".emf" as the ".png" of its name, and its drawing as vectors
+// beside it.
 bool save(const QString& folder, const QString& name, const std::function<void(QPainter&)>& draw)
 {
-    const QImage image = figures::render(figures::kWidth, figures::kHeight, draw);
+    QImage image = figures::render(figures::kWidth, figures::kHeight, draw);
+    // The product pictures only; the punching figures keep the shared size.
+    const bool product = folder.endsWith(QStringLiteral("/Report"));
+    if (product) {
+        image.setDotsPerMeterX(kPixelsPerMetre);
+        image.setDotsPerMeterY(kPixelsPerMetre);
+    }
     const QString path = folder + QLatin1Char('/') + name;
     if (!figures::saveVector(path, figures::kWidth, figures::kHeight, draw))
         return false;
-    if (name.endsWith(QStringLiteral(".bmp")))
-        return figures::saveBitmap(path, image);
+    if (name.endsWith(QStringLiteral(".bmp"))) {
+        if (!figures::saveBitmap(path, image) || (product && !setBitmapResolution(path))) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return false;
+        }
+        return true;
+    }
     QString png = path;
     png.replace(QStringLiteral(".emf"), QStringLiteral(".png"));
     const bool ok = image.save(png, "PNG");
@@ -662,17 +696,17 @@ int main(int argc, char** argv)
     const QString pc = QStringLiteral("PCフレーム");
     const QString puc = QStringLiteral("PUC受圧板");
     const QString fit = QStringLiteral("フィットフレーム");
-    const QString cls = QStringLiteral("CLS受圧板");
+    const QString cls = QStringLiteral("クロースビーム");
     const QString kke = QStringLiteral("KKE受圧板");
     const QString ffu = QStringLiteral("FFU受圧板");
-    const QString ktb = QStringLiteral("KTB受圧板");
-    const QString dcr = QStringLiteral("DCR受圧板");
+    const QString ktb = QStringLiteral("スーパーメタルフレーム");
+    const QString dcr = QStringLiteral("ダクタイルフレーム");
     const QString acr = QStringLiteral("ACRフレーム");
     const QString get = QStringLiteral("GET受圧板");
-    const QString kal = QStringLiteral("KAL受圧板");
-    const QString rcc = QStringLiteral("RCC受圧板");
+    const QString kal = QStringLiteral("コアラ受圧板");
+    const QString rcc = QStringLiteral("RCクロアブロック");
     const QString kit = QStringLiteral("KIT受圧板");
-    const QString dsc = QStringLiteral("DSC円形受圧板");
+    const QString dsc = QStringLiteral("D＆S円形受圧板");
     const QString apl = QStringLiteral("アンカーパネル");
     const QString as = QStringLiteral("AS鋼製受圧板");
     const QString asrc = QStringLiteral("ASRC受圧板");

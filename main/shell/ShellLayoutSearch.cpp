@@ -7,9 +7,8 @@
 #include "main/layout/engine/LayoutConditionsSet.h"
 #include "main/layout/engine/LayoutSearchDriver.h"
 #include "main/reports/engine/bas_hensu.h"
-#include "main/section/engine/SectionRedraw.h"
 #include "main/section/engine/StrataPolygons.h"
-#include "main/section/engine/StrataRecognition.h"
+#include "main/section/forms/SectionPicture.h"
 #include "main/section/forms/SectionView.h"
 #include "main/shell/engine/CaseRunState.h"
 #include "main/shell/forms/AutoCalShellWindows.h"
@@ -46,45 +45,21 @@ namespace tarvek::shell {
 
 namespace {
 
-// The film's frames: the section as the window draws it (grid, strata,
-// lines, ranges) with the pattern as its result layer, on a view of its own
-// that is never shown.
+// The film's frames: the section as the window draws it with the pattern
+// as its result layer, on a view of its own that is never shown.
 class FrameRenderer {
 public:
-    explicit FrameRenderer(const section::SlopeSection& s)
-    {
-        const section::SectionViewTransform transform = layout::SearchViewTransform(s);
-        view_.setTransform(transform);
-        section::SectionLayers layers;
-        section::RedrawSection(s, -1, transform, section::StandardDrawingParts(), layers);
-        layers.Strata = section::DrawSectionStrata(s);
-        view_.setLayer("Background", std::move(layers.Background));
-        view_.setLayer("Strata", std::move(layers.Strata));
-        view_.setLayer("Lines", std::move(layers.Lines));
-        view_.setLayer("SlopeRanges", std::move(layers.SlopeRanges));
-        view_.setLayer("Result", {});
-    }
+    explicit FrameRenderer(const section::SlopeSection& s) : view_(s) {}
 
     QImage frame(const section::DisplayList& pattern)
     {
-        view_.setLayer("Result", pattern);
-        return view_.pictureImage(film::kFrameSide);
+        view_.SetResult(pattern);
+        return view_.View().pictureImage(film::kFrameSide);
     }
 
 private:
-    section::SectionView view_;
+    section::PatternPictureView view_;
 };
-
-// The row grids as the window's result view shows them.
-void ToWindowGrids(const layout::RowLengthGrids& grids, std::vector<section::PatternRow>& rows,
-                   section::PatternTotals& totals)
-{
-    rows.clear();
-    for (const layout::RowLengthLine& r : grids.Rows)
-        rows.push_back({r.FreeLength, r.AnchorLength, r.SlipAngle, r.FreeLengthColour});
-    const layout::RowLengthTotals& t = grids.Totals;
-    totals = {t.FreeLengthSum, t.AnchorLengthSum, t.FreeLengthPer10m, t.AnchorLengthPer10m, t.Theta, t.ThetaModeName};
-}
 
 // One finished pattern on its way to the window's thread: what the search
 // showed for each stored result and the frames it asked for, in the order it
@@ -185,7 +160,7 @@ private:
     {
         std::vector<section::PatternRow> rows;
         section::PatternTotals totals;
-        ToWindowGrids(grids, rows, totals);
+        layout::ToWindowGrids(grids, rows, totals);
         view_.ShowRowLengthGrids(rows, totals);
     }
 
@@ -490,7 +465,7 @@ bool ShellLayoutSearch::DrawPattern(int index, const anchor::TypKekka& pattern, 
                                                          tables, index, out.Cad, out.Notes);
     out.VerticalSpacing = drawn.VerticalSpacing;
     out.BodyLength = drawn.BondLength;
-    ToWindowGrids(drawn.Grids, out.Rows, out.Totals);
+    layout::ToWindowGrids(drawn.Grids, out.Rows, out.Totals);
     out.Layer = std::move(drawn.Drawing);
     return true;
 }

@@ -20,8 +20,7 @@
 #include "main/results/forms/frmHanRept.h"
 #include "main/results/forms/frmHikakuReport.h"
 #include "main/results/forms/frmKekka.h"
-#include "main/section/engine/SectionRedraw.h"
-#include "main/section/engine/StrataRecognition.h"
+#include "main/section/forms/SectionPicture.h"
 #include "main/section/forms/SectionView.h"
 #include "main/shell/ShellLayoutSearch.h"
 #include "main/shell/engine/CaseRunState.h"
@@ -272,17 +271,10 @@ private:
         section::PatternDrawing drawn;
         if (!owner_.search_.DrawPattern(index, tables.PatternResults[static_cast<std::size_t>(index)], false, drawn))
             return false;
-        const section::SlopeSection& sectionData = owner_.case_.Section;
-        section::SectionView view;
+        section::PatternPictureView picture(owner_.case_.Section);
+        section::SectionView& view = picture.View();
         view.resize(640, 640);
-        view.setTransform(layout::SearchViewTransform(sectionData));
-        section::SectionLayers layers;
-        section::RedrawSection(sectionData, -1, view.transform(), section::StandardDrawingParts(), layers);
-        view.setLayer("Background", layers.Background);
-        view.setLayer("Strata", section::DrawSectionStrata(sectionData));
-        view.setLayer("Lines", layers.Lines);
-        view.setLayer("SlopeRanges", layers.SlopeRanges);
-        view.setLayer("Result", std::move(drawn.Layer));
+        picture.SetResult(std::move(drawn.Layer));
         image = view.pictureImage(640);
         // A pattern whose rows could not be placed has no anchor lengths.
         shortest = kNotEnteredDouble;
@@ -394,35 +386,14 @@ bool ShellResultsWindow::OpenRangeBodies(int patternIndex, QWidget* resultsWindo
     const anchor::TypKekka& pattern = tables.Result(patternIndex);
     const casedata::DesignCase& c = case_;
 
-    results::RangeWindowSetup setup;
-    results::RangeListSource& source = setup.source;
-    source.hanType = c.HanDesign.Type_Han + 1;
-    source.maintenance = c.RodoChoice.IsIjikanri != 0;
-    source.tilt45 = c.Layout.AutoCondAG.Tilt45 != 0;
-    for (int r = 0; r < layout::kPlacementRangeCount; ++r)
-        source.rowCounts[static_cast<std::size_t>(r)] = tables.RangeRowCount(patternIndex, r);
-    results::RangeAnglesOf(c.Section, pattern.Anckeikaku, source);
-    // An amount the estimate by range does not give stays empty rather than
-    // showing zero yen.
-    layout::RangeBodyTable bodies = tables.RangeBodies(patternIndex);
-    for (layout::typRangeBody& body : bodies) {
-        body.BodyCost = results::kNoAmount;
-        body.MaintCost = results::kNoAmount;
-        body.RowCosts.clear();
-    }
+    results::RangeWindowInputs in =
+        results::RangeWindowInputsOf(case_, patternIndex, mainreports::HanryokuKindName(c.HanDesign, false));
     std::optional<std::int32_t> maintenanceTotal;
     if (rangeBodies_.rangeCosts)
-        maintenanceTotal = rangeBodies_.rangeCosts(patternIndex, bodies);
-    source.maintenanceTotal = maintenanceTotal.value_or(results::kNoAmount);
-
-    results::RangeHeaderTexts& header = setup.header;
-    header.title = mainreports::HanryokuKindName(c.HanDesign, false);
-    header.horzSpacing = vb::Format(pattern.Kankaku, "0.00");
-    header.vertSpacing = vb::Format(pattern.TateKankaku, "0.00");
-    header.designForce = vb::Format(pattern.AncRyoku, "0.0");
-    header.inclination = vb::Format(pattern.Anckeikaku, "0.0");
-    header.mountLimitOn = c.Layout.LayoutConditions.LimitAttachAngle != 0;
-    header.mountLimit = c.Layout.LayoutConditions.AttachAngleLimit;
+        maintenanceTotal = rangeBodies_.rangeCosts(patternIndex, in.bodies);
+    in.source.maintenanceTotal = maintenanceTotal.value_or(results::kNoAmount);
+    results::RangeWindowSetup setup{in.source, in.header};
+    layout::RangeBodyTable& bodies = in.bodies;
 
     RangeBodies partners(*this, *anchorRow, pattern.AncRyoku, pattern.sakukoukei, sink);
     results::frmHanRept window(setup, bodies, partners, sink, resultsWindow);

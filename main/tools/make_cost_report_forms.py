@@ -49,6 +49,8 @@ ROW_OFFSET = HEAD_TOP + HEAD_ROWS * HEAD_ROW - ROW_STEP
 HEAD_SIZE = 70
 ROW_SIZE = 80
 TABLE_MM = 277.0         # the Word page's width inside its 10 mm margins
+WORD_CELL_MARGIN_MM = 1.0  # the templates' cell margin on either side
+WORD_SLACK_MM = 0.4        # what LibreOffice and Word add beside a line
 
 
 def width_of(text, size):
@@ -90,7 +92,7 @@ def first_columns():
         Col("sui", 8, ["水平間隔", "a", "(m)"], ["SUI"]),
         Col("kaku", 7, ["傾角", "α", "(°)"], ["kaku"]),
         Col("td", 10, ["設計", "アンカー力", "Td", "(kN/本)"], ["Td_SI"]),
-        Col("anchor8", 17, ["テンドン", "規格"], ["ANCHOR8"], align="center"),
+        Col("anchor8", 14, ["テンドン", "規格"], ["ANCHOR8"], align="center"),
         Col("kettei", 8, ["アンカー", "体長", "La", "(m)"], ["kettei"]),
     ]
 
@@ -99,7 +101,7 @@ def section_columns():
     return [
         Col("jiyuu", 8, ["自由長", "lf", "(m)"], ["danmen_jiyuu"]),
         Col("teityaku", 9, ["アンカー", "体長", "La", "(m)"], ["danmen_teityaku"]),
-        Col("anchor", 9, ["アンカー長", "L", "(m)"], ["danmen_anchor"]),
+        Col("anchor", 10, ["アンカー長", "L", "(m)"], ["danmen_anchor"]),
     ]
 
 
@@ -148,7 +150,7 @@ class Layout:
             a, b = add(section_columns(), 1)
             blocks.append((0, 0, a, b, ["1断面当り"]))
         cost_start = len(cols)
-        anchor = [Col("an_anchor", 9, ["アンカー長", "(m)"], ["an_anchor"]),
+        anchor = [Col("an_anchor", 10, ["アンカー長", "(m)"], ["an_anchor"]),
                   Col("an_kingaku", 9, ["金額", "(千円)"], ["an_kingaku"])]
         if days:
             anchor.append(Col("ancday", 8, ["施工日数", "(日)"], ["AncDay"]))
@@ -160,9 +162,9 @@ class Layout:
         a, b = add(body, 2)
         blocks.append((1, 1, a, b, ["反力体工"]))
         if maintenance:
-            add([Col("iji", 9, ["維持管理", "金額", "(千円)"], ["Iji_kingaku"])], 1)
+            add([Col("iji", 10, ["維持管理", "金額", "(千円)"], ["Iji_kingaku"])], 1)
         else:
-            add([Col("iji", 9, ["維持管理", "(含まない)"], fixed="－", align="center")], 1)
+            add([Col("iji", 10, ["維持管理", "(含まない)"], fixed="－", align="center")], 1)
         if days:
             a, b = add([Col("goukei", 11, ["金額", "(千円)"], ["goukei"]),
                         Col("totalday", 8, ["施工日数", "(日)"], ["TotalDay"])], 2)
@@ -181,6 +183,7 @@ class Layout:
             self.edges.append(LEFT + round((RIGHT - LEFT) * run / total))
         self.mm = [round((self.edges[i + 1] - self.edges[i]) / 100, 2) for i in range(len(cols))]
         self.check_blocks()
+        self.check_word_headings()
 
     def check_blocks(self):
         cover = {}
@@ -194,6 +197,15 @@ class Layout:
                     cover[(r, c)] = True
         if len(cover) != HEAD_ROWS * len(self.cols):
             raise SystemExit(f"{self.name}: heading cells left uncovered")
+
+    def check_word_headings(self):
+        # Word keeps 1 mm on either side of a cell's text: a heading line
+        # wider than what is left breaks inside its word ("アンカー" / "長").
+        for r0, r1, c0, c1, lines in self.blocks:
+            room = sum(self.mm[c0:c1 + 1]) - 2 * WORD_CELL_MARGIN_MM - WORD_SLACK_MM
+            for item in lines:
+                if isinstance(item, str) and width_of(item, HEAD_SIZE) / 100 > room:
+                    raise SystemExit(f"{self.name}: heading {item} does not fit its Word cell")
 
     @staticmethod
     def placed(r0, r1, lines):
@@ -415,7 +427,7 @@ def title_template(layout):
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
            f'<!-- Word template source of {REPORT}, written by {TOOL}. -->',
            '<template font="mincho" size="8">',
-           '  <p size="9" after="2">反力体種別：#反力体名#</p>',
+           '  <p size="9" after="2">反力体名：#反力体名#</p>',
            f'  <table widths="{widths}" align="center" size="7" border="single" line="4">']
     grid = {}
     for block in layout.blocks:
@@ -455,7 +467,7 @@ def header_template():
            f'<!-- Word template source of {REPORT}, written by {TOOL}. -->',
            '<template font="mincho" size="9">',
            '  <p align="center" size="16" bold="1" font="gothic" after="6">工事費一覧表</p>',
-           '  <table widths="45,55,18,8,45,106" align="center" size="9" border="single" line="6">']
+           '  <table widths="53,47,18,8,45,106" align="center" size="9" border="single" line="6">']
     # Word's placeholders of the header, beside the page form's field names
     # (the design safety factor's "-" goes into its own placeholder in Word)
     word_names = {"許容付着ＳＩ": "許容付着SI", "なし４": "なし4", "なし３": "なし3", "なし２": "なし2",
@@ -476,11 +488,14 @@ def header_template():
             value_cells = f'<c span="2" align="{align}">{values}</c>'
         rlabel, rfields = HEADER_ROWS_RIGHT[i]
         rvalues = "".join(f"#{escape(word_names.get(n, n))}#" for n, _, _ in rfields if word_names.get(n, n))
-        # 反力体名 is written on every page's title in Word
         if rfields[0][0] == "反力体名":
-            rlabel, rvalues = "", ""
-        out.append(f'    <row height="6">{label_cell}{value_cells}<c top="none" bottom="none"></c>'
-                   f'<c>{escape(rlabel)}</c><c align="{rfields[0][2]}">{rvalues}</c></row>')
+            # Word writes the body's name on every page, over its table (the
+            # name goes into the template inserted last): the right-hand box
+            # ends a row higher
+            right = '<c left="none" right="none" bottom="none"></c><c left="none" right="none" bottom="none"></c>'
+        else:
+            right = f'<c>{escape(rlabel)}</c><c align="{rfields[0][2]}">{rvalues}</c>'
+        out.append(f'    <row height="6">{label_cell}{value_cells}<c top="none" bottom="none"></c>{right}</row>')
     out.append("  </table>")
     out.append('  <p size="4"> </p>')
     out.append("</template>")

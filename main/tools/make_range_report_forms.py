@@ -4,8 +4,8 @@ page forms data/DedezoVovi/Form/設置範囲1.jfm ... 設置範囲4.jfm with the
 maintenance-cost column and 設置範囲1_1.jfm ... 設置範囲4_1.jfm without it
 (A4 landscape), and the sources of their Word templates
 data/DedezoVovi/form-src/<the same names>.xml (built into
-DedezoVovi/Form/<name>.docx by the build; A4 portrait, as the Word run sets
-no page of its own for these sheets).
+DedezoVovi/Form/<name>.docx by the build; A4 landscape as the printed
+sheets, which the Word run gives the document).
 
 Each sheet is described once here, as its table's columns, and written both
 ways. Sheet 1 is the crib frames and the continuous plate, 2 the blocks, 3
@@ -52,7 +52,7 @@ def costs(maintenance):
 
 def angles():
     return [Col("のり面勾配", "のり面勾配（°）", "のり面勾配（°）", 15),
-            Col("取付角", "アンカー取付角（°）", "アンカー取付角（°）", 15)]
+            Col("取付角", "アンカー取付角（°）", "アンカー取付角（°）", 17)]
 
 
 def rebar(upper="主鉄筋"):
@@ -231,9 +231,43 @@ def form(sheet, maintenance):
 
 
 # ---------------------------------------------------------------------------
-# Word template sources: millimetres on A4 portrait, 180 mm between margins.
+# Word template sources: millimetres on A4 landscape, the printed table's
+# 271 mm between the margins.
 
-WORD_WIDTH = 180
+WORD_WIDTH = 271
+WORD_SIZE = 7            # the table's points
+WORD_MARGIN_MM = 1.0     # the templates' cell margin on either side
+WORD_SLACK_MM = 0.4      # what the word processors add beside a line
+WORD_BREAKS = ("（", "取付")  # where a heading too wide for its cell goes on
+
+
+def word_width_mm(t):
+    return len(t.encode("cp932")) * WORD_SIZE * 25.4 / 72 / 2
+
+
+def word_lines(t, cell_mm):
+    """The heading's lines in a cell of `cell_mm`: whole when it fits, else
+    broken before its unit and then before the next mark of WORD_BREAKS, so
+    that no word is cut ("アン" / "カー取" / "付角")."""
+    room = cell_mm - 2 * WORD_MARGIN_MM - WORD_SLACK_MM
+    lines = [t]
+    for mark in WORD_BREAKS:
+        broken = []
+        for line in lines:
+            if word_width_mm(line) > room and mark in line[1:]:
+                cut = line.index(mark, 1)
+                broken += [line[:cut], line[cut:]]
+            else:
+                broken.append(line)
+        lines = broken
+    for line in lines:
+        if word_width_mm(line) > room:
+            raise SystemExit(f"heading {t}: '{line}' does not fit its Word cell of {cell_mm} mm")
+    return lines
+
+
+def word_heading(t, cell_mm):
+    return "<br/>".join(escape(line) for line in word_lines(t, cell_mm))
 
 
 def template(sheet, maintenance):
@@ -260,13 +294,13 @@ def template(sheet, maintenance):
     for first, last in groups(cols):
         c = cols[first]
         if first == last and c.upper == c.lower:
-            upper.append(f'<c align="center" valign="bottom" bottom="none">{escape(c.upper)}</c>')
+            upper.append(f'<c align="center" valign="bottom" bottom="none">{word_heading(c.upper, widths[first])}</c>')
             lower.append('<c align="center" top="none"></c>')
             continue
         span = f' span="{last - first + 1}"' if last > first else ""
-        upper.append(f'<c{span} align="center">{escape(c.upper)}</c>')
+        upper.append(f'<c{span} align="center">{word_heading(c.upper, sum(widths[first:last + 1]))}</c>')
         for i in range(first, last + 1):
-            lower.append(f'<c align="center">{escape(cols[i].lower)}</c>')
+            lower.append(f'<c align="center">{word_heading(cols[i].lower, widths[i])}</c>')
     out.append(f'    <row height="5" header="1">{"".join(upper)}</row>')
     out.append(f'    <row height="5" header="1">{"".join(lower)}</row>')
     for r in range(1, RANGES + 1):

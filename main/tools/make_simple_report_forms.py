@@ -18,7 +18,9 @@ the last (the first at 600), then the totals 2540 + 600 below the last
 row. So the row form's cells lie 2540 below its origin, the title's column
 heads end where row 1 begins (3140) and the totals form starts at its
 origin, right under the last row. Page 1 stacks the anchor report's section
-forms from 16500 on, so the head of page 1 ends above that.
+forms from 16500 on, so the head of page 1 ends above that; between them it
+draws the headings and the sentence the anchor report's Word templates carry
+and its page forms leave to the report (the heading form, one line high).
 
 Field names are exactly those the report's builders fill.
 """
@@ -98,11 +100,10 @@ def page1_form():
         if y != top:
             body.append(line(LEFT, y, RIGHT, y))
         body.append(text(LEFT, y, SITE_LABEL_RIGHT, y + 700, label))
-        # a long remark wraps over two rows of the field
-        lines = 2 if label == "備考" else 1
-        size = 90 if label == "備考" else 105
-        body.append(field(label, SITE_LABEL_RIGHT + 200, y + 50, RIGHT - 200, y + 650, size=size, align="left",
-                          lines=lines))
+        # one line each, in the middle of its row: the longest remark the
+        # anchor record holds (70 bytes, 12347 wide at 10.5 pt) fits the
+        # field (a field of two rows set a short remark on the row's top edge)
+        body.append(field(label, SITE_LABEL_RIGHT + 200, y + 50, RIGHT - 200, y + 650, size=105, align="left"))
     body.append(text(LEFT, 4500, RIGHT, 5100, "■ 地形図（アンカー配置）", size=110, font=GOTHIC, align="left",
                      bold=True))
     body.append(f'    <box {box(LEFT, PICTURE_TOP, RIGHT, PICTURE_BOTTOM)} width="10"/>')
@@ -111,15 +112,28 @@ def page1_form():
 
 
 def page1_template():
-    body = [f'  <p align="center" size="16" bold="1" font="gothic" after="10">{TITLE}</p>',
+    # Spacing kept tight: page 1 holds the longest method (the repeated
+    # injection's criteria and its legend) with the section picture.
+    body = [f'  <p align="center" size="16" bold="1" font="gothic" after="2">{TITLE}</p>',
             '  <table widths="30,150" border="single" line="6">']
     for label, _ in SITE_ROWS:
-        body.append(f'    <row height="7"><c align="center" valign="center" shade="F2F2F2">{label}</c>'
+        body.append(f'    <row height="5.5"><c align="center" valign="center" shade="F2F2F2">{label}</c>'
                     f'<c valign="center">#{label}#</c></row>')
     body.append('  </table>')
-    body.append('  <p font="gothic" bold="1" size="11" before="6" after="2">■ 地形図（アンカー配置）</p>')
-    body.append('  <p align="center">#IMAGE#</p>')
+    body.append('  <p font="gothic" bold="1" size="11" before="3" after="1">■ 地形図（アンカー配置）</p>')
+    body.append('  <p align="center" after="0">#IMAGE#</p>')
     return body
+
+
+# The heading over a section of page 1 as the anchor report's own headings
+# stand ("■ 計算結果"), or a sentence under a section's values as they stand.
+HEADING_HEIGHT = 500
+
+
+def heading_form():
+    return [f'    <field name="見出し" {box(1000, 0, 20000, HEADING_HEIGHT)} font="{GOTHIC}" size="105" '
+            f'align="left" valign="middle"/>',
+            field("文", LEFT, 0, 20000, HEADING_HEIGHT - 50, size=100, align="left")]
 
 
 # ---------------------------------------------------------------------------
@@ -200,8 +214,10 @@ def rows_template():
         else:
             heads.append(f'<c align="center" valign="center" shade="F2F2F2">{escape(head)}</c>')
     body.append(f'    <row height="10" header="1">{"".join(heads)}</row>')
-    # The data rows from row 2 on, one per anchor row of the page; the row
-    # after them is the totals, which a page that continues removes.
+    # The data rows from row 2 on, one per anchor row of the page; the two
+    # rows after them are the totals and the mean gradient's method, which a
+    # page that continues removes; the page with the totals drops the data
+    # rows it leaves empty.
     empty = '<c align="center" valign="center"></c>' + '<c align="right" valign="center"></c>' * 4
     for _ in range(PAGE_ROWS):
         body.append(f'    <row height="5.5" exact="1">{empty}</row>')
@@ -209,8 +225,9 @@ def rows_template():
                 '<c align="right" valign="center">#jiyuutyou_kei#</c>'
                 '<c align="right" valign="center">#teityakutyou_kei#</c>'
                 '<c align="right" valign="center">#Anc_tyou_kei#</c>'
-                '<c align="right" valign="center"><p align="right">#suberi_koubai_kei#</p>'
-                '<p align="right" size="8">#koubai_moji##※#</p></c></row>')
+                '<c align="right" valign="center">#suberi_koubai_kei#</c></row>')
+    body.append('    <row height="6"><c span="4" align="right" valign="center">平均すべり面勾配の算出方法</c>'
+                '<c align="center" valign="center">#koubai_moji##※#</c></row>')
     body.append('  </table>')
     body.append('  <p size="9" before="3">#setumei#</p>')
     return body
@@ -223,6 +240,7 @@ def main(argv):
     os.makedirs(form_folder, exist_ok=True)
     os.makedirs(sources, exist_ok=True)
     form(form_folder, "簡易報告書1", page1_form())
+    form(form_folder, "簡易報告書見出し", heading_form())
     form(form_folder, "簡易報告書2タイトル", row_title_form())
     form(form_folder, "簡易報告書2枠", row_form())
     form(form_folder, "簡易報告書2合計", total_form())

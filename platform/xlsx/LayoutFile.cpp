@@ -220,8 +220,8 @@ private:
 
     void readStyle(pugi::xml_node node)
     {
-        allow(node, {"name", "format", "halign", "valign", "wrap", "font", "size", "bold", "italic", "underline",
-                     "colour", "fill", "border", "left", "right", "top", "bottom"});
+        allow(node, {"name", "format", "halign", "valign", "wrap", "indent", "font", "size", "bold", "italic",
+                     "underline", "colour", "fill", "border", "left", "right", "top", "bottom"});
         const std::string name = required(node, "name").value();
         if (name.empty())
             fail(node, "a style needs a name");
@@ -234,6 +234,8 @@ private:
             s.vAlign = VAlign(choice(node, a, kVAligns));
         if (auto a = node.attribute("wrap"))
             s.wrap = yesNo(node, a);
+        if (auto a = node.attribute("indent"))
+            s.indent = static_cast<std::uint8_t>(integer(node, a, 0, 15));
         if (auto a = node.attribute("font"))
             s.font.name = a.value();
         if (auto a = node.attribute("size"))
@@ -459,6 +461,8 @@ void putStyle(pugi::xml_node node, const std::string& name, const Style& s)
         node.append_attribute("valign") = nameOf(kVAligns, int(s.vAlign)).data();
     if (s.wrap)
         node.append_attribute("wrap") = "yes";
+    if (s.indent != 0)
+        node.append_attribute("indent") = static_cast<int>(s.indent);
     if (!s.font.name.empty())
         node.append_attribute("font") = s.font.name.c_str();
     if (s.font.size > 0)

@@ -6,7 +6,7 @@
 //
 //   <workbook-layout version="1" font="ＭＳ 明朝" size="10" active="1">
 //     <style name="head" format="@" halign="centre-across" valign="centre"
-//            wrap="yes" font="ＭＳ ゴシック" size="12" bold="yes" italic="no"
+//            wrap="yes" indent="1" font="ＭＳ ゴシック" size="12" bold="yes" italic="no"
 //            underline="no" colour="FF0000" fill="E1FFE1" border="thin"
 //            left="hair" right="hair" top="thin" bottom="double"/>
 //     <sheet name="1" default-style="body">
@@ -31,7 +31,8 @@
 // of general, left, centre, right, centre-across; valign bottom, centre,
 // top; lines none, hair, thin, medium, thick, double, dotted, dashed
 // ("border" sets all four edges, the edge attributes after it); colours
-// RRGGBB; "active" the 1-based sheet shown first. A cell names a style or
+// RRGGBB; "indent" 0 to 15 steps from the aligned edge; "active" the
+// 1-based sheet shown first. A cell names a style or
 // takes the sheet's default; <format> gives a style to every cell of a
 // block. Rows and columns count from 1 ("A" is column 1). A formula is
 // written without its "=" ("result": the value shown until the spreadsheet

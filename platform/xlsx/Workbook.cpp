@@ -328,6 +328,11 @@ void Sheet::setHAlign(const Range& range, HAlign align)
     forRange(range, [&](Style& s, int, int) { s.hAlign = align; });
 }
 
+void Sheet::setIndent(const Range& range, std::uint8_t indent)
+{
+    forRange(range, [&](Style& s, int, int) { s.indent = indent; });
+}
+
 void Sheet::setVAlign(const Range& range, VAlign align)
 {
     forRange(range, [&](Style& s, int, int) { s.vAlign = align; });

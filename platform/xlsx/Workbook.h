@@ -51,6 +51,9 @@ struct Style {
     HAlign hAlign = HAlign::General;
     VAlign vAlign = VAlign::Bottom;
     bool wrap = false;
+    // The text kept this many steps (about a character each) from the cell's
+    // aligned edge, so that the texts of two cells never touch.
+    std::uint8_t indent = 0;
     Font font;
     std::array<Line, 4> borders{};     // indexed by Edge
     std::optional<std::uint32_t> fill; // background 0xRRGGBB
@@ -180,6 +183,7 @@ public:
     void setHAlign(const Range& range, HAlign align);
     void setVAlign(const Range& range, VAlign align);
     void setWrap(const Range& range, bool wrap);
+    void setIndent(const Range& range, std::uint8_t indent);
     void setNumberFormat(const Range& range, std::string_view format);
     void setFont(const Range& range, const Font& font);
     void setFill(const Range& range, std::optional<std::uint32_t> rgb);

@@ -136,6 +136,8 @@ public:
         }
         if (style.wrap)
             format_set_text_wrap(f);
+        if (style.indent != 0)
+            format_set_indent(f, style.indent);
         if (style.fill) {
             format_set_pattern(f, LXW_PATTERN_SOLID);
             format_set_bg_color(f, lxwColour(*style.fill));
@@ -152,8 +154,9 @@ private:
     static std::string key(const Style& s)
     {
         std::ostringstream k;
-        k << s.numberFormat << '\x1f' << int(s.hAlign) << int(s.vAlign) << s.wrap << '\x1f' << s.font.name << '\x1f'
-          << s.font.size << s.font.bold << s.font.italic << s.font.underline << '/' << s.font.colour << '/';
+        k << s.numberFormat << '\x1f' << int(s.hAlign) << int(s.vAlign) << s.wrap << int(s.indent) << '\x1f'
+          << s.font.name << '\x1f' << s.font.size << s.font.bold << s.font.italic << s.font.underline << '/'
+          << s.font.colour << '/';
         for (Line l : s.borders)
             k << int(l);
         k << '/' << (s.fill ? static_cast<long long>(*s.fill) : -1LL);

@@ -198,6 +198,20 @@ TEST(GraspReportForms, EveryFieldOfEveryPage)
         "unit τo=0.9 [#0.00|0.000]",
         "unit σs1=130.2 [####0.0|###0.0]",
         "unit τs1=17.25 [####0.0|###0.00]",
+        // each stress against its allowable, and what the checks come to
+        "text 比較1=≦",
+        "text 判定1=OK",
+        "text 比較2=≦",
+        "text 判定2=OK",
+        "text 比較3=≦",
+        "text 判定3=OK",
+        "text 比較4=≦",
+        "text 判定4=OK",
+        "text 比較5=≦",
+        "text 判定5=OK",
+        "text 比較6=≦",
+        "text 判定6=OK",
+        "text まとめ=以上より、RC受圧板、ベースプレートおよび地盤の照査をすべて満足する。",
         "label tf／本",
         "label kgf／cm",
         "label （kgf／cm",
@@ -205,7 +219,6 @@ TEST(GraspReportForms, EveryFieldOfEveryPage)
         "label tf",
         "label cm",
         "label （cm",
-        "label （cm）",
         "end",
         "break",
         // design conditions, corrected force
@@ -322,6 +335,7 @@ TEST(GraspReportForms, EveryFieldOfEveryPage)
         "unit τsa1=80 [###0|##0.0]",
         "text 比較2=≦",
         "text 判定2=OK",
+        "text まとめ=以上より、RC受圧板、ベースプレートおよび地盤の照査をすべて満足する。",
         "label （tf・m）",
         "label （tf）",
         "label （kgf／cm",
@@ -331,6 +345,57 @@ TEST(GraspReportForms, EveryFieldOfEveryPage)
     EXPECT_EQ(log, expected);
     EXPECT_EQ(run.state.ChapterNo, 6);
     EXPECT_EQ(run.state.PrintStirrup, 0);
+}
+
+// What the summary and the closing chapter say the checks come to, from
+// the Sample (every check within its allowable) with one change each: a
+// value equal to its allowable passes, one above it is named, the ground's
+// q only when it is checked, and a plate without bars cannot be used.
+TEST(GraspReportConclusion, NamesEveryCheckThatFails)
+{
+    const std::string satisfied = "以上より、RC受圧板、ベースプレートおよび地盤の照査をすべて満足する。";
+    const auto rejected = [](const std::string& symbols) {
+        return "以上より、" + symbols + " が許容値を満足しないため、この部材の組合せは使用できない。";
+    };
+    struct Case {
+        const char* name;
+        void (*change)(GraspReportValues&);
+        std::string said;
+    };
+    const Case cases[] = {
+        {"all within", [](GraspReportValues&) {}, satisfied},
+        {"σs at σsa", [](GraspReportValues& v) { v.SigmaS = v.SigmaSa; }, satisfied},
+        {"σs over σsa", [](GraspReportValues& v) { v.SigmaS = 180.1; }, rejected("σs")},
+        {"q over qa", [](GraspReportValues& v) { v.Q = 201; }, rejected("q")},
+        {"q over qa unchecked",
+         [](GraspReportValues& v) {
+             v.Q = 201;
+             v.IsSiji = false;
+         },
+         satisfied},
+        {"τo and qt and τs1",
+         [](GraspReportValues& v) {
+             v.Tau0 = 1.61;
+             v.Qt = 701;
+             v.TauS1 = 80.5;
+         },
+         rejected("τo、qt、τs1")},
+        {"no bars", [](GraspReportValues& v) { v.BarCount = 0; },
+         "以上より、RC受圧板に主鉄筋がないため、この部材の組合せは使用できない。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraspReportValues v = Sample();
+        c.change(v);
+        EXPECT_EQ(GraspConclusion(v), c.said);
+        // Both places say it, on the page forms and in Word.
+        ReportRun forms;
+        const Log printed = forms.Forms(v);
+        EXPECT_EQ(std::count(printed.begin(), printed.end(), "text まとめ=" + c.said), 2);
+        ReportRun word;
+        const Log written = word.Word(v);
+        EXPECT_EQ(std::count(written.begin(), written.end(), "wfield まとめ=" + c.said), 2);
+    }
 }
 
 TEST(GraspReportWord, EveryFieldOfEveryPage)
@@ -377,6 +442,19 @@ TEST(GraspReportWord, EveryFieldOfEveryPage)
         "wnumall τo=0.9 [0.000]",
         "wnumall σs1=130.2 [###0.0]",
         "wnumall τs1=17.25 [###0.00]",
+        "wfield 比較1=≦",
+        "wfield 判定1=OK",
+        "wfield 比較2=≦",
+        "wfield 判定2=OK",
+        "wfield 比較3=≦",
+        "wfield 判定3=OK",
+        "wfield 比較4=≦",
+        "wfield 判定4=OK",
+        "wfield 比較5=≦",
+        "wfield 判定5=OK",
+        "wfield 比較6=≦",
+        "wfield 判定6=OK",
+        "wfield まとめ=以上より、RC受圧板、ベースプレートおよび地盤の照査をすべて満足する。",
         // Each page's units by their kind, here in SI.
         "wfieldall 単位力字=kN",
         "wfieldall 単位応力=(N/mm",
@@ -487,6 +565,7 @@ TEST(GraspReportWord, EveryFieldOfEveryPage)
         "wnumall τsa1=80 [##0.0]",
         "wfield 比較2=≦",
         "wfield 判定2=OK",
+        "wfield まとめ=以上より、RC受圧板、ベースプレートおよび地盤の照査をすべて満足する。",
         "wfieldall 単位モーメント字=kN･m",
         "wfieldall 単位力=(kN)",
         "wfieldall 単位応力=(N/mm",

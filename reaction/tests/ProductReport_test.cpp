@@ -243,8 +243,11 @@ TEST(ProductSelectionPage, UnitLabelsFollowTheUnitSystemOnBothSheets)
     lib.HanInf.IsSiji = -1;
     Reload(lib);
     const Log page = PageLog(lib);
-    for (const char* label : {"label tf／m", "label （tf／m", "label tf／本", "label （tf／本）"})
-        EXPECT_EQ(std::count(page.begin(), page.end(), label), 2) << label;
+    // The selection page's units after their values and in brackets after
+    // the check of the force; the bearing block's check of q, in brackets.
+    for (const char* label : {"label tf／m", "label tf／本", "label （tf／本）"})
+        EXPECT_EQ(std::count(page.begin(), page.end(), label), 1) << label;
+    EXPECT_EQ(std::count(page.begin(), page.end(), "label （tf／m"), 2);
 }
 
 TEST(ProductPages, FollowTheOptionAndTheBodyType)
@@ -491,47 +494,68 @@ struct WholeCase {
     std::vector<std::string> word;
 };
 
-// In Word the force check carries the unit of the case as the printed page
-// does (Ta 350.0 kN/本, 35.7 tf/本).
+// Both targets print each value with its unit, q worked from Td and A
+// (300.0 / 0.810 = 370.4, rounded up to 371 and said so), each check with
+// the unit of both its sides; in gravitational units Word keeps the printed
+// page's places (30.00 tf, 35.69 tf, 37.1 and 40.0 tf/m2), never the SI
+// picture's, which would print q = 37.1 as 37.
 const WholeCase kWholeCases[] = {
     {true,
-     {"受圧板製品の仕様（KTB）",
-      "受圧板製品の仕様（KTB）つづき",
+     {"受圧板選定書（スーパーメタルフレーム）",
+      "スーパーメタルフレームの形状と主な寸法",
+      "スーパーメタルフレームの規格",
       "----",
       "スーパーメタルフレームの設計計算報告書",
       "地区名： 検算地区",
+      "測線名： No.3",
       "設計アンカー力　Td ＝ 300.0  kN/本",
       "地盤の許容支持力度　qa ＝ 400    kN/m 2",
       "タイプ： セミスクエア",
       "規　格： KTB-SS-20",
-      "寸　法（ 縦 × 横 ×厚さ) ＝ 1.00 × 1.00 × 0.022 m",
+      "寸　法( 縦 × 横 ×厚さ) ＝ 1.00 × 1.00 × 0.022 m",
       "許容アンカー力　Ta ＝ 350.0   kN/本",
       "受圧面積　A ＝ 0.810 m 2",
       "単位質量　W ＝ 45.2   kg",
-      "地盤反力度　q ＝ 371    kN/m 2",
+      "地盤反力度　q ＝ Td／A ＝ 300.0  ／ 0.810 ＝ 371    (kN/m 2 、端数切上げ)",
       "Td ＝ 300.0  ≦ Ta ＝ 350.0   (kN/本) … OK",
       "４．地盤の支持力の照査",
-      "Td ＝ 300.0  kN/本",
-      "q ＝ T／A ＝ 371    ≦ qa ＝ 400    … OK",
+      "q ＝  Td ／A ＝ 300.0  ／ 0.810 ＝ 371    ≦ qa ＝ 400    (kN/m 2 ) … OK",
+      "（q は端数を切り上げた値）",
       "したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。",
       "----"},
-     {"受圧板製品の仕様（KTB）", "スーパーメタルフレームの設計計算報告書", "地区名： 検算地区",
-      "設計アンカー力　Td ＝ 300.0  kN/本", "地盤の許容支持力度　qa ＝ 400  kN/m 2", "タイプ： セミスクエア",
-      "規　格： KTB-SS-20", "寸　法（ 縦   × 横    ×厚さ) ＝ 1.00 × 1.00 × 0.022 m",
-      "許容アンカー力　Ta ＝ 350.0  kN/本", "受圧面積　A ＝ 0.810 m2", "単位質量　W ＝ 45.2 kg",
-      "地盤反力度　q ＝ 371  kN/m 2", "Td ＝ 300.0  ≦ Ta ＝ 350.0  kN/本 … OK", "４．地盤の支持力の照査",
-      "Td ＝ 300.0  kN/本 　受圧面積　A ＝ 0.810 m2", "q ＝ T／A ＝ 371  ≦ qa ＝ 400 … OK",
+     {"受圧板選定書（スーパーメタルフレーム）",
+      "スーパーメタルフレームの形状と主な寸法",
+      "スーパーメタルフレームの規格",
+      "スーパーメタルフレームの設計計算報告書",
+      "地区名： 検算地区",
+      "測線名： No.3",
+      "設計アンカー力　Td ＝ 300.0 kN/本",
+      "地盤の許容支持力度　qa ＝ 400 kN/m2",
+      "タイプ： セミスクエア",
+      "規　格： KTB-SS-20",
+      "寸　法( 縦   × 横    ×厚さ) ＝ 1.00 × 1.00 × 0.022 m",
+      "許容アンカー力　Ta ＝ 350.0 kN/本",
+      "受圧面積　A ＝ 0.810 m2",
+      "単位質量　W ＝ 45.2 kg",
+      "地盤反力度　q ＝ Td／A ＝ 300.0 ／ 0.810 ＝ 371 (kN/m2、端数切上げ)",
+      "Td ＝ 300.0  ≦ Ta ＝ 350.0 (kN/本)… OK",
+      "４．地盤の支持力の照査",
+      "q ＝  Td ／A ＝ 300.0 ／ 0.810 ＝ 371  ≦ qa ＝ 400 (kN/m2)… OK",
+      "（q は端数を切り上げた値）",
       "したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。"}},
     {false,
-     {"受圧板製品の仕様（KTB）", "受圧板製品の仕様（KTB）つづき", "----", "スーパーメタルフレームの設計計算報告書",
-      "設計アンカー力　Td ＝ 30.00 tf/本", "地盤の許容支持力度　qa ＝ 40.0  tf/m 2", "1.00 × 1.00 × 0.022 m",
-      "許容アンカー力　Ta ＝ 35.69  tf/本", "受圧面積　A ＝ 0.810 m 2", "単位質量　W ＝ 45.2   kg",
-      "地盤反力度　q ＝ 37.1   tf/m 2", "Td ＝ 30.00 ≦ Ta ＝ 35.69  (tf/本) … OK", "Td ＝ 30.00 tf/本",
-      "q ＝ T／A ＝ 37.1   ≦ qa ＝ 40.0  … OK",
+     {"受圧板選定書（スーパーメタルフレーム）", "スーパーメタルフレームの規格", "----",
+      "スーパーメタルフレームの設計計算報告書", "設計アンカー力　Td ＝ 30.00 tf/本",
+      "地盤の許容支持力度　qa ＝ 40.0  tf/m 2", "1.00 × 1.00 × 0.022 m", "許容アンカー力　Ta ＝ 35.69  tf/本",
+      "受圧面積　A ＝ 0.810 m 2", "単位質量　W ＝ 45.2   kg",
+      "地盤反力度　q ＝ Td／A ＝ 30.00 ／ 0.810 ＝ 37.1   (tf/m 2 、端数切上げ)",
+      "Td ＝ 30.00 ≦ Ta ＝ 35.69  (tf/本) … OK",
+      "q ＝  Td ／A ＝ 30.00 ／ 0.810 ＝ 37.1   ≦ qa ＝ 40.0  (tf/m 2 ) … OK",
       "したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。", "----"},
-     {"設計アンカー力　Td ＝ 30.0  tf/本", "地盤の許容支持力度　qa ＝ 40  tf/m 2", "許容アンカー力　Ta ＝ 35.7  tf/本",
-      "地盤反力度　q ＝ 37  tf/m 2", "Td ＝ 30.0  ≦ Ta ＝ 35.7  tf/本 … OK", "Td ＝ 30.0  tf/本",
-      "q ＝ T／A ＝ 37  ≦ qa ＝ 40 … OK", "したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。"}},
+     {"設計アンカー力　Td ＝ 30.00 tf/本", "地盤の許容支持力度　qa ＝ 40.0 tf/m2", "許容アンカー力　Ta ＝ 35.69 tf/本",
+      "地盤反力度　q ＝ Td／A ＝ 30.00 ／ 0.810 ＝ 37.1 (tf/m2、端数切上げ)", "Td ＝ 30.00  ≦ Ta ＝ 35.69 (tf/本)… OK",
+      "q ＝  Td ／A ＝ 30.00 ／ 0.810 ＝ 37.1  ≦ qa ＝ 40.0 (tf/m2)… OK",
+      "したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。"}},
 };
 
 TEST(ProductReportWhole, PageFormsOverTheShippedForms)

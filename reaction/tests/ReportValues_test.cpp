@@ -388,14 +388,14 @@ TEST_F(ProgramWritersTest, TheTickedSelectionSheetsComeFirstWithTheirFigures)
     ASSERT_NE(plain, nullptr);
     ASSERT_NE(sheets, nullptr);
     EXPECT_TRUE(sink.messages.empty());
-    // The two pages of the selection sheet, their figures found.
-    EXPECT_EQ(sheets->PageCount(), plain->PageCount() + 2);
+    // The two pages of the selection sheet's form on one sheet (the second
+    // below the first), their figures found.
+    EXPECT_EQ(sheets->PageCount(), plain->PageCount() + 1);
     for (const reports::Problem& p : sheets->problems)
         ADD_FAILURE() << p.text;
     int pictures = 0;
-    for (int page = 1; page <= 2; ++page)
-        for (const reports::SheetItem& item : sheets->Page(page).items)
-            pictures += std::holds_alternative<reports::PictureItem>(item) ? 1 : 0;
+    for (const reports::SheetItem& item : sheets->Page(1).items)
+        pictures += std::holds_alternative<reports::PictureItem>(item) ? 1 : 0;
     EXPECT_EQ(pictures, 3); // GRASP1, GRASP21, GRASP22
 }
 

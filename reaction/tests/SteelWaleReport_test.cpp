@@ -163,8 +163,9 @@ TEST(SteelWaleReportFrame, KindsChooseTheChaptersInBothTargets)
         std::int16_t kind;
         std::string firstForm, lastForm;
     };
-    for (const Case& c : {Case{0, "O100_1", "O142_1"}, Case{1, "O100_1", "B151"}, Case{2, "init", "B151"},
-                          Case{3, "O100_1", "KD_4_1 -1 0"}, Case{4, "init", "KD_4_1 -1 0"}}) {
+    // Each chapter ends with its summary.
+    for (const Case& c : {Case{0, "O100_1", "O142_1"}, Case{1, "O100_1", "B171"}, Case{2, "init", "B171"},
+                          Case{3, "O100_1", "KD_5"}, Case{4, "init", "KD_5"}}) {
         v.Kind = c.kind;
         const auto placed = Placement(Form(v, State()));
         ASSERT_GE(placed.size(), 4u) << c.kind;
@@ -201,13 +202,12 @@ TEST(SteelWaleReportFrame, WalePagesShareSheetsOnFormsAndBreakInWord)
 {
     SteelWaleReportValues v = Sample();
     EXPECT_EQ(Placement(Form(v, State())),
-              (std::vector<std::string>{"O100_1",        "end",     "newpage", "O111_1",  "end",
-                                        "newpage",       "O121_1",  "end",     "newpage", "O123_1",
-                                        "end",           "newpage", "O131_1",  "end",     "O1323_1 -1 19500",
-                                        "end continued", "newpage", "O1331_1", "end",     "O13313_1 -1 16000",
-                                        "end continued", "newpage", "O1332",   "end",     "newpage",
-                                        "O141",          "end",     "newpage", "O142_1",  "end",
-                                        "newpage"}));
+              (std::vector<std::string>{
+                  "O100_1",       "end",           "newpage", "O111_1",  "end",     "newpage",       "O121_1",
+                  "end",          "newpage",       "O123_1",  "end",     "newpage", "O131_1",        "end",
+                  "O1323_1 -1 0", "end continued", "newpage", "O1331_1", "end",     "O13313_1 -1 0", "end continued",
+                  "newpage",      "O1332",         "end",     "newpage", "O141",    "end",           "newpage",
+                  "O142_1",       "end",           "newpage"}));
     EXPECT_EQ(Templates(Word(v, State())),
               (std::vector<std::string>{"O100_1",  "newpage", "O111_1",  "newpage", "O121_1",  "newpage", "O123_1",
                                         "newpage", "O131_1",  "newpage", "O1323_1", "newpage", "O1331_1", "O13313_1",
@@ -227,9 +227,11 @@ TEST(SteelWaleReportFrame, WordKindThreeBreaksBeforeEachChapterAndNumbersPagesLa
     EXPECT_EQ(t[at("O142_1") + 1], "newpage");
     EXPECT_EQ(t[at("O142_1") + 2], "B161");
     EXPECT_EQ(t[at("B151") + 1], "newpage");
-    EXPECT_EQ(t[at("B151") + 2], "KD_1");
-    EXPECT_EQ(std::vector<std::string>(t.end() - 4, t.end()),
-              (std::vector<std::string>{"KD_1", "newpage", "KD_2", "pagenumbers 1 0"}));
+    EXPECT_EQ(t[at("B151") + 2], "B171");
+    EXPECT_EQ(t[at("B171") + 1], "newpage");
+    EXPECT_EQ(t[at("B171") + 2], "KD_1");
+    EXPECT_EQ(std::vector<std::string>(t.end() - 6, t.end()),
+              (std::vector<std::string>{"KD_1", "newpage", "KD_2", "newpage", "KD_5", "pagenumbers 1 0"}));
 }
 
 TEST(SteelWaleReportFrame, WordFailureIsShownLeavesNoPageNumbersAndSavesNothing)
@@ -451,7 +453,9 @@ TEST(SteelWaleReportSummary, MemberRecordMapsFieldForField)
 
 // ---- the calculation pages
 
-TEST(SteelWaleReportCalculation, LoadCasesNamePagesOffsetsAndCoefficients)
+// The shears stand on the sheet of the moments, below them (their page
+// forms begin where the moments' end: no offset).
+TEST(SteelWaleReportCalculation, LoadCasesNamePagesAndCoefficients)
 {
     struct Case {
         std::int16_t sayou, ln;
@@ -459,11 +463,11 @@ TEST(SteelWaleReportCalculation, LoadCasesNamePagesOffsetsAndCoefficients)
         WaleLoadCasePages pages;
     };
     const Case cases[] = {
-        {1, 1, 0.5f, 0.5f, {"OS131_1", "OS1323", "OS1331", "OS13313", 16700, 12600}},
-        {0, 2, 0.5f, 0.5f, {"O131_1", "O1323_1", "O1331_1", "O13313_1", 19500, 16000}},
-        {0, 1, 0, 0, {"O131_3", "O1323_2", "O1331_2", "O13313_2", 18000, 13000}},
-        {0, 1, 1.5f, 1.5f, {"O131_4", "O1323_3", "O1331_3", "O13313_3", 19700, 15800}},
-        {0, 1, 2, 1, {"O131_5", "O1323_4", "O1331_4", "O13313_4", 19500, 15800}},
+        {1, 1, 0.5f, 0.5f, {"OS131_1", "OS1323", "OS1331", "OS13313"}},
+        {0, 2, 0.5f, 0.5f, {"O131_1", "O1323_1", "O1331_1", "O13313_1"}},
+        {0, 1, 0, 0, {"O131_3", "O1323_2", "O1331_2", "O13313_2"}},
+        {0, 1, 1.5f, 1.5f, {"O131_4", "O1323_3", "O1331_3", "O13313_3"}},
+        {0, 1, 2, 1, {"O131_5", "O1323_4", "O1331_4", "O13313_4"}},
     };
     for (const Case& c : cases) {
         SteelWaleReportValues v = Sample();
@@ -473,9 +477,9 @@ TEST(SteelWaleReportCalculation, LoadCasesNamePagesOffsetsAndCoefficients)
             return std::find(placed.begin(), placed.end(), s) != placed.end();
         };
         EXPECT_TRUE(has(c.pages.R5)) << c.pages.R5;
-        EXPECT_TRUE(has(c.pages.R6 + " -1 " + std::to_string(c.pages.R6Offset))) << c.pages.R6;
+        EXPECT_TRUE(has(c.pages.R6 + " -1 0")) << c.pages.R6;
         EXPECT_TRUE(has(c.pages.R7)) << c.pages.R7;
-        EXPECT_TRUE(has(c.pages.R8 + " -1 " + std::to_string(c.pages.R8Offset))) << c.pages.R8;
+        EXPECT_TRUE(has(c.pages.R8 + " -1 0")) << c.pages.R8;
     }
     // Several spans: the beam coefficients as texts of the formulas.
     for (const auto& [spans, m, sn, sd] :
@@ -597,6 +601,64 @@ TEST(SteelWaleReportCalculation, UnitsDecideAreasAndPowersOfTen)
     EXPECT_FALSE(HasPrefix(PageLines(log, "O123_1"), "text ＝"));
 }
 
+// Every formula of the calculation pages with the printed values put in
+// (worked by hand from Sample): w = Tdx·m/(n+m)·(N+1)/(N·l + ll + lr) =
+// 259.81·300/600·3/5.00 = 77.94 (the formula printed without the anchors'
+// share gave 64.95), M1 = w·l²/8, M2 = w·la²/2, S1 = w·la, S2 = 5/8·w·l,
+// My = lB·Py/4, Sy = Py/2; the lower wale's σ = 38.97·10⁶/1360000 +
+// 75·10⁶/450000 = 28.65 + 166.67.
+TEST(SteelWaleReportCalculation, FormulasPutInThePrintedValues)
+{
+    SteelWaleReportValues v = Sample();
+    Log log = Form(v, State());
+    const Log r5 = PageLines(log, "O131_1");
+    for (const char* line : {"text 式Tdx=300.0 × cos30.0°", "text 式Tdy=300.0 × sin30.0°",
+                             "text 式w=259.81 × 300／600 × 3／(2 × 2.00 ＋ 0.50 ＋ 0.50)", "text 式M1=77.94 × 2.00²／8",
+                             "text 式M2=77.94 × 0.50²／2"})
+        EXPECT_TRUE(Has(r5, line)) << line;
+    const Log r6 = PageLines(log, "O1323_1");
+    EXPECT_TRUE(Has(r6, "text 式S1=77.94 × 0.50"));
+    EXPECT_TRUE(Has(r6, "text 式S2=5／8 × 77.94 × 2.00"));
+    const Log r9 = PageLines(log, "O1332");
+    EXPECT_TRUE(Has(r9, "text 式My=2.00 × 150.00／4"));
+    EXPECT_TRUE(Has(r9, "text 式Sy=150.00／2"));
+    EXPECT_TRUE(Has(PageLines(log, "O142_1"), "text 式σ項=28.65 ＋ 166.67"));
+    // The shear stresses round up at the third decimal in SI, the second in
+    // gravitational units.
+    EXPECT_TRUE(Has(PageLines(log, "O141"), "text 丸めτ=（小数第3位切上げ）"));
+    EXPECT_TRUE(Has(PageLines(Form(v, State(1)), "O141"), "text 丸めτ=（小数第2位切上げ）"));
+    EXPECT_TRUE(Has(PageLines(Form(v, State(1)), "O131_1"), "text 式Tdx=300.00 × cos30.0°"));
+
+    // One span with unequal overhangs: the span moment and shear by their
+    // formulas with the larger (2.00) and the smaller (1.00) overhang.
+    v.Rec.KH_ln = 1, v.Rec.KH_ll = 2, v.Rec.KH_lr = 1;
+    log = Form(v, State());
+    EXPECT_TRUE(Has(PageLines(log, "O131_5"),
+                    "text 式M1=77.94 × ((2.00 － 2.00)² － 1.00²) × ((2.00 ＋ 2.00)² － 1.00²)／(8 × 2.00²)"));
+    EXPECT_TRUE(Has(PageLines(log, "O1323_4"), "text 式S2=(2.00² ＋ 2.00² － 1.00²) × 77.94／(2 × 2.00)"));
+    // One span without overhangs: w·l²/8; equal overhangs: w·l/2.
+    v.Rec.KH_ll = 0, v.Rec.KH_lr = 0;
+    EXPECT_TRUE(Has(PageLines(Form(v, State()), "O131_3"), "text 式M1=77.94 × 2.00²／8"));
+    v.Rec.KH_ll = 1.5f, v.Rec.KH_lr = 1.5f;
+    EXPECT_TRUE(Has(PageLines(Form(v, State()), "O1323_3"), "text 式S2=77.94 × 2.00／2"));
+
+    // A concentrated load: P = Tdx·m/(n+m), M = P·ll·lr/l and the two
+    // reactions, with the right spacing of the piles; no span count.
+    v = Sample();
+    v.Rec.KH_Sayou = 1;
+    v.Sel.P1 = 129.91, v.Sel.P2 = 129.91;
+    log = Form(v, State());
+    const Log s5 = PageLines(log, "OS131_1");
+    EXPECT_TRUE(Has(s5, "text 式P=259.81 × 300／600"));
+    EXPECT_TRUE(Has(s5, "text 式M1=129.91 × 0.50 × 1.25／2.00"));
+    EXPECT_FALSE(HasPrefix(s5, "num ln"));
+    const Log s6 = PageLines(log, "OS1323");
+    EXPECT_TRUE(Has(s6, "text 式Sl=129.91 × 1.25／2.00"));
+    EXPECT_TRUE(Has(s6, "text 式Sr=129.91 × 0.50／2.00"));
+    EXPECT_TRUE(Has(PageLines(log, "OS1332"), "text 式My=150.00 × 0.50 × 1.25／2.00"));
+    EXPECT_FALSE(HasPrefix(PageLines(log, "OS100_1"), "num ln"));
+}
+
 TEST(SteelWaleReportCalculation, VerdictsAndTheConclusion)
 {
     SteelWaleReportValues v = Sample();
@@ -659,11 +721,12 @@ TEST(SteelWaleReportBracket, SheetsPerBracketSteelAndTheDiagonalByItsSlenderness
                                         "end",           "B163_1 -1 0", "end continued", "newpage", "B161",
                                         "end",           "newpage",     "B162ComT",      "end",     "B162RA -1 0",
                                         "end continued", "newpage",     "B163Com",       "end",     "B163_2 -1 0",
-                                        "end continued", "newpage",     "B151",          "end",     "newpage"}));
+                                        "end continued", "newpage",     "B151",          "end",     "newpage",
+                                        "B171",          "end",         "newpage"}));
     EXPECT_EQ(Templates(Word(v, State())),
               (std::vector<std::string>{"B161", "newpage", "B162ComT", "B162RA", "newpage", "B163Com", "B163_1",
                                         "newpage", "B161", "newpage", "B162ComT", "B162RA", "newpage", "B163Com",
-                                        "B163_2", "newpage", "B151"}));
+                                        "B163_2", "newpage", "B151", "newpage", "B171"}));
     const Log log = Form(v, State());
     EXPECT_FALSE(HasPrefix(PageLines(log, "B163_1"), "num Kyoyou"));
     EXPECT_TRUE(Has(PageLines(log, "B163_2"), "num Kyoyou=140 [0.0]"));
@@ -674,10 +737,10 @@ TEST(SteelWaleReportBracket, SheetsPerBracketSteelAndTheDiagonalByItsSlenderness
     v.Rec.KH_Sayou = 1;
     v.Rec.BR_SyousaType = 1;
     EXPECT_EQ(Placement(Form(v, State())),
-              (std::vector<std::string>{"init",          "B161PL",      "end",           "newpage", "B162ComS",
-                                        "end",           "B162PL -1 0", "end continued", "newpage", "B161PL",
-                                        "end",           "newpage",     "B162ComS",      "end",     "B162PL -1 0",
-                                        "end continued", "newpage",     "B151_2",        "end",     "newpage"}));
+              (std::vector<std::string>{
+                  "init",    "B161PL", "end", "newpage", "B162ComS", "end", "B162PL -1 0", "end continued",
+                  "newpage", "B161PL", "end", "newpage", "B162ComS", "end", "B162PL -1 0", "end continued",
+                  "newpage", "B151_2", "end", "newpage", "B171",     "end", "newpage"}));
     EXPECT_TRUE(Has(PageLines(Form(v, State()), "B161PL"), "image Image=D/Form/PLH1.emf"));
 }
 
@@ -702,7 +765,8 @@ TEST(SteelWaleReportBracket, SectionNumbersByKind)
 
 // Each bracket's sections in turn: .1 loads, .2 the angle's member forces
 // (they had no number, so .3 followed .1) or the plate's stresses, .3 the
-// angle's upper chord; the weld after the lower bracket's last section.
+// angle's upper chord, .4 its diagonal (it had no number either); the weld
+// after the lower bracket's last section.
 TEST(SteelWaleReportBracket, EverySectionNumbered)
 {
     struct Case {
@@ -710,7 +774,7 @@ TEST(SteelWaleReportBracket, EverySectionNumbered)
         const char* forces;
         const char* weldNumber;
     };
-    for (const Case& c : {Case{0, "B162RA", ".4"}, Case{1, "B162PL", ".3"}}) {
+    for (const Case& c : {Case{0, "B162RA", ".5"}, Case{1, "B162PL", ".3"}}) {
         SCOPED_TRACE(c.forces);
         SteelWaleReportValues v = BracketSample(c.steel);
         v.Kind = 1;
@@ -761,6 +825,101 @@ TEST(SteelWaleReportBracket, VerdictsShortTermAndTheWeld)
         EXPECT_TRUE(Has(oneSided, line)) << line;
 }
 
+// A check that fails is told wherever its report speaks of it: the verdict
+// line with its values, the chapter's summary, the summary page's list and
+// its verdict of the whole design. The gallery's weld of 150 mm on one side
+// (D = 6 mm) gave τ = 2281.93 N/mm² against τa' = 80.0 while the summary
+// and "７．まとめ" said the design satisfies.
+TEST(SteelWaleReportBracket, AFailedWeldIsToldInEverySummary)
+{
+    SteelWaleReportValues v = BracketSample(0);
+    v.Kind = 1;
+    v.Sel.Sigma2 = 100; // the wale passes
+    v.Bracket.SigmaT = {50, 60};
+    v.Bracket.SigmaR = 2281.93, v.Bracket.TauaDash = 80;
+    Log log = Form(v, State());
+    const Log weld = PageLines(log, "B151");
+    EXPECT_TRUE(Has(weld, "text Fugou=＞"));
+    EXPECT_TRUE(Has(weld, "text Hantei=OUT"));
+    const Log summary = PageLines(log, "B171");
+    EXPECT_TRUE(Has(summary, "text 節=１０"));
+    EXPECT_TRUE(Has(summary, "text まとめ1=上部ブラケット（山形鋼 0×0×0）：上弦材 OK、斜材 OK"));
+    EXPECT_TRUE(Has(summary, "text まとめ3=溶接部（両側すみ肉溶接　D ＝ 6 mm、L ＝ 200 mm）：τ ＝ 2281.93 N/mm² ＞ "
+                             "τa' ＝ 80.0 N/mm²　OUT"));
+    EXPECT_TRUE(Has(summary, "text まとめ4=以上より、ブラケットおよび溶接部は許容応力度を満足しない"
+                             "（判定 OUT の項目がある）。設計を見直す必要がある。"));
+    const Log results = PageLines(log, "O100_2");
+    EXPECT_TRUE(Has(results, "text 結果部位_5=下部ブラケット溶接部"));
+    EXPECT_TRUE(Has(results, "text 結果値_5=2281.93 N/mm²"));
+    EXPECT_TRUE(Has(results, "text 結果許容_5=τa' ＝ 80.0 N/mm²"));
+    EXPECT_TRUE(Has(results, "text 結果判定_5=OUT"));
+    EXPECT_TRUE(Has(results, "text 総合判定=以上の照査には判定 OUT の項目があり、本設計は許容応力度を満足しない。"
+                             "設計を見直す必要がある。"));
+    EXPECT_TRUE(Has(PageLines(Word(v, State()), "O100_2"), "wfield 結果判定_5=OUT"));
+    // The wale's own summary speaks of the wale alone, which passes.
+    EXPECT_TRUE(Has(PageLines(log, "O100_1"), "text 結論=以上より、腹起こし材 H－300×300×10.0×15.0（2本1組）は"
+                                              "許容応力度を満足する。"));
+    // The summary's list stands right after the summary page.
+    EXPECT_EQ(Placement(log)[3], "O100_2");
+
+    // The weld at its allowable passes, and so does the design.
+    v.Bracket.SigmaR = 80;
+    log = Form(v, State());
+    EXPECT_TRUE(Has(PageLines(log, "O100_2"), "text 結果判定_5=OK"));
+    EXPECT_TRUE(Has(PageLines(log, "O100_2"),
+                    "text 総合判定=以上より、腹起こし材、ブラケットおよび溶接部は、いずれも許容応力度を満足する。"));
+    EXPECT_TRUE(Has(PageLines(log, "B171"), "text まとめ4=以上より、ブラケットおよび溶接部は許容応力度を満足する。"));
+    // A wale that fails makes the whole design fail, though every bracket
+    // check passes.
+    v.Sel.Sigma2 = 195.3;
+    log = Form(v, State());
+    EXPECT_TRUE(Has(PageLines(log, "O100_1"), "text 下部σ判定=OUT"));
+    EXPECT_TRUE(HasPrefix(PageLines(log, "O100_2"), "text 総合判定=以上の照査には判定 OUT の項目があり"));
+    // The wale alone has no list of the other chapters; all three list the
+    // pedestal's checks too.
+    v.Kind = 0;
+    const auto placed = Placement(Form(v, State()));
+    EXPECT_EQ(std::count(placed.begin(), placed.end(), "O100_2"), 0);
+}
+
+// The chord and the diagonal of each angle, or the bending and the shear of
+// each plate, and the weld: the summary's five rows.
+TEST(SteelWaleReportBracket, TheSummaryListsEachBracketsChecks)
+{
+    SteelWaleReportValues v = BracketSample(1);
+    v.Kind = 1;
+    v.Bracket.Sigma = {100, 150}, v.Bracket.Tau = {10, 20};
+    v.Bracket.H = {300, 300}, v.Bracket.B = {250, 300}, v.Bracket.t = {12, 16};
+    const Log log = Form(v, State());
+    const Log results = PageLines(log, "O100_2");
+    for (const char* line : {"text 結果項目_1=曲げ　σ", "text 結果値_1=100.0 N/mm²",
+                             "text 結果許容_1=σsa ＝ 140.0 N/mm²", "text 結果判定_1=OK", "text 結果項目_2=せん断　τ",
+                             "text 結果部位_3=下部ブラケット", "text 結果判定_3=OUT", "text 結果判定_4=OK"})
+        EXPECT_TRUE(Has(results, line)) << line;
+    EXPECT_TRUE(Has(PageLines(log, "B171"), "text まとめ2=下部ブラケット（鋼板 300×300×16）：曲げ OUT、せん断 OK"));
+}
+
+// The loads and the weld with their values put in: N2 = Pa/NB2 = 150.00/2
+// (the divisor was the word 枚数), Z' = a·L²/6·2 = 4·200²/6·2.
+TEST(SteelWaleReportBracket, FormulasPutInThePrintedValues)
+{
+    SteelWaleReportValues v = BracketSample(0);
+    v.Rec.BR_NB1 = 2, v.Rec.BR_NB2 = 2, v.Rec.BR_Futanritu[2] = 100;
+    v.Bracket.Pa = {0, 150}, v.Bracket.WDash = {0.9218, 0.9218}, v.Bracket.Throat = 4;
+    v.Bracket.RA = {1.7, 68.4}, v.Bracket.Theta = {16.7, 45};
+    const Log log = Form(v, State());
+    const Log loads = PageLines(log, "B162ComT", 2);
+    EXPECT_TRUE(Has(loads, "text 式N1=0.9218 × 2.00／2"));
+    EXPECT_TRUE(Has(loads, "text 式N2=150.00／2"));
+    EXPECT_TRUE(Has(PageLines(log, "B161", 2), "text 式Pa=100／100 × 300.0 × sin30.0°"));
+    EXPECT_TRUE(Has(PageLines(log, "B162RA", 2), "text 式RA=(1.4 × 310 ＋ 75.0 × 460)／300"));
+    EXPECT_TRUE(Has(PageLines(log, "B162RA", 2), "text 式NAC=68.4／sin45.0°"));
+    const Log weld = PageLines(log, "B151");
+    EXPECT_TRUE(Has(weld, "text 式Zd=4 × 200²／6 × 2"));
+    EXPECT_TRUE(Has(weld, "text 式Ad=4 × 200 × 2"));
+    EXPECT_TRUE(Has(weld, "text 式τa=1.2 × 0.0"));
+}
+
 // ---- the pedestal chapter
 
 SteelWaleReportValues PedestalSample(std::int16_t model)
@@ -782,27 +941,32 @@ TEST(SteelWaleReportPedestal, SequenceByModelAndSectionNumbers)
 {
     SteelWaleReportValues v = PedestalSample(0);
     Log log = Form(v, State());
-    EXPECT_EQ(Placement(log), (std::vector<std::string>{"init", "KD_1", "end", "newpage", "KD_2", "end", "newpage",
-                                                        "KD_3", "end", "KD_3_1 -1 0", "end continued", "newpage",
-                                                        "KD_4", "end", "KD_4_1 -1 0", "end continued", "newpage"}));
+    EXPECT_EQ(Placement(log), (std::vector<std::string>{"init",          "KD_1",    "end",  "newpage", "KD_2",
+                                                        "end",           "newpage", "KD_3", "end",     "KD_3_1 -1 0",
+                                                        "end continued", "newpage", "KD_4", "end",     "KD_4_1 -1 0",
+                                                        "end continued", "newpage", "KD_5", "end",     "newpage"}));
     EXPECT_TRUE(Has(PageLines(log, "KD_1"), "text 節=１"));
     EXPECT_TRUE(Has(PageLines(log, "KD_3"), "text 節=２"));
-    EXPECT_EQ(Templates(Word(v, State())), (std::vector<std::string>{"KD_1", "newpage", "KD_2", "newpage", "KD_3",
-                                                                     "KD_3_1", "newpage", "KD_4", "KD_4_1"}));
+    EXPECT_TRUE(Has(PageLines(log, "KD_5"), "text 節=３"));
+    EXPECT_EQ(Templates(Word(v, State())),
+              (std::vector<std::string>{"KD_1", "newpage", "KD_2", "newpage", "KD_3", "KD_3_1", "newpage", "KD_4",
+                                        "KD_4_1", "newpage", "KD_5"}));
     EXPECT_TRUE(Has(PageLines(Word(v, State()), "KD_1"), "wfieldall 節=1"));
     EXPECT_TRUE(Has(PageLines(Word(v, State()), "KD_1"), "picture DaizaZu=D/Form/DaizaH.emf"));
 
-    // After the wale chapter (1 … 7) and the brackets (8, 9) the pedestal
-    // is 10 and its plate 11 (they were 7 and 8, after a 9).
+    // After the wale chapter (1 … 7), the brackets (8, 9) and their summary
+    // (10) the pedestal is 11, its plate 12 and their summary 13 (they were
+    // 7 and 8, after a 9).
     v.Kind = 3;
     log = Form(v, State());
-    EXPECT_TRUE(Has(PageLines(log, "KD_2"), "text 節=１０"));
-    EXPECT_TRUE(Has(PageLines(log, "KD_4"), "text 節=１１"));
-    EXPECT_TRUE(Has(PageLines(Word(v, State()), "KD_4"), "wfield 節=11"));
+    EXPECT_TRUE(Has(PageLines(log, "KD_2"), "text 節=１１"));
+    EXPECT_TRUE(Has(PageLines(log, "KD_4"), "text 節=１２"));
+    EXPECT_TRUE(Has(PageLines(log, "KD_5"), "text 節=１３"));
+    EXPECT_TRUE(Has(PageLines(Word(v, State()), "KD_4"), "wfield 節=12"));
 
     v = PedestalSample(2);
-    EXPECT_EQ(Templates(Word(v, State())),
-              (std::vector<std::string>{"KD_1", "newpage", "KD_2", "newpage", "KD_Syutyu3", "newpage", "KD_Syutyu4"}));
+    EXPECT_EQ(Templates(Word(v, State())), (std::vector<std::string>{"KD_1", "newpage", "KD_2", "newpage", "KD_Syutyu3",
+                                                                     "newpage", "KD_Syutyu4", "newpage", "KD_5"}));
 }
 
 TEST(SteelWaleReportPedestal, ModelZeroWithoutForceAndTheSpreadLengths)
@@ -833,9 +997,10 @@ TEST(SteelWaleReportPedestal, UniformModelFigureAndPlateVerdicts)
 {
     SteelWaleReportValues v = PedestalSample(1);
     Log log = Form(v, State(1));
-    EXPECT_EQ(Placement(log), (std::vector<std::string>{"init", "KD_1", "end", "newpage", "KD_2", "end", "newpage",
-                                                        "KD_Toubunpu3", "end", "KD_Toubunpu3#2 -1 0", "end continued",
-                                                        "newpage", "KD_Toubunpu4", "end", "newpage"}));
+    EXPECT_EQ(Placement(log),
+              (std::vector<std::string>{"init", "KD_1", "end", "newpage", "KD_2", "end", "newpage", "KD_Toubunpu3",
+                                        "end", "KD_Toubunpu3#2 -1 0", "end continued", "newpage", "KD_Toubunpu4", "end",
+                                        "newpage", "KD_5", "end", "newpage"}));
     // A stress equal to the allowable is OUT; models 1 and 2 print
     // gravitational values without a picture.
     const Log fourth = PageLines(log, "KD_Toubunpu4");
@@ -849,6 +1014,60 @@ TEST(SteelWaleReportPedestal, UniformModelFigureAndPlateVerdicts)
     v.Rec.KD_uDash = 150;
     EXPECT_EQ(Placement(Form(v, State()))[9], "KD_Toubunpu3#3 -1 0");
     EXPECT_TRUE(Has(PageLines(Word(v, State()), "KD_Toubunpu3"), "picture Image=D/Form/B=u'.emf"));
+}
+
+// The pedestal's heights with their formulas (worked by hand from the
+// sample: SA = 259.81·10³·450/600 = 194858, SB = 64953, Mmax = 259.81·10³
+// ·150·450/600 = 29228625 N·mm): h1 and h2 from the shears at A and B, h3
+// from the moment (the legend had h1 from the moment and h3 from SB).
+// Equal to its requirement a height is met; below it, the summaries say so.
+TEST(SteelWaleReportPedestal, HeightsFromTheirForcesAndTheirSummary)
+{
+    SteelWaleReportValues v = PedestalSample(0);
+    v.Sel.Tdx = 259.81;
+    PedestalReportValues& p = v.Pedestal;
+    p.SA = 194858, p.SB = 64953, p.Mmax = 29228625, p.h1Req = 101.5, p.h2Req = 33.8, p.h3Req = 228.5;
+    p.XDash = 100, p.DrXDash = 140, p.beM = 120, p.t2ShearReq = 3.2, p.t2BendReq = 24.1;
+    v.Rec.KD_h1 = 101.5f, v.Rec.KD_h2 = 40, v.Rec.KD_h3 = 200;
+    Log log = Form(v, State());
+    const Log kd2 = PageLines(log, "KD_2");
+    for (const char* line :
+         {"text 式Mmax=259.81 × 10³ × 150 × 450／600", "text 式SA=259.81 × 10³ × 450／600",
+          "text 式SB=259.81 × 10³ × 150／600", "text 式h1=194858／(2 × 12 × 80.0)", "text 式h2=64953／(2 × 12 × 80.0)",
+          "text 式h3=√(3 × 29228625／(140.0 × 12))", "text 比較h1=≧", "text 判定h1=OK", "text 所要h3=228.5",
+          "text 比較h3=＜", "text 判定h3=OUT"})
+        EXPECT_TRUE(Has(kd2, line)) << line;
+    EXPECT_TRUE(Has(PageLines(log, "KD_3_1"), "text 式πDr=π × 40"));
+    const Log kd41 = PageLines(log, "KD_4_1");
+    EXPECT_TRUE(Has(kd41, "text 式beM=40 ＋ 100.0 － 20"));
+    EXPECT_TRUE(Has(kd41, "text 式u=max(60.0, 140.0) ＝ 140.0"));
+    EXPECT_TRUE(Has(kd41, "text 式t2=max(3.2, 24.1) ＝ 24.1"));
+    EXPECT_TRUE(Has(kd41, "text 判定u=OK"));
+    EXPECT_TRUE(Has(kd41, "text 判定t2=OK"));
+    const Log summary = PageLines(log, "KD_5");
+    EXPECT_TRUE(Has(summary, "text まとめ1=鋼製台座（台座部材 2枚、厚さ t1 ＝ 12 mm）：A点の部材高 OK、B点の部材高 OK、"
+                             "荷重作用点の部材高 OUT"));
+    EXPECT_TRUE(Has(summary, "text まとめ2=支圧板（辺長 u ＝ 250 mm、厚さ t2 ＝ 25 mm）：辺長 OK、厚さ OK"));
+    EXPECT_TRUE(
+        HasPrefix(summary, "text まとめ3=以上より、鋼製台座および支圧板は所要の寸法（許容応力度）を満足しない"));
+    // The whole report lists them too.
+    v.Kind = 3;
+    v.Sel.Sigma2 = 100;
+    const Log results = PageLines(Form(v, State()), "O100_3");
+    EXPECT_TRUE(Has(results, "text 結果項目_8=荷重作用点の部材高　h3"));
+    EXPECT_TRUE(Has(results, "text 結果値_8=200.0 mm"));
+    EXPECT_TRUE(Has(results, "text 結果許容_8=h3 ≧ 228.5 mm"));
+    EXPECT_TRUE(Has(results, "text 結果判定_8=OUT"));
+
+    // Without force on the plate (X ≦ 0) there is nothing to check.
+    v.Kind = 4;
+    v.Rec.KD_h3 = 228.5f;
+    p.X = 0;
+    log = Form(v, State());
+    EXPECT_TRUE(
+        Has(PageLines(log, "KD_5"), "text まとめ2=支圧板（辺長 u ＝ 250 mm、厚さ t2 ＝ 25 mm）：X ≦ 0 のため照査不要"));
+    EXPECT_TRUE(Has(PageLines(log, "KD_5"),
+                    "text まとめ3=以上より、鋼製台座および支圧板は所要の寸法（許容応力度）を満足する。"));
 }
 
 } // namespace

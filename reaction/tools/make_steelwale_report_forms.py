@@ -21,7 +21,7 @@ report draws them at the top offset of the sheet it continues.
 import sys
 
 import report_forms_common as forms
-from report_forms_common import FO, SIZE, WO, Col, Img, Page, Pic, S, Span, TablePart
+from report_forms_common import FO, ROW, SIZE, WO, Cell, Col, Img, Page, Pic, S, Span, TablePart
 
 # Word spells these with half-width letters.
 WORD_NAMES = {"τｓa": "τsa", "上部Sｘmax": "上部Sxmax", "下部Sｘmax": "下部Sxmax", "Sｘmax": "Sxmax",
@@ -45,11 +45,12 @@ WORD_UNITS = {
     "kgf／cm": ("", "単位応力字", ""),
     "（kgf／cm": ("", "単位応力", ""),
     "（cm": ("(", "単位長", ""),
+    "cm": ("", "単位長", ""),
 }
 
 
-def U(key, si):
-    return forms.U(key, si, WORD_UNITS[key])
+def U(key, si, align=None):
+    return forms.U(key, si, WORD_UNITS[key], align)
 
 
 class F(forms.F):
@@ -76,9 +77,9 @@ def B(name, **kw):
     return F(name, k="both", **kw)
 
 
-def T(name, width=None, k="one", size=SIZE):
+def T(name, width=None, k="one", size=SIZE, **kw):
     """A text field."""
-    return F(name, k=k, width=width, text=True, size=size)
+    return F(name, k=k, width=width, text=True, size=size, **kw)
 
 
 class SF(F):
@@ -88,9 +89,56 @@ class SF(F):
 H = forms.heading
 
 
-ELL = FO(T("エル", 2))
-KGF = U("（kgf／cm", "(N/mm")
-ST = [KGF, S("2"), ")"]
+
+
+# ---------------------------------------------------------------------------
+# Symbols. The page forms draw the script l into the fields "エル" and mark
+# the overhangs with it (left) or "ｒ" (right); Word writes "ℓ" for the span
+# and "ll", "lr" for the overhangs. "a" and "b" are the marks of the larger
+# and the smaller overhang, which the writer chooses.
+
+def ell():
+    return [FO(T("エル", 2)), WO("ℓ")]
+
+
+def ll():
+    return ["l", FO(T("エル", 2)), WO("l")]
+
+
+def lr():
+    return ["l", FO("ｒ"), WO("r")]
+
+
+def la():
+    return ["l", T("a", 2, k="both", tight=True, joined=True)]
+
+
+def lb():
+    return ["l", T("b", 2, k="both", tight=True, joined=True)]
+
+
+def X(name, width):
+    """A substituted formula the writer composes from the printed values
+    (after a blank on the page form: it follows an "＝")."""
+    return [FO(" "), T(name, width)]
+
+
+TU = U("tf／本", "kN/本")
+FU = U("tf", "kN")
+MU = U("tf・m", "kN･m")
+WU = U("tf／m", "kN/m")
+# A stress unit in one piece, a blank after its exponent.
+SU = [U("kgf／cm", "N/mm", align="right"), S("2"), " "]
+SI_STRESS = ["N/mm", S("2"), " "]
+
+
+def sec(number_field, *rest):
+    """A heading whose number the writer fills: "８．上部ブラケットの設計"."""
+    return H([number_field] + list(rest))
+
+
+def number(k="one"):
+    return T("節", 4, k=k, align="right")
 
 
 # ---------------------------------------------------------------------------
@@ -104,17 +152,31 @@ def header():
     ]
 
 
-def design_forces(all_fields=True):
+def design_forces():
     return [
         H("３．断面力"),
-        ["上部腹起こし材　Mxmax ＝", A("上部Mxmax"), U("tf・m", "kN･m"), "Sxmax ＝", A("上部Sｘmax"), U("tf", "kN")],
-        ["下部腹起こし材　Mxmax ＝", A("下部Mxmax"), U("tf・m", "kN･m"), "Sxmax ＝", A("下部Sｘmax"), U("tf", "kN")],
-        ["　　　　　　　　Mymax ＝", A("Mｙmax"), U("tf・m", "kN･m"), "Symax ＝", A("Symax"), U("tf", "kN")],
-        ["（下部の強軸方向　Mxmax ＝", A("Mxmax"), "Sxmax ＝", A("Sｘmax"), "）"],
+        ["上部腹起こし材　Mxmax ＝", A("上部Mxmax", width=9), MU, "　Sxmax ＝", A("上部Sｘmax", width=9), FU],
+        ["下部腹起こし材　Mxmax ＝", A("下部Mxmax", width=9), MU, "　Sxmax ＝", A("下部Sｘmax", width=9), FU],
+        ["　　　　　　　　Mymax ＝", A("Mｙmax", width=9), MU, "　Symax ＝", A("Symax", width=9), FU],
+        ["（下部腹起こし材の強軸方向　Mxmax ＝", A("Mxmax", width=9), MU, "　Sxmax ＝", A("Sｘmax", width=9), FU, "）"],
     ]
 
 
-def summary(name, report):
+def stress_table():
+    columns = [Col("部材"), Col("応力度"), Col("計算値"), Col("許容応力度"), Col("判定")]
+    unit = [U("（kgf／cm", "(N/mm"), S("2"), ")"]
+    spans = [Span(2, 3, 1, unit)]
+    rows = [
+        ["上部腹起こし材", "曲げ　σx", A("上部σx", width=8), A("σsa", width=7), T("上部σ判定", 4)],
+        ["", "せん断　τx", A("上部τx", width=8), A("τｓa", width=7), T("上部τ判定", 4)],
+        ["下部腹起こし材", "曲げ　σ", A("下部σ", width=8), A("σsa", width=7), T("下部σ判定", 4)],
+        ["", "せん断　τx", A("下部τｘ", width=8), A("τｓa", width=7), T("下部τx判定", 4)],
+        ["", "せん断　τy", A("下部τｙ", width=8), A("τｓa", width=7), T("下部τy判定", 4)],
+    ]
+    return TablePart(forms.Table(columns, rows, spans))
+
+
+def summary(name, report, uniform):
     title = "鋼製腹起こしの設計計算書（設計概要）" if report else ""
     lines = []
     if not report:
@@ -122,44 +184,67 @@ def summary(name, report):
     lines += header()
     lines += [
         H("１．設計条件"),
-        ["設計アンカー力　Td ＝", A("Td"), U("tf／本", "kN/本"), "荷重の種類", T("荷重種別", 12)],
-        ["スパン数　n ＝", F("ln", width=8), "スパン長", FO(T("エル", 2)), "＝", F("l"), "m"],
-        ["左側張出し長　ll ＝", F("ll"), "m　右側張出し長　lr ＝", F("lr"), "m"],
-        ["アンカー傾角　α ＝", F("α"), "°　ブラケット間隔　lB ＝", F("lB"), "m"],
+        ["設計アンカー力　Td ＝", A("Td", width=8), TU, "　荷重の種類：", T("荷重種別", 12)],
     ]
-    if report:
-        lines.append(["偏心距離　n ＝", F("n"), "mm　m ＝", F("m"), "mm"])
+    if uniform:
+        lines += [
+            ["スパン数　N ＝", F("ln", width=8), "　スパン長", *ell(), "＝", F("l", width=6), "m"],
+            ["左側張出し長", *ll(), "＝", F("ll", width=6), "m　右側張出し長", *lr(), "＝", F("lr", width=6), "m"],
+        ]
     else:
-        lines.append(["腹起こし材とアンカーの間隔　d3 ＝", F("d3", text=True), "mm"])
-        lines.append(Img("Image", "Image", 7000))
+        lines += [
+            ["杭の間隔", *ell(), "＝", F("l", width=6), "m"],
+            ["左の杭からアンカーまで", *ll(), "＝", F("ll", width=6), "m　アンカーから右の杭まで", *lr(), "＝",
+             F("lr", width=6), "m"],
+        ]
+    lines.append(["アンカー傾角　α ＝", F("α", width=6), "°　ブラケット間隔　lB ＝", F("lB", width=6), "m"])
+    if report:
+        lines.append(["偏心距離（アンカー作用点から上部・下部腹起こし材中心まで）　n ＝", F("n", width=8), "mm　m ＝",
+                      F("m", width=8), "mm"])
+    else:
+        lines.append(["腹起こし材の間隔　d3 ＝", F("d3", text=True, width=7), "mm"])
+        lines.append(Img("Image", "Image", 7000, 9860))
     lines += [
         H("２．使用部材"),
-        ["鋼材", T("鋼材種別", 4), "形鋼　", F("本数", width=4), "本1組　腐食しろ", F("さびしろ"), "mm", T("期間", 8)],
-        ["許容曲げ応力度　σsa ＝", A("σsa"), U("kgf／cm", "N/mm"), S("2"), "許容せん断応力度　τsa ＝", A("τｓa"),
-         U("kgf／cm", "N/mm"), S("2")],
+        ["鋼材：", T("鋼材種別", 2, tight=True), "形鋼　", F("本数", width=2), "本1組　腐食しろ　c ＝",
+         F("さびしろ", width=5), "mm"],
+        ["許容応力度", T("期間", 6), "曲げ　σsa ＝", A("σsa", width=7), *SU, "せん断　τsa ＝", A("τｓa", width=7), *SU],
     ]
     lines += design_forces()
     if report:
         lines += [
             H("４．使用部材と応力度の照査"),
-            ["H ×B ×t1 ×t2 ＝", F("H", width=5), "×", F("B", width=5), "×", F("t1", width=6), "×", F("t2", width=6),
-             "mm　質量 W ＝", F("W", width=8), "kg/m"],
-            ["断面係数　Zx ＝", F("Zx"), "Zy ＝", F("Zy"), U("（cm", "(mm"), S("3"), ")"],
-            # Each stress with its unit (a unit line above them is easily
-            # missed).
-            ["上部腹起こし材　σx ＝", A("上部σx"), *ST, "　τx ＝", A("上部τx"), *ST],
-            ["下部腹起こし材　σ ＝", A("下部σ"), *ST, "　τx ＝", A("下部τｘ"), *ST],
-            ["　　　　　　　　τy ＝", A("下部τｙ"), *ST],
-            ["（合成）曲げ応力度 σ ＝", A("曲げσ"), *ST, "　せん断 τx ＝", A("せん断τx"), *ST],
-            ["　　　　　　　　τy ＝", A("せん断τｙ"), *ST],
-            ["σ：", U("kgf／cm", "N/mm"), S("2"), "　Mx：", U("tf・m", "kN･m")],
-            ["荷重：", U("tf／m", "kN/m")],
+            ["H ×B ×t1 ×t2 ＝", F("H", width=4), "×", F("B", width=4), "×", F("t1", width=5), "×", F("t2", width=5),
+             "mm　質量　W ＝", F("W", width=7), "kg/m"],
+            ["断面係数　Zx ＝", F("Zx", width=12), U("cm", "mm"), S("3"), "　Zy ＝", F("Zy", width=9), U("cm", "mm"),
+             S("3")],
+            stress_table(),
+            ["（下部の合成　σ ＝", A("曲げσ", width=8), *SU, "τx ＝", A("せん断τx", width=7), *SU, "τy ＝",
+             A("せん断τｙ", width=7), *SU, "）"],
+            [T("結論", 94)],
         ]
     else:
         lines += [
             ["単位", U("（kgf／cm", "(N/mm"), S("2"), ")", "　長さ", U("（cm", "(mm"), ")", "　w：", U("tf／m", "kN/m")],
         ]
-    return Page(name, "鋼製腹起こしの設計計算一覧表" if not report else title, lines)
+    # The report's summary keeps room below it for the list of the other
+    # chapters' checks.
+    return Page(name, "鋼製腹起こしの設計計算一覧表" if not report else title, lines, row=ROW if not report else 540)
+
+
+def results_page(name, rows):
+    """The checks of the bracket (and pedestal) chapters on the summary's
+    sheet, each row written whole by the writer, and the verdict of all."""
+    columns = [Col("部位"), Col("照査項目"), Col("計算値・使用値"), Col("許容値・所要値"), Col("判定")]
+    table = []
+    for i in range(1, rows + 1):
+        table.append([Cell(T(f"結果部位_{i}", 22), align="left"), Cell(T(f"結果項目_{i}", 22), align="left"),
+                      T(f"結果値_{i}", 18), T(f"結果許容_{i}", 22), T(f"結果判定_{i}", 4)])
+    return Page(name, "", row=540, lines=[
+        H("ブラケット・鋼製台座の照査結果" if rows > 5 else "ブラケットの照査結果"),
+        TablePart(forms.Table(columns, table, row=470, head_row=400)),
+        [F("総合判定", text=True, width=94, lines=2)],
+    ])
 
 
 def candidate_list():
@@ -190,22 +275,37 @@ O111 = Page("O111_1", "", [
     H("１．設計の考え方"),
     ["荷重の考え方"],
     [T("負担1", 100, size=95)],
-    ["上下２本１組の腹起こし材は、アンカー力の水平分力を偏心距離 n、m に応じて分担し、"],
-    ["下部の腹起こし材は鉛直分力をブラケット間で支持する。"],
+    ["上下２本１組の腹起こし材は、アンカー力の水平分力 Tdx を偏心距離 n、m に応じて"],
+    ["分担する（上部 Tdx・m／(n＋m)、下部 Tdx・n／(n＋m)）。"],
+    ["下部の腹起こし材は、鉛直分力 Tdy をブラケット間で弱軸方向に支持する。"],
+    ["断面力を下図のモデルで求め、応力度を許容応力度と比べて照査する。"],
+    Img("荷重図", "荷重図", 7600, 15000),
 ])
 
 
-def conditions(name):
-    return Page(name, "", [
+def conditions(name, uniform):
+    lines = [
         H("２．設計条件"),
-        ["設計アンカー力　Td ＝", A("Td"), U("（tf／本）", "(kN/本)")],
-        ["スパン数 ＝", F("ln"), "　スパン長", FO(T("エル", 2)), "＝", F("l"), "m"],
-        ["左側張出し長　ll ＝", F("ll"), "m　右側張出し長　lr ＝", F("lr"), "m"],
-        ["アンカー傾角　α ＝", F("α"), "°　ブラケット間隔　lB ＝", F("lB"), "m"],
-        ["アンカー作用点から上部腹起こし材中心まで　n ＝", F("n"), "mm"],
-        ["アンカー作用点から下部腹起こし材中心まで　m ＝", F("m"), "mm"],
-        Img("DaizaZu", "KeijyouZu", 9000),
-    ])
+        ["設計アンカー力　Td ＝", A("Td", width=8), TU],
+    ]
+    if uniform:
+        lines += [
+            ["スパン数　N ＝", F("ln", width=4), "　スパン長", *ell(), "＝", F("l", width=7), "m"],
+            ["左側張出し長", *ll(), "＝", F("ll", width=7), "m　右側張出し長", *lr(), "＝", F("lr", width=7), "m"],
+        ]
+    else:
+        lines += [
+            ["杭の間隔", *ell(), "＝", F("l", width=7), "m"],
+            ["左の杭からアンカーまで", *ll(), "＝", F("ll", width=7), "m　アンカーから右の杭まで", *lr(), "＝",
+             F("lr", width=7), "m"],
+        ]
+    lines += [
+        ["アンカー傾角　α ＝", F("α", width=6), "°　ブラケット間隔　lB ＝", F("lB", width=7), "m"],
+        ["アンカー作用点から上部腹起こし材中心まで　n ＝", F("n", width=5), "mm"],
+        ["アンカー作用点から下部腹起こし材中心まで　m ＝", F("m", width=5), "mm"],
+        Img("DaizaZu", "KeijyouZu", 9000, 8900),
+    ]
+    return Page(name, "", lines)
 
 
 def section_page(name, kind):
@@ -215,165 +315,227 @@ def section_page(name, kind):
     lines += [
         # The dimension line's fields are the page form's own; Word names the
         # shape on the catalogue line instead of printing a line without values.
-        [FO(shape), FO("H ×B ×t1 ×t2 ＝"), FO(F("H")), FO("×"), FO(F("B")), FO("×"), FO(F("t1")), FO("×"),
-         FO(F("t2")), FO("mm")],
-        [WO(shape + "　"), "カタログ寸法　H ＝", F("H", w="H_1"), "B ＝", F("B", w="B_1"), "t1 ＝", F("t1", w="t1_1"), "t2 ＝",
-         F("t2", w="t2_1")],
-        ["腐食しろ　c ＝", F("さびしろ"), "mm（片面）"],
-        ["照査に用いる寸法　H' ＝", F("H_2"), "B' ＝", F("B_2"), "t1' ＝", F("t1_2"), "t2' ＝", F("t2_2")],
-        ["フランジ厚　t2' ＝", F("t2_3"), "mm"],
-        ["断面係数　Zx ＝", F("Zx"), "Zy ＝", F("Zy"), U("（cm", "(mm"), S("3"), ")"],
-        ["ウェブの断面積　Aw ＝", F("Awebmm"), "mm", S("2"), A("＝", text=True, width=2), F("Awebcm"),
-         A("（", text=True, width=4), SF("2", k="all", text=True), A("）", text=True, width=2)],
-        ["フランジの断面積　Af ＝", F("Aframm"), "mm", S("2"), A("＝", text=True, width=2), F("Afracm"),
-         A("（", text=True, width=4), SF("2", k="all", text=True), A("）", text=True, width=2)],
-        ["許容曲げ応力度　σsa ＝", A("σsa"), *ST, "　許容せん断応力度　τsa ＝", A("τsa"), *ST],
+        [FO(shape), FO("H ×B ×t1 ×t2 ＝"), FO(F("H", width=4)), FO("×"), FO(F("B", width=4)), FO("×"),
+         FO(F("t1", width=5)), FO("×"), FO(F("t2", width=5)), FO("mm")],
+        [WO(shape + "　"), "カタログ寸法　H ＝", F("H", w="H_1", width=4), "mm　B ＝", F("B", w="B_1", width=4),
+         "mm　t1 ＝", F("t1", w="t1_1", width=5), "mm　t2 ＝", F("t2", w="t2_1", width=5), "mm"],
+        ["腐食しろ　c ＝", F("さびしろ", width=5), "mm（片面）"],
+        ["照査に用いる寸法　H' ＝", F("H_2", width=6), "mm　B' ＝", F("B_2", width=6), "mm　t1' ＝",
+         F("t1_2", width=5), "mm　t2' ＝", F("t2_2", width=5), "mm"],
+        ["フランジ厚　t2' ＝", F("t2_3", width=5), "mm"],
+        ["断面係数　Zx ＝", F("Zx", width=12), U("（cm", "(mm"), S("3"), ")　Zy ＝", F("Zy", width=9), U("（cm", "(mm"),
+         S("3"), ")"],
+        ["ウェブの断面積　Aw ＝ (H' － 2・t2')・t1'"],
+        ["　＝", *X("式Aw", 28), "＝", F("Awebmm", width=6), "mm", S("2"),
+         A("＝", text=True, width=2), F("Awebcm", width=7), A("（", text=True, width=4), SF("2", k="all", text=True),
+         A("）", text=True, width=2)],
+        ["フランジの断面積　Af ＝ 2・t2'・B'"],
+        ["　＝", *X("式Af", 28), "＝", F("Aframm", width=6), "mm", S("2"),
+         A("＝", text=True, width=2), F("Afracm", width=7), A("（", text=True, width=4), SF("2", k="all", text=True),
+         A("）", text=True, width=2)],
+        ["許容曲げ応力度　σsa ＝", A("σsa", width=7), *SU, "許容せん断応力度　τsa ＝", A("τsa", width=7), *SU],
     ]
     if corr:
         lines.insert(1, ["腐食しろを考慮して断面性能を求める。"])
     return Page(name, "", lines)
 
 
-def coefficients(shear, spans):
-    if not spans:
-        return []
-    if shear:
-        return [["支点のせん断力の係数 ＝", A("分子", width=3), "／", A("分母", width=3)]]
-    return [["支点の曲げモーメントの係数 ＝ 1／", A("分母", width=3)]]
+def span_lines(field, uniform):
+    if uniform:
+        return [["スパン数　N ＝", field("ln", width=4), "　スパン長", *ell(), "＝", field("l", width=6), "m　張出し長",
+                 *ll(), "＝", field("ll", width=6), "m　", *lr(), "＝", field("lr", width=6), "m"]]
+    return [["杭の間隔", *ell(), "＝", field("l", width=6), "m　左の杭から", *ll(), "＝", field("ll", width=6),
+             "m　右の杭まで", *lr(), "＝", field("lr", width=6), "m"]]
 
 
 def overhangs():
-    return [["張出し長　l", T("a", 2), "＝", B("la"), "m　l", T("b", 2), "＝", B("lb"), "m"]]
+    return [["張出し長（大）", *la(), "＝", B("la", width=6), "m　（小）", *lb(), "＝", B("lb", width=6), "m"]]
 
 
-def upper_moments(name, uniform, spans):
+def moments(case, load, share):
+    """The moments of a wale under its uniform load `load` (formula of the
+    case: "spans", "none", "equal", "unequal")."""
+    lines = [
+        ["分担荷重（N＋1 本のアンカーの分担分を腹起こし材の全長 N・", *ell(), "＋", *ll(), "＋", *lr(), "に分布させる）"],
+        ["　w ＝ Tdx・" + share + "／(n＋m)・(N＋1)／(N・", *ell(), "＋", *ll(), "＋", *lr(), ")"],
+        ["　　＝", *X("式w", 62), "＝", A(load, width=7), WU],
+    ]
+    lines += overhangs()
+    if case == "spans":
+        lines += [["支点の曲げモーメント　M1 ＝ w・", *ell(), S("2"), "／", A("分母", width=2, align="left", tight=True, joined=True)],
+                  ["　　＝", *X("式M1", 44), "＝", A("Mx1max", width=10), MU]]
+    elif case == "none":
+        lines += [["スパン中央の曲げモーメント　M1 ＝ w・", *ell(), S("2"), "／8"],
+                  ["　　＝", *X("式M1", 44), "＝", A("Mx1max", width=10), MU]]
+    else:
+        lines += [["スパンの曲げモーメント　M1 ＝ w・((", *ell(), "－", *la(), ")", S("2"), "－", *lb(), S("2"), ")・((",
+                   *ell(), "＋", *la(), ")", S("2"), "－", *lb(), S("2"), ")／(8・", *ell(), S("2"), ")"],
+                  ["　　＝", *X("式M1", 86)],
+                  ["　　＝", A("Mx1max", width=10), MU]]
+    lines += [
+        ["張出し部の曲げモーメント　M2 ＝ w・", *la(), S("2"), "／2 ＝", *X("式M2", 26), "＝", A("Mx2max", width=10), MU],
+        ["最大曲げモーメント　Mxmax ＝ max(M1, M2) ＝", A("Mxmax", width=10), MU],
+    ]
+    return lines
+
+
+def point_moments(load, share):
+    return [
+        ["分担荷重　P ＝ Tdx・" + share + "／(n＋m) ＝", *X("式P", 30), "＝", A(load, width=8), FU],
+        ["最大曲げモーメント　Mxmax ＝ P・", *ll(), "・", *lr(), "／", *ell()],
+        ["　＝", *X("式M1", 40), "＝", A("Mxmax", width=10), MU],
+    ]
+
+
+def upper_moments(name, case):
+    uniform = case != "point"
     lines = [
         H("４．上部腹起こし材の設計"),
         H("4.1　荷重と曲げモーメント"),
-        ["設計アンカー力　Td ＝", A("Td"), U("（tf／本）", "(kN/本)"), "α ＝", A("α"), "°"],
-        ["水平分力　Tdx ＝ Td・cosα ＝", A("Tdx"), "鉛直分力　Tdy ＝ Td・sinα ＝", A("Tdy")],
-        ["n ＝", A("n"), "mm　m ＝", A("m"), "mm　スパン数 ＝", A("ln"), "スパン長", FO(T("エル", 2)), "＝", A("l"),
-         "m"],
-        ["張出し長　ll ＝", A("ll"), "m　lr ＝", A("lr"), "m"],
+        ["設計アンカー力　Td ＝", A("Td", width=9), TU, "　アンカー傾角　α ＝", A("α", width=5), "°"],
+        ["水平分力　Tdx ＝ Td・cosα ＝", *X("式Tdx", 24), "＝", A("Tdx", width=8), FU],
+        ["鉛直分力　Tdy ＝ Td・sinα ＝", *X("式Tdy", 24), "＝", A("Tdy", width=8), FU],
+        ["偏心距離　n ＝", A("n", width=5), "mm　m ＝", A("m", width=5), "mm"],
     ]
-    if uniform:
-        lines += [
-            ["上部の分担荷重　w ＝ Tdx・m／(n＋m)／l ＝", A("Wxn"), U("（tf／m）", "(kN/m)")],
-        ]
-        lines += coefficients(False, spans)
-        lines += overhangs()
-        lines += [
-            ["支点の曲げモーメント　M1 ＝", A("Mx1max"), U("（tf・m）", "(kN･m)")],
-            ["張出し部の曲げモーメント　M2 ＝", A("Mx2max")],
-        ]
-    else:
-        lines += [["上部の分担荷重　P ＝ Tdx・m／(n＋m) ＝", A("Pxn"), "（単位", U("（tf／m）", "(kN/m)"), "）"]]
-    lines += [["最大曲げモーメント　Mxmax ＝", A("Mxmax"), U("（tf・m）", "(kN･m)")]]
+    lines += span_lines(A, uniform)
+    lines += moments(case, "Wxn", "m") if uniform else point_moments("Pxn", "m")
     return Page(name, "", lines)
 
 
-def shears(name, uniform, spans, load, title, lower):
+def shear_lines(case, load):
+    if case == "point":
+        return [
+            ["分担荷重　P ＝", A(load, width=8), FU],
+            ["左支点のせん断力　Sl ＝ P・", *lr(), "／", *ell(), "＝", *X("式Sl", 30), "＝", A("Sxl", width=8), FU],
+            ["右支点のせん断力　Sr ＝ P・", *ll(), "／", *ell(), "＝", *X("式Sr", 30), "＝", A("Sxr", width=8), FU],
+        ]
+    lines = [["分担荷重　w ＝", A(load, width=7), WU]]
+    lines += overhangs()
+    lines += [["張出し部のせん断力　S1 ＝ w・", *la(), "＝", *X("式S1", 26), "＝", A("Sx1max", width=8), FU]]
+    if case == "spans":
+        lines += [["支点のせん断力　S2 ＝", A("分子", width=2, tight=True), "／", A("分母", width=2, align="left", tight=True, joined=True),
+                   "・w・", *ell(), "＝",
+                   *X("式S2", 34), "＝", A("Sx2max", width=8), FU]]
+    elif case == "unequal":
+        lines += [["支点のせん断力　S2 ＝ (", *ell(), S("2"), "＋", *la(), S("2"), "－", *lb(), S("2"), ")・w／(2・", *ell(),
+                   ")"],
+                  ["　　＝", *X("式S2", 60), "＝", A("Sx2max", width=8), FU]]
+    else:
+        lines += [["支点のせん断力　S2 ＝ w・", *ell(), "／2 ＝", *X("式S2", 26), "＝", A("Sx2max", width=8), FU]]
+    return lines
+
+
+def shears(name, case, load, title, lower):
+    field = B if lower else A
     lines = [H(title)]
-    if uniform:
-        lines += [["分担荷重　w ＝", A(load)]]
-        lines += coefficients(True, spans)
-        lines += overhangs()
-        # Sx1max is the cantilever's shear, Sx2max the shear at the support.
-        lines += [["張出し部のせん断力　S1 ＝", A("Sx1max"), "支点のせん断力　S2 ＝", A("Sx2max")]]
-    else:
-        lines += [["分担荷重　P ＝", A(load)],
-                  ["左支点のせん断力　Sl ＝", A("Sxl"), "右支点のせん断力　Sr ＝", A("Sxr")]]
+    lines += shear_lines(case, load)
     lines += [
-        ["スパン長", FO(T("エル", 2)), "＝", B("l"), "m　ll ＝", B("ll") if lower else A("ll"), "m　lr ＝",
-         B("lr") if lower else A("lr"), "m"],
-        ["最大せん断力　Sxmax ＝", A("Sxmax"), U("（tf）", "(kN)")],
+        ["（杭の間隔" if case == "point" else "（スパン長", *ell(), "＝", B("l", width=6), "m　", *ll(), "＝",
+         field("ll", width=6), "m　", *lr(), "＝", field("lr", width=6), "m）"],
+        ["最大せん断力　Sxmax ＝", A("Sxmax", width=10), FU],
     ]
     return Page(name, "", lines)
 
 
-def lower_moments(name, uniform, spans):
+def lower_moments(name, case):
+    uniform = case != "point"
     lines = [
         H("５．下部腹起こし材の設計"),
         H("5.1　水平荷重と曲げモーメント"),
-        ["水平分力　Tdx ＝", A("Tdx"), U("（tf／本）", "(kN/本)")],
-        ["n ＝", B("n"), "mm　m ＝", B("m"), "mm　スパン数 ＝", B("ln"), "スパン長", FO(T("エル", 2)), "＝", B("l"),
-         "m"],
-        ["張出し長　ll ＝", B("ll"), "m　lr ＝", B("lr"), "m　ブラケット間隔　lB ＝", F("lB"), "m"],
+        ["水平分力　Tdx ＝", A("Tdx", width=8), FU, "　偏心距離　n ＝", B("n", width=5), "mm　m ＝", B("m", width=5), "mm"],
     ]
-    if uniform:
-        lines += [["下部の分担荷重　w ＝ Tdx・n／(n＋m)／l ＝", A("Wxm"), U("（tf／m）", "(kN/m)")]]
-        lines += coefficients(False, spans)
-        lines += overhangs()
-        lines += [
-            ["支点の曲げモーメント　M1 ＝", A("Mx1max"), U("（tf・m）", "(kN･m)")],
-            ["張出し部の曲げモーメント　M2 ＝", A("Mx2max")],
-        ]
-    else:
-        lines += [["下部の分担荷重　P ＝ Tdx・n／(n＋m) ＝", A("Pxm"), "（単位", U("（tf／m）", "(kN/m)"), "）"]]
-    lines += [["最大曲げモーメント　Mxmax ＝", A("Mxmax"), U("（tf・m）", "(kN･m)")]]
+    lines += span_lines(B, uniform)
+    lines += [["ブラケット間隔　lB ＝", F("lB", width=6), "m"]]
+    lines += moments(case, "Wxm", "n") if uniform else point_moments("Pxm", "n")
     return Page(name, "", lines)
 
 
 def vertical(name, uniform):
     lines = [
         H("5.3　鉛直荷重（弱軸方向）"),
-        ["鉛直分力　Py ＝ Tdy ＝", A("Py"), U("（tf／本）", "(kN/本)")],
-        ["スパン長", FO(T("エル", 2)), "＝", A("l"), "m　ll ＝", A("ll"), "m　lr ＝", A("lr"), "m"],
+        ["鉛直分力　Py ＝ Tdy ＝", A("Py", width=8), FU],
+        ["（スパン長" if uniform else "（杭の間隔", *ell(), "＝", A("l", width=6), "m　", *ll(), "＝", A("ll", width=6),
+         "m　", *lr(), "＝", A("lr", width=6), "m）"],
     ]
     if uniform:
-        lines += [["ブラケット間隔　lB ＝", F("lB"), "m"]]
+        lines += [
+            ["鉛直分力を、下部腹起こし材を支えるブラケットの間の中央に作用する集中荷重とする。"],
+            ["ブラケット間隔　lB ＝", F("lB", width=6), "m"],
+            ["最大曲げモーメント　Mymax ＝ lB・Py／4 ＝", *X("式My", 26), "＝", A("Mymax", width=8), MU],
+            ["最大せん断力　Symax ＝ Py／2 ＝", *X("式Sy", 22), "＝", A("Symax", width=8), FU],
+        ]
     else:
-        lines += [["左のせん断力　Syl ＝", A("Syl"), "右のせん断力　Syr ＝", A("Syr")]]
-    lines += [
-        ["最大曲げモーメント　Mymax ＝", A("Mymax"), U("（tf・m）", "(kN･m)")],
-        ["最大せん断力　Symax ＝", A("Symax"), U("（tf）", "(kN)")],
-    ]
+        lines += [
+            ["鉛直分力を、杭の間に作用する集中荷重とする。"],
+            ["最大曲げモーメント　Mymax ＝ Py・", *ll(), "・", *lr(), "／", *ell()],
+            ["　＝", *X("式My", 40), "＝", A("Mymax", width=8), MU],
+            ["左のせん断力　Syl ＝ Py・", *lr(), "／", *ell(), "＝", *X("式Syl", 30), "＝", A("Syl", width=8), FU],
+            ["右のせん断力　Syr ＝ Py・", *ll(), "／", *ell(), "＝", *X("式Syr", 30), "＝", A("Syr", width=8), FU],
+            ["最大せん断力　Symax ＝ max(Syl, Syr) ＝", A("Symax", width=8), FU],
+        ]
     return Page(name, "", lines)
+
+
+def power(name):
+    return SF(name, k="both", text=True)
 
 
 O141 = Page("O141", "", [
     H("６．応力度の照査"),
     H("6.1　上部腹起こし材"),
-    ["曲げ応力度　σ ＝ Mxmax × 10", SF("Mxmaxべき乗", text=True), "／Zx ＝", A("Mxmax"), "／", F("Zx")],
-    ["　＝", A("σ"), *ST, T("比較_1", 2), "σsa ＝", A("σsa"), *ST, T("OK_1", 4)],
-    ["せん断応力度　τ ＝ Sxmax × 10", SF("Sxmaxべき乗", text=True), "／Aw ＝", A("Sxmax"), "／", F("Aweb")],
-    ["　＝", A("τ"), *ST, T("比較_2", 2), "τsa ＝", A("τsa"), *ST, T("OK_2", 4)],
+    ["曲げ応力度　σ ＝ Mxmax × 10", power("Mxmaxべき乗"), "／Zx"],
+    ["　＝", A("Mxmax", width=10), "× 10", power("Mxmaxべき乗"), "／", F("Zx", width=12), "＝", A("σ", width=7), *SU,
+     "（小数第2位切上げ）"],
+    ["　σ ＝", A("σ", width=7), *SU, T("比較_1", 2), "σsa ＝", A("σsa", width=6), *SU, "･･･", T("OK_1", 4)],
+    ["せん断応力度　τ ＝ Sxmax × 10", power("Sxmaxべき乗"), "／Aw"],
+    ["　＝", A("Sxmax", width=10), "× 10", power("Sxmaxべき乗"), "／", F("Aweb", width=7), "＝", A("τ", width=7), *SU,
+     T("丸めτ", 20, k="both")],
+    ["　τ ＝", A("τ", width=7), *SU, T("比較_2", 2), "τsa ＝", A("τsa", width=6), *SU, "･･･", T("OK_2", 4)],
 ])
 
 O142 = Page("O142_1", "", [
     H("6.2　下部腹起こし材"),
     [T("TEXT_1", 104, size=90)],
-    ["曲げ応力度　σ ＝ Mxmax × 10", SF("Mmaxべき乗", k="all", text=True), "／Zx ＋ Mymax × 10",
-     SF("Mmaxべき乗", k="all", text=True), "／Zy"],
-    ["　＝", A("Mxmax"), "／", F("Zx"), "＋", A("Mymax"), "／", F("Zy")],
-    ["　＝", A("σ"), *ST, T("比較_1", 2), "σsa ＝", A("σsa"), *ST, T("OK_1", 4)],
-    ["せん断応力度　τx ＝ Sxmax × 10", SF("Smaxべき乗", k="all", text=True), "／Aw ＝", A("Sxmax"), "／",
-     F("Aweb")],
-    ["　＝", A("τx"), *ST, T("比較_2", 2), "τsa ＝", A("τsa"), *ST, T("OK_2", 4)],
-    ["せん断応力度　τy ＝ Symax × 10", SF("Smaxべき乗", k="all", text=True), "／Af ＝", A("Symax"), "／",
-     F("Afra")],
-    ["　＝", A("τy"), *ST, T("比較_3", 2), "τsa ＝", A("τsa"), *ST, T("OK_3", 4)],
+    ["曲げ応力度　σ ＝ Mxmax × 10", power("Mmaxべき乗"), "／Zx ＋ Mymax × 10", power("Mmaxべき乗"), "／Zy"],
+    ["　＝", A("Mxmax", width=10), "× 10", power("Mmaxべき乗"), "／", F("Zx", width=12), "＋", A("Mymax", width=8), "× 10",
+     power("Mmaxべき乗"), "／", F("Zy", width=9)],
+    ["　＝", *X("式σ項", 24), "＝", A("σ", width=7), *SU, "（小数第2位切上げ）"],
+    ["　σ ＝", A("σ", width=7), *SU, T("比較_1", 2), "σsa ＝", A("σsa", width=6), *SU, "･･･", T("OK_1", 4)],
+    ["せん断応力度　τx ＝ Sxmax × 10", power("Smaxべき乗"), "／Aw"],
+    ["　＝", A("Sxmax", width=10), "× 10", power("Smaxべき乗"), "／", F("Aweb", width=7), "＝", A("τx", width=7), *SU,
+     T("丸めτ", 20, k="both")],
+    ["　τx ＝", A("τx", width=7), *SU, T("比較_2", 2), "τsa ＝", A("τsa", width=6), *SU, "･･･", T("OK_2", 4)],
+    ["せん断応力度　τy ＝ Symax × 10", power("Smaxべき乗"), "／Af"],
+    ["　＝", A("Symax", width=8), "× 10", power("Smaxべき乗"), "／", F("Afra", width=7), "＝", A("τy", width=7), *SU,
+     T("丸めτ", 20, k="both")],
+    ["　τy ＝", A("τy", width=7), *SU, T("比較_3", 2), "τsa ＝", A("τsa", width=6), *SU, "･･･", T("OK_3", 4)],
     H("７．まとめ"),
-    ["以上より、", T("型", 2), "－", F("H", width=4), "×", F("B", width=4), "×", F("t1", width=5), "×",
-     F("t2", width=5), "　", F("本数", width=3), "本1組"],
-    [T("TEXT_3", 44), T("TEXT_4", 10)],
+    ["以上より、腹起こし材", T("型", 2, tight=True), "－", F("H", width=4), "×", F("B", width=4), "×", F("t1", width=5),
+     "×", F("t2", width=5), "（", F("本数", width=2), "本1組）"],
+    [T("TEXT_3", 38, tight=True), T("TEXT_4", 10, tight=True, joined=True)],
 ])
 
 
+# The load cases of the wale pages R5 to R8: their page names and formulas.
+CASES = [("OS131_1", "OS1323", "OS1331", "OS13313", "point"),
+         ("O131_1", "O1323_1", "O1331_1", "O13313_1", "spans"),
+         ("O131_3", "O1323_2", "O1331_2", "O13313_2", "none"),
+         ("O131_4", "O1323_3", "O1331_3", "O13313_3", "equal"),
+         ("O131_5", "O1323_4", "O1331_4", "O13313_4", "unequal")]
+
+
 def wale_pages():
-    pages = [summary("O100_1", True), summary("OS100_1", True), summary("OI100_1", False),
-             summary("OSI100_1", False), candidate_list(), O111, conditions("O121_1"), conditions("OS121_1"),
+    pages = [summary("O100_1", True, True), summary("OS100_1", True, False), summary("OI100_1", False, True),
+             summary("OSI100_1", False, False), results_page("O100_2", 5), results_page("O100_3", 10),
+             candidate_list(), O111, conditions("O121_1", True), conditions("OS121_1", False),
              section_page("O123_1", "plain"), section_page("O123_2", "corroded"), section_page("O123_4", "channel")]
-    cases = [("OS131_1", "OS1323", "OS1331", "OS13313", False, False),
-             ("O131_1", "O1323_1", "O1331_1", "O13313_1", True, True),
-             ("O131_3", "O1323_2", "O1331_2", "O13313_2", True, False),
-             ("O131_4", "O1323_3", "O1331_3", "O13313_3", True, False),
-             ("O131_5", "O1323_4", "O1331_4", "O13313_4", True, False)]
-    for r5, r6, r7, r8, uniform, spans in cases:
-        pages.append(upper_moments(r5, uniform, spans))
-        pages.append(shears(r6, uniform, spans, "Wxn" if uniform else "Pxn", "4.2　せん断力", False))
-        pages.append(lower_moments(r7, uniform, spans))
-        pages.append(shears(r8, uniform, spans, "Wxm" if uniform else "Pxm", "5.2　せん断力", True))
+    # The shears stand below the moments on their sheet.
+    for r5, r6, r7, r8, case in CASES:
+        upper, lower = upper_moments(r5, case), lower_moments(r7, case)
+        pages.append(upper)
+        pages.append(below(upper, shears(r6, case, "Wxn" if case != "point" else "Pxn", "4.2　せん断力", False)))
+        pages.append(lower)
+        pages.append(below(lower, shears(r8, case, "Wxm" if case != "point" else "Pxm", "5.2　せん断力", True)))
     pages += [vertical("O1332", True), vertical("OS1332", False), O141, O142]
     return pages
 
@@ -383,217 +545,334 @@ def wale_pages():
 
 def bracket_first(name, plate):
     lines = [
-        [T("節", 4), "．", T("Jyouge", 4), "ブラケットの設計"],
-        ["アンカー荷重の分担率 ＝", F("Ritu", width=4), "％　設計アンカー力　Td ＝", F("Td"), "kN　α ＝", F("α"), "°"],
-        ["ブラケットの負担荷重　Pa ＝", F("Pov"), "kN　スパン長", FO(T("エル", 2)), "＝", F("l"), "m"],
-        ["腹起こし材", T("Haraokoshi", 2), "－", F("H", width=4), "×", F("B", width=4), "×", F("t1", width=5), "×",
-         F("t2", width=5), "質量 W ＝", F("W", width=8), "kg/m"],
-        ["ブラケット部材", F("L1", width=5), "×", F("L2", width=5), "×", F("L3", width=5), "mm"],
-        ["上弦材 AB ＝", F("AB"), "mm　縦材 BC ＝", F("BC"), "mm　充填材 w ＝", F("JyuutenAtu"), "mm"],
-        ["腕の長さ　DB1 ＝", F("DB1"), "mm　DB2 ＝", F("DB2"), "mm"],
+        sec(number(), "．", T("Jyouge", 4), "ブラケットの設計"),
+        ["アンカー荷重の分担率 ＝", F("Ritu", width=3), "％　設計アンカー力　Td ＝", F("Td", width=7), "kN/本　α ＝",
+         F("α", width=5), "°"],
+        ["ブラケットの負担荷重　Pa ＝ 分担率・Td・sinα"],
+        ["　＝", *X("式Pa", 36), "＝", F("Pov", width=8), "kN"],
+        ["腹起こし材", T("Haraokoshi", 2, tight=True), "－", F("H", width=4), "×", F("B", width=4), "×",
+         F("t1", width=5), "×", F("t2", width=5), "mm　質量　W ＝", F("W", width=7), "kg/m　スパン長", *ell(), "＝",
+         F("l", width=6), "m"],
     ]
     if plate:
-        lines += [["鋼板の厚さ　t ＝", F("t"), "mm　断面係数 Z ＝", F("Z"), "mm", S("3"), "断面積 A ＝", F("A"), "mm",
-                   S("2")]]
+        lines += [["ブラケット部材　鋼板　BC ×AB ×t ＝", F("L1", width=5), "×", F("L2", width=5), "×", F("L3", width=4),
+                   "mm"]]
     else:
-        lines += [["斜材の角度　θ ＝", F("θ"), "°"]]
-    lines += [Img("Image", "Image", 9000)]
+        lines += [["ブラケット部材　山形鋼　H ×B ×t ＝", F("L1", width=5), "×", F("L2", width=5), "×",
+                   F("L3", width=4), "mm"]]
+    lines += [
+        ["上弦材の長さ　AB ＝", F("AB", width=8), "mm　縦材の長さ　BC ＝", F("BC", width=8), "mm　充填材の厚さ　w ＝",
+         F("JyuutenAtu", width=8), "mm"],
+        ["腹起こし自重の作用位置　DB1 ＝", *X("式DB1", 12), "＝", *X("式DB1値", 22), "＝", F("DB1", width=8), "mm"],
+        ["アンカー荷重の作用位置　DB2 ＝ H ＋ w ＝", *X("式DB2", 22), "＝", F("DB2", width=8), "mm"],
+    ]
+    if plate:
+        lines += [["鋼板の厚さ　t ＝", F("t", width=6), "mm　断面係数　Z ＝ BC", S("2"), "・t／6 ＝", F("Z", width=9), "mm",
+                   S("3"), "　断面積　A ＝ BC・t ＝", F("A", width=8), "mm", S("2")]]
+    else:
+        lines += [["斜材の角度　θ ＝ tan", S("-1"), "(BC／AB) ＝", F("θ", width=6), "°"]]
+    lines += [Img("Image", "Image", 9000, 12710)]
     return Page(name, "", lines)
 
 
 def bracket_loads(name, concentrated):
     lines = [
-        [T("節", 4), ".1　ブラケットに作用する荷重"],
-        ["腹起こし材の質量　w ＝", F("w"), "kg/m　スパン長", FO(T("エル", 2)), "＝", F("l"), "m"],
+        sec(number(), ".1　ブラケットに作用する荷重"),
+        ["腹起こし材の質量　W ＝", F("w", width=7), "kg/m　スパン長", *ell(), "＝", F("l", width=6), "m"],
     ]
     if concentrated:
-        lines += [["余裕長　l' ＝", F("ldash"), "m"]]
+        lines += [["腹起こし材の余裕長（片側）　l' ＝", F("ldash", width=5), "m"]]
     lines += [
-        ["腹起こし材の自重　w' ＝", F("Wdash"), "kN/m"],
-        ["自重を負担するブラケット枚数 ＝", F("NB1"), "　アンカー荷重を負担する枚数 ＝", F("NB2")],
-        ["自重による荷重　N1 ＝", F("N1"), "kN"],
-        ["アンカー荷重　N2 ＝ Pa／枚数 ＝", F("Pov"), "／枚数 ＝", F("N2"), "kN"],
+        ["腹起こし材の自重　w' ＝ W × 9.80665／1000 ＝", F("Wdash", width=7), "kN/m"],
+        ["自重を負担するブラケット枚数　NB1 ＝", F("NB1", width=3), "枚　アンカー荷重を負担する枚数　NB2 ＝",
+         F("NB2", width=3), "枚"],
+    ]
+    if concentrated:
+        lines += [["自重による荷重　N1 ＝ w'・(", *ell(), "＋ 2・l')／NB1 ＝", *X("式N1", 36), "＝", F("N1", width=7), "kN"]]
+    else:
+        lines += [["自重による荷重　N1 ＝ w'・", *ell(), "／NB1 ＝", *X("式N1", 30), "＝", F("N1", width=7), "kN"]]
+    lines += [
+        ["アンカー荷重　N2 ＝ Pa／NB2 ＝", *X("式N2", 22), "＝", F("N2", width=7), "kN　（Pa ＝", F("Pov", width=8),
+         "kN）"],
     ]
     return Page(name, "", lines)
 
 
-B162PL = Page("B162PL", "", [
-    [T("節", 4), ".2　鋼板の応力度"],
-    ["M ＝ N1・DB1 ＋ N2・DB2"],
-    ["　＝", F("N1"), "×", F("DB1"), "＋", F("N2"), "×", F("DB2"), "＝", F("M"), "kN･mm"],
-    ["S ＝ N1 ＋ N2 ＝", F("S"), "kN　Z ＝", F("Z"), "mm", S("3"), "A ＝", F("A"), "mm", S("2")],
-    ["σ ＝ M／Z ＝", F("σ"), "N/mm", S("2"), T("σFugou", 2), "σsa ＝", F("σsa"), "N/mm", S("2"), T("σOK", 4)],
-    ["τ ＝ S／A ＝", F("τ"), "N/mm", S("2"), T("τFugou", 2), "τsa ＝", F("τsa"), "N/mm", S("2"), T("τOK", 4)],
-], start=9000)
-
-# The angle's member forces are the bracket's second section, as the
-# plate's stresses are.
-B162RA = Page("B162RA", "", [
-    [T("節", 4), ".2　山形鋼ブラケットの部材力"],
-    ["N1 ＝", F("N1"), "kN　N2 ＝", F("N2"), "kN　DB1 ＝", F("DB1"), "mm　DB2 ＝", F("DB2"), "mm"],
-    ["支点反力　RA ＝ (N1・DB1 ＋ N2・DB2)／AB ＝", F("RA"), "kN　AB ＝", F("AB"), "mm"],
-    ["θ ＝", F("θ"), "°　上弦材の軸力　NAB ＝", F("NAB"), "kN　斜材の軸力　NAC ＝", F("NAC"), "kN"],
-], start=9000)
-
-B163COM = Page("B163Com", "", [
-    [T("節", 4), ".3　上弦材の照査"],
-    ["部材", F("L1", width=5), "×", F("L2", width=5), "×", F("L3", width=5), "　断面積 As ＝", F("As"), "mm", S("2")],
-    ["NAB ＝", F("NAB"), "kN　AB ＝", F("AB"), "mm　θ ＝", F("θ"), "°"],
-    ["σt ＝ NAB／As ＝", F("σ"), "N/mm", S("2"), T("Fugou", 2), "σsa ＝", F("σsa"), "N/mm", S("2"), T("OK", 4)],
-    ["斜材の長さ", FO(T("エル", 2)), "＝", F("l"), "mm　断面二次半径 ix ＝", F("ix"), "mm"],
-    ["細長比　λ ＝ l／ix ＝", F("Hosonagahi")],
-])
-
-
-def bracket_diagonal(name, straight):
-    lines = [H("斜材の照査")]
-    if straight:
-        lines += [["σca ＝ σ0 －（λ－18）の直線式　σ0 ＝", F("Kyoyou"), "N/mm", S("2")]]
-    lines += [
-        ["許容軸方向圧縮応力度　σca ＝", F("Baseσsa"), "N/mm", S("2")],
-        [T("Tanki", 24), T("Tanki_Sigma", 2), T("Tanki_sa", 2), T("Tanki_Equal", 2), F("Tankiσsa"),
-         T("Tanki_Tani", 8), SF("Tanki_Jijyou", text=True), WO(T("Tanki_TaniEnd", 2))],
-        ["σc ＝ NAC／As ＝", F("NAC"), "／", F("As"), "＝", F("σ"), "N/mm", S("2"), T("Fugou", 2), "σca ＝", F("σsa"),
-         "N/mm", S("2"), T("OK", 4)],
-        ["（", FO(T("エル", 2)), "：斜材の長さ）"],
-    ]
-    return Page(name, "", lines, start=10000)
-
-
-def weld(name):
-    # The weld follows the lower bracket's last section, whose number "項"
-    # gives (".3" after a plate's, ".4" after an angle's); in Word the
-    # numbers stand together with the title ("6.4　…").
-    return Page(name, "", [
-        [FO(T("節", 4)), FO(T("項", 4)), FO("　下部ブラケットの溶接部の照査"), WO("#節##項#　下部ブラケットの溶接部の照査")],
-        Img("Image", "Image", 6000),
-        ["脚長　D ＝", F("Kyaku"), "mm　のど厚　a ＝", F("Nodoatu"), "mm　", T("片両", 4), "溶接"],
-        ["溶接長　L ＝", T("BC", 10), "mm"],
-        ["許容せん断応力度（", T("応力タイプ", 4), "）τa ＝", F("Ta"), "N/mm", S("2"), "　係数 k ＝", F("比率"), "（",
-         F("比率100"), "％）"],
-        ["見込み許容せん断応力度　τa' ＝", F("Taua"), "N/mm", S("2")],
-        ["断面係数　Z' ＝ a・L", S("2"), "／6", T("Ryou1", 6), "＝", T("Zdash", 12), "mm", S("3")],
-        ["のど断面積　A' ＝ a・L", T("Ryou2", 6), "＝", T("Adash", 12), "mm", S("2")],
-        ["M ＝", T("Shiki_M", 40), "＝", T("M", 12), "kN･mm"],
-        ["S ＝", T("Shiki_S", 24), "＝", T("S", 12), "kN"],
-        ["曲げによる応力度　τb ＝ M／Z' ＝", F("Taub"), "N/mm", S("2")],
-        ["せん断による応力度　τs ＝ S／A' ＝", F("Taus"), "N/mm", S("2")],
-        ["合成応力度　τ ＝ √(τb", S("2"), "＋τs", S("2"), ") ＝", F("Tau"), "N/mm", S("2")],
-        ["照査", T("Fugou", 2), "τa' ･･･", T("Hantei", 4)],
+def plate_stresses():
+    return Page("B162PL", "", [
+        sec(number(), ".2　鋼板の応力度"),
+        ["M ＝ N1・DB1 ＋ N2・DB2 ＝", F("N1", width=6), "×", F("DB1", width=5), "＋", F("N2", width=7), "×",
+         F("DB2", width=5), "＝", F("M", width=9), "kN･mm"],
+        ["S ＝ N1 ＋ N2 ＝", F("S", width=7), "kN　（Z ＝", F("Z", width=9), "mm", S("3"), "　A ＝", F("A", width=8),
+         "mm", S("2"), "）"],
+        ["σ ＝ M × 10", S("3"), "／Z ＝", *X("式σ", 26), "＝", F("σ", width=7), *SI_STRESS, T("σFugou", 2), "σsa ＝",
+         F("σsa", width=6), *SI_STRESS, "･･･", T("σOK", 4)],
+        ["τ ＝ S × 10", S("3"), "／A ＝", *X("式τ", 26), "＝", F("τ", width=7), *SI_STRESS, T("τFugou", 2), "τsa ＝",
+         F("τsa", width=6), *SI_STRESS, "･･･", T("τOK", 4)],
     ])
 
 
+# The angle's member forces are the bracket's second section, as the
+# plate's stresses are.
+def angle_forces():
+    return Page("B162RA", "", [
+        sec(number(), ".2　山形鋼ブラケットの部材力"),
+        ["N1 ＝", F("N1", width=6), "kN　N2 ＝", F("N2", width=7), "kN　DB1 ＝", F("DB1", width=5), "mm　DB2 ＝",
+         F("DB2", width=5), "mm　AB ＝", F("AB", width=8), "mm"],
+        ["A点の鉛直力　RA ＝ (N1・DB1 ＋ N2・DB2)／AB"],
+        ["　＝", *X("式RA", 44), "＝", F("RA", width=7), "kN"],
+        ["上弦材の軸力　NAB ＝ RA・cosθ／sinθ ＝", *X("式NAB", 30), "＝", F("NAB", width=7), "kN"],
+        ["斜材の軸力　NAC ＝ RA／sinθ ＝", *X("式NAC", 30), "＝", F("NAC", width=7), "kN　（θ ＝", F("θ", width=5), "°）"],
+    ])
+
+
+def upper_chord():
+    return Page("B163Com", "", [
+        sec(number(), ".3　上弦材の照査"),
+        ["部材　山形鋼", F("L1", width=5), "×", F("L2", width=5), "×", F("L3", width=4), "mm　断面積　As ＝",
+         F("As", width=8), "mm", S("2"), "　断面二次半径　ix ＝", F("ix", width=6), "mm"],
+        ["上弦材の軸力　NAB ＝", F("NAB", width=7), "kN　（AB ＝", F("AB", width=5), "mm、θ ＝", F("θ", width=5), "°）"],
+        ["σt ＝ NAB × 10", S("3"), "／As ＝", *X("式σt", 26), "＝", F("σ", width=7), *SI_STRESS, "（小数第2位切上げ）"],
+        ["　σt ＝", F("σt", width=7), *SI_STRESS, T("Fugou", 2), "σsa ＝", F("σsa", width=6), *SI_STRESS, "･･･", T("OK", 4)],
+        ["斜材の長さ", *ell(), "＝ AB／cosθ ＝", *X("式Ld", 26), "＝", F("l", width=6), "mm"],
+        ["斜材の細長比　λ ＝", *ell(), "／ix ＝", *X("式λ", 22), "＝", F("Hosonagahi", width=6)],
+    ])
+
+
+def bracket_diagonal(name, formula):
+    lines = [sec(number(), ".4　斜材の照査"),
+             ["斜材の細長比　λ ＝", *ell(), "／ix ＝", F("λ", width=6), "　（", *ell(), "：斜材の長さ）"]]
+    if formula == 1:
+        lines += [["λ ≦ 18 のため　許容軸方向圧縮応力度　σca ＝ σ0 ＝", F("Baseσsa", width=6), *SI_STRESS]]
+    elif formula == 2:
+        lines += [["18 ＜ λ ≦ 92 のため　σca ＝ σ0 － 0.82・(λ － 18)　（σ0 ＝", F("Kyoyou", width=6), *SI_STRESS, "）"],
+                  ["　＝", *X("式σca", 30), "＝", F("Baseσsa", width=6), *SI_STRESS, "（小数第2位切捨て）"]]
+    else:
+        lines += [["λ ＞ 92 のため　σca ＝ 1200000／(6700 ＋ λ", S("2"), ")"],
+                  ["　＝", *X("式σca", 30), "＝", F("Baseσsa", width=6), *SI_STRESS, "（小数第2位切捨て）"]]
+    lines += [
+        [T("Tanki", 24), T("Tanki_Sigma", 2, tight=True), T("Tanki_sa", 2), T("Tanki_Equal", 2), F("Tankiσsa", width=6),
+         T("Tanki_Tani", 8, tight=True), SF("Tanki_Jijyou", text=True), WO(T("Tanki_TaniEnd", 2))],
+        ["σc ＝ NAC × 10", S("3"), "／As ＝", F("NAC", width=7), "× 10", S("3"), "／", F("As", width=8), "＝",
+         F("σ", width=7), *SI_STRESS, "（小数第2位切上げ）"],
+        ["　σc ＝", F("σc", width=7), *SI_STRESS, T("Fugou", 2), "σca ＝", F("σsa", width=6), *SI_STRESS, "･･･", T("OK", 4)],
+    ]
+    return Page(name, "", lines)
+
+
+def weld(name):
+    combined = name == "B151"
+    lines = [
+        sec(number(), T("項", 3, tight=True), "　下部ブラケットの溶接部の照査"),
+        Img("Image", "Image", 6000, 8430),
+        ["脚長　D ＝", F("Kyaku", width=4), "mm　のど厚　a ＝ D・cos45° ＝", F("Nodoatu", width=4),
+         "mm（小数点以下切捨て）", T("片両", 4, tight=True), "すみ肉溶接"],
+        ["溶接長　L ＝", T("BC", 8, align="right"), "mm"],
+        ["許容せん断応力度（", T("応力タイプ", 4, tight=True, joined=True), "）　τa ＝", F("Ta", width=6), *SI_STRESS, "係数　k ＝",
+         F("比率", width=4), "（", F("比率100", width=3), "％）"],
+        ["見込み許容せん断応力度　τa' ＝ k・τa ＝", *X("式τa", 20), "＝", B("Taua", width=6), *SI_STRESS],
+        ["断面係数　Z' ＝ a・L", S("2"), "／6", T("Ryou1", 5), "＝", *X("式Zd", 30), "＝", T("Zdash", 10, align="right"), "mm",
+         S("3")],
+        ["のど断面積　A' ＝ a・L", T("Ryou2", 4), "＝", *X("式Ad", 26), "＝", T("Adash", 10, align="right"), "mm", S("2")],
+        ["M ＝ N1・DB1 ＋ N2・DB2 ＝", T("Shiki_M", 36), "＝", T("M", 10, align="right"), "kN･mm"],
+        ["S ＝ N1 ＋ N2 ＝", T("Shiki_S", 20), "＝", T("S", 10, align="right"), "kN"],
+        ["曲げによる応力度　τb ＝ M × 10", S("3"), "／Z' ＝", *X("式τb", 28), "＝", F("Taub", width=8), *SI_STRESS],
+        ["せん断による応力度　τs ＝ S × 10", S("3"), "／A' ＝", *X("式τs", 28), "＝", B("Taus", width=8), *SI_STRESS],
+        ["合成応力度　τ ＝ √(τb", S("2"), "＋ τs", S("2"), ") ＝", *X("式τr", 30), "＝", B("Tau", width=8), *SI_STRESS],
+        ["（τb、τs、τ は小数第3位切上げ）"],
+    ]
+    if combined:
+        lines += [["照査（合成応力度）　τ ＝", B("Tau", width=8), *SI_STRESS, T("Fugou", 2), "τa' ＝", B("Taua", width=6),
+                   *SI_STRESS, "･･･", T("Hantei", 4)]]
+    else:
+        lines += [["照査（せん断力のみ）　τs ＝", B("Taus", width=8), *SI_STRESS, T("Fugou", 2), "τa' ＝",
+                   B("Taua", width=6), *SI_STRESS, "･･･", T("Hantei", 4)]]
+    return Page(name, "", lines)
+
+
+def bracket_summary():
+    return Page("B171", "", [
+        sec(number(), "．ブラケットのまとめ"),
+        [T("まとめ1", 94)],
+        [T("まとめ2", 94)],
+        [F("まとめ3", text=True, width=94, lines=2)],
+        [F("まとめ4", text=True, width=94, lines=2)],
+    ])
+
+
+# The pages that follow another on one sheet begin below its content.
+def below(first, page, gap=400):
+    page.start = forms.extent(first) + gap
+    return page
+
+
 def bracket_pages():
-    return [bracket_first("B161", False), bracket_first("B161PL", True), bracket_loads("B162ComT", False),
-            bracket_loads("B162ComS", True), B162PL, B162RA, B163COM, bracket_diagonal("B163_1", False),
-            bracket_diagonal("B163_2", True), bracket_diagonal("B163_3", False), weld("B151"), weld("B151_2")]
+    com_t, com_s = bracket_loads("B162ComT", False), bracket_loads("B162ComS", True)
+    longest = com_s if forms.extent(com_s) > forms.extent(com_t) else com_t
+    chord = upper_chord()
+    return [bracket_first("B161", False), bracket_first("B161PL", True), com_t, com_s,
+            below(longest, plate_stresses()), below(longest, angle_forces()), chord,
+            below(chord, bracket_diagonal("B163_1", 1)), below(chord, bracket_diagonal("B163_2", 2)),
+            below(chord, bracket_diagonal("B163_3", 3)), weld("B151"), weld("B151_2"), bracket_summary()]
 
 
 # ---------------------------------------------------------------------------
 # The pedestal chapter (SI only).
 
 KD_1 = Page("KD_1", "", [
-    [A("節", text=True, width=4), "．鋼製台座の設計"],
+    sec(number("all"), "．鋼製台座の設計"),
     H("設計条件"),
-    ["設計アンカー力　Td ＝", F("Td"), "kN　水平分力　Tdx ＝", F("Tdx"), "kN　α ＝", F("α"), "°"],
-    ["許容応力度", T("期間", 8), "σsa ＝", F("σsa"), "N/mm", S("2"), "τsa ＝", F("τsa"), "N/mm", S("2")],
-    ["台座部材の厚さ　t1 ＝", F("t1"), "mm　a ＝", F("a"), "mm　b ＝", F("b"), "mm　l ＝", F("l"), "mm"],
-    Img("DaizaZu", "DaizaZu", 12000),
+    ["設計アンカー力　Td ＝", F("Td", width=7), "kN/本　水平分力　Tdx ＝ Td・cosα ＝", F("Tdx", width=8), "kN　α ＝",
+     F("α", width=7), "°"],
+    ["許容応力度", T("期間", 6), "曲げ　σsa ＝", F("σsa", width=6), *SI_STRESS, "せん断　τsa ＝", F("τsa", width=6),
+     *SI_STRESS],
+    ["台座部材（2枚）の厚さ　t1 ＝", F("t1", width=7), "mm"],
+    ["A点（上部腹起こし材の中心）から荷重作用点まで　a ＝", F("a", width=7), "mm"],
+    ["荷重作用点からB点（下部腹起こし材の中心）まで　b ＝", F("b", width=7), "mm"],
+    ["支点間隔　L ＝ a ＋ b ＝", F("l", width=7), "mm"],
+    Img("DaizaZu", "DaizaZu", 12000, 8730),
 ])
 
 KD_2 = Page("KD_2", "", [
-    [A("節", text=True, width=4), ".1　台座部材の照査"],
-    ["P ＝ Tdx ＝", A("tdx"), "kN　a ＝", A("a"), "mm　b ＝", A("b"), "mm　l ＝", A("l"), "mm"],
-    ["Mmax ＝ P・a・b／l ＝", A("Mmax"), "N･mm"],
-    ["SA ＝ P・b／l ＝", A("SA"), "N　SB ＝ P・a／l ＝", A("SB"), "N"],
-    ["t1 ＝", A("t1"), "mm　σsa ＝", A("σsa"), "N/mm", S("2"), "τsa ＝", A("τsa"), "N/mm", S("2")],
-    ["必要高さ　h1 ≧", F("ans1"), "mm　（h1 ＝", F("h1"), "mm）"],
-    ["必要高さ　h2 ≧", F("ans2"), "mm　（h2 ＝", F("h2"), "mm）"],
-    ["必要高さ　h3 ≧", F("ans3"), "mm　（h3 ＝", F("h3"), "mm）"],
-    ["ここに、Mmax ＝ σsa・t1・h1", S("2"), "／6、SA ＝ τsa・t1・h2、SB ＝ τsa・t1・h3 より求める。"],
+    sec(number("all"), ".1　台座部材の照査"),
+    ["台座部材を A点・B点で支持された単純ばりとし、荷重作用点に水平分力 P ＝ Tdx が"],
+    ["作用するものとする。"],
+    ["P ＝ Tdx ＝", A("tdx", width=8), "kN　a ＝", A("a", width=7), "mm　b ＝", A("b", width=7), "mm　L ＝",
+     A("l", width=7), "mm"],
+    ["最大曲げモーメント　Mmax ＝ P・a・b／L"],
+    ["　＝", *X("式Mmax", 44), "＝", A("Mmax", width=12), "N･mm"],
+    ["A点の反力　SA ＝ P・b／L ＝", *X("式SA", 36), "＝", A("SA", width=10), "N"],
+    ["B点の反力　SB ＝ P・a／L ＝", *X("式SB", 36), "＝", A("SB", width=10), "N"],
+    ["台座部材 2枚（厚さ t1 ＝", A("t1", width=5), "mm）でせん断力と曲げモーメントを受ける。"],
+    ["σsa ＝", A("σsa", width=6), *SI_STRESS, "τsa ＝", A("τsa", width=6), *SI_STRESS],
+    ["A点の部材高（せん断）　h1 ≧ SA／(2・t1・τsa) ＝", *X("式h1", 30), "＝", F("ans1", width=7), "mm"],
+    ["B点の部材高（せん断）　h2 ≧ SB／(2・t1・τsa) ＝", *X("式h2", 30), "＝", F("ans2", width=7), "mm"],
+    ["荷重作用点の部材高（曲げ）　h3 ≧ √(3・Mmax／(σsa・t1))"],
+    ["　＝", *X("式h3", 40), "＝", F("ans3", width=7), "mm"],
+    ["（曲げは 2枚の断面係数 2・t1・h3", S("2"), "／6 ＝ Mmax／σsa、せん断は 2・t1・h ＝ S／τsa より）"],
+    ["使用する部材高　h1 ＝", F("h1", width=7), "mm", FO(" "), T("比較h1", 2),
+     F("所要h1", text=True, width=8, align="right"), "mm ･･･", T("判定h1", 4)],
+    ["　　　　　　　　h2 ＝", F("h2", width=7), "mm", FO(" "), T("比較h2", 2),
+     F("所要h2", text=True, width=8, align="right"), "mm ･･･", T("判定h2", 4)],
+    ["　　　　　　　　h3 ＝", F("h3", width=7), "mm", FO(" "), T("比較h3", 2),
+     F("所要h3", text=True, width=8, align="right"), "mm ･･･", T("判定h3", 4)],
 ])
 
 
 def plate_third(name, uniform):
     lines = [
-        [T("節", 4), "．支圧板の設計（", "等分布荷重モデル" if uniform else "集中荷重モデル", "）"],
-        ["設計アンカー力　Td ＝", F("Td"), "kN　許容応力度", T("期間", 8), "σsa ＝", F("σsa"), "N/mm", S("2"),
-         "τsa ＝", F("τsa"), "N/mm", S("2")],
-        ["支圧板　辺長 u ＝", F("u"), "mm　厚さ t2 ＝", F("t2"), "mm　台座の間隔 G ＝", F("G"), "mm"],
+        sec(number(), "．支圧板の設計（", "等分布荷重モデル" if uniform else "集中荷重モデル", "）"),
+        ["設計アンカー力　Td ＝", F("Td", width=7), "kN　許容応力度", T("期間", 6), "σsa ＝", F("σsa", width=6),
+         *SI_STRESS, "τsa ＝", F("τsa", width=6), *SI_STRESS],
+        ["支圧板　辺長　u ＝", F("u", width=5), "mm　厚さ　t2 ＝", F("t2", width=5), "mm　台座部材の間隔　G ＝",
+         F("G", width=5), "mm"],
     ]
     if uniform:
         lines += [
-            ["上部プレート辺長　u' ＝", F("uDash"), "mm"],
-            ["荷重の分布幅　B ＝", F("B"), "mm　分布荷重 w ＝ Td／B ＝", F("w"), "N/mm"],
+            ["上部プレートの辺長　u' ＝", F("uDash", width=5), "mm"],
+            ["荷重の分布幅　B ＝ min(u', G) ＝", F("B", width=5), "mm"],
+            ["分布荷重　w ＝ Td × 10", S("3"), "／u' ＝", F("w", width=7), "N/mm"],
             WO(Img(None, "Image", 6000)),
         ]
+    else:
+        lines += [["アンカー荷重 Td が支圧板の中央（台座部材の間隔 G の中央）に集中荷重として作用するものとする。"]]
     extra = []
     if uniform:
-        extra = [(2, 12000, [H("荷重の分布幅（u' ≧ G のとき B ＝ G）"), Pic("B=G.png", 8000)]),
-                 (3, 12000, [H("荷重の分布幅（u' ＜ G のとき B ＝ u'）"), Pic("B=u'.png", 8000)])]
+        extra = [(2, 12000, [H("荷重の分布幅（u' ≧ G のとき B ＝ G）"), Pic("B=G.png", 8000, 5270)]),
+                 (3, 12000, [H("荷重の分布幅（u' ＜ G のとき B ＝ u'）"), Pic("B=u'.png", 8000, 5270)])]
     return Page(name, "", lines, extra=extra)
 
 
 def plate_fourth(name, uniform):
-    lines = [[T("節", 4), ".1　支圧板の応力度"]]
+    lines = [sec(number(), ".1　支圧板の応力度")]
     if uniform:
-        lines += [["w ＝", F("w"), "N/mm　B ＝", F("B"), "mm"]]
+        lines += [
+            ["w ＝", F("w", width=7), "N/mm　B ＝", F("B", width=5), "mm　G ＝", F("G", width=5), "mm"],
+            ["曲げモーメント　M ＝ (G － B／2)・B・w／4 ＝", *X("式M", 46), "＝", F("M", width=9), "N･mm"],
+            ["せん断力　S ＝ B・w／2 ＝", *X("式S", 26), "＝", F("S", width=8), "N"],
+        ]
     else:
-        lines += [["Td ＝", F("Td"), "kN"]]
+        lines += [
+            ["Td ＝", F("Td", width=7), "kN　G ＝", F("G", width=5), "mm"],
+            ["曲げモーメント　M ＝ Td × 10", S("3"), "・G／4 ＝", *X("式M", 30), "＝", F("M", width=9), "N･mm"],
+            ["せん断力　S ＝ Td × 10", S("3"), "／2 ＝", *X("式S", 26), "＝", F("S", width=8), "N"],
+        ]
     lines += [
-        ["G ＝", F("G"), "mm　M ＝", F("M"), "N･mm　S ＝", F("S"), "N"],
-        ["u ＝", F("u"), "mm　t2 ＝", F("t2"), "mm　A ＝", F("A"), "mm", S("2"), "Z ＝", F("Z"), "mm", S("3")],
-        ["σ ＝ M／Z ＝", F("Sigmas"), "N/mm", S("2"), T("Fugouσ", 2), "σsa ＝", F("σsa"), "N/mm", S("2"),
+        ["u ＝", F("u", width=5), "mm　t2 ＝", F("t2", width=5), "mm　Z ＝ u・t2", S("2"), "／6 ＝", F("Z", width=9), "mm",
+         S("3"), "　A ＝ u・t2 ＝", F("A", width=8), "mm", S("2")],
+        ["σ ＝ M／Z ＝", F("Sigmas", width=7), *SI_STRESS, T("Fugouσ", 2), "σsa ＝", F("σsa", width=6), *SI_STRESS, "･･･",
          T("Hanteiσ", 4)],
-        ["τ ＝ S／A ＝", F("Taus"), "N/mm", S("2"), T("Fugouτ", 2), "τsa ＝", F("τsa"), "N/mm", S("2"),
+        ["τ ＝ S／A ＝", F("Taus", width=7), *SI_STRESS, T("Fugouτ", 2), "τsa ＝", F("τsa", width=6), *SI_STRESS, "･･･",
          T("Hanteiτ", 4)],
     ]
     return Page(name, "", lines)
 
 
 KD_3 = Page("KD_3", "", [
-    [A("節", text=True, width=4), "．支圧板の設計（日本アンカー協会の式）"],
-    [A("節", text=True, width=4), ".1　せん断に対する照査"],
-    ["Td ＝", F("td1"), "kN　許容応力度", T("期間", 8), "τsa ＝", A("τsa"), "N/mm", S("2")],
-    ["台座の間隔　G ＝", A("G"), "mm　孔径　Dr ＝", A("Dr"), "mm"],
-    ["X ＝ (G － Dr)／2 ＝", A("X"), "mm　有効幅　bes ＝", A("bes"), "mm　（", FO(T("エル", 2)), "：せん断線の長さ）"],
+    sec(number("all"), "．支圧板の設計（日本アンカー協会の式）"),
+    sec(number("all"), ".1　せん断に対する照査"),
+    ["Td ＝", F("td1", width=7), "kN　許容応力度", T("期間", 6), "τsa ＝", A("τsa", width=6), *SI_STRESS],
+    ["台座部材の間隔　G ＝", A("G", width=7), "mm　アンカーヘッド（ナット）の径　Dr ＝", A("Dr", width=5), "mm"],
+    ["ナットの縁から台座部材まで　X ＝ (G － Dr)／2 ＝", A("X", width=6), "mm"],
+    ["せん断の有効幅　bes ＝ Dr ＋ 2・X ＝", A("bes", width=7), "mm"],
+    Img("せん断図", "せん断図", 7000, 11500),
 ])
 
 KD_3_1 = Page("KD_3_1", "", [
-    ["G ＝", A("G"), "mm　Dr ＝", A("Dr"), "mm　X ＝", A("X"), "mm　bes ＝", A("bes"), "mm"],
-    ["2・bes ＝", F("2・bes_1"), "mm　lr ＝", A("lr"), "mm　lr", T("比較", 2), "2・bes"],
-    ["せん断線の長さ", FO(T("エル", 2)), "＝", A("l"), "mm"],
-    ["必要厚さ　t2 ＝ Td／(2・", FO(T("エル", 2)), "・τsa) ＝", F("td2"), "／(2 ×", A("l"), "×", A("τsa"), ") ＝",
-     F("t2"), "mm"],
-], start=8000)
+    ["せん断線の長さ", *ell(), "は、ナットの周長 π・Dr と 2・bes の小さい方とする。"],
+    ["π・Dr ＝", *X("式πDr", 20), "＝", A("lr", width=6), "mm　2・bes ＝", *X("式2bes", 16), "＝", F("2・bes_1", width=6),
+     "mm"],
+    ["π・Dr", T("比較", 2), "2・bes より　", *ell(), "＝", A("l", width=6), "mm"],
+    ["必要厚さ　t2 ＝ Td × 10", S("3"), "／(", *ell(), "・τsa) ＝", F("td2", width=7), "× 10", S("3"), "／(",
+     A("l", width=6), "×", A("τsa", width=6), ")"],
+    ["　＝", F("t2", width=7), "mm（小数第2位切上げ）"],
+])
 
-KD_3_2 = Page("KD_3_2", "", [
-    ["G ＝", A("G"), "mm　Dr ＝", A("Dr"), "mm　X ＝", A("X"), "mm"],
-    [T("Comment", 40)],
-], start=8000)
+KD_3_2 = Page("KD_3_2", "", [[T("Comment", 40)]])
 
 KD_4 = Page("KD_4", "", [
-    [T("節", 4), ".2　曲げに対する照査"],
-    ["Td ＝", F("td1"), "kN　許容応力度", T("期間", 8), "σsa ＝", A("σsa"), "N/mm", S("2")],
-    ["孔径　Dr ＝", A("Dr"), "mm　台座部材の厚さ　d ＝", A("d"), "mm　（", FO(T("エル", 2)), "：曲げの有効幅）"],
+    sec(number(), ".2　曲げに対する照査"),
+    ["Td ＝", F("td1", width=7), "kN　許容応力度", T("期間", 6), "σsa ＝", A("σsa", width=6), *SI_STRESS],
+    ["アンカーヘッド（ナット）の径　Dr ＝", A("Dr", width=5), "mm　支圧板の孔径　d ＝", A("d", width=5), "mm"],
+    ["アンカー荷重の半分 Td／2 がナットの縁に集中荷重として作用するものとし、"],
+    ["曲げの有効幅 beM で受ける。"],
+    Img("曲げ図", "曲げ図", 7000, 11500),
 ])
 
 KD_4_1 = Page("KD_4_1", "", [
-    ["Dr ＝", A("Dr"), "mm　d ＝", A("d"), "mm　G ＝", A("G"), "mm　X ＝", A("X"), "mm"],
-    ["X' ＝ G／2 ＝", A("X’"), "mm　u ＝ Dr ＋ X' ＝", F("u"), "mm"],
-    ["有効幅　beM ＝", A("beM"), "mm"],
-    ["Mmax ＝", A("Mmax"), "N･mm　σsa ＝", A("σsa"), "N/mm", S("2")],
-    ["必要厚さ　t2 ＝ √(6・Mmax／(beM・σsa)) ＝", A("t2"), "mm　（Td ＝", F("td2"), "kN）"],
-    ["使用する支圧板　辺長 ＝", F("辺長"), "mm　厚さ ＝", F("厚さ"), "mm　（必要厚さ", A("t2"), "mm）"],
-], start=8000)
+    ["X' ＝ G／2 ＝", A("G", width=7), "／2 ＝", A("X’", width=6), "mm　（X ＝", A("X", width=6), "mm）"],
+    ["曲げの有効幅　beM ＝ Dr ＋ X' － d ＝", *X("式beM", 24), "＝", A("beM", width=7), "mm"],
+    ["曲げモーメント　Mmax ＝ Td／2・X ＝", F("td2", width=7), "× 10", S("3"), "／2 ×", A("X", width=6), "＝",
+     A("Mmax", width=12), "N･mm"],
+    ["必要厚さ（曲げ）　t2 ＝ √(6・Mmax／(beM・σsa)) ＝ √(6 ×", A("Mmax", width=12), "／(", A("beM", width=7), "×",
+     A("σsa", width=6), "))"],
+    ["　＝", A("t2", width=6), "mm（小数第2位切上げ）"],
+    ["Dr ＋ X' ＝", A("Dr", width=5), "＋", A("X’", width=6), "＝", F("u", width=7), "mm"],
+    ["所要辺長　u ≧ max(bes, Dr ＋ X') ＝", *X("式u", 34), "mm"],
+    ["所要厚さ　t2 ≧ max(せん断, 曲げ) ＝", *X("式t2", 34), "mm"],
+    ["使用する支圧板　辺長　u ＝", F("辺長", width=7), "mm", FO(" "), T("比較u", 2), F("所要u", text=True, width=8, align="right"),
+     "mm ･･･", T("判定u", 4)],
+    ["　　　　　　　　厚さ　t2 ＝", F("厚さ", width=7), "mm", FO(" "), T("比較t2", 2),
+     F("所要t2", text=True, width=8, align="right"), "mm ･･･", T("判定t2", 4)],
+])
 
-KD_4_2 = Page("KD_4_2", "", [[T("Comment", 40)]], start=8000)
+KD_4_2 = Page("KD_4_2", "", [[T("Comment", 40)]])
+
+
+def pedestal_summary():
+    return Page("KD_5", "", [
+        sec(number(), "．鋼製台座・支圧板のまとめ"),
+        [F("まとめ1", text=True, width=94, lines=2)],
+        [T("まとめ2", 94)],
+        [F("まとめ3", text=True, width=94, lines=2)],
+    ])
 
 
 def pedestal_pages():
-    return [KD_1, KD_2, plate_third("KD_Toubunpu3", True), plate_fourth("KD_Toubunpu4", True),
-            plate_third("KD_Syutyu3", False), plate_fourth("KD_Syutyu4", False), KD_3, KD_3_1, KD_3_2, KD_4, KD_4_1,
-            KD_4_2]
+    third_u, third_s = plate_third("KD_Toubunpu3", True), plate_third("KD_Syutyu3", False)
+    return [KD_1, KD_2, third_u, plate_fourth("KD_Toubunpu4", True), third_s, plate_fourth("KD_Syutyu4", False),
+            KD_3, below(KD_3, KD_3_1), below(KD_3, KD_3_2), KD_4, below(KD_4, KD_4_1), below(KD_4, KD_4_2),
+            pedestal_summary()]
 
 
 REPORT = "the steel wale report"

@@ -23,9 +23,9 @@ A line is a list of items:
     S(text)           a superscript, fixed; SF(name, ...) a superscript field
     FO(item), WO(item) an item of the page form or of the template only
 A line may also be heading(text); TablePart(Table(...)) a table whose
-columns the heading and every row share (see Table below); Img(form_name, word_name, height) an image
-field of the page form and a picture placeholder in Word; Pic(file, height) a
-fixed figure.
+columns the heading and every row share (see Table below); Img(form_name, word_name, height, width) an image
+field of the page form and a picture placeholder in Word; Pic(file, height, width) a
+fixed figure (a field or figure with a width stands centred, as wide as its picture's shape asks).
 
 Page-form units are hundredths of a millimetre, sizes tenths of a point.
 """
@@ -44,9 +44,15 @@ FIELD_BYTES = 12
 class F:
     superscript = False
 
-    def __init__(self, name, w=None, k="one", width=None, text=False, size=SIZE, lines=1, tight=False):
+    def __init__(self, name, w=None, k="one", width=None, text=False, size=SIZE, lines=1, tight=False, align=None,
+                 joined=False):
         self.name = name
-        # A word the sentence goes on from without a blank ("平板ブロックは").
+        # A word the sentence goes on from without a blank ("平板ブロックは",
+        # "（長期）", "８．"); in Word a joined field has no blank before it
+        # either ("l" and its mark, "5／8").
+        self.joined = joined
+        # A field's own alignment (texts left, numbers right by default).
+        self.align = align
         self.tight = tight
         # A long text wraps over `lines` rows of the page form's field.
         self.lines = lines
@@ -62,10 +68,12 @@ class SF(F):
 
 
 class U:
-    def __init__(self, key, si, word=None):
+    def __init__(self, key, si, word=None, align=None):
         self.key = key
         self.si = si
         self.word = word
+        # "right" keeps a unit against the exponent after it ("N/mm²").
+        self.align = align
 
 
 def word_unit(item, placeholder):
@@ -100,16 +108,20 @@ class Img:
 
 
 class Pic:
-    def __init__(self, file, height):
+    def __init__(self, file, height, width=None):
         self.file = file
         self.height = height
+        self.width = width
 
 
 def heading(text):
+    """A heading line: a text, or a list of texts and fields ("８．" and
+    "上部" from fields, the rest fixed)."""
     return ("heading", text)
 
 
 class Page:
+    # `title` is a fixed text, or a field F whose text the writer sets.
     def __init__(self, name, title, lines, start=0, extra=None, row=ROW):
         self.name = name
         self.row = row
@@ -155,7 +167,12 @@ def form_lines(page, title, lines, start):
         seen[name] = n + 1
         return name if n == 0 else f"{name}_{n}"
 
-    if title:
+    if isinstance(title, F):
+        # A title the writer fills (the report's own name).
+        out.append(f'    <field name="{escape(field_name(title.name))}" {box(LEFT, y, RIGHT, y + 800)} '
+                   f'font="{GOTHIC}" size="160" style="bold" align="center"/>')
+        y += 1000
+    elif title:
         out.append(f'    <text {box(LEFT, y, RIGHT, y + 800)} font="{GOTHIC}" size="160" style="bold" '
                    f'align="center">{escape(title)}</text>')
         y += 1000
@@ -170,18 +187,31 @@ def form_lines(page, title, lines, start):
             continue
         if isinstance(line, tuple):
             y += 150
-            out.append(f'    <text {box(LEFT, y, RIGHT, y + row)} font="{GOTHIC}" size="120" style="bold">'
-                       f'{escape(line[1])}</text>')
+            if isinstance(line[1], list):
+                out += heading_items(line[1], y, row, field_name)
+            else:
+                out.append(f'    <text {box(LEFT, y, RIGHT, y + row)} font="{GOTHIC}" size="120" style="bold">'
+                           f'{escape(line[1])}</text>')
             y += row
             continue
         if isinstance(line, Img):
             if line.form_name:
+                # A field as wide as its picture's shape asks stands centred
+                # (the picture fills its field).
+                x1, x2 = LEFT + 1500, RIGHT - 1500
+                if line.width:
+                    x1 = (LEFT + RIGHT - line.width) // 2
+                    x2 = x1 + line.width
                 out.append(f'    <imagefield name="{escape(line.form_name)}" '
-                           f'{box(LEFT + 1500, y + 100, RIGHT - 1500, y + line.height)}/>')
+                           f'{box(x1, y + 100, x2, y + line.height)}/>')
                 y += line.height + 100
             continue
         if isinstance(line, Pic):
-            out.append(f'    <image {box(LEFT + 1500, y + 100, RIGHT - 1500, y + line.height)} '
+            x1, x2 = LEFT + 1500, RIGHT - 1500
+            if line.width:
+                x1 = (LEFT + RIGHT - line.width) // 2
+                x2 = x1 + line.width
+            out.append(f'    <image {box(x1, y + 100, x2, y + line.height)} '
                        f'file="{escape(line.file)}"/>')
             y += line.height + 100
             continue
@@ -230,7 +260,7 @@ def form_lines(page, title, lines, start):
                            f'font="{MINCHO}" size="70" align="left"/>')
                 x += w
             elif isinstance(item, F):
-                align = "left" if item.text else "right"
+                align = item.align or ("left" if item.text else "right")
                 rows = getattr(item, "lines", 1)
                 wrap = f' lines="{rows}"' if rows > 1 else ""
                 deeper = max(deeper, row * (rows - 1))
@@ -241,12 +271,43 @@ def form_lines(page, title, lines, start):
                 x += w if isinstance(following, S) or point_follows(following) or item.tight else w + 100
             else:
                 out.append(f'    <field name="{escape(field_name(item.key))}" {box(x, y, x + w, y + row)} '
-                           f'font="{MINCHO}" size="{SIZE}" align="left"/>')
+                           f'font="{MINCHO}" size="{SIZE}" align="{item.align or "left"}"/>')
                 x += w if isinstance(following, S) else w + 100
         y += row + deeper
     if y > 27000:
         raise SystemExit(f"{page.name}: page too long ({y})")
+    page.extent = y
     return out
+
+
+def heading_items(items, y, row, field_name):
+    """The XML lines of a heading made of texts and fields, side by side
+    without blanks, in the headings' bold face."""
+    out = []
+    x = LEFT
+    for item in items:
+        if isinstance(item, WO):
+            continue
+        if isinstance(item, FO):
+            item = item.item
+        if isinstance(item, str):
+            w = width_of(item, 120)
+            out.append(f'    <text {box(x, y, x + w, y + row)} font="{GOTHIC}" size="120" style="bold">'
+                       f'{escape(item)}</text>')
+        else:
+            w = width_of("0" * (item.width or FIELD_BYTES), 120)
+            align = item.align or "left"
+            out.append(f'    <field name="{escape(field_name(item.name))}" {box(x, y, x + w, y + row)} '
+                       f'font="{GOTHIC}" size="120" style="bold" align="{align}"/>')
+        x += w
+    return out
+
+
+def extent(page):
+    """Where the content of a page form's first page ends (hundredths of a
+    millimetre from the top of the form)."""
+    form_lines(page, page.title, page.lines, page.start)
+    return page.extent
 
 
 def write_form(folder, page, report, tool):
@@ -284,7 +345,10 @@ def template_lines(page):
         singles.add(word)
         return f"#{word}#"
 
-    if page.title:
+    if isinstance(page.title, F):
+        out.append(f'  <p align="center" size="16" bold="1" font="gothic" after="10">'
+                   f'{escape(placeholder(page.title))}</p>')
+    elif page.title:
         out.append(f'  <p align="center" size="16" bold="1" font="gothic" after="10">{escape(page.title)}</p>')
     for line in page.lines:
         if isinstance(line, FO):
@@ -295,7 +359,8 @@ def template_lines(page):
             out += table_template_lines(line, placeholder)
             continue
         if isinstance(line, tuple):
-            out.append(f'  <p font="gothic" bold="1" size="12" before="6">{escape(line[1])}</p>')
+            text = word_items(line[1], placeholder) if isinstance(line[1], list) else escape(line[1])
+            out.append(f'  <p font="gothic" bold="1" size="12" before="6">{text}</p>')
             continue
         if isinstance(line, Img):
             if line.word_name:
@@ -317,7 +382,7 @@ def template_lines(page):
             elif isinstance(item, F) and item.superscript:
                 parts.append(f'<r sup="1">{escape(placeholder(item))}</r>')
             elif isinstance(item, F):
-                parts.append(" " + escape(placeholder(item)) + ("" if item.tight else " "))
+                parts.append(("" if item.joined else " ") + escape(placeholder(item)) + ("" if item.tight else " "))
             elif isinstance(item, U):
                 parts.append(word_unit(item, placeholder))
         if parts:

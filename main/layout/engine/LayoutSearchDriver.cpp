@@ -392,4 +392,13 @@ DrawnResult DrawLayoutResult(const LayoutSearchCase& searchCase, const LayoutSea
     return out;
 }
 
+void ToWindowGrids(const RowLengthGrids& grids, std::vector<section::PatternRow>& rows, section::PatternTotals& totals)
+{
+    rows.clear();
+    for (const RowLengthLine& r : grids.Rows)
+        rows.push_back({r.FreeLength, r.AnchorLength, r.SlipAngle, r.FreeLengthColour});
+    const RowLengthTotals& t = grids.Totals;
+    totals = {t.FreeLengthSum, t.AnchorLengthSum, t.FreeLengthPer10m, t.AnchorLengthPer10m, t.Theta, t.ThetaModeName};
+}
+
 } // namespace tarvek::layout

@@ -159,6 +159,9 @@ DrawnResult DrawLayoutResult(const LayoutSearchCase& searchCase, const LayoutSea
                              LayoutSearchTables& tables, int n, CadOutput* cad = nullptr,
                              CadAnnotations* notes = nullptr);
 
+// The row grids as the section window's result view shows them.
+void ToWindowGrids(const RowLengthGrids& grids, std::vector<section::PatternRow>& rows, section::PatternTotals& totals);
+
 // The transform the section view draws the case's display range with.
 section::SectionViewTransform SearchViewTransform(const section::SlopeSection& sectionData);
 

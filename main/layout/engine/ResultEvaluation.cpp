@@ -165,8 +165,17 @@ ResultEvaluationOutcome EvaluateResult(const anchor::TypKekka& row, const Result
         } else {
             summary.Value1 = static_cast<float>(body0.Length1);
             summary.Value2 = static_cast<float>(body0.Length2);
-            summary.SectionB = body0.BodyWidth;
-            summary.SectionA = body0.BodyHeight;
+            if (hanType == 6) {
+                // GRASP: the RC plate's side (m) and thickness (mm) in the
+                // places its designation "RC" + side / 0.1 m + thickness /
+                // 10 mm reads them from (the other way round it named a
+                // plate of 1.1 m by 300 mm "RC300000")
+                summary.SectionA = body0.BodyWidth;
+                summary.SectionB = body0.BodyHeight;
+            } else {
+                summary.SectionB = body0.BodyWidth;
+                summary.SectionA = body0.BodyHeight;
+            }
             t = body0.BodyHeight / 1000.0;
         }
 

@@ -64,6 +64,13 @@ double NumberOrZero(const std::string& text)
     return vb::IsNumeric(text) ? vb::CDbl(text) : 0.0;
 }
 
+bool BodyQuantityShown(const CostListInputs& in, int row)
+{
+    if (FamilyOf(in.typeHan) == CostListFamily::Niji)
+        return true;
+    return ListCell(in, 22, row) != "0" || ListCell(in, 17, row).empty();
+}
+
 std::string FormatIfNumeric(const std::string& text, std::string_view picture)
 {
     return vb::IsNumeric(text) ? vb::Format(vb::CDbl(text), picture) : text;

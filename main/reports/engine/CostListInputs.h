@@ -66,6 +66,14 @@ const std::string& ListCell(const CostListInputs& in, int column, int row);
 // 0 (a size the list left as a word is no size).
 double NumberOrZero(const std::string& text);
 
+// Whether row `row` (0-based) prints its reaction-body quantity (list
+// column 16) or the "-" of a body without one. A site-cast body whose beam
+// sections differ between the placement ranges (section "0") has an amount
+// but no one section to count by. A precast product has no beam section at
+// all, its size is its designation: its count per 10 m always prints (the
+// rule read on a product's empty section put "-" on every row).
+bool BodyQuantityShown(const CostListInputs& in, int row);
+
 // A text formatted with a picture when it reads as a number, else kept.
 std::string FormatIfNumeric(const std::string& text, std::string_view picture);
 

@@ -188,7 +188,7 @@ void CostListRow(reports::ReportControl& rpt, const CostListInputs& in, int row,
         if (days)
             CostPagesCell(rpt, "AncDay", c(28));
         CostPagesCell(rpt, "an_kingaku", c(15));
-        if (c(22) != "0" || c(17).empty()) {
+        if (BodyQuantityShown(in, row)) {
             CostPagesSet(rpt, "han_suu", FormatIfNumeric(c(16), "0.00"));
         } else {
             // a body without section dimensions that has an amount

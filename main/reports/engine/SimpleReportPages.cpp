@@ -19,6 +19,25 @@ using reports::ReportError;
 // The entries of the two-entry arrays that hold SI values.
 constexpr std::size_t kSi = 1;
 
+// The headings and the sentence of page 1 in the words of the Word report's
+// templates. The section forms end in a blank of 450 or more (the landslide
+// force's) and of 950 or more (the layout's): the sentence under the
+// friction angle and the criteria heading sit in those blanks, only the
+// layout heading takes room of its own, so the longest method (the repeated
+// injection's) still ends above the page number.
+struct LinePlace {
+    int rise; // drawn this far above the margin reached
+    int step; // then the margin moves on this far
+};
+constexpr LinePlace kSentencePlace{450, 0};
+constexpr LinePlace kLayoutHeadingPlace{0, 500};
+constexpr LinePlace kCriteriaHeadingPlace{500, 0};
+constexpr std::string_view kClampSentence = "締め付け効果には、すべり面の内部摩擦角 φ を見込む。";
+constexpr std::string_view kLayoutHeading = "■ アンカーの配置";
+constexpr std::string_view kUltimateCriteriaHeading =
+    "■ アンカーの仕様と設計基準（地盤工学会基準：周面摩擦抵抗と安全率）";
+constexpr std::string_view kAllowableCriteriaHeading = "■ アンカーの仕様と設計基準（日本建築学会指針：許容摩擦応力度）";
+
 // A text that does not fit its field is still printed, condensed; the
 // report goes on (a long remark must not cost the whole report).
 void SetText(ReportControl& rpt, std::string_view field, std::string_view text)
@@ -69,6 +88,7 @@ public:
     void RowPages();
 
 private:
+    void Line(std::string_view field, std::string_view text, LinePlace place);
     void LandslideForce();
     void SafetyFactor();
     int Criteria(std::size_t t);
@@ -102,8 +122,17 @@ void Builder::Page1()
     MoveDown(rpt_, 16500);
 
     LandslideForce();
+    // The anchor report's section forms leave their headings to the report,
+    // so the page says them here as the Word report's templates do.
+    if (a_.bytEffClamp == 1)
+        Line("文", kClampSentence, kSentencePlace);
+    if (a_.bytCalType == 0 || a_.bytCalType == 1)
+        Line("見出し", kLayoutHeading, kLayoutHeadingPlace);
     SafetyFactor();
     const std::size_t t = SimpleReportMethodIndex(data_);
+    if (a_.bytAssType == 0 || a_.bytAssType == 1)
+        Line("見出し", a_.bytAssType == 0 ? kUltimateCriteriaHeading : kAllowableCriteriaHeading,
+             kCriteriaHeadingPlace);
     const int criteriaHeight = Criteria(t);
     Anchor("共通C.jfm");
     MoveDown(rpt_, criteriaHeight);
@@ -111,6 +140,15 @@ void Builder::Page1()
     MoveDown(rpt_, 500);
     MethodSection();
     rpt_.NewPage();
+}
+
+void Builder::Line(std::string_view field, std::string_view text, LinePlace place)
+{
+    MoveDown(rpt_, -place.rise);
+    Form(kSimpleReportHeadingForm);
+    SetText(rpt_, field, text);
+    rpt_.DrawForm();
+    MoveDown(rpt_, place.rise + place.step);
 }
 
 void Builder::LandslideForce()
@@ -168,12 +206,16 @@ int Builder::Criteria(std::size_t t)
             Anchor("共通B-RSI1.jfm");
             height = 4500;
             SetText(rpt_, "アンカーランク", r_.strKasetuEikyu);
-            SetNumber(rpt_, "τ", static_cast<double>(si.sngResFri) * static_cast<double>(detail.RSI_TauR));
+            // the product of two Singles in the figures it is worked with, as
+            // the anchor report prints it (not 1.20000001788 for 0.8 × 1.5)
+            SetText(rpt_, "τ",
+                    vb::Format(static_cast<double>(si.sngResFri) * static_cast<double>(detail.RSI_TauR), "0.00"));
             SetNumber(rpt_, "Fs", a_.usrCond[0].sngDSafetyFac);
         } else if (a_.bytAssType == 1) {
             Anchor("共通B-RSI2.jfm");
             height = 4000;
-            SetNumber(rpt_, "τa", static_cast<double>(si.sngStrsFri) * static_cast<double>(detail.RSI_TauR));
+            SetText(rpt_, "τa",
+                    vb::Format(static_cast<double>(si.sngStrsFri) * static_cast<double>(detail.RSI_TauR), "0.00"));
         } else {
             return 0;
         }

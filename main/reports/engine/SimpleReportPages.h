@@ -38,6 +38,8 @@ inline constexpr std::string_view kSimpleReportForm1 = "簡易報告書1.jfm";
 inline constexpr std::string_view kSimpleReportRowTitleForm = "簡易報告書2タイトル.jfm";
 inline constexpr std::string_view kSimpleReportRowForm = "簡易報告書2枠.jfm";
 inline constexpr std::string_view kSimpleReportTotalForm = "簡易報告書2合計.jfm";
+// A heading ("見出し") or a sentence ("文") between page 1's sections.
+inline constexpr std::string_view kSimpleReportHeadingForm = "簡易報告書見出し.jfm";
 
 // The explanations of the averaging methods under the totals.
 inline constexpr std::string_view kDrawnMeanName = "作図平均";

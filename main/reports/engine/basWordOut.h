@@ -44,6 +44,9 @@ struct PageSetup {
 inline constexpr PageSetup kLandscapeA4Setup{{10, 10, 10, 10, 10, 10}, 297, 210};      // cost list
 inline constexpr PageSetup kPortraitA4Setup{{20, 20, 15, 15, 10, 10}, 210, 297};       // selection, simple report
 inline constexpr PageSetup kCoordinateTablesSetup{{20, 20, 15, 15, 10, 10}, 297, 210}; // coordinate tables
+// The placement-range sheet's own page: A4 across as its printed sheet, its
+// 271 mm table between 13 mm margins.
+inline constexpr PageSetup kPlacementRangeSetup{{10, 10, 13, 13, 10, 10}, 297, 210};
 
 enum class WordRunOutcome { Done, Cancelled };
 

@@ -200,7 +200,7 @@ void FillCostListRow(clsAnchorList& item, const CostListInputs& in, int row, int
         item.SetFieldText("#an_kingaku#", c(15));
         if (days)
             item.SetFieldText("#AncDay#", c(28));
-        if (c(22) != "0" || c(17).empty())
+        if (BodyQuantityShown(in, row))
             item.SetFieldText("#han_suu#", FormatIfNumeric(c(16), "0.00"));
         else
             item.SetFieldText("#ba2#", "-"); // no quantity

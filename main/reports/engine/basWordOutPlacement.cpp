@@ -60,8 +60,17 @@ void BuildPlacementRangeSheet(WordRun& run, int sheetType, const results::RangeR
 {
     run.Out().SetTemplateFolder(run.Settings().templateFolder);
     WritePlacementRangeSheet(run, sheetType, data, isIjikanri);
-    if (run.Writing())
-        run.Out().ClearFields(1);
+    if (!run.Writing())
+        return;
+    run.Out().ClearFields(1);
+    // The sheet keeps its template's page, which the template format cannot
+    // carry: the sheets are laid out on A4 across as the printed ones (on
+    // the document's upright page the table came out at two thirds of the
+    // printed size, its headings broken inside their words). No page
+    // numbers: the sheet is one page.
+    const PageSetup& page = kPlacementRangeSetup;
+    run.Out().SetPageSetup(page.margins[0], page.margins[1], page.margins[2], page.margins[3], page.margins[4],
+                           page.margins[5], page.width, page.height);
 }
 
 WordRunOutcome WordPlacementRangeSheet(WordRun& run, int sheetType, const results::RangeReportData& data,

@@ -15,6 +15,10 @@ using docx::WordOutput;
 constexpr std::size_t kSi = 1;
 constexpr int kBorderWidth = 6; // 3/4 pt
 
+// The rows of the page template's table below its 37 data rows: the totals
+// and the mean gradient's method.
+constexpr int kSimpleTotalRows = 2;
+
 class Writer {
 public:
     Writer(WordRun& run, const SimpleReportData& data)
@@ -33,6 +37,8 @@ private:
     // table of the template just inserted; returns the count written.
     int WriteRows(int first);
     void EndBorders();
+    void DropTotals(int written);
+    void DropUnusedRows(int written);
     bool Continuation(int first);
     void Totals();
 
@@ -243,7 +249,7 @@ int Writer::WriteRows(int first)
 void Writer::EndBorders()
 {
     out_.SetRowBorder(2, docx::kEdgeTop, kBorderWidth);
-    out_.SetRowBorder(out_.CurrentTableRowCount(), docx::kEdgeTop, kBorderWidth);
+    out_.SetRowBorder(out_.CurrentTableRowCount() - kSimpleTotalRows + 1, docx::kEdgeTop, kBorderWidth);
     out_.SetLastRowBorder(docx::kEdgeBottom, kBorderWidth);
     out_.MoveToEnd();
 }
@@ -255,16 +261,33 @@ void Writer::Page2()
         return;
     const int n = static_cast<int>(data_.shown.AnchorRows.size());
     const int written = WriteRows(0);
+    if (n <= kSimpleReportPageRows)
+        DropUnusedRows(written);
     EndBorders();
     if (n > kSimpleReportPageRows) {
-        // the totals row of a page that continues goes
-        out_.DeleteTableRow(written + 2);
+        DropTotals(written);
         Put("#setumei#", "");
         out_.InsertPageBreak();
         if (!Continuation(written))
             return;
     }
     Totals();
+}
+
+// A page that continues: the totals rows after its written rows go.
+void Writer::DropTotals(int written)
+{
+    for (int i = 0; i < kSimpleTotalRows; ++i)
+        out_.DeleteTableRow(written + 2);
+}
+
+// The page of the totals: the data rows it leaves empty go, so that the
+// totals follow its last anchor row (the table stood over the page with
+// its empty rows).
+void Writer::DropUnusedRows(int written)
+{
+    while (out_.CurrentTableRowCount() > 1 + written + kSimpleTotalRows)
+        out_.DeleteTableRow(written + 2);
 }
 
 // The table pages after page 2, 37 rows each; false when stopped.
@@ -278,10 +301,11 @@ bool Writer::Continuation(int first)
         out_.MoveToEnd();
         first += written;
         if (first < n) {
-            out_.DeleteTableRow(written + 2);
+            DropTotals(written);
             Put("#setumei#", "");
             out_.InsertPageBreak();
         } else {
+            DropUnusedRows(written);
             EndBorders();
         }
     }

@@ -6,6 +6,7 @@
 #include "platform/xlsx/Workbook.h"
 
 #include <array>
+#include <utility>
 
 namespace tarvek::results {
 
@@ -48,14 +49,16 @@ constexpr std::array<std::array<const char*, 4>, kSheetColumns> kHeaders{{
 }};
 
 // Sheet columns 3 to 24: the list column and the picture (nullptr: as text).
+// The amounts (thousand yen) are grouped by thousands as the printed and
+// the Word list show them (the list holds them as plain digits).
 struct Source {
     int listColumn;
     const char* picture;
 };
 constexpr std::array<Source, kSheetColumns - 2> kSources{{
     {2, nullptr},  {3, nullptr},  {4, "0.0"},  {5, "0.0"},    {6, nullptr},  {7, nullptr}, {31, nullptr}, {8, "0.00"},
-    {9, "0.00"},   {10, "0.0"},   {11, "0.0"}, {12, "0.0"},   {13, "0.0"},   {14, "0.00"}, {15, nullptr}, {28, "0.0"},
-    {16, nullptr}, {17, nullptr}, {29, "0.0"}, {26, nullptr}, {18, nullptr}, {30, "0.0"},
+    {9, "0.00"},   {10, "0.0"},   {11, "0.0"}, {12, "0.0"},   {13, "0.0"},   {14, "0.00"}, {15, "#,##0"}, {28, "0.0"},
+    {16, nullptr}, {17, "#,##0"}, {29, "0.0"}, {26, "#,##0"}, {18, "#,##0"}, {30, "0.0"},
 }};
 
 Range R(int r1, int c1, int r2, int c2)
@@ -91,6 +94,8 @@ bool ExcelCostList(xlsx::Workbook& workbook, const std::vector<std::vector<std::
     // its costs stay on one line of one sheet.
     sheet.page().fitWidth = 1;
     sheet.page().fitHeight = 0;
+    // every sheet of a long list under the headings of its columns
+    sheet.page().repeatRows = std::pair{3, 6};
     sheet.setDefaultHAlign(HAlign::Left);
     workbook.renameSheet(0, kCostListTitle);
     sheet.setText(1, 1, kCostListTitle);
@@ -171,6 +176,10 @@ bool ExcelCostList(xlsx::Workbook& workbook, const std::vector<std::vector<std::
         sheet.setHAlign(R(7, 1, last, 24), HAlign::Right);
         sheet.setHAlign(R(7, 2, last, 2), HAlign::Centre);
         sheet.setHAlign(R(7, 7, last, 9), HAlign::Left);
+        // the left-aligned texts one step in from their cells' left border:
+        // otherwise the right-aligned force before them and the anchor kind
+        // read as one ("300.0SSL")
+        sheet.setIndent(R(7, 7, last, 9), 1);
     }
 
     sheet.setColumnWidth(1, kSheetColumns, 9);
@@ -191,7 +200,13 @@ bool ExcelCostList(xlsx::Workbook& workbook, const std::vector<std::vector<std::
             sheet.setBorder(R(3, 20, 3, 20), Edge::Left, Line::Hair);
         }
         sheet.setBorder(R(4, 20, 4, 20), Edge::Left, Line::Hair);
-        sheet.setBorder(R(3, 21, 3, 21), Edge::Right, Line::Hair);
+        // the total's heading closes the sheet when the maintenance column
+        // stands before it; without it column 21 lies beyond the sheet's
+        // last column, whose right edge is drawn above, and a rule there
+        // would stand on its own beside the table
+        if (maintenance) {
+            sheet.setBorder(R(3, 21, 3, 21), Edge::Right, Line::Hair);
+        }
     } else if (!maintenance) {
         sheet.deleteColumn(22);
         sheet.setBorder(R(3, 22, 3, 22), Edge::Left, Line::Hair);

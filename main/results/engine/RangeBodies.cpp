@@ -4,6 +4,7 @@
 #include "common/VbError.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
+#include "main/data/DesignCase.h"
 #include "main/data/LayoutConditions.h"
 #include "main/data/SectionData.h"
 #include "main/geometry/LayoutGeometry.h"
@@ -602,6 +603,35 @@ void RangeBodiesSession::SheetOutput(RangeSheetOutput output)
 {
     report_ = StoreReportData(list_, header_);
     partners_->PrintRangeSheet(output, RangeSheetType(hanType_), report_);
+}
+
+RangeWindowInputs RangeWindowInputsOf(casedata::DesignCase& c, int patternIndex, std::string title)
+{
+    layout::LayoutSearchTables& tables = c.SearchTables;
+    const anchor::TypKekka& pattern = tables.Result(patternIndex);
+    RangeWindowInputs in;
+    RangeListSource& source = in.source;
+    source.hanType = c.HanDesign.Type_Han + 1;
+    source.maintenance = c.RodoChoice.IsIjikanri != 0;
+    source.tilt45 = c.Layout.AutoCondAG.Tilt45 != 0;
+    for (int r = 0; r < layout::kPlacementRangeCount; ++r)
+        source.rowCounts[static_cast<std::size_t>(r)] = tables.RangeRowCount(patternIndex, r);
+    RangeAnglesOf(c.Section, pattern.Anckeikaku, source);
+    in.bodies = tables.RangeBodies(patternIndex);
+    for (layout::typRangeBody& body : in.bodies) {
+        body.BodyCost = kNoAmount;
+        body.MaintCost = kNoAmount;
+        body.RowCosts.clear();
+    }
+    RangeHeaderTexts& header = in.header;
+    header.title = std::move(title);
+    header.horzSpacing = vb::Format(pattern.Kankaku, "0.00");
+    header.vertSpacing = vb::Format(pattern.TateKankaku, "0.00");
+    header.designForce = vb::Format(pattern.AncRyoku, "0.0");
+    header.inclination = vb::Format(pattern.Anckeikaku, "0.0");
+    header.mountLimitOn = c.Layout.LayoutConditions.LimitAttachAngle != 0;
+    header.mountLimit = c.Layout.LayoutConditions.AttachAngleLimit;
+    return in;
 }
 
 } // namespace tarvek::results

@@ -37,6 +37,9 @@ struct SlopeSection;
 namespace tarvek::layout {
 struct LayoutConditionSet;
 }
+namespace tarvek::casedata {
+struct DesignCase;
+}
 
 namespace tarvek::results {
 
@@ -195,6 +198,21 @@ std::string RangeChosenRebar(int hanType, const layout::typRangeBody& body);
 // pattern of inclination `inclination` (degrees), as the row placement
 // computes them; ranges not set keep their entries.
 void RangeAnglesOf(const section::SlopeSection& section, double inclination, RangeListSource& source);
+
+// What the list by range opens with for pattern `patternIndex` of the
+// case's search: its source (the body type, the estimate's maintenance, the
+// 45° tilt, the rows and angles of each range; no maintenance total yet),
+// its header texts as the list shows them under `title` (the body name in
+// parentheses), and the pattern's bodies with their range costs still to
+// be estimated: an amount the estimate by range does not give stays empty
+// rather than showing zero yen. A pattern outside the tables is run-time
+// error 9.
+struct RangeWindowInputs {
+    RangeListSource source;
+    RangeHeaderTexts header;
+    layout::RangeBodyTable bodies;
+};
+RangeWindowInputs RangeWindowInputsOf(casedata::DesignCase& designCase, int patternIndex, std::string title);
 
 // The three outputs of the placement-range sheet: the print preview, the
 // sheet printed at once, the Word document.

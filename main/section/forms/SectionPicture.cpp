@@ -2,7 +2,10 @@
 
 #include "common/forms/FileDialogs.h"
 #include "common/forms/QtText.h"
+#include "main/layout/engine/LayoutSearchDriver.h"
+#include "main/section/engine/SectionRedraw.h"
 #include "main/section/engine/SectionReport.h"
+#include "main/section/engine/StrataRecognition.h"
 #include "main/section/forms/SectionView.h"
 
 #include <QFileDialog>
@@ -11,6 +14,27 @@
 #include <QStringList>
 
 namespace tarvek::section {
+
+PatternPictureView::PatternPictureView(const SlopeSection& s) : view_(std::make_unique<SectionView>())
+{
+    const SectionViewTransform transform = layout::SearchViewTransform(s);
+    view_->setTransform(transform);
+    SectionLayers layers;
+    RedrawSection(s, -1, transform, StandardDrawingParts(), layers);
+    layers.Strata = DrawSectionStrata(s);
+    view_->setLayer("Background", std::move(layers.Background));
+    view_->setLayer("Strata", std::move(layers.Strata));
+    view_->setLayer("Lines", std::move(layers.Lines));
+    view_->setLayer("SlopeRanges", std::move(layers.SlopeRanges));
+    view_->setLayer("Result", {});
+}
+
+PatternPictureView::~PatternPictureView() = default;
+
+void PatternPictureView::SetResult(DisplayList pattern)
+{
+    view_->setLayer("Result", std::move(pattern));
+}
 
 QString QtFileFilter(std::string_view vbFilter)
 {

@@ -4,9 +4,13 @@
 // with the old filter), the copy, and the print of the view ("画面印刷").
 // The window's SectionReportHost hands its picture calls to these.
 
+#include "main/geometry/DisplayList.h"
+
+#include <QImage>
 #include <QString>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -15,6 +19,28 @@ class QWidget;
 namespace tarvek::section {
 
 class SectionView;
+struct SlopeSection;
+
+// A section drawn as the automatic-calculation window draws it when it shows
+// a pattern (the grid and axes, the strata filled, the lines, the slope
+// ranges) with the pattern's drawing as its result layer, on a view of its
+// own that is never shown. The search's film frames, the comparison's
+// layout drawings and the pictures of the reports are this one drawing.
+class PatternPictureView {
+public:
+    explicit PatternPictureView(const SlopeSection& section);
+    ~PatternPictureView();
+    PatternPictureView(const PatternPictureView&) = delete;
+    PatternPictureView& operator=(const PatternPictureView&) = delete;
+
+    // The pattern's rows, labels and bodies as the result layer.
+    void SetResult(DisplayList pattern);
+    SectionView& View() { return *view_; }
+    const SectionView& View() const { return *view_; }
+
+private:
+    std::unique_ptr<SectionView> view_;
+};
 
 // An old "text|pattern|text|pattern|" filter as a Qt name filter
 // ("text (pattern);;..."): the display texts, which carry their patterns.

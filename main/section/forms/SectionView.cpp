@@ -372,7 +372,10 @@ void SectionView::renderPicture(QPainter& painter, const QRectF& target) const
 
 QImage SectionView::pictureImage(int side) const
 {
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    // Opaque: the picture lies on white paper, and a picture with a
+    // transparency channel goes into the documents with a mask of its own
+    // beside it (a second, empty picture in a PDF).
+    QImage image(side, side, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     renderPicture(painter, QRectF(0, 0, side, side));

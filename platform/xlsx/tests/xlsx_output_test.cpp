@@ -226,6 +226,7 @@ TEST(LayoutFile, RoundTripGivesTheSameModel)
     s.setHAlign({9, 1, 9, 5}, HAlign::CentreAcross);
     s.setVAlign({9, 1, 9, 1}, VAlign::Centre);
     s.setWrap({9, 1, 9, 1}, true);
+    s.setIndent({9, 2, 9, 2}, 1);
     s.merge({10, 1, 11, 4});
     s.setColumnWidth(1, 3, 2.5);
     s.setRowHeight(19, 15.75);

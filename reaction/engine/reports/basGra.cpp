@@ -90,11 +90,38 @@ void DesignForce(std::vector<ReportField>& fields, const GraspReportValues& v)
     fields.push_back(Number("Td", v.Corrected ? v.TdDash : v.Td, "##0.00", "###0.0"));
 }
 
+// One check of the report: the symbol of what is checked, its value and
+// its allowable.
+struct GraspCheck {
+    const char* Symbol;
+    double Value;
+    double Allowable;
+};
+
+// Every check the report prints, in its order: the RC plate on the ground
+// (when checked), its stresses, the steel plate on the ground and its
+// stresses.
+std::vector<GraspCheck> GraspChecks(const GraspReportValues& v)
+{
+    std::vector<GraspCheck> checks;
+    if (v.IsSiji)
+        checks.push_back({"q", v.Q, v.Qa});
+    checks.push_back({"σs", v.SigmaS, v.SigmaSa});
+    checks.push_back({"σc", v.SigmaC, v.SigmaCa});
+    checks.push_back({"τc", v.Tau, v.TauA});
+    checks.push_back({"τo", v.Tau0, v.Tau0A});
+    checks.push_back({"qt", v.Qt, v.Qu});
+    checks.push_back({"σs1", v.SigmaS1, v.SigmaSa1});
+    checks.push_back({"τs1", v.TauS1, v.TauSa1});
+    return checks;
+}
+
 ReportPage SelectionSheet(const std::string& dataPath)
 {
     const std::filesystem::path figures = std::filesystem::path(dataPath) / "BMP" / "Report";
     ReportPage page;
     page.Name = "RNiji_GRASP";
+    page.SheetsShareWhenFit = true;
     page.Sheets = {
         FormSheet{"1", {{"GRASP1", (figures / "GRASP1.bmp").string()}}},
         FormSheet{"2",
@@ -141,11 +168,22 @@ ReportPage Summary(const GraspReportValues& v, const ReportState& state)
     f.push_back(Number("τo", v.Tau0, "#0.00", "0.000"));
     f.push_back(Number("σs1", v.SigmaS1, "####0.0", "###0.0"));
     f.push_back(Number("τs1", v.TauS1, "####0.0", "###0.00"));
+    // The summary's stresses, each with its allowable and verdict as the
+    // chapters check it, and what they come to.
+    Verdict(f, 1, v.SigmaS, v.SigmaSa);
+    Verdict(f, 2, v.SigmaC, v.SigmaCa);
+    Verdict(f, 3, v.Tau, v.TauA);
+    Verdict(f, 4, v.Tau0, v.Tau0A);
+    Verdict(f, 5, v.SigmaS1, v.SigmaSa1);
+    Verdict(f, 6, v.TauS1, v.TauSa1);
+    f.push_back(Text("まとめ", GraspConclusion(v)));
+    page.UnitLabels = {"tf／本", "kgf／cm", "（kgf／cm", "tf・m", "tf", "cm", "（cm"};
     if (state.PrintStirrup == 1) {
         f.push_back(FormOnly(Text("補鉄筋径", v.StirrupName)));
         f.push_back(FormOnly(Number("補間隔", v.StirrupSpacing, "#0", "###0")));
+        // The spacing's unit, which stands alone without it.
+        page.UnitLabels.push_back("（cm）");
     }
-    page.UnitLabels = {"tf／本", "kgf／cm", "（kgf／cm", "tf・m", "tf", "cm", "（cm", "（cm）"};
     page.WordUnits = {WordUnit::BareForce, WordUnit::Stress, WordUnit::BareMoment, WordUnit::Length,
                       WordUnit::BareStress};
     return page;
@@ -215,6 +253,7 @@ ReportPage GroundBearing(const GraspReportValues& v)
 {
     ReportPage page;
     page.Name = "G12";
+    page.FollowsWhenFits = true;
     auto& f = page.Fields;
     DesignForce(f, v);
     f.push_back(Number("qa", v.Qa, "##0", "###0"));
@@ -233,6 +272,7 @@ ReportPage RcPlateForces(const GraspReportValues& v, int chapter)
 {
     ReportPage page;
     page.Name = "G131";
+    page.FollowsWhenFits = true;
     auto& f = page.Fields;
     f.push_back(Chapter("節", chapter, WordSetter::FieldAll));
     DesignForce(f, v);
@@ -250,6 +290,7 @@ ReportPage SteelPlateLoad(const GraspReportValues& v, int chapter)
 {
     ReportPage page;
     page.Name = "G15";
+    page.FollowsWhenFits = true;
     auto& f = page.Fields;
     f.push_back(Chapter("節_1", chapter, WordSetter::Field));
     f.push_back(Chapter("節_2", chapter + 1, WordSetter::Field));
@@ -301,6 +342,7 @@ ReportPage SteelPlateStresses(const GraspReportValues& v, const ReportState& sta
     f.push_back(Number("τs1", v.TauS1, "####0.0", "###0.00"));
     f.push_back(Number("τsa1", v.TauSa1, "###0", "##0.0"));
     Verdict(f, 2, v.TauS1, v.TauSa1);
+    f.push_back(Text("まとめ", GraspConclusion(v)));
     page.UnitLabels = {"（tf・m）", "（tf）", "（kgf／cm"};
     page.WordUnits = {WordUnit::BareMoment, WordUnit::Force, WordUnit::Stress};
     return page;
@@ -315,6 +357,21 @@ ReportStep PageStep(ReportPage page, int chapterBefore = 0)
 }
 
 } // namespace
+
+std::string GraspConclusion(const GraspReportValues& v)
+{
+    // Without bars the plate has no reinforcement to check: the check marks
+    // every RC stress as not satisfied.
+    if (v.BarCount <= 0)
+        return "以上より、RC受圧板に主鉄筋がないため、この部材の組合せは使用できない。";
+    std::string failed;
+    for (const GraspCheck& c : GraspChecks(v))
+        if (!(c.Value <= c.Allowable))
+            failed += std::string(failed.empty() ? "" : "、") + c.Symbol;
+    if (failed.empty())
+        return "以上より、RC受圧板、ベースプレートおよび地盤の照査をすべて満足する。";
+    return "以上より、" + failed + " が許容値を満足しないため、この部材の組合せは使用できない。";
+}
 
 std::vector<ReportStep> GraspReportSteps(const GraspReportValues& values, const ReportState& state,
                                          const std::string& dataPath)
@@ -368,7 +425,7 @@ void PrintGraspReport(PrnRtn& out, PrnNori& chapters, ReportState& state, Sectio
         const ReportPage& page = step.Page;
         bool first = true;
         for (const FormSheet& sheet : page.Sheets) {
-            if (first && page.GoesOnChapter)
+            if (first ? page.GoesOnChapter || page.FollowsWhenFits : page.SheetsShareWhenFit)
                 out.ContinueWhenFits();
             out.StartPage(state.FormPath + page.Name + ".jfm", sheet.FormPage, 0, 0);
             for (const ImageFieldValue& image : sheet.Images)
@@ -435,7 +492,7 @@ void PrintGraspReport(PrnRtnDoc& out, PrnNoriDoc& chapters, ReportState& state, 
                 chapters.WriteSectionCheck();
                 continue;
             }
-            if (step.Page.GoesOnChapter)
+            if (step.Page.GoesOnChapter || step.Page.FollowsWhenFits)
                 out.ContinueWhenFits();
             out.InsertWordTemplate(step.Page.Name + ".doc");
             for (const ReportField& f : step.Page.Fields) {

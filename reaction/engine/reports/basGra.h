@@ -110,6 +110,11 @@ struct ReportPage {
     // The page goes on the chapter of the page before it (it opens none):
     // it follows on that sheet when all of it fits there.
     bool GoesOnChapter = false;
+    // A short chapter: it follows on the sheet of the page before it when
+    // all of it fits there, rather than leave most of a sheet empty.
+    bool FollowsWhenFits = false;
+    // The form's later pages follow its first on the sheet when they fit.
+    bool SheetsShareWhenFit = false;
 };
 
 struct ReportStep {
@@ -125,6 +130,11 @@ struct ReportStep {
 // folder (ending in a separator) for the figures of the selection sheet.
 std::vector<ReportStep> GraspReportSteps(const GraspReportValues& values, const ReportState& state,
                                          const std::string& dataPath);
+
+// What the report's checks come to, for its summary and its closing
+// chapter: that every one is satisfied, or which are not and that the
+// members cannot be used (a value equal to its allowable passes).
+std::string GraspConclusion(const GraspReportValues& values);
 
 // The opening of both entries: the selectors of the shared section check
 // set to their first choice, the stirrup rows only for a stirrup handed over.

@@ -111,7 +111,7 @@ struct SteelWaleReportValues {
 // ---- the field tables
 
 enum class FormSetter { None, Num, Unit, UnitRound, Text, Label, Ell, Image };
-enum class WordSetterKind { None, Num, NumAll, NumBoth, NumAllRound, Field, FieldAll, Picture };
+enum class WordSetterKind { None, Num, NumAll, NumBoth, NumAllRound, Field, FieldAll, FieldBoth, Picture };
 
 struct SteelWaleField {
     std::string Name;     // the page form's field
@@ -154,9 +154,10 @@ std::vector<SteelWalePage> SteelWaleReportPages(const SteelWaleReportValues& val
                                                 const std::string& dataPath);
 
 // The chapters' page names by their case, for the drivers and the tests.
+// The shears (R6, R8) stand on the sheet of the moments, below them: their
+// page forms begin where the moments' end.
 struct WaleLoadCasePages {
     std::string R5, R6, R7, R8;
-    long R6Offset = 0, R8Offset = 0;
 };
 WaleLoadCasePages WaleLoadCase(const typHanInf& rec);
 

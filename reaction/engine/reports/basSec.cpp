@@ -329,8 +329,8 @@ void WriteSelectionPage(PrnRtn& out, const ReportState& state, const SelectionRe
         const bool bearing = BearingAccepted(v);
         out.SetTextField("比較2", bearing ? "≦" : "＞");
         out.SetTextField("OK2", bearing ? "OK" : "OUT");
-        for (const char* label : {"tf／m", "（tf／m", "tf／本", "（tf／本）"})
-            out.SetUnitLabelField(label);
+        // The block's one line gives its comparison the unit of both sides.
+        out.SetUnitLabelField("（tf／m");
     }
     out.SetTextField("注記", RepresentativeNote(v));
     out.SetTextField("結果", VerdictText(v));

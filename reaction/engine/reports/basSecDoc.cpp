@@ -63,11 +63,24 @@ template <class Write> void OnPage(std::string_view page, Write&& write)
     }
 }
 
+// The picture of a number whose precision follows the unit system: the
+// template's SI picture, and in gravitational units the printed page's, so
+// that a force of 29.42 tf or a pressure of 37.1 tf/m2 is not printed
+// rounded to the SI picture's places ("29.4", "37"), which would no longer
+// be the value checked.
+std::string_view Picture(const SelectionReportValues& v, std::string_view si, std::string_view gravitational)
+{
+    return v.Gravitational ? gravitational : si;
+}
+
 // The units beside the numbers: the record's own, so that a
 // gravitational case is not printed under SI units.
-void WriteUnits(PrnRtnDoc& out, const SelectionReportValues& v)
+void WriteForceUnits(PrnRtnDoc& out, const SelectionReportValues& v)
 {
     out.SetWordFieldAll("力単位", v.Gravitational ? "tf/本" : "kN/本");
+}
+void WritePressureUnits(PrnRtnDoc& out, const SelectionReportValues& v)
+{
     out.SetWordFieldAll("面圧単位", v.Gravitational ? "tf/m" : "kN/m");
 }
 
@@ -116,14 +129,14 @@ void WriteSelectionPage(PrnRtnDoc& out, const SelectionReportValues& v)
         out.SetWordField("側線名", v.Sokusenmei);
         out.SetWordField("備考", v.Bikou);
         out.SetWordField("タイトル", v.ProductTitle + "の設計計算報告書");
-        out.SetWordNumAll("Td", v.Td, "###0.0");
-        out.SetWordNumAll("qa", v.Qa, "###0");
+        out.SetWordNumAll("Td", v.Td, bassecdoc_d::Picture(v, "###0.0", "##0.00"));
+        out.SetWordNumAll("qa", v.Qa, bassecdoc_d::Picture(v, "###0", "##0.0"));
         out.SetWordField("タイプ", v.TypeText.empty() ? "-" : v.TypeText);
         out.SetWordField("規格", v.SizeText);
-        out.SetWordNumAll("Ta", PrintedTa(v), "###0.0");
+        out.SetWordNumAll("Ta", PrintedTa(v), bassecdoc_d::Picture(v, "###0.0", "##0.00"));
         out.SetWordNumAll("A", v.A, "##0.000");
         out.SetWordNum("W", v.W * 1000, v.BodyType == 16 ? "###0" : "###0.0");
-        out.SetWordNumAll("q", v.Q, "###0");
+        out.SetWordNumAll("q", v.Q, bassecdoc_d::Picture(v, "###0", "##0.0"));
         out.SetWordField("長さ", DimensionsText(v));
         out.SetWordField("縦", cls ? "B" : "縦");
         out.SetWordField("横", cls ? "B" : "横");
@@ -133,11 +146,12 @@ void WriteSelectionPage(PrnRtnDoc& out, const SelectionReportValues& v)
         out.SetWordField("スラブ", "");
         out.SetWordField("t", "");
         if (v.Corrected) {
-            out.SetWordNumAll("Tddash", v.TdDash, "###0.0");
+            out.SetWordNumAll("Tddash", v.TdDash, bassecdoc_d::Picture(v, "###0.0", "##0.00"));
             out.SetWordNumAll("ζ", v.Zeta, "#0.0");
             out.SetWordNumAll("φ", v.Phi, "#0.0");
         }
-        bassecdoc_d::WriteUnits(out, v);
+        bassecdoc_d::WriteForceUnits(out, v);
+        bassecdoc_d::WritePressureUnits(out, v);
         const bool force = ForceAccepted(v);
         out.SetWordField("比較1", force ? "≦" : "＞");
         out.SetWordField("OK1", force ? "OK" : "OUT");
@@ -151,11 +165,12 @@ void WriteSelectionPage(PrnRtnDoc& out, const SelectionReportValues& v)
     bassecdoc_d::OnPage("NijiJiban.doc", [&] {
         out.InsertWordTemplate("NijiJiban.doc");
         out.SetWordField("TdKigou", v.Corrected ? "Td'" : "Td");
-        out.SetWordNum("Td", SelectionForce(v), "###0.0");
+        out.SetWordNum("Td", SelectionForce(v), bassecdoc_d::Picture(v, "###0.0", "##0.00"));
         out.SetWordNum("A", v.A, "##0.000");
-        out.SetWordNum("q", v.Q, "###0");
-        out.SetWordNum("qa", v.Qa, "###0");
-        bassecdoc_d::WriteUnits(out, v);
+        out.SetWordNum("q", v.Q, bassecdoc_d::Picture(v, "###0", "##0.0"));
+        out.SetWordNum("qa", v.Qa, bassecdoc_d::Picture(v, "###0", "##0.0"));
+        // The block's one line gives its comparison the unit of both sides.
+        bassecdoc_d::WritePressureUnits(out, v);
         const bool bearing = BearingAccepted(v);
         out.SetWordField("比較2", bearing ? "≦" : "＞");
         out.SetWordField("OK2", bearing ? "OK" : "OUT");

@@ -306,24 +306,52 @@ TEST_F(GravitationalLimitStateCribGallery, PrintedAndWordPagesRead)
     PrintAndRead("grav", false);
 }
 
-// ---- GRASP.
+// ---- GRASP: the result window's hand-checked members (BodyReportRuns.h).
 class GraspGallery : public GraspReportEndToEnd {};
 
+// What the checks of a report come to, as its summary and its closing
+// chapter say it, without blanks.
+std::vector<std::string> Conclusions(const fs::path& pdf)
+{
+    std::vector<std::string> said;
+    for (const std::string& page : gallery::PageTexts(pdf)) {
+        std::istringstream in(page);
+        for (std::string line; std::getline(in, line);)
+            if (const auto at = line.find("以上より、"); at != std::string::npos) {
+                std::string conclusion = line.substr(at);
+                std::erase(conclusion, ' ');
+                said.push_back(conclusion);
+            }
+    }
+    return said;
+}
+
+// In SI with the rebar's allowable tensile stress of SD345, σsa = 180
+// N/mm², as an engineer designs the plate: every check holds (σs 90.7 ≦
+// 180, the others as in the hand check), the summary and the closing
+// chapter say so; the selection sheets with their figures come first.
 TEST_F(GraspGallery, PrintedAndWordPagesRead)
 {
+    MutableState(lib).HanInf.Kyoyou[6] = 180;
     frmGRRes3 window(lib);
+    window.findChild<QCheckBox*>(QStringLiteral("CheckHanReport"))->setChecked(true);
     const fs::path folder = gallery::Folder("grasp");
     run.Folder(folder);
     run.Print(Button(window, "cmdGRRES1_14_0"), "grasp");
     run.Word(Button(window, "cmdGRRES1_14_2"), "grasp-word");
     ExpectNoMessages();
     ExpectEveryPageReads(folder / "grasp.pdf");
+    const std::vector<std::string> satisfied(2, "以上より、RC受圧板、ベースプレートおよび地盤の照査をすべて満足する。");
+    EXPECT_EQ(Conclusions(folder / "grasp.pdf"), satisfied);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"grasp-word"}, scratch / "office");
+    EXPECT_EQ(Conclusions(folder / "grasp-word.pdf"), satisfied);
 }
 
-// The same check in gravitational units, its values a tenth of the SI
-// case's (see BodyReportsEndToEnd_test).
+// The hand check in gravitational units, its values a tenth of the SI
+// case's (see BodyReportsEndToEnd_test): the rebar's stress exceeds the
+// allowable the case gives it, σs 906.1 > σsa 900 kgf/cm², and the summary
+// and the closing chapter say the members cannot be used.
 TEST_F(GraspGallery, GravitationalPrintedAndWordPagesRead)
 {
     UseGravitationalUnits();
@@ -334,21 +362,27 @@ TEST_F(GraspGallery, GravitationalPrintedAndWordPagesRead)
     run.Word(Button(window, "cmdGRRES1_14_2"), "grasp-grav-word");
     ExpectNoMessages();
     ExpectEveryPageReads(folder / "grasp-grav.pdf");
+    const std::vector<std::string> rejected(2,
+                                            "以上より、σsが許容値を満足しないため、この部材の組合せは使用できない。");
+    EXPECT_EQ(Conclusions(folder / "grasp-grav.pdf"), rejected);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"grasp-grav-word"}, scratch / "office");
+    EXPECT_EQ(Conclusions(folder / "grasp-grav-word.pdf"), rejected);
 }
 
 // ---- Each precast family over the shipped catalogues, SI: Td = Td' = 300
-// kN, the ground bearing checked against qa = 300 kN/m2, the first product
-// of the first sub-type ticked in the result window, the report with its
-// catalogue pages.
+// kN, the ground bearing checked against qa = 300 kN/m2, the product the
+// automatic design's selection picks for anchors 3.0 m apart (the smallest
+// of the first sub-type that carries Td' and keeps q within qa), ticked in
+// the pattern's result window, the report with its catalogue pages.
 class PrecastGallery : public ShippedCatalogueReports {
 protected:
     // The family's case and its result window's reports, as
-    // "<code>.pdf" and "<code>-word.docx" in the family's folder.
-    void Write(std::int16_t typeHan, const fs::path& folder, const std::string& code)
+    // "<code>.pdf" and "<code>-word.docx" in the family's folder; the
+    // product chosen.
+    std::string Write(std::int16_t typeHan, const fs::path& folder, const std::string& code)
     {
-        WithPrecastResult(typeHan, "ギャラリー地区", folder, [&](frmResSec& window) {
+        return WithSelectedPrecast(typeHan, "ギャラリー地区", folder, [&](frmResSec& window) {
             run.Print(Button(window, "cmdnijibutton_0"), code);
             run.Word(Button(window, "cmdnijibutton_2"), code + "-word");
         });
@@ -365,14 +399,34 @@ const PrecastFamily kPrecastFamilies[] = {
     {19, "ds-plate"},  {20, "anchor-panel"}, {21, "as-plate"}, {22, "asrc-plate"},     {23, "escon-plate"},
 };
 
+// What the pages of a family's report conclude, without blanks (as
+// LibreOffice sets a Word page out, pdftotext may read one between two
+// characters).
+std::string Verdict(const fs::path& pdf)
+{
+    for (const std::string& page : gallery::PageTexts(pdf)) {
+        std::istringstream in(page);
+        for (std::string line; std::getline(in, line);)
+            if (const auto at = line.find("したがって、"); at != std::string::npos) {
+                std::string verdict = line.substr(at);
+                std::erase(verdict, ' ');
+                return verdict;
+            }
+    }
+    return {};
+}
+
 TEST_F(PrecastGallery, EveryFamilysPrintedAndWordPagesRead)
 {
-    std::vector<std::string> words;
     for (const PrecastFamily& f : kPrecastFamilies) {
         SCOPED_TRACE(f.code);
         const fs::path folder = gallery::Folder(std::string("precast-") + f.code);
-        Write(f.typeHan, folder, f.code);
+        const std::string product = Write(f.typeHan, folder, f.code);
+        ASSERT_FALSE(product.empty());
         ExpectEveryPageReads(folder / (std::string(f.code) + ".pdf"));
+        // The product the program chose is the one the report adopts.
+        const std::string verdict = Verdict(folder / (std::string(f.code) + ".pdf"));
+        EXPECT_NE(verdict.find(product + "を採用する。"), std::string::npos) << verdict;
     }
     SKIP_WITHOUT_OFFICE();
     for (const PrecastFamily& f : kPrecastFamilies) {
@@ -380,6 +434,60 @@ TEST_F(PrecastGallery, EveryFamilysPrintedAndWordPagesRead)
         ExpectEveryWordPageReads(gallery::Folder(std::string("precast-") + f.code), {std::string(f.code) + "-word"},
                                  scratch / "office");
     }
+}
+
+// The anchor force corrected for its skew, ζ = 10°, φ = 5°: Td' = 300 ×
+// cos 10° × cos 5° = 300 × 0.98481 × 0.99619 = 294.3 kN, which the
+// selection and both checks take (the page with the correction, its
+// bearing block laid lower): the PC frame's cross "HC200-30" (A = 1.44 m2,
+// Ta = 330 kN), 294.3 ≦ 330, q = 294.3 / 1.44 = 204.4 -> 205 ≦ 300.
+TEST_F(PrecastGallery, ACorrectedForceIsWhatTheProductCarries)
+{
+    const fs::path folder = gallery::Folder("precast-pc-frame");
+    const std::string product = WithSelectedPrecast(
+        6, "ギャラリー地区", folder,
+        [&](frmResSec& window) {
+            run.Print(Button(window, "cmdnijibutton_0"), "pc-frame-corrected");
+            run.Word(Button(window, "cmdnijibutton_2"), "pc-frame-corrected-word");
+        },
+        [](typHanInf& h) {
+            h.Hosei = 1;
+            h.Hosei_H = 10.0f;
+            h.Hosei_V = 5.0f;
+        });
+    EXPECT_EQ(product, "HC200-30");
+    const fs::path pdf = folder / "pc-frame-corrected.pdf";
+    ExpectEveryPageReads(pdf);
+    EXPECT_EQ(Verdict(pdf), "したがって、PCフレームクロスHC200-30を採用する。");
+    std::string text;
+    for (const std::string& page : gallery::PageTexts(pdf))
+        text += page;
+    std::erase(text, ' ');
+    for (const char* shown : {"＝300.0×cos10.0°×cos5.0°＝294.3kN/本", "q＝Td'／A＝294.3／1.440＝205",
+                              "Td'＝294.3≦Ta＝330.0(kN/本)…OK", "q＝Td'／A＝294.3／1.440＝205≦qa＝300"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown;
+    SKIP_WITHOUT_OFFICE();
+    ExpectEveryWordPageReads(folder, {"pc-frame-corrected-word"}, scratch / "office");
+}
+
+// The product an engineer must not hand in: the FFU plate's cross
+// "FFU-C150-410" (row 1: A = 0.81 m2, Ta = 410 kN) ticked by the user
+// carries the force, 300 ≦ 410 OK, but its ground pressure does not:
+// q = 300 / 0.81 = 370.4 -> 371 > qa = 300 OUT, and the report says the
+// product cannot be used, on the printed page and in Word.
+TEST_F(PrecastGallery, AProductTheGroundCannotCarryIsRejected)
+{
+    const fs::path folder = gallery::Folder("precast-ffu-plate");
+    WithTickedPrecast(11, "ギャラリー地区", 1, folder, [&](frmResSec& window) {
+        run.Print(Button(window, "cmdnijibutton_0"), "ffu-plate-out");
+        run.Word(Button(window, "cmdnijibutton_2"), "ffu-plate-out-word");
+    });
+    const std::string rejected = "したがって、FFU受圧板クロスFFU-C150-410は使用できない。";
+    ExpectEveryPageReads(folder / "ffu-plate-out.pdf");
+    EXPECT_EQ(Verdict(folder / "ffu-plate-out.pdf"), rejected);
+    SKIP_WITHOUT_OFFICE();
+    ExpectEveryWordPageReads(folder, {"ffu-plate-out-word"}, scratch / "office");
+    EXPECT_EQ(Verdict(folder / "ffu-plate-out-word.pdf"), rejected);
 }
 
 // ---- The steel wale with its brackets (wale and bracket chapters, from
@@ -443,12 +551,12 @@ protected:
 // The wale chapter after its summary page: the lower wale's horizontal
 // load, its shear and its vertical load are 5.1, 5.2 and 5.3, as the upper
 // wale's load and shear are 4.1 and 4.2. The angle brackets go on from its
-// summary 7: each bracket's loads, member forces and upper chord are .1, .2
-// and .3, the lower bracket's weld .4.
+// summary 7: each bracket's loads, member forces, upper chord and diagonal
+// are .1 to .4, the lower bracket's weld .5, the brackets' summary 10.
 std::vector<std::string> WaleAndBrackets()
 {
-    return {"1",   "2", "3", "4",   "4.1", "4.2", "5", "5.1", "5.2", "5.3", "6",  "6.1",
-            "6.2", "7", "8", "8.1", "8.2", "8.3", "9", "9.1", "9.2", "9.3", "9.4"};
+    return {"1", "2", "3",   "4",   "4.1", "4.2", "5", "5.1", "5.2", "5.3", "6",   "6.1", "6.2",
+            "7", "8", "8.1", "8.2", "8.3", "8.4", "9", "9.1", "9.2", "9.3", "9.4", "9.5", "10"};
 }
 
 TEST_F(SteelWaleGallery, WithBracketPrintedAndWordPagesRead)
@@ -465,20 +573,19 @@ TEST_F(SteelWaleGallery, WithBracketPrintedAndWordPagesRead)
     ExpectEveryPageReads(folder / "wale-bracket.pdf");
     EXPECT_EQ(HeadingsFrom(folder / "wale-bracket.pdf", "1"), WaleAndBrackets());
     // The pages that go on a chapter stand on its sheet while they fit, with
-    // the forms placed below them: the vertical load 5.3 below 5.1 and 5.2,
-    // the lower wale's stresses 6.2 (and the summary 7 of their template)
-    // below 6.1, each bracket's loads .1 with its member forces below its
-    // conditions (its chord .3 with the diagonal does not fit there): 12
-    // sheets, 16 before.
-    EXPECT_EQ(test_support::PdfPages(folder / "wale-bracket.pdf"), 12);
+    // the forms placed below them: the checks of the brackets below the
+    // summary, the conditions 2 below the design approach 1, the shears below
+    // the moments, the vertical load 5.3 below 5.1 and 5.2, the lower wale's
+    // stresses 6.2 (and the summary 7 of their template) below 6.1, each
+    // bracket's loads .1 with its member forces below its conditions, the
+    // weld 9.5 below the lower bracket's chord and diagonal: 11 sheets.
+    EXPECT_EQ(test_support::PdfPages(folder / "wale-bracket.pdf"), 11);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"wale-bracket-word"}, scratch / "office");
     EXPECT_EQ(HeadingsFrom(folder / "wale-bracket-word.pdf", "1"), WaleAndBrackets());
-    // In Word besides: 4.2 below 4.1, 5.2 below 5.1, each bracket's
-    // sections on its chapter's page (the upper bracket's figure and text run
-    // a page and two lines), the weld 9.4 on a page of its own as it does
-    // not fit below 9.3: 11 pages, 17 before.
-    EXPECT_EQ(test_support::PdfPages(folder / "wale-bracket-word.pdf"), 11);
+    // In Word besides: the section 3 below 2, each bracket's sections on its
+    // chapter's page, the weld 9.5 and the summary 10 together: 8 pages.
+    EXPECT_EQ(test_support::PdfPages(folder / "wale-bracket-word.pdf"), 8);
 }
 
 TEST_F(SteelWaleGallery, WithPedestalPrintedAndWordPagesRead)
@@ -500,22 +607,56 @@ TEST_F(SteelWaleGallery, WithPedestalPrintedAndWordPagesRead)
     });
     ExpectNoMessages();
     ExpectEveryPageReads(folder / "wale-pedestal.pdf");
-    // Then the pedestal 10 with its members 10.1, and its bearing plate by
-    // the association's formula 11: its shear 11.1 and its bending 11.2.
+    // Every check with its values put in, worked by hand (the case of
+    // SetBracketAndPedestal): the lower bracket's N2 = 150.00/2; its weld
+    // Mw = 1.7·250 + 75.0·450 = 34175 kN·mm, τ = √(58.59² + 10.96²) =
+    // 59.61 ≦ 80.0; the pedestal's h1 = 129905/(2·12·80.0) = 67.66 and h3 =
+    // √(3·38971500/(140.0·12)) = 263.80 (the legend had them the other way
+    // round); the plate's shear t2 = 300000/(314·80.0) = 11.94 → 12.0
+    // (no 2 in the divisor), its bending Mmax = 300000/2·50.0 = 7500000
+    // N·mm over beM = 100 + 100.0 − 50 = 150.0 mm. The summary and each
+    // chapter's summary follow every check.
+    ExpectLinesInOrder(PdfText(folder / "wale-pedestal.pdf"),
+                       {
+                           QStringLiteral("下部ブラケット溶接部 合成応力度 τ 59.61 N/mm² τa' ＝ 80.0 N/mm² OK"),
+                           QStringLiteral("以上より、腹起こし材、ブラケット、溶接部、鋼製台座および支圧板は、いずれも"),
+                           QStringLiteral("アンカー荷重 N2 ＝ Pa／NB2 ＝ 150.00／2 ＝ 75.0 kN"),
+                           QStringLiteral("＝1.7 × 250 + 75.0 × 450 ＝ 34175 kN·mm"),
+                           QStringLiteral("＝ √(58.59² ＋ 10.96²) ＝ 59.61 N/mm"),
+                           QStringLiteral("照査（合成応力度） τ ＝ 59.61 N/mm"),
+                           QStringLiteral("≦ τa' ＝ 80.0 N/mm"),
+                           QStringLiteral("以上より、ブラケットおよび溶接部は許容応力度を満足する。"),
+                           QStringLiteral("h1 ≧ SA／(2・t1・τsa) ＝ 129905／(2 × 12 × 80.0) ＝ 67.7 mm"),
+                           QStringLiteral("h3 ≧ √(3・Mmax／(σsa・t1))"),
+                           QStringLiteral("＝ √(3 × 38971500／(140.0 × 12)) ＝ 263.8 mm"),
+                           QStringLiteral("h1 ＝ 300.0 mm ≧ 67.7 mm"),
+                           QStringLiteral("π・Dr ＝ π × 100 ＝ 314 mm"),
+                           QStringLiteral("＝ 300.0 × 10 ／( 314 × 80.0 )"),
+                           QStringLiteral("＝ 12.0 mm（小数第2位切上げ）"),
+                           QStringLiteral("beM ＝ Dr ＋ X' － d ＝ 100 ＋ 100.0 － 50 ＝ 150.0 mm"),
+                           QStringLiteral("Mmax ＝ Td／2・X ＝ 300.0 × 10 ／2 × 50.0 ＝ 7500000 N·mm"),
+                           QStringLiteral("＝ 46.3 mm（小数第2位切上げ）"),
+                           QStringLiteral("厚さ t2 ＝ 50 mm ≧ 46.3 mm"),
+                           QStringLiteral("以上より、鋼製台座および支圧板は所要の寸法（許容応力度）を満足する。"),
+                       });
+    // Then the pedestal 11 with its members 11.1, its bearing plate by the
+    // association's formula 12: its shear 12.1 and its bending 12.2, and
+    // their summary 13.
     std::vector<std::string> all = WaleAndBrackets();
-    for (const char* h : {"10", "10.1", "11", "11.1", "11.2"})
+    for (const char* h : {"11", "11.1", "12", "12.1", "12.2", "13"})
         all.push_back(h);
     EXPECT_EQ(HeadingsFrom(folder / "wale-pedestal.pdf", "1"), all);
-    // As the bracket's report, the pedestal's members 10.1 below its
-    // conditions, the bearing plate's bending 11.2 with its formulas below
-    // its shear: 14 sheets, 20 before.
-    EXPECT_EQ(test_support::PdfPages(folder / "wale-pedestal.pdf"), 14);
+    // As the bracket's report (the pedestal's checks too below the summary),
+    // then the pedestal 11 with its figure, its members 11.1, the bearing
+    // plate's shear 12.1 and bending 12.2 each with its figure, the summary
+    // 13 below 12.2: 15 sheets.
+    EXPECT_EQ(test_support::PdfPages(folder / "wale-pedestal.pdf"), 15);
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {"wale-pedestal-word"}, scratch / "office");
     EXPECT_EQ(HeadingsFrom(folder / "wale-pedestal-word.pdf", "1"), all);
-    // The bracket's 11 pages, the pedestal 10 with 10.1, the bearing plate
-    // 11 with 11.1 and 11.2: 13 pages, 21 before.
-    EXPECT_EQ(test_support::PdfPages(folder / "wale-pedestal-word.pdf"), 13);
+    // The bracket's 8 pages, the pedestal 11 with 11.1, the bearing plate
+    // 12 with 12.1 and 12.2 and the summary 13: 11 pages.
+    EXPECT_EQ(test_support::PdfPages(folder / "wale-pedestal-word.pdf"), 11);
 }
 
 } // namespace

@@ -37,6 +37,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -52,6 +53,28 @@
 namespace tarvek::reaction::forms::bodyreportruns {
 
 namespace fs = std::filesystem;
+
+// The lines of `text` in order: each expected line (its words separated by
+// any blanks) must be found after the one before it.
+inline void ExpectLinesInOrder(const QString& text, const std::vector<QString>& lines)
+{
+    qsizetype from = 0;
+    for (const QString& line : lines) {
+        QString pattern;
+        for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!pattern.isEmpty())
+                pattern += QStringLiteral("\\s+");
+            pattern += QRegularExpression::escape(word);
+        }
+        const QRegularExpressionMatch m = QRegularExpression(pattern).match(text, from);
+        if (!m.hasMatch()) {
+            ADD_FAILURE() << "not found after offset " << from << ": " << line.toStdString() << "\n"
+                          << text.toStdString();
+            return;
+        }
+        from = m.capturedEnd();
+    }
+}
 
 inline QString PdfText(const fs::path& pdf)
 {
@@ -206,7 +229,13 @@ inline void Click(QWidget& d, const char* name)
 
 // The steel wale's brackets and pedestal (the case of SteelWaleEndToEnd_test
 // and of the gallery): angle brackets over the H-400 wale, the lower one
-// welded on one side, and the pedestal's plate by model 0.
+// welded to its pile on both sides along BC = 500 mm, and the pedestal's
+// plate by model 0. The lower bracket carries the whole vertical force: N2
+// = 150/2 = 75.0 kN at DB2 = 450 mm and N1 = 1.7 kN at DB1 = 250 mm, so Mw
+// = 34175 kN·mm, Sw = 76.7 kN. D = 10 mm gives a = 7 mm: Z' = 2·7·500²/6 =
+// 583333 mm³, A' = 7000 mm²; σw = 58.59, τw = 10.96, τ = 59.61 N/mm² ≦ τa'
+// = 80.0 (a weld of 150 mm on one side with D = 6 gave τ = 2281.93, 28
+// times the allowable).
 inline void SetBracketAndPedestal(typHanInf& rec)
 {
     rec.BR_KouzaiType = 0;
@@ -215,13 +244,15 @@ inline void SetBracketAndPedestal(typHanInf& rec)
     rec.BR_Futanritu[2] = 100;
     rec.BR_W[1] = rec.BR_W[2] = 50;
     rec.BR_AB[1] = rec.BR_AB[2] = 500; // AB ≧ DB2 = H + w = 450
-    rec.BR_BC[1] = rec.BR_BC[2] = 150;
+    rec.BR_BC[1] = 150;                // BC ≦ L − B = 600 − 400 (upper only)
+    rec.BR_BC[2] = 500;
     rec.BR_NB1 = 2;
     rec.BR_NB2 = 2;
-    rec.BR_Kyokutyou = 6;
+    rec.BR_Kyokutyou = 10;
     rec.BR_TdKeiSuu = 1.0f;
-    rec.BR_InputYousetsu = 150;
-    rec.BR_typYousetsu = 0;
+    rec.BR_IsSameBC = true;
+    rec.BR_InputYousetsu = 500;
+    rec.BR_typYousetsu = 1;
     testbodies::pedestalModel0(rec);
 }
 
@@ -315,6 +346,8 @@ protected:
         testbodies::threeHSections(st.Tables);
         typHanInf& r = st.HanInf;
         r.Chikumei = "腹起こし地区";
+        r.Sokusenmei = "No.2 測線";
+        r.Bikou = "鋼製腹起こし H 形鋼 2 本 1 組";
         testbodies::steelWaleHandLoads(r);
     }
 
@@ -409,33 +442,85 @@ protected:
     }
 
     // The precast family's case, SI: Td = Td' = 300 kN, the ground bearing
-    // checked against qa = 300 kN/m2; its result window with the first
-    // product of the first sub-type ticked and the report's catalogue pages
-    // asked for, handed to `reports` with the report folder set.
-    void WithPrecastResult(std::int16_t typeHan, const std::string& district, const fs::path& folder,
-                           const std::function<void(frmResSec&)>& reports)
+    // checked against qa = 300 kN/m2, the family's first sub-type.
+    typHanInf PrecastCase(std::int16_t typeHan, const std::string& district)
     {
         const productresult::ProductFamilyLayout* family = productresult::FindFamilyLayout(typeHan);
-        ASSERT_NE(family, nullptr) << typeHan;
-        HanryokuState& st = MutableState(lib);
+        EXPECT_NE(family, nullptr) << typeHan;
         typHanInf h{};
         h.Type_Han = typeHan;
-        h.Han_Title = std::string(family->Family);
+        h.Han_Title = family != nullptr ? std::string(family->Family) : std::string();
         h.Chikumei = district;
         h.Sokusenmei = "No.1";
         h.SekkeiAnchor = 300.0f;
         h.HoseiAnchor = 300.0f;
         h.IsSiji = -1;
         h.Siji = 300.0f;
-        st.HanInf = h;
+        return h;
+    }
+
+    // The family's reference case as the automatic design makes it: the
+    // pattern's anchors 3.0 m apart both ways with the whole spacing free
+    // for the body, and the smallest product that carries Td' and keeps q
+    // within qa, chosen by the program's own selection (ExecCalcA2); the
+    // pattern's result window (ExecCalcFromAuto) opens with that product
+    // ticked, the report's catalogue pages are asked for and `reports` runs
+    // in it. Gives the product chosen, empty when none was.
+    // `change` alters the case before the selection runs.
+    std::string WithSelectedPrecast(std::int16_t typeHan, const std::string& district, const fs::path& folder,
+                                    const std::function<void(frmResSec&)>& reports,
+                                    const std::function<void(typHanInf&)>& change = {})
+    {
+        typHanInf h = PrecastCase(typeHan, district);
+        if (change)
+            change(h);
+        typHan2Inf h2{};
+        typHanAuto2 pattern{};
+        pattern.Haridashi = 3.0f;
+        pattern.ancSpan[1] = pattern.ancSpan[2] = 3.0f;
+        pattern.l[1] = pattern.l[2] = 3.0f;
+        pattern.Condition = 1;
+        pattern.Koteichi[1] = pattern.Koteichi[2] = -1;
+        pattern.AnchorPow = h.SekkeiAnchor;
+        lib.ExecCalcA2(h, h2, pattern);
+        lib.ExecCalcAEnd(typeHan);
+        EXPECT_EQ(pattern.HanOK, -1) << typeHan << ": the selection chose nothing (" << pattern.ErrIndex << ")";
+        if (pattern.HanOK != -1)
+            return {};
+        bool opened = false;
+        WhenOpen<frmResSec>([&](frmResSec& window) {
+            opened = true;
+            EXPECT_TRUE(window.Selection().IsProductChecked()) << pattern.HanYobina;
+            window.findChild<QCheckBox*>(QStringLiteral("CheckHanReport"))->setChecked(true);
+            run.Folder(folder);
+            reports(window);
+            Button(window, "cmdButton").click();
+        });
+        lib.ExecCalcFromAuto(h, h2, pattern.HanYobina, {}, nullptr);
+        EXPECT_TRUE(opened);
+        ExpectNoMessages();
+        return pattern.HanYobina;
+    }
+
+    // The family's case with the product of grid row `row` ticked by the
+    // user in the result window the calculation dialog opens (nothing
+    // ticked beforehand), the report's catalogue pages asked for, handed
+    // to `reports` with the report folder set.
+    void WithTickedPrecast(std::int16_t typeHan, const std::string& district, int row, const fs::path& folder,
+                           const std::function<void(frmResSec&)>& reports)
+    {
+        const productresult::ProductFamilyLayout* family = productresult::FindFamilyLayout(typeHan);
+        ASSERT_NE(family, nullptr) << typeHan;
+        HanryokuState& st = MutableState(lib);
+        st.HanInf = PrecastCase(typeHan, district);
         st.SelectTekkin.clear();
         frmResSec window(lib);
         auto* grid = window.findChild<widgets::SpreadGrid*>();
         ASSERT_NE(grid, nullptr);
-        ASSERT_GE(window.ProductRowCount(), 1);
+        ASSERT_GE(window.ProductRowCount(), row);
         const int col = family->Shape == productresult::GridShape::SizeMatrix ? 2 : 1;
-        grid->setChecked(col, 1, true);
-        window.SelectProductCell(col, 1, true);
+        grid->setChecked(col, row, true);
+        window.SelectProductCell(col, row, true);
         window.findChild<QCheckBox*>(QStringLiteral("CheckHanReport"))->setChecked(true);
         run.Folder(folder);
         reports(window);

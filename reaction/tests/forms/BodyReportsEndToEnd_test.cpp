@@ -32,28 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace bodyreportruns;
 
-// The lines of `text` in order: each expected line (its words separated by
-// any blanks) must be found after the one before it.
-void ExpectLinesInOrder(const QString& text, const std::vector<QString>& lines)
-{
-    qsizetype from = 0;
-    for (const QString& line : lines) {
-        QString pattern;
-        for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (!pattern.isEmpty())
-                pattern += QStringLiteral("\\s+");
-            pattern += QRegularExpression::escape(word);
-        }
-        const QRegularExpressionMatch m = QRegularExpression(pattern).match(text, from);
-        if (!m.hasMatch()) {
-            ADD_FAILURE() << "not found after offset " << from << ": " << line.toStdString() << "\n"
-                          << text.toStdString();
-            return;
-        }
-        from = m.capturedEnd();
-    }
-}
-
 // The numbered headings of a printed report in order: the lines that begin
 // with a chapter number ("４．", "４．２") or an item number ("(1)"), each
 // with its blanks run together.
@@ -130,42 +108,51 @@ TEST_F(GraspReportEndToEnd, ThePrintedReportHoldsTheChecksAndTheirVerdicts)
     // qt = Tt / A2 = 240 / 0.16 = 1500; w2 = qt·b = 600, M2 = w2·a2²/2 = 3.00,
     // S2 = w2·a2 = 60; σs1 = M2·10⁶ / (400 · 16² / 6) = 175.8,
     // τs1 = S2·10³ / (400 · 16) = 9.38.
-    ExpectLinesInOrder(text, {
-                                 QStringLiteral("ＧＲＡＳＰ受圧板 設計計算書（設計概要）"),
-                                 QStringLiteral("地区名：北地区"),
-                                 QStringLiteral("測線名：No.3"),
-                                 QStringLiteral("設計アンカー力 Td ＝ 300.0 kN/本"),
-                                 QStringLiteral("RC受圧板RC-1530 辺長 B ＝ 1500 mm 厚さ h ＝ 300 mm"),
-                                 QStringLiteral("ベースプレートBP4016 辺長 b ＝ 400 mm 厚さ t ＝ 16 mm"),
-                                 QStringLiteral("下部敷板敷板A 辺長 D ＝ 200 mm"),
-                                 QStringLiteral("主鉄筋D16 × 8本 As ＝ 1588.8"),
-                                 QStringLiteral("有効高 d ＝ h － c- 0.016 = 0.234 m"),
-                                 QStringLiteral("２．地盤の支持力の照査"),
-                                 QStringLiteral("Td ＝ 300.0 (kN/本)"), // the anchor force with its unit
-                                 QStringLiteral("地盤反力度 q ＝Td ／A ＝ 300.0 ／ 2.25 ＝ 134"),
-                                 QStringLiteral("q ＝ 134 ≦ qa ＝ 200 OK"),
-                                 QStringLiteral("３．RC受圧板の断面力"),
-                                 QStringLiteral("w ＝Td ／B ＝ 300.0 ／ 1.500 ＝ 200.00 (kN/m)"),
-                                 QStringLiteral("Mmax ＝ w・a1 ／2 ＝ 30.25 (kN·m)"),
-                                 QStringLiteral("Smax ＝ w・a1 ＝ 110.00 (kN)"),
-                                 QStringLiteral("４．断面の照査（単鉄筋）"),
-                                 QStringLiteral("部材幅 b ＝ 1500 mm 部材高 h ＝ 300 mm 有効高 d ＝ 234 mm"),
-                                 QStringLiteral("引張鉄筋D16 × 8本 As ＝ 1588.8"),
-                                 QStringLiteral("鉄筋比 p ＝ 0.0045 k ＝ 0.306 j ＝ 0.898 m ＝ 34.00"),
-                                 QStringLiteral("σs ＝ 90.7 (N/mm )＞ σsa ＝ 90.0 (N/mm )OUT"),
-                                 QStringLiteral("σc ＝ 2.67 (N/mm )≦ σca ＝ 8.0 (N/mm )OK"),
-                                 QStringLiteral("τc ＝ 0.314 (N/mm )≦ τca ＝ 0.390 (N/mm )OK"),
-                                 QStringLiteral("τo ＝ 1.309 (N/mm )≦ τoa ＝ 1.40 (N/mm )OK"),
-                                 QStringLiteral("５．ベースプレートの支持力の照査"),
-                                 QStringLiteral("初期緊張力 Tt ＝Td × 80 ％ ＝ 300.0 × 0.80 ＝ 240.0 (kN/本)"),
-                                 QStringLiteral("qt ＝ 1500 ≦ qu ＝ 1500 OK"),
-                                 QStringLiteral("６．ベースプレートの照査"),
-                                 QStringLiteral("wt ＝ qt × b ＝ 600.00 (kN/m)"),
-                                 QStringLiteral("Mmax ＝ wt・a2 ／2 ＝ 600.00 × 0.100 ／2 ＝ 3.00 (kN·m)"),
-                                 QStringLiteral("Smax ＝ wt・a2 ＝ 60.00 (kN)"),
-                                 QStringLiteral("σs1 ＝ 175.8 (N/mm )≦ σsa1 ＝ 175.8 (N/mm )OK"),
-                                 QStringLiteral("τs1 ＝ 9.38 (N/mm )≦ τsa1 ＝ 80.0 (N/mm )OK"),
-                             });
+    ExpectLinesInOrder(text,
+                       {
+                           QStringLiteral("ＧＲＡＳＰ受圧板 設計計算書（設計概要）"),
+                           QStringLiteral("地区名：北地区"),
+                           QStringLiteral("測線名：No.3"),
+                           QStringLiteral("設計アンカー力 Td ＝ 300.0 kN/本"),
+                           QStringLiteral("RC受圧板 RC-1530 辺長 B ＝ 1500 mm 厚さ h ＝ 300 mm"),
+                           QStringLiteral("ベースプレート BP4016 辺長 b ＝ 400 mm 厚さ t ＝ 16 mm"),
+                           QStringLiteral("下部敷板 敷板A 辺長 D ＝ 200 mm"),
+                           QStringLiteral("主鉄筋 D16 × 8本 As ＝ 1588.8 (mm )"),
+                           // The summary checks each stress as the chapters do and
+                           // says what the checks come to.
+                           QStringLiteral("σs ＝ 90.7 N/mm ＞ σsa ＝ 90.0 N/mm …OUT"),
+                           QStringLiteral("σc ＝ 2.67 N/mm ≦ σca ＝ 8.0 N/mm …OK"),
+                           QStringLiteral("τs1 ＝ 9.38 N/mm ≦ τsa1 ＝ 80.0 N/mm …OK"),
+                           QStringLiteral("以上より、σs が許容値を満足しないため、この部材の組合せは使用できない。"),
+                           QStringLiteral("有効高 d ＝ h － c - 0.016 = 0.234 m"),
+                           QStringLiteral("２．地盤の支持力の照査"),
+                           QStringLiteral("Td ＝ 300.0 (kN/本)"), // the anchor force with its unit
+                           QStringLiteral("地盤反力度 q ＝ Td ／A ＝ 300.0 ／ 2.25 ＝ 134 (kN/m 、端数切上げ)"),
+                           QStringLiteral("q ＝ 134 ≦ qa ＝ 200 (kN/m )…OK"),
+                           QStringLiteral("３．RC受圧板の断面力"),
+                           QStringLiteral("w ＝ Td ／B ＝ 300.0 ／ 1.500 ＝ 200.00 (kN/m)"),
+                           QStringLiteral("Mmax ＝ w・a1 ／2 ＝ 30.25 (kN·m)"),
+                           QStringLiteral("Smax ＝ w・a1 ＝ 110.00 (kN)"),
+                           QStringLiteral("４．断面の照査（単鉄筋）"),
+                           QStringLiteral("部材幅 b ＝ 1500 mm 部材高 h ＝ 300 mm 有効高 d ＝ 234 mm"),
+                           QStringLiteral("引張鉄筋D16 × 8本 As ＝ 1588.8"),
+                           QStringLiteral("鉄筋比 p ＝ 0.0045 k ＝ 0.306 j ＝ 0.898 m ＝ 34.00"),
+                           QStringLiteral("σs ＝ 90.7 (N/mm )＞ σsa ＝ 90.0 (N/mm )OUT"),
+                           QStringLiteral("σc ＝ 2.67 (N/mm )≦ σca ＝ 8.0 (N/mm )OK"),
+                           QStringLiteral("τc ＝ 0.314 (N/mm )≦ τca ＝ 0.390 (N/mm )OK"),
+                           QStringLiteral("τo ＝ 1.309 (N/mm )≦ τoa ＝ 1.40 (N/mm )OK"),
+                           QStringLiteral("５．ベースプレートの支持力の照査"),
+                           QStringLiteral("初期緊張力 Tt ＝ Td × 80 ％ ＝ 300.0 × 0.80 ＝ 240.0 (kN/本)"),
+                           QStringLiteral("qt ＝ 1500 ≦ qu ＝ 1500 (kN/m )…OK"),
+                           QStringLiteral("６．ベースプレートの照査"),
+                           QStringLiteral("wt ＝ qt × b ＝ 600.00 (kN/m)"),
+                           QStringLiteral("Mmax ＝ wt・a2 ／2 ＝ 600.00 × 0.100 ／2 ＝ 3.00 (kN·m)"),
+                           QStringLiteral("Smax ＝ wt・a2 ＝ 60.00 (kN)"),
+                           QStringLiteral("σs1 ＝ 175.8 (N/mm )≦ σsa1 ＝ 175.8 (N/mm )…OK"),
+                           QStringLiteral("τs1 ＝ 9.38 (N/mm )≦ τsa1 ＝ 80.0 (N/mm )…OK"),
+                           QStringLiteral("７．照査のまとめ"),
+                           QStringLiteral("以上より、σs が許容値を満足しないため、この部材の組合せは使用できない。"),
+                       });
     // Without "受圧板選定書" ticked the selection sheets are not printed.
     EXPECT_FALSE(text.contains(QStringLiteral("選定書")));
 }
@@ -180,15 +167,18 @@ TEST_F(GraspReportEndToEnd, TheWordReportIsSaved)
                        {
                            QStringLiteral("北地区"),
                            QStringLiteral("RC-1530"),
-                           QStringLiteral("q ＝ 134 ≦ qa ＝ 200 OK"),
+                           QStringLiteral("σs ＝ 90.7 N/mm2 ＞ σsa ＝ 90.0 N/mm2… OUT"),
+                           QStringLiteral("以上より、σs が許容値を満足しないため、この部材の組合せは使用できない。"),
+                           QStringLiteral("q ＝ 134 ≦ qa ＝ 200 (kN/m2)… OK"),
                            // The RC plate's moment is not reduced: Mmax (it read M'max).
                            QStringLiteral("σs ＝ Mmax／(As・j・d) ＝ 90.7 N/mm2 ＞ σsa ＝ 90.0 N/mm2 ･･･ OUT"),
                            QStringLiteral("σc ＝ m・σs／d ＝ 2.67 N/mm2 ≦ σca ＝ 8.0 N/mm2 ･･･ OK"),
                            QStringLiteral("τc ＝ Smax／(b・d) ＝ 0.314 N/mm2 ≦ τca ＝ 0.390 N/mm2 ･･･ OK"),
                            QStringLiteral("τo ＝ Smax／(n・U・j・d) ＝ 1.309 N/mm2 ≦ τoa ＝ 1.40 N/mm2 ･･･ OK"),
-                           QStringLiteral("qt ＝ 1500 ≦ qu ＝ 1500 OK"),
-                           QStringLiteral("σs1 ＝ 175.8 (N/mm2) ≦ σsa1 ＝ 175.8 (N/mm2) OK"),
-                           QStringLiteral("τs1 ＝ 9.38 (N/mm2) ≦ τsa1 ＝ 80.0 (N/mm2) OK"),
+                           QStringLiteral("qt ＝ 1500 ≦ qu ＝ 1500 (kN/m2)… OK"),
+                           QStringLiteral("σs1 ＝ 175.8 (N/mm2) ≦ σsa1 ＝ 175.8 (N/mm2)… OK"),
+                           QStringLiteral("τs1 ＝ 9.38 (N/mm2) ≦ τsa1 ＝ 80.0 (N/mm2)… OK"),
+                           QStringLiteral("以上より、σs が許容値を満足しないため、この部材の組合せは使用できない。"),
                        });
 }
 
@@ -221,24 +211,25 @@ TEST_F(GraspReportEndToEnd, TheGravitationalWordReportStatesItsUnits)
     frmGRRes3 window(lib);
     const std::string text = run.Word(Button(window, "cmdGRRES1_14_2"), "grasp-grav");
     ExpectNoMessages();
-    ExpectLinesInOrder(QString::fromStdString(text),
-                       {
-                           QStringLiteral("設計アンカー力　Td ＝ 30.00 tf/本"),
-                           QStringLiteral("コンクリートの設計基準強度　σck ＝ 240 (kgf/cm2)"),
-                           QStringLiteral("RC受圧板　Mmax ＝ 3.025 tf･m Smax ＝ 11.000 tf"),
-                           QStringLiteral("ベースプレート　Mmax ＝ 0.300 tf･m Smax ＝ 6.000 tf"),
-                           QStringLiteral("ベースプレートの曲げ引張応力度　σs1 ＝ 1757.9 kgf/cm2"),
-                           QStringLiteral("ベースプレートのせん断応力度　τs1 ＝ 93.8 kgf/cm2"),
-                           QStringLiteral("設計アンカー力　Td ＝ 30.00 (tf/本)"),
-                           QStringLiteral("単位幅当りの荷重　w ＝ Td ／B ＝ 30.00 ／ 1.500 ＝ 20.000 (tf/m)"),
-                           QStringLiteral("最大曲げモーメント　Mmax ＝ w・a12／2 ＝ 3.025 (tf･m)"),
-                           QStringLiteral("最大せん断力　Smax ＝ w・a1 ＝ 11.000 (tf)"),
-                           QStringLiteral("地盤反力度　qt ＝ Tt／A2 ＝ 150 (tf/m2)"),
-                           QStringLiteral("単位幅当りの荷重　wt ＝ qt × b ＝ 60.000 (tf/m)"),
-                           QStringLiteral("Mmax ＝ wt・a22／2 ＝ 60.000 × 0.100 2／2 ＝ 0.300 (tf･m)"),
-                           QStringLiteral("σs1 ＝ Mmax × 105／( 40.0 × 1.6 2／6) ＝ 1757.9 (kgf/cm2)"),
-                           QStringLiteral("τs1 ＝ Smax × 103／( 40.0 × 1.6 ) ＝ 93.8 (kgf/cm2)"),
-                       });
+    ExpectLinesInOrder(
+        QString::fromStdString(text),
+        {
+            QStringLiteral("設計アンカー力　Td ＝ 30.00 tf/本"),
+            QStringLiteral("コンクリートの設計基準強度　σck ＝ 240 (kgf/cm2)"),
+            QStringLiteral("RC受圧板　Mmax ＝ 3.025 tf･m 　Smax ＝ 11.000 tf"),
+            QStringLiteral("ベースプレート　Mmax ＝ 0.300 tf･m 　Smax ＝ 6.000 tf"),
+            QStringLiteral("ベースプレートの曲げ引張応力度　σs1 ＝ 1757.9 kgf/cm2 ≦ σsa1 ＝ 1758 kgf/cm2… OK"),
+            QStringLiteral("ベースプレートのせん断応力度　τs1 ＝ 93.8 kgf/cm2 ≦ τsa1 ＝ 800 kgf/cm2… OK"),
+            QStringLiteral("設計アンカー力　Td ＝ 30.00 (tf/本)"),
+            QStringLiteral("単位幅当りの荷重　w ＝ Td ／B ＝ 30.00 ／ 1.500 ＝ 20.000 (tf/m)"),
+            QStringLiteral("最大曲げモーメント　Mmax ＝ w・a12／2 ＝ 3.025 (tf･m)"),
+            QStringLiteral("最大せん断力　Smax ＝ w・a1 ＝ 11.000 (tf)"),
+            QStringLiteral("地盤反力度　qt ＝ Tt／A2 ＝ 150 (tf/m2、端数切上げ)"),
+            QStringLiteral("単位幅当りの荷重　wt ＝ qt × b ＝ 60.000 (tf/m)"),
+            QStringLiteral("Mmax ＝ wt・a22／2 ＝ 60.000 × 0.100 2／2 ＝ 0.300 (tf･m)"),
+            QStringLiteral("σs1 ＝ Mmax × 105／( 40.0 × 1.6 2／6) ＝ 1757.9 (kgf/cm2)"),
+            QStringLiteral("τs1 ＝ Smax × 103／( 40.0 × 1.6 ) ＝ 93.8 (kgf/cm2)"),
+        });
     for (const char* si : {"kN", "N/mm", "mm2"})
         EXPECT_EQ(text.find(si), std::string::npos) << si;
 }
@@ -270,9 +261,9 @@ TEST_F(GraspReportEndToEnd, RepresentativeMembersAreSaidSoUnderTheMembers)
         ASSERT_FALSE(word.isEmpty());
         if (marked) {
             ExpectLinesInOrder(
-                printed, {QStringLiteral("下部敷板敷板A 辺長 D ＝ 200 mm"), note, QStringLiteral("３．許容応力度")});
+                printed, {QStringLiteral("下部敷板 敷板A 辺長 D ＝ 200 mm"), note, QStringLiteral("３．許容応力度")});
             ExpectLinesInOrder(
-                word, {QStringLiteral("下部敷板 敷板A 辺長 D ＝ 200 mm"), note, QStringLiteral("３．許容応力度")});
+                word, {QStringLiteral("下部敷板　 敷板A 辺長 D ＝ 200 mm"), note, QStringLiteral("３．許容応力度")});
         }
         EXPECT_EQ(printed.count(note), marked ? 1 : 0);
         EXPECT_EQ(word.count(note), marked ? 1 : 0);
@@ -303,38 +294,56 @@ TEST_F(SteelWaleReportEndToEnd, ThePrintedReportAndList)
     // σx = 38.97·10⁶ / 3330000 = 11.70 → 11.8; σ = 11.70 + 75.00·10⁶ /
     // 1120000 = 78.67 → 78.7; τx = 97.43·10³ / 4654 = 20.93 → 20.94;
     // τy = 75.00·10³ / 16800 = 4.46 → 4.47.
-    ExpectLinesInOrder(report,
-                       {
-                           QStringLiteral("鋼製腹起こしの設計計算書（設計概要）"),
-                           QStringLiteral("地区名：腹起こし地区"),
-                           QStringLiteral("設計アンカー力 Td ＝ 300.0 kN/本"),
-                           QStringLiteral("上部腹起こし材 Mxmax ＝ 38.97 kN·m Sxmax ＝ 97.43 kN"),
-                           QStringLiteral("下部腹起こし材 Mxmax ＝ 38.97 kN·m Sxmax ＝ 97.43 kN"),
-                           QStringLiteral("Mymax ＝ 75.00 kN·m Symax ＝ 75.00 kN"),
-                           QStringLiteral("H ×B ×t1 ×t2 ＝ 400 × 400 × 13.0 × 21.0 mm 質量 W ＝ 172.00 kg/m"),
-                           QStringLiteral("上部腹起こし材 σx ＝ 11.8 (N/mm ) τx ＝ 20.94 (N/mm )"),
-                           QStringLiteral("下部腹起こし材 σ ＝ 78.7 (N/mm ) τx ＝ 20.94 (N/mm )"),
-                           QStringLiteral("τy ＝ 4.47 (N/mm )"),
-                           QStringLiteral("ウェブの断面積 Aw ＝ 4654 mm"),
-                           QStringLiteral("フランジの断面積 Af ＝ 16800 mm"),
-                           QStringLiteral("水平分力 Tdx ＝ Td・cosα ＝ 259.81 鉛直分力 Tdy ＝ Td・sinα ＝ 150.00"),
-                           QStringLiteral("上部の分担荷重 w ＝ Tdx・m／(n＋m)／l ＝ 77.94 (kN/m)"),
-                           QStringLiteral("最大曲げモーメント Mxmax ＝ 38.97 (kN·m)"),
-                           // w·la = 77.94 · 0.50 at the cantilever, 5/8·w·l =
-                           // 5/8 · 77.94 · 2.00 at the support.
-                           QStringLiteral("張出し部のせん断力 S1 ＝ 38.97 支点のせん断力 S2 ＝ 97.43"),
-                           QStringLiteral("最大せん断力 Sxmax ＝ 97.43 (kN)"),
-                           QStringLiteral("下部の分担荷重 w ＝ Tdx・n／(n＋m)／l ＝ 77.94 (kN/m)"),
-                           QStringLiteral("最大曲げモーメント Mymax ＝ 75.00 (kN·m)"),
-                           QStringLiteral("最大せん断力 Symax ＝ 75.00 (kN)"),
-                           // Each stress with its unit.
-                           QStringLiteral("＝ 11.8 (N/mm )＜ σsa ＝ 140.0 (N/mm )OK"),
-                           QStringLiteral("＝ 20.94 (N/mm )＜ τsa ＝ 80.0 (N/mm )OK"),
-                           QStringLiteral("＝ 78.7 (N/mm )＜ σsa ＝ 140.0 (N/mm )OK"),
-                           QStringLiteral("＝ 4.47 (N/mm )＜ τsa ＝ 80.0 (N/mm )OK"),
-                           QStringLiteral("７．まとめ"),
-                           QStringLiteral("以上より、H － 400 × 400 × 13.0 × 21.0 2 本1組"),
-                       });
+    ExpectLinesInOrder(
+        report, {
+                    QStringLiteral("鋼製腹起こしの設計計算書（設計概要）"),
+                    QStringLiteral("地区名：腹起こし地区"),
+                    QStringLiteral("設計アンカー力 Td ＝ 300.0 kN/本"),
+                    QStringLiteral("上部腹起こし材 Mxmax ＝ 38.97 kN·m Sxmax ＝ 97.43 kN"),
+                    QStringLiteral("下部腹起こし材 Mxmax ＝ 38.97 kN·m Sxmax ＝ 97.43 kN"),
+                    QStringLiteral("Mymax ＝ 75.00 kN·m Symax ＝ 75.00 kN"),
+                    QStringLiteral("H ×B ×t1 ×t2 ＝ 400 × 400 × 13.0 × 21.0 mm 質量 W ＝ 172.00 kg/m"),
+                    // Each check with its allowable and verdict.
+                    QStringLiteral("上部腹起こし材 曲げ σx 11.8 140.0 OK"),
+                    QStringLiteral("せん断 τx 20.94 80.0 OK"),
+                    QStringLiteral("下部腹起こし材 曲げ σ 78.7 140.0 OK"),
+                    QStringLiteral("せん断 τx 20.94 80.0 OK"),
+                    QStringLiteral("せん断 τy 4.47 80.0 OK"),
+                    QStringLiteral("以上より、腹起こし材 H－400×400×13.0×21.0（2本1組）は許容応力度を満足する。"),
+                    QStringLiteral("＝ (400.0 － 2 × 21.0) × 13.0 ＝ 4654 mm"),
+                    QStringLiteral("＝ 2 × 21.0 × 400.0 ＝ 16800 mm"),
+                    QStringLiteral("水平分力 Tdx ＝ Td・cosα ＝ 300.0 × cos30.0° ＝ 259.81 kN"),
+                    QStringLiteral("鉛直分力 Tdy ＝ Td・sinα ＝ 300.0 × sin30.0° ＝ 150.00 kN"),
+                    // The anchors' three shares spread over the wale's
+                    // 2 × 2.00 + 0.50 + 0.50 m: w = 259.81 · 300/600 ·
+                    // 3/5.00 = 77.94 (the formula printed gave 64.95).
+                    QStringLiteral("＝ 259.81 × 300／600 × 3／(2 × 2.00 ＋ 0.50 ＋ 0.50) ＝ 77.94 kN/m"),
+                    QStringLiteral("＝ 77.94 × 2.00²／8 ＝ 38.97 kN·m"),
+                    QStringLiteral("＝ 77.94 × 0.50²／2 ＝ 9.74 kN·m"),
+                    QStringLiteral("最大曲げモーメント Mxmax ＝ max(M1, M2) ＝ 38.97 kN·m"),
+                    // w·la = 77.94 · 0.50 at the cantilever, 5/8·w·l =
+                    // 5/8 · 77.94 · 2.00 at the support.
+                    QStringLiteral("＝ 77.94 × 0.50 ＝ 38.97 kN"),
+                    QStringLiteral("＝ 5／8 × 77.94 × 2.00 ＝ 97.43 kN"),
+                    QStringLiteral("最大せん断力 Sxmax ＝ 97.43 kN"),
+                    QStringLiteral("w ＝ Tdx・n／(n＋m)・(N＋1)"),
+                    QStringLiteral("＝ 259.81 × 300／600 × 3／(2 × 2.00 ＋ 0.50 ＋ 0.50) ＝ 77.94 kN/m"),
+                    QStringLiteral("最大曲げモーメント Mymax ＝ lB・Py／4 ＝ 2.00 × 150.00／4 ＝ 75.00 kN·m"),
+                    QStringLiteral("最大せん断力 Symax ＝ Py／2 ＝ 150.00／2 ＝ 75.00 kN"),
+                    // The stresses with their powers of ten and their
+                    // rounding up: 38.97·10⁶/3330000 = 11.70 → 11.8.
+                    QStringLiteral("＝ 38.97 × 10 ／ 3330000 ＝ 11.8 N/mm （小数第2位切上げ）"),
+                    QStringLiteral("σ ＝ 11.8 N/mm ＜ σsa ＝ 140.0 N/mm"),
+                    QStringLiteral("＝ 97.43 × 10 ／ 4654 ＝ 20.94 N/mm （小数第3位切上げ）"),
+                    QStringLiteral("τ ＝ 20.94 N/mm ＜ τsa ＝ 80.0 N/mm"),
+                    QStringLiteral("＝ 11.70 ＋ 66.96 ＝ 78.7 N/mm （小数第2位切上げ）"),
+                    QStringLiteral("σ ＝ 78.7 N/mm ＜ σsa ＝ 140.0 N/mm"),
+                    // 75.00·10³/16800 = 4.464 → 4.47.
+                    QStringLiteral("＝ 75.00 × 10 ／ 16800 ＝ 4.47 N/mm （小数第3位切上げ）"),
+                    QStringLiteral("τy ＝ 4.47 N/mm ＜ τsa ＝ 80.0 N/mm"),
+                    QStringLiteral("７．まとめ"),
+                    QStringLiteral("を使用すれば許容応力度を満足することができる。"),
+                });
 
     // The list: every candidate of the grid, the failing ones too. For
     // H-300×300×10×15 (Zx 1360000, Zy 450000, Aw 2700, Af 9000):
@@ -361,22 +370,24 @@ TEST_F(SteelWaleReportEndToEnd, TheWordReportIsSaved)
     ExpectNoMessages();
     ASSERT_FALSE(text.empty());
     // The same figures as the printed report.
-    ExpectLinesInOrder(QString::fromStdString(text),
-                       {
-                           QStringLiteral("鋼製腹起こしの設計計算書（設計概要）"),
-                           QStringLiteral("地区名： 腹起こし地区"),
-                           QStringLiteral("上部腹起こし材　Mxmax ＝ 38.97"),
-                           QStringLiteral("H ×B ×t1 ×t2 ＝ 400 × 400 × 13.0 × 21.0 mm　質量 W ＝ 172.00 kg/m"),
-                           // The section page names the shape with the catalogue's dimensions.
-                           QStringLiteral("Ｈ形鋼　カタログ寸法　H ＝ 400 B ＝ 400 t1 ＝ 13.0 t2 ＝ 21.0"),
-                           QStringLiteral("水平分力　Tdx ＝ Td・cosα ＝ 259.81 鉛直分力　Tdy ＝ Td・sinα ＝ 150.00"),
-                           QStringLiteral("w ＝ Tdx・m／(n＋m)／l ＝ 77.94 (kN/m)"),
-                           QStringLiteral("張出し部のせん断力　S1 ＝ 38.97 支点のせん断力　S2 ＝ 97.43"),
-                           QStringLiteral("＝ 11.8 (N/mm2) < σsa ＝ 140.0 (N/mm2) OK"),
-                           QStringLiteral("＝ 78.7 (N/mm2) < σsa ＝ 140.0 (N/mm2) OK"),
-                           QStringLiteral("＝ 4.47 (N/mm2) < τsa ＝ 80.0 (N/mm2) OK"),
-                           QStringLiteral("以上より、 H － 400 × 400 × 13.0 × 21.0"),
-                       });
+    ExpectLinesInOrder(
+        QString::fromStdString(text),
+        {
+            QStringLiteral("鋼製腹起こしの設計計算書（設計概要）"),
+            QStringLiteral("地区名： 腹起こし地区"),
+            QStringLiteral("上部腹起こし材　Mxmax ＝ 38.97"),
+            QStringLiteral("H ×B ×t1 ×t2 ＝ 400 × 400 × 13.0 × 21.0 mm　質量　W ＝ 172.00 kg/m"),
+            QStringLiteral("以上より、腹起こし材 H－400×400×13.0×21.0（2本1組）は許容応力度を満足する。"),
+            // The section page names the shape with the catalogue's dimensions.
+            QStringLiteral("Ｈ形鋼　カタログ寸法　H ＝ 400 mm　B ＝ 400 mm　t1 ＝ 13.0 mm　t2 ＝ 21.0 mm"),
+            QStringLiteral("水平分力　Tdx ＝ Td・cosα ＝ 300.0 × cos30.0° ＝ 259.81 kN"),
+            QStringLiteral("＝ 259.81 × 300／600 × 3／(2 × 2.00 ＋ 0.50 ＋ 0.50) ＝ 77.94 kN/m"),
+            QStringLiteral("＝ 5／8 × 77.94 × 2.00 ＝ 97.43 kN"),
+            QStringLiteral("σ ＝ 11.8 N/mm2 < σsa ＝ 140.0 N/mm2"),
+            QStringLiteral("σ ＝ 78.7 N/mm2 < σsa ＝ 140.0 N/mm2"),
+            QStringLiteral("τy ＝ 4.47 N/mm2 < τsa ＝ 80.0 N/mm2"),
+            QStringLiteral("以上より、腹起こし材 H－ 400 × 400 × 13.0 × 21.0 （ 2 本1組）"),
+        });
     EXPECT_FALSE(lib.State().IsSteelWaleReport);
 }
 
@@ -666,25 +677,29 @@ TEST_F(ProductReportEndToEnd, TheSelectionReportWithItsCataloguePages)
     ASSERT_FALSE(report.isEmpty());
     ExpectLinesInOrder(report,
                        {
-                           QStringLiteral("受圧板製品の仕様（KTB）"),
+                           QStringLiteral("受圧板選定書（スーパーメタルフレーム）"),
+                           QStringLiteral("スーパーメタルフレームの規格"),
                            QStringLiteral("スーパーメタルフレームの設計計算報告書"),
                            QStringLiteral("検算地区"),
                            QStringLiteral("KTB-SS-20"),
                            QStringLiteral("1.00 × 1.00 × 0.022 m"),
-                           QStringLiteral("371"),
+                           QStringLiteral("q ＝ Td／A ＝ 300.0 ／ 0.810 ＝ 371 (kN/m"),
+                           QStringLiteral("q ＝ Td ／A ＝ 300.0 ／ 0.810 ＝ 371 ≦ qa ＝ 400 (kN/m"),
                            QStringLiteral("したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。"),
                        });
     const std::string word = run.Word(Button(window, "cmdnijibutton_2"), "ktb");
     ExpectNoMessages();
     ASSERT_FALSE(word.empty());
-    // The catalogue's second page is headed as the printed one; the check
-    // of the force gives its unit: T = 300 ≦ Ta = 350 kN/本.
+    // The catalogue's pages are titled and headed as the printed ones; the
+    // check of the force gives the unit of both its sides: Td = 300 ≦ Ta =
+    // 350 (kN/本).
     ExpectLinesInOrder(QString::fromStdString(word),
                        {
-                           QStringLiteral("受圧板製品の仕様（KTB）"),
-                           QStringLiteral("受圧板製品の仕様（KTB）つづき"),
+                           QStringLiteral("受圧板選定書（スーパーメタルフレーム）"),
+                           QStringLiteral("スーパーメタルフレームの形状と主な寸法"),
+                           QStringLiteral("スーパーメタルフレームの規格"),
                            QStringLiteral("KTB-SS-20"),
-                           QStringLiteral("Td ＝ 300.0 ≦ Ta ＝ 350.0 kN/本 … OK"),
+                           QStringLiteral("Td ＝ 300.0 ≦ Ta ＝ 350.0 (kN/本)… OK"),
                            QStringLiteral("したがって、スーパーメタルフレーム セミスクエア KTB-SS-20 を採用する。"),
                        });
     EXPECT_FALSE(word.find('#') != std::string::npos) << word;

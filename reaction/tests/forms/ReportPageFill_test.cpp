@@ -122,14 +122,13 @@ TEST_F(CribFramePageFill, EachChapterOpensASheetAndItsPagesFillIt)
 }
 
 // GRASP (RC-1530, BP4016 on 敷板A, the ground checked, no selection sheet).
-// Printed, one sheet each: the summary; chapter 1 with its allowables 1.3
-// below 1.1 and 1.2 (a sheet of their own before); chapter 2; chapter 3;
-// chapter 4, the section check, with its stresses 4.1 and the shear 4.2
-// below its section (a second sheet before); chapters 5 to 7 on one sheet
-// (the plate's bearing, its load 6.1 and, below them, 6.2 with the summary
-// 7, which took a sheet of their own): 6 sheets, 9 before. In Word the
-// section check's stresses follow its section on one page too: 6 pages, 9
-// before.
+// Printed: the summary; chapter 1 with its allowables 1.3 below 1.1 and
+// 1.2, and the short chapters 2 (the ground) and 3 (the plate's forces)
+// below them; chapter 4, the section check, with its stresses 4.1 and the
+// shear 4.2 below its section, and chapter 5 (the plate's bearing) with its
+// load 6.1 below them; 6.2 with the summary 7: 4 sheets (6 when each
+// chapter opened a sheet, 9 before that). In Word chapters 1 to 3 share a
+// page and 4 to 7 the next: 3 pages (6 and 9 before).
 class GraspPageFill : public GraspReportEndToEnd {};
 
 TEST_F(GraspPageFill, TheAllowablesAndThePlatesStressesFollowOnTheirChaptersSheet)
@@ -139,9 +138,9 @@ TEST_F(GraspPageFill, TheAllowablesAndThePlatesStressesFollowOnTheirChaptersShee
     run.Folder(folder);
     run.Print(Button(window, "cmdGRRES1_14_0"), "grasp");
     ExpectNoMessages();
-    EXPECT_EQ(test_support::PdfPages(folder / "grasp.pdf"), 6);
+    EXPECT_EQ(test_support::PdfPages(folder / "grasp.pdf"), 4);
     SheetsRead read = ReadSheets(folder / "grasp.pdf");
-    const std::vector<std::string> printed = {"1@2", "2@3", "3@4", "4@5", "5@6", "6@6", "7@6"};
+    const std::vector<std::string> printed = {"1@2", "2@2", "3@2", "4@3", "5@3", "6@3", "7@4"};
     EXPECT_EQ(read.chapterPages, printed);
     EXPECT_TRUE(read.faults.empty()) << ::testing::PrintToString(read.faults);
 
@@ -150,9 +149,9 @@ TEST_F(GraspPageFill, TheAllowablesAndThePlatesStressesFollowOnTheirChaptersShee
     ExpectNoMessages();
     const auto pdfs = test_support::ConvertToPdf({folder / "grasp-word.docx"}, folder, scratch / "office");
     ASSERT_EQ(pdfs.size(), 1u);
-    EXPECT_EQ(test_support::PdfPages(pdfs[0]), 6);
+    EXPECT_EQ(test_support::PdfPages(pdfs[0]), 3);
     read = ReadSheets(pdfs[0]);
-    const std::vector<std::string> word = {"1@2", "2@3", "3@4", "4@5", "5@6", "6@6", "7@6"};
+    const std::vector<std::string> word = {"1@2", "2@2", "3@2", "4@3", "5@3", "6@3", "7@3"};
     EXPECT_EQ(read.chapterPages, word);
     EXPECT_TRUE(read.faults.empty()) << ::testing::PrintToString(read.faults);
 }
@@ -266,34 +265,40 @@ TEST(BlockPageFill, EachChapterButAShortOneOpensAPageAndItsSectionsFillIt)
 // each group of its pictures; a page after the first goes on below the one
 // before it while it fits there whole, and the selection page opens a sheet
 // of its own. A sheet holds its forms from 800 down to 27900 (the page
-// number's box at 28200 less 300); forms stand 400 apart. The first page of
-// these products' forms reaches 13090 and their second page is 11670 tall:
-// 13090 + 400 + 11670 = 25160 <= 27900, so both share the first sheet and
-// the report takes 2 sheets, 3 before (the KIT plate's third page, 11670
-// tall again, no longer fits below 25160: 3 sheets, 4 before). The ACR
-// frame's first page reaches 25088 with its slope drawing: its second page
-// keeps a sheet of its own, 3 sheets as before.
-// "仕様@1": a catalogue page's title on sheet 1, "報告書@2": the selection
-// page's title on sheet 2.
+// number's box at 28200 less 300); forms stand 400 apart. The first page
+// holds the title (1000), its heading (770) and the note (620) over its
+// pictures, a further page its heading; each picture takes its height and
+// 100. Two pictures of 10600 on two pages: 13090 + 400 + 11470 = 24960, one
+// sheet. Three on three pages (the KIT plate) or on two (FIT, D&S, the
+// anchor panel, AS) share 21870 or 23040: 7290 and 7680 each, one sheet
+// (26900). Four (ACR, ASRC) would get less than two thirds of 10600: the
+// first page and the second take a sheet each, 3 sheets.
+// "選定書@1": the catalogue pages' title on sheet 1, "規格@1" a further
+// catalogue page's heading there, "報告書@2": the selection page's title
+// on sheet 2.
 class PrecastPageFill : public ShippedCatalogueReports {
 protected:
     void Print(std::int16_t typeHan, const fs::path& folder, const std::string& code)
     {
-        WithPrecastResult(typeHan, "検算地区", folder,
+        WithTickedPrecast(typeHan, "検算地区", 1, folder,
                           [&](frmResSec& window) { run.Print(Button(window, "cmdnijibutton_0"), code); });
     }
 };
 
-// Where the catalogue pages' titles and the selection page's title stand.
+// Where the catalogue pages' title and headings and the selection page's
+// title stand.
 std::vector<std::string> ProductSheets(const fs::path& pdf)
 {
     std::vector<std::string> where;
     const std::vector<std::string> pages = gallery::PageTexts(pdf);
     const std::string report = "の設計計算報告書";
     for (std::size_t p = 0; p < pages.size(); ++p) {
-        for (const std::string& line : Lines(pages[p])) {
-            if (line.rfind("受圧板製品の仕様", 0) == 0)
-                where.push_back("仕様@" + std::to_string(p + 1));
+        for (std::string line : Lines(pages[p])) {
+            line.erase(0, line.find_first_not_of(' '));
+            if (line.rfind("受圧板選定書（", 0) == 0)
+                where.push_back("選定書@" + std::to_string(p + 1));
+            else if (line.find("の規格") != std::string::npos && line.find("＝") == std::string::npos)
+                where.push_back("規格@" + std::to_string(p + 1));
             else if (line.size() > report.size() &&
                      line.compare(line.size() - report.size(), report.size(), report) == 0)
                 where.push_back("報告書@" + std::to_string(p + 1));
@@ -302,7 +307,7 @@ std::vector<std::string> ProductSheets(const fs::path& pdf)
     return where;
 }
 
-struct PrecastCase {
+struct CatalogueSheets {
     std::int16_t typeHan;
     const char* code;
     int sheets;
@@ -311,21 +316,27 @@ struct PrecastCase {
 
 TEST_F(PrecastPageFill, TheCataloguePagesShareASheetWhileTheyFit)
 {
-    const std::vector<std::string> twoOnOne = {"仕様@1", "仕様@1", "報告書@2"};
-    const PrecastCase cases[] = {
-        {6, "pc-frame", 2, twoOnOne},
-        {7, "puc-plate", 2, twoOnOne},
-        {11, "ffu-plate", 2, twoOnOne},
-        {12, "super-metal-frame", 2, twoOnOne},
-        {15, "get-plate", 2, twoOnOne},
-        {16, "koala", 2, twoOnOne},
-        {17, "rc-cross-block", 2, twoOnOne},
-        {23, "escon-plate", 2, twoOnOne},
-        {18, "kit-plate", 3, {"仕様@1", "仕様@1", "仕様@2", "報告書@3"}},
-        {14, "acr-frame", 3, {"仕様@1", "仕様@2", "報告書@3"}},
+    const std::vector<std::string> oneSheet = {"選定書@1", "規格@1", "報告書@2"};
+    const std::vector<std::string> twoSheets = {"選定書@1", "規格@2", "報告書@3"};
+    const CatalogueSheets cases[] = {
+        {6, "pc-frame", 2, oneSheet},
+        {7, "puc-plate", 2, oneSheet},
+        {8, "fit-frame", 2, oneSheet},
+        {11, "ffu-plate", 2, oneSheet},
+        {12, "super-metal-frame", 2, oneSheet},
+        {15, "get-plate", 2, oneSheet},
+        {16, "koala", 2, oneSheet},
+        {17, "rc-cross-block", 2, oneSheet},
+        {19, "ds-plate", 2, oneSheet},
+        {20, "anchor-panel", 2, oneSheet},
+        {21, "as-plate", 2, oneSheet},
+        {23, "escon-plate", 2, oneSheet},
+        {18, "kit-plate", 2, {"選定書@1", "規格@1", "規格@1", "報告書@2"}},
+        {14, "acr-frame", 3, twoSheets},
+        {22, "asrc-plate", 3, twoSheets},
     };
     const fs::path folder = scratch.path();
-    for (const PrecastCase& c : cases) {
+    for (const CatalogueSheets& c : cases) {
         SCOPED_TRACE(c.code);
         Print(c.typeHan, folder, c.code);
         const fs::path pdf = folder / (std::string(c.code) + ".pdf");

@@ -172,7 +172,7 @@ TEST_F(SteelWaleEndToEnd, TheHandCaseRunsToThePedestalReportAndComesBack)
     EXPECT_FLOAT_EQ(back.KH_Sabishiro, 1.0f);
     EXPECT_FLOAT_EQ(back.KH_n, 300.0f);
     EXPECT_EQ(back.BR_KouzaiType, 0);
-    EXPECT_FLOAT_EQ(back.BR_Kyokutyou, 6.0f);
+    EXPECT_FLOAT_EQ(back.BR_Kyokutyou, 10.0f);
     EXPECT_EQ(back.KD_CalcType, 0);
     EXPECT_FLOAT_EQ(back.KD_t2, 50.0f);
     EXPECT_FLOAT_EQ(lib.State().KHKekkaSel.H, 400.0f);

@@ -54,7 +54,17 @@ public:
                     const reaction::DataContener&) override
     {
     }
-    void ExecCalcAG(reaction::typHanInf&, reaction::typHan2Inf&, reaction::typHanAutoG&) override {}
+    // GRASP: an RC plate 1.1 m square and 300 mm thick on a base plate of
+    // 400 x 16 mm
+    void ExecCalcAG(reaction::typHanInf&, reaction::typHan2Inf&, reaction::typHanAutoG& rec) override
+    {
+        ++calls;
+        rec.HanOK = refuse ? 0 : -1;
+        rec.HanHaba = 1.1f;
+        rec.HanTakasa = 0.3f;
+        rec.BasePlateHaba = 0.4f;
+        rec.BasePlateAtusa = 0.016f;
+    }
     void ExecCalcA2(reaction::typHanInf&, reaction::typHan2Inf&, reaction::typHanAuto2&) override {}
     void ExecCalcAEnd(std::int16_t) override {}
 };
@@ -172,6 +182,20 @@ TEST_F(EvaluationFixture, AFreeLengthBelowTheLimitIsRaised)
     EXPECT_TRUE(out.Sized);
     EXPECT_EQ(tables.BodySummary(0).SizedOK, -1);
     EXPECT_FLOAT_EQ(tables.BodySummary(0).SectionA, 300.0f);
+}
+
+// The pattern's body summary of GRASP holds the RC plate's side (m) and
+// thickness (mm) where the results' designation reads them: "RC1130".
+TEST_F(EvaluationFixture, AGraspPlateGivesItsSideAndThicknessToTheDesignation)
+{
+    lib.hanType = 6;
+    Rows({{10.0, 3.42}});
+    const auto out = Evaluate();
+    ASSERT_TRUE(out.Sized);
+    EXPECT_FLOAT_EQ(tables.BodySummary(0).SectionA, 1.1f);
+    EXPECT_FLOAT_EQ(tables.BodySummary(0).SectionB, 300.0f);
+    EXPECT_FLOAT_EQ(tables.BodySummary(0).Value1, 0.4f);
+    EXPECT_FLOAT_EQ(tables.BodySummary(0).Value2, 0.016f);
 }
 
 TEST_F(EvaluationFixture, RowsEndFromTheHighestFacePointDown)

@@ -334,6 +334,13 @@ TEST(CostListPages, PrecastProductsShowTheDesignation)
     const auto got = RowFields(PricedRow(0), 6, false, 0, {"KikakuName", "han_suu"});
     EXPECT_EQ(got.at("KikakuName"), "PC-クロス1400");
     EXPECT_EQ(got.at("han_suu"), "15.33");
+    // a product has no beam section (the search leaves it 0): its count per
+    // 10 m prints all the same, not the "-" of a site-cast body whose
+    // sections differ between the ranges
+    const auto product =
+        RowFields(With(PricedRow(0), {{22, "0"}, {23, "0"}, {16, "23.333"}}), 6, false, 0, {"han_suu", "ba2"});
+    EXPECT_EQ(product.at("han_suu"), "23.33");
+    EXPECT_EQ(product.at("ba2"), "<none>");
 }
 
 TEST(CostListPages, UnitTitlesByBodyType)

@@ -296,10 +296,40 @@ TEST_F(SimpleReportPagesTest, AKindWithoutMethodSectionEndsPageOneWithTheLeadIn)
             if (t->box.top < kFootOfSheet) // the page-number stamp stands at the foot
                 lowest[kind == 0] = std::max(lowest[kind == 0], t->box.bottom);
     }
-    // 16500 + 2000 + 2500 + 3000: the lead-in, nothing below it
-    const int leadInTop = 24000;
+    // 16500 + 2000 + 500 (the layout heading) + 2500 + 3000: the lead-in,
+    // nothing below it
+    const int leadInTop = 24500;
     EXPECT_LE(lowest[0], leadInTop + 500);
     EXPECT_GT(lowest[1], leadInTop + 500);
+}
+
+TEST_F(SimpleReportPagesTest, PageOneSaysTheWordReportsHeadingsAndItsTallestPageEndsAboveTheNumber)
+{
+    const std::string layout = "■ アンカーの配置";
+    const std::string ultimate = "■ アンカーの仕様と設計基準（地盤工学会基準：周面摩擦抵抗と安全率）";
+    const std::string allowable = "■ アンカーの仕様と設計基準（日本建築学会指針：許容摩擦応力度）";
+    const std::string sentence = "締め付け効果には、すべり面の内部摩擦角 φ を見込む。";
+    const int numberTop = FieldTop(forms.path() / "PageNo.jfm", "Page");
+    for (int kind = 0; kind <= 9; ++kind) {
+        for (std::uint8_t clamp : {0, 1}) {
+            for (std::uint8_t ass : {0, 1}) {
+                f.data.result.intKekkaType = static_cast<std::int16_t>(kind);
+                f.data.anchor.bytEffClamp = clamp;
+                f.data.anchor.bytAssType = ass;
+                f.data.anchor.bytCalType = 0; // the taller layout section
+                const Built b = Build();
+                const auto& sheet = b.doc.Page(1);
+                const std::string at = std::to_string(kind) + " " + std::to_string(clamp) + std::to_string(ass);
+                EXPECT_TRUE(Has(sheet, layout)) << at;
+                EXPECT_EQ(Has(sheet, ultimate), ass == 0) << at;
+                EXPECT_EQ(Has(sheet, allowable), ass == 1) << at;
+                EXPECT_EQ(Has(sheet, sentence), clamp == 1) << at;
+                for (const auto* t : TextItems(sheet))
+                    if (t->box.top < numberTop)
+                        EXPECT_LE(t->box.bottom, numberTop) << at << " " << t->text;
+            }
+        }
+    }
 }
 
 TEST_F(SimpleReportPagesTest, KtbWithoutLaSaysSoAndNoBondStressIsADash)

@@ -119,7 +119,7 @@ TEST(basWordOutCostList, ThirtySixPatternsOnThreePages)
                                                "45", "1,234,567"}));
     // the kind's name on every page and no placeholder left anywhere
     const auto paragraphs = doc.Paragraphs();
-    EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(), "反力体種別：現場吹付法枠"), 3);
+    EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(), "反力体名：現場吹付法枠"), 3);
     for (const auto& p : paragraphs)
         EXPECT_EQ(p.find('#'), std::string::npos) << p;
     // A4 landscape, page numbers in the footer
@@ -230,6 +230,8 @@ TEST(basWordOutCostList, BodyDesignations)
         {"GRASP without section: the text whole", 5, With(PricedRow(0), {{22, "0"}, {31, "RC3015,BP4016"}}), 12,
          "RC3015,BP4016"},
         {"precast product", 6, PricedRow(0), 12, "PC-クロス1400"},
+        // a product has no beam section: its count prints all the same
+        {"precast product, its count", 6, With(PricedRow(0), {{22, "0"}, {23, "0"}}), 13, "15.33"},
         {"site-cast without section, a text", 0, With(PricedRow(0), {{22, "0"}, {31, "試験枠"}}), 14, "試験枠"},
         {"site-cast without section, no text", 0, With(PricedRow(0), {{22, "0"}, {17, ""}}), 14, "-"},
         {"site-cast without section, an amount: no quantity", 0, With(PricedRow(0), {{22, "0"}}), 15, "-"},
@@ -295,7 +297,7 @@ TEST(basWordOutCostList, KindNameWithItsSuffixOnEveryPage)
     const auto w = Write(in, 0);
     const ReadBack doc(w->delivery.bytes);
     const auto paragraphs = doc.Paragraphs();
-    EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(), "反力体種別：PC受圧板(クロス)"), 2);
+    EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(), "反力体名：PC受圧板(クロス)"), 2);
 }
 
 TEST(basWordOutCostList, AStopBetweenPagesDeliversNothing)

@@ -245,11 +245,15 @@ TEST(WordPlacementRangeSheet, NoPageNumbersAndThePageOfTheTemplate)
     ASSERT_EQ(r.outcome, WordRunOutcome::Done);
     const ReadBack doc(r.package);
     EXPECT_EQ(doc.parts.count("word/footer1.xml"), 0u);
-    const pugi::xml_node size = doc.body().child("w:sectPr").child("w:pgSz");
-    // A4 portrait, as a document without a page set-up of its own
-    EXPECT_EQ(std::string(size.attribute("w:w").value()), "11906");
-    EXPECT_EQ(std::string(size.attribute("w:h").value()), "16838");
-    EXPECT_TRUE(size.attribute("w:orient").empty());
+    const pugi::xml_node sect = doc.body().child("w:sectPr");
+    const pugi::xml_node size = sect.child("w:pgSz");
+    // A4 across, the template's page as the printed sheet has it (its table
+    // of 271 mm between margins of 13 mm)
+    EXPECT_EQ(std::string(size.attribute("w:w").value()), "16838");
+    EXPECT_EQ(std::string(size.attribute("w:h").value()), "11906");
+    EXPECT_EQ(std::string(size.attribute("w:orient").value()), "landscape");
+    EXPECT_EQ(std::string(sect.child("w:pgMar").attribute("w:left").value()), "737"); // 13 mm
+    EXPECT_EQ(std::string(sect.child("w:pgMar").attribute("w:right").value()), "737");
 }
 
 TEST(WordPlacementRangeSheet, AStopBeforeTheTemplateDeliversNothing)

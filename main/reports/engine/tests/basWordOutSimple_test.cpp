@@ -90,17 +90,22 @@ bool HasBorder(pugi::xml_node tr, const char* edge)
     return tr.select_node((std::string("w:tc/w:tcPr/w:tcBorders/w:") + edge + "[@w:val='single']").c_str());
 }
 
-TEST_F(SimpleReportWordTest, ThirtySevenRowsAPageAndTheRowAfterThemGoesWhereAPageContinues)
+// A page that continues drops the totals after its 37 rows; the page of
+// the totals drops the data rows it leaves empty, so its totals and the
+// method of the mean gradient follow its last row (the table stood over the
+// page with dozens of empty rows).
+TEST_F(SimpleReportWordTest, ThirtySevenRowsAPageAndTheRowsAfterThemGoWhereAPageContinues)
 {
     struct Case {
         int rows;
-        std::vector<std::size_t> tableRows; // per table: head, the rows, the totals
+        std::vector<std::size_t> tableRows; // per table: head, the rows, the totals and the method
         std::vector<int> firstNumbers;
     };
     const Case cases[] = {
-        {37, {39}, {1}},
-        {38, {38, 39}, {1, 38}},
-        {75, {38, 38, 39}, {1, 38, 75}},
+        {3, {6}, {1}},
+        {37, {40}, {1}},
+        {38, {38, 4}, {1, 38}},
+        {75, {38, 38, 4}, {1, 38, 75}},
     };
     for (const Case& c : cases) {
         f.SetRows(Rows(c.rows));
@@ -123,11 +128,12 @@ TEST_F(SimpleReportWordTest, ThirtySevenRowsAPageAndTheRowAfterThemGoesWhereAPag
                                                                         : "20." + std::to_string(number - 1)};
                 EXPECT_EQ(CellTexts(rows[k + 1]), expected) << c.rows << " row " << number;
             }
-            // the totals row ends the last table only
-            EXPECT_EQ(CellTexts(rows.back())[0] == "合計", last) << c.rows << " table " << t;
+            // the totals and the method end the last table only
+            EXPECT_EQ(CellTexts(rows.back())[0] == "平均すべり面勾配の算出方法", last) << c.rows << " table " << t;
+            EXPECT_EQ(CellTexts(rows[rows.size() - 2])[0] == "合計", last) << c.rows << " table " << t;
             if (last) {
                 EXPECT_TRUE(HasBorder(rows[1], "top"));
-                EXPECT_TRUE(HasBorder(rows.back(), "top"));
+                EXPECT_TRUE(HasBorder(rows[rows.size() - 2], "top"));
                 EXPECT_TRUE(HasBorder(rows.back(), "bottom"));
             }
         }
@@ -177,11 +183,15 @@ TEST_F(SimpleReportWordTest, TotalsGradientAndExplanation)
         const ReadBack doc = Run();
         const auto tables = RowTables(doc);
         ASSERT_EQ(tables.size(), 1u);
-        const auto totalsRow = TableRowsOf(tables[0]).back();
-        auto cells = CellTexts(totalsRow);
+        const auto rows = TableRowsOf(tables[0]);
+        ASSERT_GE(rows.size(), 3u);
+        auto cells = CellTexts(rows[rows.size() - 2]);
         ASSERT_EQ(cells.size(), 5u);
         EXPECT_EQ(std::vector<std::string>(cells.begin(), cells.begin() + 4), c.totals) << c.mode;
-        EXPECT_EQ(cells[4], c.gradient + c.methodLine) << c.mode;
+        EXPECT_EQ(cells[4], c.gradient) << c.mode;
+        // the method under the gradient, with its label
+        EXPECT_EQ(CellTexts(rows.back()), (std::vector<std::string>{"平均すべり面勾配の算出方法", c.methodLine}))
+            << c.mode;
         EXPECT_EQ(HasParagraph(doc, kDrawnMeanText), c.explanation == kDrawnMeanText) << c.mode;
         EXPECT_EQ(HasParagraph(doc, kSimpleMeanText), c.explanation == kSimpleMeanText) << c.mode;
         // nothing of a placeholder is left, explained or not

@@ -20,19 +20,30 @@
 #include "main/reports/engine/tests/CostListFixture.h"
 #include "main/reports/engine/tests/QuantityReferenceCase.h"
 #include "main/reports/engine/tests/RangeReportFixture.h"
+#include "main/reports/engine/tests/ReferenceCase.h"
 #include "main/reports/engine/tests/SelectionReferenceCase.h"
 #include "main/reports/engine/tests/SimpleReportFixture.h"
 #include "main/reports/engine/tests/SlopeReferenceSection.h"
 
 #include "common/MessageSink.h"
+#include "common/notentered.h"
+#include "main/geometry/LayoutGeometry.h"
+#include "main/reports/engine/bas_hensu.h"
+#include "main/reports/forms/MainReportOutputs.h"
+#include "main/results/engine/ComparisonWorkbook.h"
+#include "main/results/forms/ComparisonPictureFiles.h"
+#include "main/section/forms/SectionPicture.h"
+#include "main/section/forms/SectionView.h"
 #include "platform/reports/engine/ReportControl.h"
 #include "platform/reports/engine/ReportImageStore.h"
 #include "platform/reports/forms/ReportRenderer.h"
+#include "platform/xlsx/ExcelModule.h"
 #include "testsupport/DocxReadBack.h"
 #include "testsupport/OfficePdf.h"
 #include "testsupport/ReportGallery.h"
 #include "testsupport/ScratchDir.h"
 
+#include <QImage>
 #include <QRegularExpression>
 #include <QString>
 
@@ -40,6 +51,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,6 +61,51 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace gallery = test_support::gallery;
+namespace reference = reference_case;
+
+// The reference case searched with `body`, with or without the maintenance
+// works in its estimate, computed once for all the families that print it.
+reference::ReferenceCase& Reference(reference::Body body, bool maintenance)
+{
+    static std::map<std::pair<reference::Body, bool>, std::unique_ptr<reference::ReferenceCase>> cases;
+    std::unique_ptr<reference::ReferenceCase>& c = cases[{body, maintenance}];
+    if (!c)
+        c = std::make_unique<reference::ReferenceCase>(body, reference::Estimate{maintenance, true});
+    return *c;
+}
+
+// Where a finished document goes: kept in memory for the gallery.
+class KeptDocument : public docx::DocumentDelivery {
+public:
+    explicit KeptDocument(test_support::KeepingDelivery& to) : to_(&to) {}
+    Result Deliver(std::string_view package, const std::string& suggestedName) override
+    {
+        return to_->Deliver(package, suggestedName);
+    }
+
+private:
+    test_support::KeepingDelivery* to_;
+};
+
+// The reports as the windows reach them, on the reference case `rc`.
+struct CaseReports {
+    CaseReports(reference::ReferenceCase& rc, const fs::path& temporary, MessageSink& sink)
+    {
+        MainReportSources s;
+        s.factoryDataDir = fs::path(TARVEK_FACTORY_DATA_DIR);
+        s.temporaryDir = temporary;
+        s.pageNumbers = [] { return true; };
+        s.designCase = [&rc]() -> casedata::DesignCase* { return &rc.c; };
+        s.hanType = [&rc] { return static_cast<int>(rc.hanryoku.HanType()); };
+        s.anchorResults = [&rc] { return rc.AnchorResults(); };
+        s.pumpEvents = [] {};
+        s.delivery = [this](QWidget*, MessageSink&) { return std::make_unique<KeptDocument>(delivery); };
+        outputs = std::make_unique<MainReportOutputs>(std::move(s), sink);
+    }
+
+    test_support::KeepingDelivery delivery;
+    std::unique_ptr<MainReportOutputs> outputs;
+};
 
 // The pages of one family: a page builder's run written as PDF and a Word
 // run's document, both under the family's folder.
@@ -64,6 +122,26 @@ protected:
         const fs::path pdf = gallery::Folder(family) / (name + ".pdf");
         reports::ReportRenderer::WritePdf(rpt.Document(), pdf);
         printed.push_back(pdf);
+    }
+
+    // Writes the pages a window's report request builds into <family>/<name>.pdf.
+    void PrintDocument(const std::string& family, const std::string& name,
+                       const std::shared_ptr<const reports::ReportDocument>& document)
+    {
+        ASSERT_NE(document, nullptr) << name << ": " << (sink.messages.empty() ? "" : sink.messages.back().text);
+        ASSERT_TRUE(document->problems.empty()) << name << ": " << document->problems.front().text;
+        const fs::path pdf = gallery::Folder(family) / (name + ".pdf");
+        reports::ReportRenderer::WritePdf(*document, pdf);
+        printed.push_back(pdf);
+    }
+
+    // Writes the document a window's Word button delivered into
+    // <family>/<name>.docx.
+    void KeepDocument(const std::string& family, const std::string& name, CaseReports& reports)
+    {
+        ASSERT_FALSE(reports.delivery.bytes.empty()) << name;
+        documents.push_back(gallery::Write(gallery::Folder(family) / (name + ".docx"), reports.delivery.bytes));
+        reports.delivery.bytes.clear();
     }
 
     // Writes the document `write` delivers into <family>/<name>.docx.
@@ -117,30 +195,42 @@ protected:
     std::vector<fs::path> printed, documents;
 };
 
-// The cost list of 36 priced patterns (three sheets) of each family of
-// reaction body (site-cast frame, GRASP, secondary product), with and
-// without the maintenance columns and the working days, and the Word list
-// of the same rows.
+// The cost list of the reference case as the results window prints it and
+// writes it into Word, for each family of reaction body (the site-cast crib
+// frame, GRASP, a precast product), with and without the maintenance works
+// in the estimate, amounts only and amounts with the working days: the
+// results window's list of every searched pattern, priced from the factory
+// files.
 TEST_F(MainReportGallery, CostList)
 {
-    const cost_list_test::ListTexts texts = cost_list_test::PricedList(36);
     struct Family {
-        int typeHan;
+        reference::Body body;
         const char* name;
     };
-    for (const Family family : {Family{0, "genba"}, Family{5, "grasp"}, Family{6, "niji"}}) {
+    for (const Family family : {Family{reference::Body::CribFrame, "genba"}, Family{reference::Body::Grasp, "grasp"},
+                                Family{reference::Body::PcFrame, "niji"}}) {
         for (const bool maintenance : {true, false}) {
+            reference::ReferenceCase& rc = Reference(family.body, maintenance);
+            ASSERT_FALSE(rc.outcome.Failure) << rc.outcome.Failure->text;
+            const std::vector<std::vector<std::string>> texts = rc.ListTexts();
+            CaseReports reports(rc, scratch.path(), sink);
             for (const int days : {0, 1}) {
-                const CostListInputs in = cost_list_test::Inputs(texts, family.typeHan, maintenance);
                 const std::string name = std::string("cost-list-") + family.name + (maintenance ? "-maintenance" : "") +
                                          (days != 0 ? "-days" : "");
-                Print("cost-list", name, [&](reports::ReportControl& rpt) {
-                    return MakeCostListReport(rpt, cost_list_test::FactoryPreview(), in, 100, days);
-                });
-                Word("cost-list", name, [&](WordRun& run) { return WordCostList(run, in.kindName, days, in); });
+                results::MainReportRequest request;
+                request.kind = results::MainReportKind::CostList;
+                request.number = days;
+                request.listTexts = &texts;
+                PrintDocument("cost-list", name, reports.outputs->Build(request));
+                results::DocumentStop stop;
+                ASSERT_TRUE(
+                    reports.outputs->DocumentCostList(HanryokuKindName(rc.c.HanDesign, true), days, texts, stop))
+                    << name;
+                KeepDocument("cost-list", name, reports);
             }
         }
     }
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front().text;
     CheckAll();
 }
 
@@ -164,21 +254,86 @@ TEST_F(MainReportGallery, SelectionConditions)
     CheckAll();
 }
 
-// Each of the four placement-range sheets over ten ranges, with and
-// without the maintenance cost.
+// The placement-range sheet of each layout, with and without the
+// maintenance cost: the reference case searched with the body of the layout
+// (the site-cast crib frame, the cross block, a precast product, GRASP), the
+// list by range of the cheapest pattern (the row ticked on opening) as
+// "反力体範囲別計算" opens it, printed and written into Word from the record
+// its buttons store.
 TEST_F(MainReportGallery, PlacementRangeSheets)
 {
-    const results::RangeReportData d = test_fixtures::RangeData(10);
-    for (int sheet = 1; sheet <= 4; ++sheet) {
+    struct Layout {
+        int sheet;
+        reference::Body body;
+    };
+    for (const Layout layout : {Layout{1, reference::Body::CribFrame}, Layout{2, reference::Body::CrossBlock},
+                                Layout{3, reference::Body::PcFrame}, Layout{4, reference::Body::Grasp}}) {
         for (const bool ijikanri : {true, false}) {
+            reference::ReferenceCase& rc = Reference(layout.body, ijikanri);
+            int sheet = 0;
+            const results::RangeReportData d =
+                rc.RangeSheet(rc.PatternOfRow(1), HanryokuKindName(rc.c.HanDesign, false), sheet);
+            ASSERT_EQ(sheet, layout.sheet);
             const std::string name = "range-sheet" + std::to_string(sheet) + (ijikanri ? "-maintenance" : "");
-            Print("range-sheet", name, [&](reports::ReportControl& rpt) {
-                return MakePlacementRangeReport(rpt, cost_list_test::FactoryPreview(), sheet, d, ijikanri);
-            });
-            Word("range-sheet", name, [&](WordRun& run) { return WordPlacementRangeSheet(run, sheet, d, ijikanri); });
+            CaseReports reports(rc, scratch.path(), sink);
+            results::MainReportRequest request;
+            request.kind = results::MainReportKind::PlacementRange;
+            request.number = sheet;
+            request.rangeData = &d;
+            PrintDocument("range-sheet", name, reports.outputs->Build(request));
+            results::DocumentStop stop;
+            ASSERT_TRUE(reports.outputs->DocumentPlacementRangeSheet(sheet, d, stop)) << name;
+            KeepDocument("range-sheet", name, reports);
         }
     }
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front().text;
     CheckAll();
+}
+
+// The comparison of the reference case's three cheapest patterns as the
+// comparison window writes it: each proposal's layout drawn on the section
+// as the automatic-calculation window draws it, the product picture of the
+// precast frame, the cost lines of each pattern's estimate.
+TEST_F(MainReportGallery, Comparison)
+{
+    reference::ReferenceCase& rc = Reference(reference::Body::PcFrame, true);
+    const results::ProposalSet set = rc.Proposals(3, HanryokuKindName(rc.c.HanDesign, true));
+    ASSERT_EQ(set.proposals.size(), 3u);
+    results::ComparisonCase c;
+    c.requiredForce = rc.c.AnchorDesign.sngGRest[1];
+    c.days = rc.c.RodoChoice.IsDayConstruct != 0;
+    c.maintenance = rc.c.RodoChoice.IsIjikanri != 0;
+    c.bodyBitmapName = results::ReactionBodyBitmapName(rc.c.HanDesign, rc.c.HanDesign2);
+    results::ComparisonPictureFiles pictures(
+        fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData" / "BMP", scratch.path(),
+        {[&rc](int index, QImage& image, double& shortest, double& longest) {
+            reference::ShownPattern shown = rc.Show(index);
+            section::PatternPictureView picture(rc.c.Section);
+            picture.View().resize(640, 640);
+            picture.SetResult(std::move(shown.drawing));
+            image = picture.View().pictureImage(640);
+            shortest = kNotEnteredDouble;
+            longest = kNotEnteredDouble;
+            if (!shown.values.AnchorRows.empty()) {
+                layout::RowLengths lengths{};
+                for (std::size_t r = 0; r < shown.values.AnchorRows.size() && r < lengths.size(); ++r)
+                    lengths[r] = shown.values.AnchorRows[r].AnchorLength;
+                shortest = layout::Anchor_DrawModule::AnchorLengthMinMax(0, lengths);
+                longest = layout::Anchor_DrawModule::AnchorLengthMinMax(1, lengths);
+            }
+            return true;
+        }});
+    xlsx::ExcelOutputState state;
+    const fs::path book = gallery::Folder("comparison") / "比較表.xlsx";
+    ASSERT_TRUE(results::WriteComparisonWorkbook(fs::path(TARVEK_FACTORY_DATA_DIR) / "DedezoVovi" / "Default" /
+                                                     results::kComparisonLayoutFile,
+                                                 book, scratch.path(), set, c, *rc.bridge, pictures, state));
+    if (!test_support::HasOffice())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: the workbook is written but not converted";
+    for (const fs::path& pdf : test_support::ConvertToPdf({book}, book.parent_path(), scratch / "profile")) {
+        const auto faults = gallery::CheckPdf(pdf);
+        EXPECT_TRUE(faults.empty()) << gallery::Describe(faults);
+    }
 }
 
 // The quantity sheets (summary, a calculation sheet of each type, the
@@ -213,26 +368,43 @@ TEST_F(MainReportGallery, QuantitySheetsAndList)
     CheckAll({false, true});
 }
 
-// The simple report of each result kind (the landslide and the slope
-// pages, the criteria, each method page).
+// The simple report of the reference case as the automatic-calculation
+// window prints it and writes it into Word, for the first listed pattern of
+// each anchor method (KTB, SEEE, SHS, RSI: the method pages of each result
+// kind): the pattern shown on the window, its section picture saved as the
+// window saves it.
 TEST_F(MainReportGallery, SimpleReport)
 {
-    for (const int kind : {0, 1, 3, 5}) {
-        simple_fixture::Fixture f;
-        f.data.result.intKekkaType = static_cast<std::int16_t>(kind);
-        f.data.anchor.bytEffClamp = 1;
-        f.SetRows(simple_fixture::Rows(3));
-        const std::string name = "simple-kind" + std::to_string(kind);
-        Print("simple-report", name, [&](reports::ReportControl& rpt) {
-            return MakeSimpleReport(
-                rpt,
-                PreviewSettings{simple_fixture::Factory("DedezoVovi"), true, {}, simple_fixture::Factory("DividoDova")},
-                f.data);
-        });
-        Word(
-            "simple-report", name, [&](WordRun& run) { return WordSimpleReport(run, f.data); },
-            WordSettings{simple_fixture::Factory("DedezoVovi"), simple_fixture::Factory("DividoDova"), true});
+    reference::ReferenceCase& rc = Reference(reference::Body::CribFrame, false);
+    std::map<int, int> firstOfKind; // result kind -> pattern index
+    for (int row = 1; row <= rc.list->RowCount(); ++row) {
+        const int index = rc.PatternOfRow(row);
+        const anchor::TypKekka& r = rc.c.SearchTables.Result(index);
+        if (r.ErrNo == 0)
+            firstOfKind.emplace(r.intKekkaType, index);
     }
+    ASSERT_EQ(firstOfKind.size(), 4u);
+    CaseReports reports(rc, scratch.path(), sink);
+    for (const auto& [kind, index] : firstOfKind) {
+        reference::ShownPattern shown = rc.Show(index);
+        section::PatternPictureView picture(rc.c.Section);
+        picture.SetResult(std::move(shown.drawing));
+        const fs::path svg = scratch / (std::string(section::kWordPictureStem) + ".svg");
+        picture.View().savePicture(svg);
+        const fs::path png = fs::path(svg).replace_extension(".png");
+        const std::string name = "simple-kind" + std::to_string(kind);
+        const SimpleReportData data = SimpleReportDataOf(rc.c, rc.AnchorResults().first, shown.values, png);
+        Print("simple-report", name, [&](reports::ReportControl& rpt) {
+            return MakeSimpleReport(rpt,
+                                    PreviewSettings{fs::path(TARVEK_FACTORY_DATA_DIR) / "DedezoVovi" / "Form", true,
+                                                    reports::EllFontFlags::Available(),
+                                                    fs::path(TARVEK_FACTORY_DATA_DIR) / "DividoDova" / "Form"},
+                                    data);
+        });
+        ASSERT_EQ(reports.outputs->WordSimpleReport(shown.values, png), section::WordOutcome::Done) << name;
+        KeepDocument("simple-report", name, reports);
+    }
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front().text;
     CheckAll();
 }
 

@@ -207,8 +207,10 @@ TEST(ComparisonWorkbookPdf, ThreeProposalsWithTheirPicturesOnOnePage)
     ThreeLineCosts costs;
     SizedPictures pictures(dir);
     xlsx::ExcelOutputState state;
-    // The workbook stays in the report gallery for anyone to open.
-    const std::filesystem::path book = test_support::gallery::Folder("comparison") / "比較表.xlsx";
+    // The report gallery's comparison is the reference case's, with its
+    // drawings (MainReportGallery); this one's pictures are stand-ins to
+    // measure.
+    const std::filesystem::path book = dir / "比較表.xlsx";
     ASSERT_TRUE(WriteComparisonWorkbook(std::filesystem::path(TARVEK_SOURCE_DIR) / "data/DedezoVovi/Default" /
                                             kComparisonLayoutFile,
                                         book, dir.path(), set, c, costs, pictures, state));
@@ -253,12 +255,12 @@ TEST(ComparisonWorkbookPdf, ThreeProposalsWithTheirPicturesOnOnePage)
     EXPECT_EQ(squares, 3) << shapes;
     EXPECT_EQ(products, 3) << shapes;
 
-    // The page passes the gallery's checks, but for the faults still listed
-    // as left (gallery-faults-left.txt beside this test).
-    const std::string why = test_support::gallery::FaultsLeftFailure(pdfs[0], std::filesystem::path(TARVEK_SOURCE_DIR) /
-                                                                                  "main" / "results" / "engine" /
-                                                                                  "tests" / "gallery-faults-left.txt");
-    EXPECT_TRUE(why.empty()) << why;
+    // The page's texts pass the gallery's checks; its pictures are the
+    // stand-ins measured above, not drawings.
+    test_support::gallery::CheckOptions options;
+    options.looks = false;
+    const auto faults = test_support::gallery::CheckPdf(pdfs[0], options);
+    EXPECT_TRUE(faults.empty()) << test_support::gallery::Describe(faults);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "main/results/engine/CostListWorkbook.h"
 
+#include "main/reports/engine/tests/ReferenceCase.h"
 #include "main/results/engine/ResultList.h"
 #include "main/results/engine/tests/ResultsFixture.h"
 #include "platform/xlsx/ExcelModule.h"
@@ -106,15 +107,38 @@ TEST(CostList, RowsCarryTheListTextsThroughTheirPictures)
     EXPECT_EQ(CostListTextAt(sheet, 7, 9), "300×300");
     EXPECT_EQ(CostListTextAt(sheet, 7, 13), "30.0"); // free length "0.0"
     EXPECT_EQ(CostListTextAt(sheet, 7, 16), "168.00");
-    EXPECT_EQ(CostListTextAt(sheet, 7, 17), "1234");
+    EXPECT_EQ(CostListTextAt(sheet, 7, 17), "1,234"); // amounts grouped as the printed list shows them
     EXPECT_EQ(CostListTextAt(sheet, 7, 18), "12.5");
     EXPECT_EQ(CostListTextAt(sheet, 7, 22), "82");
-    EXPECT_EQ(CostListTextAt(sheet, 7, 23), "1816");
+    EXPECT_EQ(CostListTextAt(sheet, 7, 23), "1,816");
+    // the anchor kind one step in from the force before it
+    EXPECT_EQ(sheet.find(7, 7)->style.indent, 1);
+    EXPECT_EQ(sheet.find(7, 6)->style.indent, 0);
     EXPECT_EQ(sheet.find(7, 8)->style.numberFormat, "@");
     EXPECT_EQ(sheet.find(7, 3)->style.border(Edge::Top), Line::Hair);
     EXPECT_EQ(sheet.find(8, 24)->style.border(Edge::Right), Line::Hair) << "the outline";
     EXPECT_EQ(sheet.page().paper, 8);
     EXPECT_EQ(sheet.page().orientation, xlsx::Orientation::Landscape);
+    // the headings on every printed sheet of a long list
+    EXPECT_EQ(sheet.page().repeatRows, (std::pair{3, 6}));
+}
+
+// Without days and maintenance the sheet ends at column 20: no rule stands
+// beside it in column 21.
+TEST(CostList, TheNarrowestSheetHasNoRuleBesideIt)
+{
+    xlsx::Workbook book;
+    xlsx::ExcelModule::OpenWorkbook(book, {});
+    xlsx::ExcelOutputState state;
+    ASSERT_TRUE(ExcelCostList(book, Snapshot(2), 0, false, false, state));
+    const xlsx::Sheet& sheet = book.sheet(0);
+    EXPECT_EQ(sheet.find(3, 20)->style.border(Edge::Right), Line::Hair);
+    for (int row = 1; row <= 8; ++row) {
+        const xlsx::Cell* beside = sheet.find(row, 21);
+        EXPECT_TRUE(beside == nullptr ||
+                    (beside->style.border(Edge::Right) == Line::None && beside->style.border(Edge::Left) == Line::None))
+            << "row " << row;
+    }
 }
 
 TEST(CostList, AnEmptyListHasTitleAndHeadersOnly)
@@ -140,19 +164,24 @@ TEST(CostList, ACancelStopsAfterTheCurrentRow)
     EXPECT_EQ(book.sheet(0).find(8, 1), nullptr);
 }
 
-// The Excel cost list in the report gallery: 36 patterns, the fourth
-// checked, with and without the days and the maintenance columns, opened
-// in LibreOffice; every page passes the page checks.
+// The Excel cost list in the report gallery: the reference case's list as
+// the results window opens it after the search (its first row checked),
+// with the days and the maintenance columns and without them, opened in
+// LibreOffice; every page passes the page checks.
 TEST(CostList, GalleryWorkbooksPassThePageChecks)
 {
     test_support::ScratchDir scratch;
     const std::filesystem::path folder = test_support::gallery::Folder("cost-list");
     std::vector<std::filesystem::path> books;
+    std::vector<std::vector<std::vector<std::string>>> lists;
     for (const bool full : {true, false}) {
+        mainreports::reference_case::ReferenceCase rc(mainreports::reference_case::Body::CribFrame, {full, full});
+        ASSERT_FALSE(rc.outcome.Failure) << rc.outcome.Failure->text;
+        lists.push_back(rc.ListTexts());
         xlsx::Workbook book;
         xlsx::ExcelModule::OpenWorkbook(book, {});
         xlsx::ExcelOutputState state;
-        ASSERT_TRUE(ExcelCostList(book, Snapshot(36, 4), 4, full, full, state));
+        ASSERT_TRUE(ExcelCostList(book, lists.back(), rc.list->CheckedRow(), full, full, state));
         books.push_back(folder / (full ? "cost-list-excel-days-maintenance.xlsx" : "cost-list-excel.xlsx"));
         xlsx::SaveWorkbook(book, books.back(), scratch.path());
     }
@@ -161,23 +190,32 @@ TEST(CostList, GalleryWorkbooksPassThePageChecks)
                         "(scripts/install-deps.sh installs it)";
     const std::filesystem::path converted = folder / "from-xlsx";
     std::filesystem::create_directories(converted);
-    for (const auto& pdf : test_support::ConvertToPdf(books, converted, scratch / "profile")) {
+    const auto pdfs = test_support::ConvertToPdf(books, converted, scratch / "profile");
+    ASSERT_EQ(pdfs.size(), lists.size());
+    for (std::size_t b = 0; b < pdfs.size(); ++b) {
+        const auto& pdf = pdfs[b];
+        const std::vector<std::vector<std::string>>& texts = lists[b];
+        const int rows = static_cast<int>(texts[2].size());
         // The list is one page wide: a row's number and its costs on one
         // line, the headers over them (the 24 columns ran onto a second A3
-        // sheet, the costs without the numbers of their rows). 36 rows and
-        // the four header rows fit one sheet.
-        EXPECT_EQ(test_support::PdfPages(pdf), 1) << pdf;
-        // Row 36 whole: its number first, its total of 1816 (thousand yen) on
-        // the same line.
+        // sheet, the costs without the numbers of their rows).
+        const int pages = test_support::PdfPages(pdf);
+        std::string all;
+        for (int p = 1; p <= pages; ++p)
+            all += test_support::PdfText(pdf, p) + "\n";
+        // The last row whole: its number first, its total (thousand yen,
+        // grouped) on the same line.
+        const std::string total = FormatListText(texts[18][static_cast<std::size_t>(rows - 1)], "#,##0");
         bool lastRowWhole = false;
-        std::istringstream page(test_support::PdfText(pdf, 1));
-        for (std::string line; std::getline(page, line);) {
+        std::istringstream lines(all);
+        for (std::string line; std::getline(lines, line);) {
             const std::size_t first = line.find_first_not_of(' ');
-            if (first != std::string::npos && line.compare(first, 3, "36 ") == 0 &&
-                line.find(" 1816") != std::string::npos)
+            if (first != std::string::npos &&
+                line.compare(first, std::to_string(rows).size() + 1, std::to_string(rows) + " ") == 0 &&
+                line.find(" " + total) != std::string::npos)
                 lastRowWhole = true;
         }
-        EXPECT_TRUE(lastRowWhole) << test_support::PdfText(pdf);
+        EXPECT_TRUE(lastRowWhole) << total << "\n" << all;
         const std::string why = test_support::gallery::FaultsLeftFailure(pdf, std::filesystem::path(TARVEK_SOURCE_DIR) /
                                                                                   "main" / "results" / "engine" /
                                                                                   "tests" / "gallery-faults-left.txt");

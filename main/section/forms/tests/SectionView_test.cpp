@@ -283,6 +283,9 @@ TEST_F(SectionViewTest, SavingThePictureWritesSvgAndAPngOfTheSameStem)
     EXPECT_EQ(png.pixelColor(550, 1050), QColor(Qt::red));
     EXPECT_EQ(png.pixelColor(550, 1000), QColor(Qt::white));
     EXPECT_EQ(png.pixelColor(20, 1050), QColor(Qt::white));
+    // opaque: a picture with a transparency channel went into the documents
+    // with an empty mask picture beside it
+    EXPECT_FALSE(png.hasAlphaChannel());
 }
 
 TEST_F(SectionViewTest, AFailedSaveThrowsAndWritesNothing)
