@@ -325,7 +325,9 @@ std::int16_t WriteWedgeBodyLength(AnchorState& state, reports::ReportControl& rp
         rpt.FormName("KUSABI_La_k.jfm");
         rpt.DrawForm();
     }
-    ReportPages::Advance(state, rpt, 22500);
+    // The hr block follows the sentence that announces it ("hr は次のとおり"),
+    // a line below the body length's last line.
+    ReportPages::Advance(state, rpt, 15500);
 
     if (!fixedLa) {
         rpt.FormName("KUSABI_La_hr1.jfm");

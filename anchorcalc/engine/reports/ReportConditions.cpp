@@ -678,15 +678,20 @@ std::int16_t WriteDesignAnchorForce(AnchorState& state, reports::ReportControl& 
 {
     const int unit = conditions::UnitOf(state);
     const typCALRES& res = ReportRows::Row(state, row);
+    const bool goesOn = ReportRows::AnchorForceGoesOnIntoNextChapter(state, res);
     if (!ReportPages::Drawing(state)) {
         conditions::CountDesignAnchorForce(state, rpt);
-        return BreakPage(state, rpt, 0);
+        return goesOn ? 0 : BreakPage(state, rpt, 0);
     }
     const std::uint8_t extType = state.CurrentAncData.bytExtType;
     if (extType == 1)
         conditions::DrawHorizontalAnchorForce(state, rpt, res, unit);
     else if (extType == 0)
         conditions::DrawLandslideAnchorForce(state, rpt, res, unit);
+    if (goesOn) {
+        ReportPages::Advance(state, rpt, 500);
+        return 0;
+    }
     return BreakPage(state, rpt, 1);
 }
 

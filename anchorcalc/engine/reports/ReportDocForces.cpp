@@ -22,7 +22,6 @@ namespace {
 
 using basReport::ReportRows::Angle;
 using basReport::ReportRows::Row;
-using basReport::ReportRows::StandardDrillDiameter;
 using basReport::ReportRows::Tendon;
 
 // The unit system indexes every two-entry value of the case and the row;
@@ -329,7 +328,6 @@ private:
 };
 
 constexpr std::int16_t kRsiMethod = 20;
-constexpr std::int16_t kKtbMethod = 3;
 
 std::string IncreaseRateText(float rate)
 {
@@ -439,17 +437,10 @@ void WriteDrillDiameter(AnchorState& state, WordOutput& wd, const typCALRES& res
     n.Write(wd);
     // Without a chosen tendon, or a tendon without a diameter in its
     // column, there is no diameter to take: the page says so.
-    std::string diameter = "－";
-    if (res.intTenStatus >= 0) {
-        if (basCal::GetSakukouType(state) != 0) {
-            diameter = vb::Format(static_cast<int>(basCal::GetSakukou(state)), "##0");
-        } else {
-            const std::int16_t dA = StandardDrillDiameter(Tendon(state, res.intTendonNo), state.ReportDoc.TendonColumn);
-            if (dA != 0)
-                diameter = vb::Format(static_cast<int>(dA), "##0");
-        }
-    }
-    Put(wd, "dA", diameter);
+    const basReport::ReportRows::DrillDiameterText dA =
+        basReport::ReportRows::DrillDiameterLine(state, res, state.ReportDoc.TendonColumn);
+    Put(wd, "dA", dA.value);
+    Put(wd, "dA単位", dA.unit);
     n.Next();
 }
 
@@ -591,9 +582,9 @@ void FrictionSections(AnchorState& state, WordOutput& wd, std::int16_t row)
             Put(wd, "応力単位", "N/mm²");
         }
     }
-    // An insufficient-horizontal-force KTB row goes on with the next
-    // section on this page.
-    if (!(inf.bytExtType == 1 && method == kKtbMethod))
+    // An insufficient-horizontal-force KTB or SuperMC row goes on with the
+    // next section on this page.
+    if (!basReport::ReportRows::FrictionGoesOnIntoAnchorForce(state, res))
         InsertNewPage(state, wd, written);
 }
 

@@ -165,7 +165,8 @@ inline void WriteCalculation(AnchorState& state, DocRun& run, std::int16_t row)
     Step(state, run, WriteFrictionSections(state, wd, row), "周面摩擦抵抗と安全率");
     if (inf.IsFixTd == 0) {
         Step(state, run, OutputAnchorForceDoc(state, wd, row), "設計アンカー力");
-        PageBreak(state, run);
+        if (!rows::AnchorForceGoesOnIntoNextChapter(state, res))
+            PageBreak(state, run);
     }
     if ((r.intMethod == 17 || r.intMethod == 18) && r.intKekka >= 0)
         Step(state, run, WriteSslFractureLoad(state, wd, row), "破壊荷重");

@@ -582,12 +582,10 @@ std::int16_t WriteSkinFriction(AnchorState& state, reports::ReportControl& rpt, 
 
         rpt.FormName("共通H.jfm");
         n.Write(rpt);
-        if (res.intTenStatus >= 0) {
-            const std::int16_t dA = ReportRows::DrillDiameter(state, ReportRows::Tendon(state, res.intTendonNo),
-                                                              state.ReportFrame.intDrillClass);
-            if (dA != 0)
-                rpt.SetFieldText("dA", static_cast<int>(dA));
-        }
+        const ReportRows::DrillDiameterText dA =
+            ReportRows::DrillDiameterLine(state, res, state.ReportFrame.intDrillClass);
+        rpt.SetFieldText("dA", dA.value);
+        rpt.SetFieldText("dA単位", dA.unit);
         n.Next();
         rpt.DrawForm();
         ReportPages::Advance(state, rpt, gap);
@@ -600,9 +598,9 @@ std::int16_t WriteSkinFriction(AnchorState& state, reports::ReportControl& rpt, 
             rpt.DrawForm();
         }
     }
-    // An insufficient-horizontal-force KTB row goes on with the next chapter
-    // on this page.
-    if (state.CurrentAncData.bytExtType == 1 && method == kKindKtb)
+    // An insufficient-horizontal-force KTB or SuperMC row goes on with the
+    // next chapter on this page.
+    if (ReportRows::FrictionGoesOnIntoAnchorForce(state, res))
         return 0;
     return BreakPage(state, rpt, drawing ? 1 : 0);
 }

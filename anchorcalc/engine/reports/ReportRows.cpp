@@ -174,9 +174,9 @@ std::string ResultNote(const AnchorState& state, const typCALRES& row)
 {
     if (row.intTenStatus < 0) {
         const char* const picture = state.UnitFlag == 1 ? "##0.0" : "#0.00";
-        return "※ 規格なし：選んだテンドンの規格の中に、設計アンカー力 Td ＝ " + vb::Format(row.sngTd, picture) +
+        return "※ 規格なし：選んだテンドンの規格の中に、設計アンカー力（Td ＝ " + vb::Format(row.sngTd, picture) +
                (state.UnitFlag == 1 ? " kN/本" : " tf/本") +
-               " を満たすものがないため、規格、削孔径、拘束長およびアンカー体長は求まらない。";
+               "）を満たすものがないため、規格、削孔径、拘束長およびアンカー体長は求まらない。";
     }
     std::string note;
     for (const std::string& check : FailedChecks(state, row))
@@ -190,6 +190,37 @@ std::string ResultBodyLength(const AnchorState& state, const typCALRES& row, flo
     if (!FailedChecks(state, row).empty())
         text += " OUT";
     return text;
+}
+
+DrillDiameterText DrillDiameterLine(const AnchorState& state, const typCALRES& row, int drillClass)
+{
+    if (basCal::GetSakukouType(state) != 0)
+        return {vb::Format(static_cast<int>(basCal::GetSakukou(state)), "##0"), "mm"};
+    if (row.intTenStatus < 0)
+        return {"－", "（規格なしのため求まらない）"};
+    const std::int16_t dA = StandardDrillDiameter(Tendon(state, row.intTendonNo), drillClass);
+    if (dA == 0)
+        return {"－", "（規格に削孔径の記載なし）"};
+    return {vb::Format(static_cast<int>(dA), "##0"), "mm"};
+}
+
+bool FrictionGoesOnIntoAnchorForce(const AnchorState& state, const typCALRES& row)
+{
+    // A SuperMC row with Td given has no such chapter: its bond chapter
+    // begins a page.
+    const typANCINF& inf = state.CurrentAncData;
+    return inf.bytExtType == 1 &&
+           (row.intMethodKind == kKindKtb || (row.intMethodKind == kKindSuperMc && inf.IsFixTd == 0));
+}
+
+bool AnchorForceGoesOnIntoNextChapter(const AnchorState& state, const typCALRES& row)
+{
+    if (state.CurrentAncData.bytExtType != 1 || row.intTenStatus < 0)
+        return false;
+    const std::int16_t method = row.intMethodKind;
+    if (method == kKindSslM || method == kKindSslP)
+        return true;
+    return row.sngLaDes > 0.0f && method != kKindKtb && method != kKindSuperMc;
 }
 
 std::string HorizontalForceLegend(std::uint8_t horUnit)

@@ -161,6 +161,27 @@ std::string ResultNote(const AnchorState& state, const typCALRES& row);
 // marked "OUT" when the row fails a check of the report.
 std::string ResultBodyLength(const AnchorState& state, const typCALRES& row, float la);
 
+// The drilling diameter dA of the conditions' line as both targets print
+// it: the diameter given in the input, else the row's specification's for
+// the drilling class, with its unit; a dash and why there is none for a
+// row without a specification (or a specification without a diameter for
+// the class).
+struct DrillDiameterText {
+    std::string value;
+    std::string unit;
+};
+DrillDiameterText DrillDiameterLine(const AnchorState& state, const typCALRES& row, int drillClass);
+
+// Where the chapters of a row share a page in both targets. The
+// insufficient horizontal force takes a few lines (the landslide's force
+// fills its page): a KTB or SuperMC row draws it on under the drilling
+// diameter (their bond chapter fills the next page), any other row goes on
+// from it into the short chapter that checks Td next (the SSL fracture
+// load, or the tendon's allowable tension), so that neither stands alone
+// on a page that is mostly empty.
+bool FrictionGoesOnIntoAnchorForce(const AnchorState& state, const typCALRES& row);
+bool AnchorForceGoesOnIntoNextChapter(const AnchorState& state, const typCALRES& row);
+
 // The legend under the design anchor force of an insufficient horizontal
 // force: the symbols of its formula, the interval a only for a force per
 // metre (bytHorUnit 0).

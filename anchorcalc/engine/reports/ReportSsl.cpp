@@ -147,6 +147,12 @@ std::string RoundingSentence(const AnchorState& state, const typCALRES& res)
            " m とする。";
 }
 
+// How far below the closure page's top its body length is drawn: just
+// under the page's last line, on rock (SSLHeisoku1) and on clay
+// (SSLHeisoku2, one line more).
+constexpr int kClosureRockHeight = 12500;
+constexpr int kClosureClayHeight = 13300;
+
 void ClosureSectionNumbers(AnchorState& state, reports::ReportControl& rpt)
 {
     SetSectionNumber(state, rpt, 1, 1, "節1");
@@ -383,7 +389,8 @@ std::int16_t WriteSslClosureLengthM(AnchorState& state, reports::ReportControl& 
     if (ssl.sngHr != 0.0f) {
         const typTENDONINF& tendon = ReportRows::Tendon(state, res.intTendonNo);
         rpt.FormName(Form(state, "SSL_LaM"));
-        ReportPages::Advance(state, rpt, 19500);
+        ReportPages::Advance(state, rpt, kClosureRockHeight);
+        SetSectionNumber(state, rpt, 1, 2, "節4");
         for (const char* field : {"hr", "hr_2"})
             rpt.SetFieldText(field, F(ssl.sngHr, "0.0"));
         for (const char* field : {"LM1_1", "LM1_2"})
@@ -430,7 +437,8 @@ std::int16_t WriteSslClosureLengthP(AnchorState& state, reports::ReportControl& 
     if (ssl.sngHr != 0.0f) {
         const typTENDONINF& tendon = ReportRows::Tendon(state, res.intTendonNo);
         rpt.FormName(Form(state, "SSL_LaP"));
-        ReportPages::Advance(state, rpt, 20000);
+        ReportPages::Advance(state, rpt, clay ? kClosureClayHeight : kClosureRockHeight);
+        SetSectionNumber(state, rpt, 1, 2, "節4");
         for (const char* field : {"hr", "hr_2"})
             rpt.SetFieldText(field, F(ssl.sngHr, "0.0"));
         for (const char* field : {"lp", "lp_2"})

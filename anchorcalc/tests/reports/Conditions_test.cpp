@@ -795,9 +795,13 @@ TEST_F(ConditionsTest, DesignAnchorForceFormsAndSteps)
         // As the required force chapter leaves the numbers.
         state.ReportFrame.intSection = {1, 1, static_cast<std::int16_t>(state.CurrentAncData.bytExtType == 1 ? 2 : 3)};
         std::int16_t row = 0;
-        EXPECT_EQ(WriteDesignAnchorForce(state, rpt, row), 1);
-        EXPECT_EQ(rpt.TopMargin(), c.end);
-        EXPECT_EQ(state.ReportFrame.intPageNo, 2);
+        // The row is an ordinary one with its specification: the tendon's
+        // chapter follows, and a horizontal force's few lines go on into it
+        // half a line below, on the same page.
+        const bool goesOn = state.CurrentAncData.bytExtType == 1;
+        EXPECT_EQ(WriteDesignAnchorForce(state, rpt, row), goesOn ? 0 : 1);
+        EXPECT_EQ(rpt.TopMargin(), c.end + (goesOn ? 500 : 0));
+        EXPECT_EQ(state.ReportFrame.intPageNo, goesOn ? 1 : 2);
         Close();
         ASSERT_TRUE(sink.messages.empty());
         ASSERT_EQ(rpt.Document().PageCount(), 1);
@@ -806,6 +810,50 @@ TEST_F(ConditionsTest, DesignAnchorForceFormsAndSteps)
         for (const auto& text : c.absent)
             EXPECT_FALSE(Has(Page1(), text)) << text;
         ExpectClean();
+    }
+}
+
+// The insufficient horizontal force goes on into the chapter after it when
+// that is the short chapter that checks Td (the tendon's allowable tension,
+// or the SSL fracture load); it ends its page before the bond chapter of
+// KTB and SuperMC, before the end of a row without a specification, and
+// the landslide's force always. Page and chapter numbers are the same when
+// the page is counted.
+TEST_F(ConditionsTest, AHorizontalForceGoesOnIntoTheChapterThatChecksTd)
+{
+    struct Case {
+        const char* name;
+        std::uint8_t extType;
+        std::int16_t method;
+        std::int16_t tenStatus;
+        bool goesOn;
+    };
+    const Case cases[] = {
+        {"ordinary row", 1, 0, 0, true},
+        {"ordinary row without a specification", 1, 0, -1, false},
+        {"KTB", 1, 3, 0, false},
+        {"SuperMC", 1, 8, 0, false},
+        {"SSL-M: the fracture load follows", 1, 17, 0, true},
+        {"SSL-P without a specification", 1, 18, -1, false},
+        {"wedge", 1, 22, 0, true},
+        {"landslide force", 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::int16_t mode : {kModePreview, kModeCount}) {
+            SetUp();
+            state.CurrentAncData.bytExtType = c.extType;
+            typCALRES& r = state.CalcRows[0];
+            r.intMethodKind = c.method;
+            r.intTenStatus = c.tenStatus;
+            r.sngLaDes = 4.0f;
+            Open(mode);
+            std::int16_t row = 0;
+            const std::int16_t drawn = mode == kModeCount ? 0 : 1;
+            EXPECT_EQ(WriteDesignAnchorForce(state, rpt, row), c.goesOn ? 0 : drawn);
+            EXPECT_EQ(state.ReportFrame.intPageNo, c.goesOn ? 1 : 2);
+            Close();
+        }
     }
 }
 

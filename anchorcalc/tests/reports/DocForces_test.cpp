@@ -416,17 +416,28 @@ TEST_F(DocForcesTest, FrictionSectionsByStandard)
          },
          {"dA = 146 mm"},
          {}},
-        // No template key reaches the page: without a diameter it reads "－".
+        // No template key reaches the page: without a diameter it reads "－"
+        // and why, with no unit after the dash.
         {"no tendon chosen: no diameter",
          1,
          [](AnchorState& s) { s.CalcRows[0].intTenStatus = -1; },
-         {"dA = － mm"},
-         {"135"},
+         {"dA = － （規格なしのため求まらない）"},
+         {"135", "－ mm"},
          {}},
         {"a tendon without a diameter of its column: no diameter",
          1,
          [](AnchorState& s) { s.TendonCache[0].intSaku[2] = 0; },
-         {"dA = － mm"},
+         {"dA = － （規格に削孔径の記載なし）"},
+         {"－ mm"},
+         {}},
+        {"no tendon chosen, the case's own drilling diameter",
+         1,
+         [](AnchorState& s) {
+             s.CalcRows[0].intTenStatus = -1;
+             s.CurrentAncData.intGSakukouType = 1;
+             s.CurrentAncData.intGSakukou = 146;
+         },
+         {"dA = 146 mm"},
          {},
          {}},
         {"RSI, geotechnical standard",

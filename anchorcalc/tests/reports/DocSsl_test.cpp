@@ -140,15 +140,17 @@ TEST_F(DocSslTest, FractureLoadVerdictAndTemplateByPullOutTest)
          0,
          0,
          200.0f,
-         {"Td = 200.00 (kN)", "qu = 3.500 (N/mm²)", "A = 176.71 (cm²)", "Fs = 2.5", "　　 = 625.00 (kN)",
-          "P0 = Pmax / Fs = 200.00 (kN)", "P0　≧　Td　　" + kOk},
+         {"Td = 200.00 (kN)", "qu = 3.500 (N/mm²)", "A = 176.71 (cm²)", "Fs = 2.5",
+          "　　 = (0.065825 × ln(176.71 / 10000) + 0.451012) × 3.500 × 1000", "　　 = 625.00 (kN)",
+          "P0 = Pmax / Fs = 625.00 / 2.5 = 200.00 (kN)", "P0　≧　Td　　" + kOk},
          {"#定着土質コメント#"}},
-        {"P0 below Td", 0, 0, 199.99f, {"P0 = Pmax / Fs = 199.99 (kN)", "P0　＜　Td　　" + kOut}, {}},
+        {"P0 below Td", 0, 0, 199.99f, {"P0 = Pmax / Fs = 625.00 / 2.5 = 199.99 (kN)", "P0　＜　Td　　" + kOut}, {}},
         {"pull-out test without the ultimate force",
          1,
          1,
          250.0f,
-         {"Tt = 625.00 (kN)", "(極限引抜き力を得ていない)", "P0 = Tt / Fs = 250.00 (kN)", "P0　≧　Td　　" + kOk},
+         {"Tt = 625.00 (kN)", "(極限引抜き力を得ていない)", "P0 = Tt / Fs = 625.00 / 2.5 = 250.00 (kN)",
+          "P0　≧　Td　　" + kOk},
          {"　　 = 625.00 (kN)"}},
         {"pull-out test reaching the ultimate force",
          1,
@@ -166,7 +168,7 @@ TEST_F(DocSslTest, FractureLoadVerdictAndTemplateByPullOutTest)
         Res().usrDetail.sngMaxKajyuu = 625.0f;
         Start(1);
         EXPECT_TRUE(WriteSslFractureLoad(state, wd, 0));
-        EXPECT_EQ(state.ReportDoc.PageCounter, 2); // a page break ends the section
+        EXPECT_EQ(state.ReportDoc.PageCounter, 1); // the tendon's section goes on under it
         const ReadBack doc = Finish();
         for (const std::string& p : c.paragraphs)
             EXPECT_TRUE(HasParagraph(doc, p)) << p << "\n" << AllText(doc);
@@ -188,7 +190,8 @@ TEST_F(DocSslTest, FractureLoadInGravitationalUnits)
     // Pmax and P0 are worked in kN (qu is N/mm2), and the page says so:
     // Td 20 tf x 9.80665 = 196.13 kN, P0 25 tf = 245.17 kN.
     EXPECT_TRUE(HasParagraph(doc, "Td = 196.13 (kN)")) << AllText(doc);
-    EXPECT_TRUE(HasParagraph(doc, "P0 = Pmax / Fs = 245.17 (kN)"));
+    // Pmax 62.5 tf = 612.92 kN, over Fs 2.5.
+    EXPECT_TRUE(HasParagraph(doc, "P0 = Pmax / Fs = 612.92 / 2.5 = 245.17 (kN)")) << AllText(doc);
     EXPECT_TRUE(HasParagraph(doc, "※ Td = 20.0 tf を SI に換算して計算する（1 tf = 9.80665 kN）。"));
     EXPECT_TRUE(HasParagraph(doc, "P0　≧　Td　　" + kOk));
 }
@@ -221,7 +224,10 @@ TEST_F(DocSslTest, ClosureLengthByMethodGroundAndAdoptedLength)
          0,
          1.5f,
          {commentM, "Td = 200.00 (kN)", "qu = 3.500 (N/mm²)", "Fh = 1.5", "k0 = 0.500", "ν = 0.30", "φ = 30.00 (°)",
-          "hr = 1.23 (m)", adopt15, "LM1 = 1.850 (m)", "hr = 1.5 (m)", "La = LM1 + hr = 1.850 + 1.5 = 3.350 (m)",
+          // The formula with its values put in, then its result; the body
+          // length numbered on after the closure's two subsections.
+          "hr = √(3 × 1.5 × 200.00 / (π × 3.500 × 1000 × 0.500 × tan² 30.00))", "　 = 1.23 (m)", adopt15,
+          "0．1．3　アンカー体長の決定", "LM1 = 1.850 (m)", "hr = 1.5 (m)", "La = LM1 + hr = 1.850 + 1.5 = 3.350 (m)",
           "アンカー体長は 0.5 m 単位で切り上げ 3.5 m とする。"},
          {"◆"}},
         {"SSL-M type 0 above the limit", kSslM, 0, 0, 0.0f, {kOut15}, {"アンカー体長の決定", "LM1"}},
@@ -474,9 +480,11 @@ TEST_F(DocSslTest, SkippedSectionsWriteNothingAndCountAsAFullReport)
         std::array<std::int16_t, 3> written; // and after a written one
     };
     const std::vector<Case> cases = {
-        {"fracture load", WriteSslFractureLoad, kSslM, 1, {0, 1, 0}, {0, 1, 2}},
-        {"SSL-M closure", WriteSslmClosureLength, kSslM, 0, {0, 1, 0}, {0, 1, 2}},
-        {"SSL-P closure", WriteSslpClosureLength, kSslP, 0, {0, 1, 0}, {0, 1, 2}},
+        // The fracture load goes on into the tendon's section on its page.
+        {"fracture load", WriteSslFractureLoad, kSslM, 0, {0, 1, 0}, {0, 1, 2}},
+        // The closure's body length is numbered on after its two subsections.
+        {"SSL-M closure", WriteSslmClosureLength, kSslM, 0, {0, 1, 0}, {0, 1, 3}},
+        {"SSL-P closure", WriteSslpClosureLength, kSslP, 0, {0, 1, 0}, {0, 1, 3}},
         {"restraint length", WriteSslRestraintLength, kSslCe, 0, {0, 1, 0}, {0, 1, 2}},
         {"anchor type", WriteSslAnchorType, kSslCe, 0, {0, 1, 0}, {0, 1, 0}},
         {"bond check", WriteSslBondCheck, kSslCe, 0, {0, 1, 0}, {0, 1, 0}},

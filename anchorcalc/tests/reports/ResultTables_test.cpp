@@ -587,7 +587,10 @@ TEST_F(ResultTablesTest, SkinFrictionPageClose)
                           Case{"horizontal force, general", 1, kKindOther, kModePreview, 1, 2},
                           Case{"horizontal force, KTB", 1, kKindKtb, kModePreview, 0, 1},
                           Case{"horizontal force, KTB counted", 1, kKindKtb, kModeCount, 0, 1},
-                          Case{"horizontal force, SuperMC counted", 1, kKindSuperMc, kModeCount, 0, 2}}) {
+                          // SuperMC as KTB: its bond chapter fills the next page.
+                          Case{"horizontal force, SuperMC", 1, kKindSuperMc, kModePreview, 0, 1},
+                          Case{"horizontal force, SuperMC counted", 1, kKindSuperMc, kModeCount, 0, 1},
+                          Case{"landslide SuperMC", 0, kKindSuperMc, kModePreview, 1, 2}}) {
         state.CurrentAncData.bytExtType = c.external;
         Row().intMethodKind = c.method;
         EXPECT_EQ(Run(WriteSkinFriction, c.mode), c.result) << c.name;
@@ -602,6 +605,10 @@ TEST_F(ResultTablesTest, SkinFrictionWithoutSpecificationHasNoDiameter)
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_FALSE(Has(Page1(), "135"));
     EXPECT_TRUE(Has(Page1(), "（7）"));
+    // A dash in the value's place and why, no unit.
+    EXPECT_TRUE(Has(Page1(), "－"));
+    EXPECT_TRUE(Has(Page1(), "（規格なしのため求まらない）"));
+    EXPECT_FALSE(Has(Page1(), "mm"));
 
     // With a specification the tendon entry is read, checked.
     Row().intTenStatus = 0;

@@ -70,7 +70,7 @@ def landslide_force(friction):
         d = Doc("The landslide force Pr per metre (or shared by n anchors) and the slip surface.")
         heading(d, EXTERNAL_LANDSLIDE)
         entries = [
-            ("地すべり力（必要抑止力）", "Pr", "#Pr##Pr_SI#", "#Tani##単位#"),
+            ("地すべり力", "Pr", "#Pr##Pr_SI#", "#Tani##単位#"),
             ("すべり面の傾斜角", "θ", "#θ#", "°"),
         ]
         if friction:

@@ -310,7 +310,9 @@ def allowable_friction_stress():
 @template("共通H")
 def drill_diameter():
     doc = Doc("削孔径")
-    lines(doc, [("#番号#　削孔径", "dA = #dA# mm")])
+    # The unit, or for a row without a specification (no diameter: "#dA#"
+    # takes a dash) why there is none.
+    lines(doc, [("#番号#　削孔径", "dA = #dA# #dA単位#")])
     return doc
 
 

@@ -82,9 +82,10 @@ def fracture_by_strength():
     ])
     say(d, "定着地盤の破壊荷重（最大荷重）Pmax は支圧面積と一軸圧縮強度から求める。")
     line(d, text("Pmax = (0.065825 × ln(A / 10000) + 0.451012) × qu × 1000"))
+    line(d, text("　　 = (0.065825 × ln(#支圧面積_2# / 10000) + 0.451012) × #一軸圧縮強度_2# × 1000"))
     line(d, "　　 = #Pmax# (kN)")
     say(d, "アンカー体が受け持つ荷重 P0 は Pmax を安全率で除して求める。")
-    line(d, "P0 = Pmax / Fs = #P0# (kN)")
+    line(d, "P0 = Pmax / Fs = #Pmax_2# / #安全率_2# = #P0# (kN)")
     fracture_verdict(d)
     return d
 
@@ -99,7 +100,7 @@ def fracture_by_pull_out():
         ("破壊に対する安全率", "Fs", "安全率"),
     ])
     say(d, "アンカー体が受け持つ荷重 P0 は最大試験荷重 Tt を安全率で除して求める。")
-    line(d, "P0 = Tt / Fs = #P0# (kN)")
+    line(d, "P0 = Tt / Fs = #最大試験荷重_2# / #安全率_2# = #P0# (kN)")
     fracture_verdict(d)
     return d
 
@@ -121,7 +122,7 @@ def closure_conditions(d, rows=()):
 
 
 def closure_result(d):
-    line(d, "hr = #計算閉塞長# (m)")
+    line(d, "　 = #計算閉塞長# (m)")
     d.p("#hrコメント#", indent=5, size=9.5, before=3)
     d.p("#閉塞長#", indent=5, before=3)
 
@@ -135,6 +136,8 @@ def closure_rock():
     d.p("#式のコメント#", indent=5)
     line(d, text("hr = √(3 × Fh × Td / (π × qu × 1000 × k × tan²φ))"))
     d.p(text("（k：SSL-M型は ν / (1 − ν)、SSL-P型は k0）"), indent=10, size=9.5)
+    line(d, text("hr = √(3 × #安全率_2# × #設計アンカー力_2# / (π × #一軸圧縮強度_2# × 1000 × #k0_2# × tan² "
+                 "#内部摩擦角_2#))"))
     closure_result(d)
     return d
 
@@ -147,6 +150,8 @@ def closure_clay():
     heading(d, "節3", "芯抜き閉塞長の算定", size=10.5)
     d.p("#式のコメント#", indent=5)
     line(d, text("hr = √(3 × Fh × Td × cosφ / ((qu × 1000 × k0 × tanφ × cosφ + 3 × c) × tanφ × π))"))
+    line(d, text("= √(3 × #安全率_2# × #設計アンカー力_2# × cos #内部摩擦角_2# / ((#一軸圧縮強度_2# × 1000 × #k0_2# × "
+                 "tan #内部摩擦角_3# × cos #内部摩擦角_4# + 3 × #粘着力_2#) × tan #内部摩擦角_5# × π))"))
     closure_result(d)
     return d
 
@@ -154,7 +159,7 @@ def closure_clay():
 @template("SSL_LaM")
 def closure_body_length_m():
     d = Doc("SSL-M: the anchor body length La = LM1 + hr, rounded up.")
-    title(d, "アンカー体長の決定")
+    heading(d, "節4", "アンカー体長の決定", size=10.5)
     say(d, "アンカー体長 La は、支圧体の長さ LM1 と芯抜き閉塞長 hr との和とする。")
     values(d, [
         ("支圧体の長さ", "LM1", "LM1", "m"),
@@ -168,7 +173,7 @@ def closure_body_length_m():
 @template("SSL_LaP")
 def closure_body_length_p():
     d = Doc("SSL-P: the anchor body length La = lp + hr, rounded up.")
-    title(d, "アンカー体長の決定")
+    heading(d, "節4", "アンカー体長の決定", size=10.5)
     say(d, "アンカー体長 La は、支圧体の長さ lp と芯抜き閉塞長 hr との和とする。")
     values(d, [
         ("支圧体の長さ", "lp", "lp", "m"),

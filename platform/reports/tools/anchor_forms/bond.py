@@ -82,7 +82,8 @@ def both(name, plain_format, si_format):
 
 # ---- Wedge anchor body length ----------------------------------------------------
 
-WEDGE_STEP = 22500
+# The hr block follows the sentence that announces it, a line below it.
+WEDGE_STEP = 15500
 
 
 @form("KUSABI_La")

@@ -589,7 +589,9 @@ def drilling_diameter(si):
     numbered(p, "削孔径", h)
     p.text(VALUE_X - 2000, 0, VALUE_X, h, "dA ＝", size=100, align="right")
     p.field("dA", VALUE_X, 0, VALUE_X + 1800, h, size=100, align="right", number_format="0")
-    p.text(VALUE_X + 1900, 0, VALUE_X + 3500, h, "mm", size=100, align="left")
+    # The unit, or for a row without a specification (no diameter: a dash
+    # stands in the value's place) why there is none.
+    p.field("dA単位", VALUE_X + 1900, 0, RIGHT, h, size=100, align="left")
     return p
 
 

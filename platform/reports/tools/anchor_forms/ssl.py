@@ -5,9 +5,8 @@ SSL-P and the anchor body length below it.
 Heights (hundredths of a millimetre at 100 %) follow the steps the chapters
 take: a whole page below the header is at most 27500 high; the restraint
 length's upper half ends above 14000 (its lower half starts at 15000 from the
-top of the sheet, below the header); the closure page ends above 19500 and
-the body length drawn 19500 (SSL-M) or 20000 (SSL-P) below it stays under
-8000.
+top of the sheet, below the header); the closure page ends above 12500 (13500 on clay) and
+the body length, numbered on and drawn that far below it, stays under 8000.
 """
 from xml.sax.saxutils import escape
 
@@ -313,7 +312,7 @@ def closure_result(p, y):
     p.text(INDENT + 3400, y, INDENT + 4400, y + LINE, "(m)", size=100, align="left")
     sentence(p, y + 1000, "hrコメント", size=80, lines=2, height=800)
     sentence(p, y + 1800, "閉塞長", size=100)
-    assert y + 1800 + LINE + 600 <= 19000
+    assert y + 1800 + LINE + 600 <= 12500 + (800 if y > 8700 else 0), y
     return y + 1800 + LINE
 
 
@@ -356,7 +355,7 @@ def closure_clay(si):
 @form("SSL_LaM")
 def closure_body_length_m(si):
     p = Page()
-    title_line(p, 0, "アンカー体長の決定")
+    heading(p, 0, "節4", "アンカー体長の決定", size=105)
     say(p, 700, "アンカー体長 La は、支圧体の長さ LM1 と芯抜き閉塞長 hr との和とする。")
     value_line(p, 1400, "支圧体の長さ", "LM1", "LM1_1", "(m)")
     value_line(p, 2000, "芯抜き閉塞長", "hr", "hr", "(m)")
@@ -370,7 +369,7 @@ def closure_body_length_m(si):
 @form("SSL_LaP")
 def closure_body_length_p(si):
     p = Page()
-    title_line(p, 0, "アンカー体長の決定")
+    heading(p, 0, "節4", "アンカー体長の決定", size=105)
     say(p, 700, "アンカー体長 La は、支圧体の長さ lp と芯抜き閉塞長 hr との和とする。")
     value_line(p, 1400, "支圧体の長さ", "lp", "lp", "(m)")
     value_line(p, 2000, "芯抜き閉塞長", "hr", "hr", "(m)")
