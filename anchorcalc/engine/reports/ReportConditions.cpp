@@ -552,6 +552,7 @@ void DrawHorizontalAnchorForce(AnchorState& state, reports::ReportControl& rpt, 
     Put(rpt, SiFormName("Td1", u), res.sngTd);
     Put(rpt, SiFormName("Td2", u), res.sngTd);
     rpt.SetFieldText("単位1", "(" + f.strUnit[0] + "/本)");
+    rpt.SetFieldText("切り上げ", ReportRows::AnchorForceRoundingNote(state, res));
     rpt.SetFieldText("単位2", f.strUnit[0] + "/本");
     rpt.SetFieldText("凡例", basReport::ReportRows::HorizontalForceLegend(horUnit));
     rpt.DrawForm();
@@ -615,6 +616,7 @@ void DrawLandslideAnchorForce(AnchorState& state, reports::ReportControl& rpt, c
     }
     Put(rpt, SiFormName("Td1", u), res.sngTd);
     rpt.SetFieldText("単位1", "(" + f.strUnit[0] + "/本)");
+    rpt.SetFieldText("切り上げ", ReportRows::AnchorForceRoundingNote(state, res));
     rpt.DrawForm();
     Advance(state, rpt, 5000);
 

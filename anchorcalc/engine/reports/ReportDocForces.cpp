@@ -478,6 +478,7 @@ void WriteHorizontalAnchorForce(AnchorState& state, WordOutput& wd, const typCAL
     PutUnitKey(wd, "Td2", unit, vb::Format(res.sngTd, force));
     const std::string perAnchor = state.ReportDoc.UnitTexts[0] + "/本";
     Put(wd, "単位1", perAnchor);
+    Put(wd, "切り上げ", basReport::ReportRows::AnchorForceRoundingNote(state, res));
     Put(wd, "単位2", perAnchor);
     Put(wd, "凡例", basReport::ReportRows::HorizontalForceLegend(horUnit));
 }
@@ -523,6 +524,7 @@ void WriteLandslideAnchorForce(AnchorState& state, WordOutput& wd, const typCALR
     }
     PutUnitKey(wd, "Td1", unit, vb::Format(res.sngTd, f2));
     Put(wd, "単位1", forceUnit + "/本");
+    Put(wd, "切り上げ", basReport::ReportRows::AnchorForceRoundingNote(state, res));
 
     WriteNote(wd, "以上より、1本当たりの設計アンカー力 (Td) は、 " + vb::Format(res.sngTd, f2) + " " + forceUnit +
                       "/本 となる。");

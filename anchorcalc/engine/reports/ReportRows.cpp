@@ -192,6 +192,36 @@ std::string ResultBodyLength(const AnchorState& state, const typCALRES& row, flo
     return text;
 }
 
+std::string AnchorForceRoundingNote(const AnchorState& state, const typCALRES& row)
+{
+    const typANCINF& inf = state.CurrentAncData;
+    const bool si = state.UnitFlag == 1;
+    // The operands as the formula prints them.
+    const auto printed = [](double value, const char* picture) { return std::stod(vb::Format(value, picture)); };
+    const double po = printed(row.sngForceM, si ? "0.0" : "0.00");
+    double raw = 0.0;
+    if (inf.bytExtType == 1) {
+        const double cosAlpha = std::cos(printed(Angle(state, row.intIncNo), "0.0") * std::acos(-1.0) / 180.0);
+        const std::uint8_t horUnit = inf.usrHor[0].bytHorUnit;
+        if (cosAlpha <= 0.0 || horUnit > 1)
+            return {};
+        raw = (horUnit == 0 ? po * printed(inf.sngHInterval, "0.00") : po) / cosAlpha;
+    } else if (inf.bytExtType == 0) {
+        const double divisor = inf.intPrType != 0 ? printed(inf.sngAncNum, "0.000") : inf.intGPlateNum;
+        if (divisor <= 0.0)
+            return {};
+        raw = (inf.intPrType != 0 ? po : po * printed(inf.sngGHInterval, "0.00")) / divisor;
+    } else {
+        return {};
+    }
+    const std::string rawText = vb::Format(raw, "0.00");
+    if (rawText == vb::Format(row.sngTd, "0.00"))
+        return {};
+    const std::string unit = si ? "kN" : "tf";
+    return "※ " + rawText + " " + unit + "/本 を 0.1 " + unit + " 単位に" +
+           (static_cast<double>(row.sngTd) >= raw ? "切り上げ" : "丸める");
+}
+
 DrillDiameterText DrillDiameterLine(const AnchorState& state, const typCALRES& row, int drillClass)
 {
     if (basCal::GetSakukouType(state) != 0)

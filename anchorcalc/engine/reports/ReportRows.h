@@ -172,6 +172,13 @@ struct DrillDiameterText {
 };
 DrillDiameterText DrillDiameterLine(const AnchorState& state, const typCALRES& row, int drillClass);
 
+// The calculation takes the design anchor force up to 0.1 of its unit; the
+// formula's own result, from the values the page prints, differs from it.
+// The note beside the result line when it does ("※ 31.93 tf/本 を 0.1 tf
+// 単位に切り上げ"), so that the arithmetic can be redone; empty when the two
+// agree to the printed decimals or the formula is not printed.
+std::string AnchorForceRoundingNote(const AnchorState& state, const typCALRES& row);
+
 // Where the chapters of a row share a page in both targets. The
 // insufficient horizontal force takes a few lines (the landslide's force
 // fills its page): a KTB or SuperMC row draws it on under the drilling

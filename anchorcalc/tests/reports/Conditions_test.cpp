@@ -857,6 +857,59 @@ TEST_F(ConditionsTest, AHorizontalForceGoesOnIntoTheChapterThatChecksTd)
     }
 }
 
+// The calculation takes Td up to 0.1 of its unit: where the formula's own
+// result, from the printed values, reads otherwise, the result line says
+// so. Po 30.00 tf per anchor at 20°: 30.00 / cos 20° = 31.925, Td 32.0; in
+// SI 300.0 kN: 319.25, Td 319.3; Po 10.00 tf at 0°: 10.00, Td 10.0, no note;
+// a landslide force 60.00 tf/m × 2.50 m over 3 rows: 50.00, Td 50.0, none;
+// over 4 rows 37.50, Td 37.5, none; over 7 rows 21.428..., Td 21.5.
+TEST_F(ConditionsTest, ARoundedDesignAnchorForceSaysSoBesideItsFormula)
+{
+    struct Case {
+        const char* name;
+        std::int16_t unit;
+        std::uint8_t extType;
+        float angle;
+        float po;
+        float td;
+        std::int16_t rows;
+        const char* note; // nullptr: none
+    };
+    const Case cases[] = {
+        {"per anchor, gravitational", 0, 1, 20.0f, 30.0f, 32.0f, 3, "※ 31.93 tf/本 を 0.1 tf 単位に切り上げ"},
+        {"per anchor, SI", 1, 1, 20.0f, 300.0f, 319.3f, 3, "※ 319.25 kN/本 を 0.1 kN 単位に切り上げ"},
+        {"per anchor, nothing rounded", 0, 1, 0.0f, 10.0f, 10.0f, 3, nullptr},
+        {"landslide, nothing rounded", 0, 0, 20.0f, 60.0f, 50.0f, 3, nullptr},
+        {"landslide over four rows", 0, 0, 20.0f, 60.0f, 37.5f, 4, nullptr},
+        {"landslide rounded up", 0, 0, 20.0f, 60.0f, 21.5f, 7, "※ 21.43 tf/本 を 0.1 tf 単位に切り上げ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        state.UnitFlag = c.unit;
+        state.IncAngles = {c.angle};
+        typANCINF& inf = state.CurrentAncData;
+        inf.bytExtType = c.extType;
+        inf.usrHor[0].bytHorUnit = 1;
+        inf.intGPlateNum = c.rows;
+        typCALRES& r = state.CalcRows[0];
+        r.sngForceM = c.po;
+        r.sngForceMCalc = c.po;
+        r.sngTd = c.td;
+        Open();
+        std::int16_t row = 0;
+        WriteDesignAnchorForce(state, rpt, row);
+        Close();
+        int notes = 0;
+        for (const std::string& text : TextsOf(Page1()))
+            if (text.find("単位に") != std::string::npos) {
+                ++notes;
+                EXPECT_TRUE(c.note != nullptr && text == c.note) << text;
+            }
+        EXPECT_EQ(notes, c.note != nullptr ? 1 : 0);
+    }
+}
+
 TEST_F(ConditionsTest, DesignAnchorForcePatternsUnderSi)
 {
     state.UnitFlag = 1;

@@ -372,7 +372,7 @@ def anchor_force(shared):
         heading(doc, "IND", "設計アンカー力", 2)
         formula(doc, "Td = Po / n" if shared else "Td = Po × a / m")
         doc.p("　 = #分子# / #施工段数#", indent=12)
-        doc.p(f"　 = {unit_value('Td1')} (#単位1#)", indent=12)
+        doc.p(f"　 = {unit_value('Td1')} (#単位1#)　#切り上げ#", indent=12)
         note(doc, "ここに、n：地すべり力を分担するアンカー本数" if shared else "ここに、a：水平間隔(m)、m：段数")
         return doc
     return build
@@ -388,7 +388,7 @@ def horizontal_anchor_force():
     heading(doc, "IND", "設計アンカー力", 2)
     doc.p("Td = #式# / cos α", indent=12)
     doc.p("　 = #分子# / #分母#", indent=12)
-    doc.p(f"　 = {unit_value('Td1')} (#単位1#)", indent=12)
+    doc.p(f"　 = {unit_value('Td1')} (#単位1#)　#切り上げ#", indent=12)
     # The symbols of the formula (the interval only for a force per metre).
     note(doc, "#凡例#")
     doc.p(f"　以上より、1本当たりの設計アンカー力 (Td) は、 {unit_value('Td2')} #単位2# となる。", before=4)

@@ -577,6 +577,11 @@ def result_line(p, y, prefix, unit_field):
     p.field(unit_field, 5050, y, 7500, y + ROW, size=100, align="left")
 
 
+def rounding_note(p, y):
+    """Beside Td's result: how the calculation took the formula's value up."""
+    p.field("切り上げ", 7600, y, RIGHT, y + ROW, size=90, align="left")
+
+
 def restraint_formula(symbolic):
     def build(si):
         # 5000 high: the formula, its numbers as a fraction, then Po.
@@ -605,6 +610,7 @@ def anchor_force(shared):
         caption(p, 2500, 900, RIGHT, 900 + ROW, formula)
         fraction(p, 1500, [("分子", None)], ("施工段数", None if shared else "0"), x2=9000)
         result_line(p, 2700, "Td1", "単位1")
+        rounding_note(p, 2700)
         legend = "ここに、n：地すべり力を分担するアンカー本数" if shared else "ここに、a：水平間隔(m)、m：段数"
         caption(p, 1500, 3400, RIGHT, 3400 + ROW, legend, size=90)
         return p
@@ -625,6 +631,7 @@ def horizontal_anchor_force(si):
     caption(p, 5500, 900, RIGHT, 900 + ROW, "／ cos α")
     fraction(p, 1500, [("分子", None)], ("分母", None), x2=9000)
     result_line(p, 2700, "Td1", "単位1")
+    rounding_note(p, 2700)
     # The symbols of the formula (the interval only for a force per metre).
     p.field("凡例", 1500, 3400, RIGHT, 3400 + ROW, size=90, align="left")
     caption(p, 1500, 4100, 10500, 4100 + ROW, "　以上より、１本当たりの設計アンカー力（Td）は、")
