@@ -172,10 +172,10 @@ TEST_F(ResultTablesTest, LayoutByMethodAndFreeLength)
     // dA 135 (drilling class 2), ds 40.0, n 3, bearing body 1.2, hr 2.0;
     // wedge: la 1.6, tip 1.4.
     const std::vector<LayoutCase> cases = {
-        {"KTB", kKindKtb, 0.0f, false, true, true, {"(本)", "3", "135", "4.00", "4.5", "2.50"}, {"Lf", "7.00"}},
-        {"KTB with Lf", kKindKtb, 2.5f, false, true, true, {"Lf", "2.50", "7.00", "4.00"}, {"(本)", "135"}},
-        {"KTB, free lengths per row", kKindKtb, 2.5f, true, true, true, {"(本)", "135"}, {"Lf", "7.00"}},
-        {"SuperMC with Lf", kKindSuperMc, 2.5f, false, true, true, {"Lf", "7.00"}, {"(本)"}},
+        {"KTB", kKindKtb, 0.0f, false, true, true, {"(個)", "3", "135", "4.00", "4.5", "2.50"}, {"Lf", "7.00"}},
+        {"KTB with Lf", kKindKtb, 2.5f, false, true, true, {"Lf", "2.50", "7.00", "4.00"}, {"(個)", "135"}},
+        {"KTB, free lengths per row", kKindKtb, 2.5f, true, true, true, {"(個)", "135"}, {"Lf", "7.00"}},
+        {"SuperMC with Lf", kKindSuperMc, 2.5f, false, true, true, {"Lf", "7.00"}, {"(個)"}},
         {"wedge with Lf", kKindWedge, 2.5f, false, true, true, {"Lf", "7.00", "4.00", "2.50"}, {"支圧体長"}},
         {"wedge", kKindWedge, 0.0f, false, false, false, {"支圧体長", "la", "4.0", "1.4", "135", "4.5"}, {"Lf"}},
         {"SSL-M", kKindSslM, 0.0f, false, false, false, {"LM1", "1.200", "2.0", "135"}, {"Lf", "1.2"}},

@@ -325,21 +325,21 @@ def ktb(free_length):
     def build():
         cols = [ANGLE, TD_BY_UNIT, SPEC]
         if not free_length:
-            cols += [(12, "耐荷体", "数", "n", "(本)", "テンドン規格", "#n#"), DRILL]
+            cols += [(12, "耐荷体", "数", "n", "(個)", "テンドン規格", "#n#"), DRILL]
         cols += [(18, "地盤", "拘束長", "la", "(m)", "周面摩擦の検討", "#sla##laErr#"), BODY,
-                 (18, "耐荷体", "1体の長さ", "lab", "(m)", "La／n", "#lab#")]
+                 (18, "耐荷体", "1個の長さ", "lab", "(m)", "La／n", "#lab#")]
         if free_length:
             cols += free_length_cols()
         return result_page(
             "The result of a KTB or SuperMC (load-bearing bodies) row" + (" with its free length." if free_length
                                                                             else "."),
-            "La は 地盤拘束長 la を丸め単位に切り上げ、耐荷体 n 体に等分した長さ lab が上下限の間にあることを確かめる。"
+            "La は 地盤拘束長 la を丸め単位に切り上げ、耐荷体 n 個に等分した長さ lab が上下限の間にあることを確かめる。"
             + ("アンカー長 L は La に自由長 Lf を加えた長さとする。" if free_length else ""),
             "KTB・SuperMC（荷重分散型）",
             cols,
             [LEGEND_FORCE,
              "n：耐荷体の数　la：地盤拘束長（グラウトと地盤の周面摩擦から求める長さ）",
-             "La：アンカー体長　lab：耐荷体1体当りのアンカー体長" + ("　Lf：自由長　L：アンカー長" if free_length else "")])
+             "La：アンカー体長　lab：耐荷体1個当りのアンカー体長" + ("　Lf：自由長　L：アンカー長" if free_length else "")])
     return build
 
 

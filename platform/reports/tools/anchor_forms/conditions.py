@@ -22,9 +22,9 @@ FORCE = "0.00"     # tf
 FORCE_SI = "0.0"   # kN
 STRESS = "0.00"    # kgf/cm2 and N/mm2 alike, as every page of the report prints a stress
 # The stresses of the forms the main program's simple report draws too (共通B):
-# it writes numbers and takes the form's format; the design report writes
-# them as texts to 0.01.
-SHARED_STRESS = "0.0##"
+# it writes numbers and takes the form's format, to 0.01 as the design report
+# and both Word reports print them.
+SHARED_STRESS = STRESS
 LENGTH = "0.00"    # m
 ANGLE = "0.0"      # degrees
 NUMBER_WIDTH = 1200  # "（7）" at 10 pt is 1058 wide

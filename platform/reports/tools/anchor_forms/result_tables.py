@@ -221,7 +221,7 @@ def ktb_cols(free_length):
     # KTB1-1 (with Lf) / KTB1-2: the load-bearing-body methods, one form.
     cols = [angle_col(1300), td_col(2300), spec_col(2800 if free_length else 2600)]
     if not free_length:
-        cols += [(1100, caption("n", "(本)"), [("n", "0", "right")]), da_col(1200)]
+        cols += [(1100, caption("n", "(個)"), [("n", "0", "right")]), da_col(1200)]
     cols += [length_col(ell("エル", "a"), "la", 1500), la_col(1500),
              length_col(ell("エル_2", "ab"), "lab", 1500, err=False)]
     if free_length:
@@ -296,13 +296,13 @@ def ktb_layout(free_length):
     if free_length:
         sources += ["自由長", "La＋Lf"]
     return dict(
-        rule="La は 地盤拘束長 ℓa を丸め単位に切り上げ、耐荷体 n 体に等分した長さ ℓab が上下限の間にあることを確かめる。"
+        rule="La は 地盤拘束長 ℓa を丸め単位に切り上げ、耐荷体 n 個に等分した長さ ℓab が上下限の間にあることを確かめる。"
              + (FREE_RULE if free_length else ""),
         covers="KTB・SuperMC（荷重分散型）",
         sources=sources,
         legend=[LEGEND_FORCE,
                 "n：耐荷体の数　ℓa：地盤拘束長（グラウトと地盤の周面摩擦から求める長さ）",
-                "La：アンカー体長　ℓab：耐荷体1体当りのアンカー体長" + (FREE_LEGEND if free_length else "")])
+                "La：アンカー体長　ℓab：耐荷体1個当りのアンカー体長" + (FREE_LEGEND if free_length else "")])
 
 
 LAYOUTS["KTB1-1"] = ktb_layout(True)
