@@ -265,8 +265,9 @@ std::int16_t WriteKtbBond(AnchorState& state, reports::ReportControl& rpt, const
         rpt.SetFieldText("dA", static_cast<int>(*dA));
     BodyLengthNumbers(state, rpt, 1);
     rpt.DrawForm();
-    // The values and the heading of the load-bearing bodies' check, no more.
-    ReportPages::Advance(state, rpt, geotechnical ? 3800 : 3200);
+    // The values and the heading of the load-bearing bodies' check (its foot
+    // at 4300 or 3700), with the gap the form leaves under its other headings.
+    ReportPages::Advance(state, rpt, geotechnical ? 4500 : 3900);
     return 0;
 }
 

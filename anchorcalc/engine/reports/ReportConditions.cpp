@@ -662,18 +662,16 @@ std::int16_t WriteDesignConditions(AnchorState& state, reports::ReportControl& r
 
 std::int16_t WriteRequiredForce(AnchorState& state, reports::ReportControl& rpt, std::int16_t& row)
 {
-    const bool ultimate = state.CurrentAncData.bytAssType == 0;
     const int unit = conditions::UnitOf(state);
     const typCALRES& res = ReportRows::Row(state, row);
+    const bool goesOn = ReportRows::RequiredForceGoesOnIntoFriction(state, res);
     if (!ReportPages::Drawing(state)) {
         conditions::CountRequiredForce(state, rpt);
-        return ultimate ? BreakPage(state, rpt, 0) : 0;
+        return goesOn ? 0 : BreakPage(state, rpt, 0);
     }
     conditions::DrawRequiredForce(state, rpt, res, unit);
     conditions::DrawAnchorConditions(state, rpt, res, unit);
-    // Under the allowable-friction standard the chapter goes on into the
-    // next on the same sheet.
-    return ultimate ? BreakPage(state, rpt, 1) : 0;
+    return goesOn ? 0 : BreakPage(state, rpt, 1);
 }
 
 std::int16_t WriteDesignAnchorForce(AnchorState& state, reports::ReportControl& rpt, std::int16_t& row)

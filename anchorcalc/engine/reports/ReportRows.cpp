@@ -253,6 +253,19 @@ bool AnchorForceGoesOnIntoNextChapter(const AnchorState& state, const typCALRES&
     return row.sngLaDes > 0.0f && method != kKindKtb && method != kKindSuperMc;
 }
 
+bool RequiredForceGoesOnIntoFriction(const AnchorState& state, const typCALRES& row)
+{
+    const typANCINF& inf = state.CurrentAncData;
+    if (inf.bytAssType != 0)
+        return true;
+    return inf.bytExtType == 1 && row.intMethodKind == kKindWedge;
+}
+
+bool TendonCheckGoesOnIntoNextChapter(const typCALRES& row)
+{
+    return row.intMethodKind == kKindSslM || row.intMethodKind == kKindSslP;
+}
+
 std::string HorizontalForceLegend(std::uint8_t horUnit)
 {
     if (horUnit == 0)

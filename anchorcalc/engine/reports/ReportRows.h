@@ -188,6 +188,15 @@ std::string AnchorForceRoundingNote(const AnchorState& state, const typCALRES& r
 // on a page that is mostly empty.
 bool FrictionGoesOnIntoAnchorForce(const AnchorState& state, const typCALRES& row);
 bool AnchorForceGoesOnIntoNextChapter(const AnchorState& state, const typCALRES& row);
+// The printed chapter of the required force ends its page under the
+// geotechnical standard, whose friction basis fills the next one with its
+// tables. A wedge row has no bond stress table under its conditions: for an
+// insufficient horizontal force (a few lines) the friction basis goes on
+// under them on the same page.
+bool RequiredForceGoesOnIntoFriction(const AnchorState& state, const typCALRES& row);
+// The printed tendon check of an SSL-M or SSL-P row is a few lines: their
+// closure length chapter goes on under it on the same page.
+bool TendonCheckGoesOnIntoNextChapter(const typCALRES& row);
 
 // The legend under the design anchor force of an insufficient horizontal
 // force: the symbols of its formula, the interval a only for a force per

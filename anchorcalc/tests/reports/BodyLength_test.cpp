@@ -111,8 +111,10 @@ protected:
 
     // The frame's steps around the chapter: texts of row 0, the page range,
     // the job, the header of the first page drawn; then the chapter.
-    // Preview: `start` the page shown. Print: pages 1 to `toPage`.
-    std::int16_t RunChapter(std::int16_t mode, std::int16_t start, int toPage = 9)
+    // Preview: `start` the page shown. Print: pages 1 to `toPage`. With
+    // `valuesPage` the bond chapter's page comes first, as the report runs
+    // the two.
+    std::int16_t RunChapter(std::int16_t mode, std::int16_t start, int toPage = 9, bool valuesPage = false)
     {
         PrepareReportTexts(state, 0);
         state.DialogMode = mode;
@@ -130,6 +132,8 @@ protected:
             ReportPages::DrawHeader(state, rpt, f.intStartPage);
         }
         std::int16_t row = 0;
+        if (valuesPage)
+            WriteTendonBond(state, rpt, row);
         const std::int16_t result = WriteBodyLength(state, rpt, row);
         if (mode != kModeCount)
             rpt.End();
@@ -297,6 +301,33 @@ TEST_F(BodyLengthTest, HeadingsAndComparisonByMethod)
             EXPECT_TRUE(Has(Page(1), text)) << c.method << ": " << text << "\n" << Dump(Page(1));
         for (const auto& text : c.missing)
             EXPECT_FALSE(Has(Page(1), text)) << c.method << ": " << text;
+    }
+}
+
+// The body length chapter of a KTB-family row begins under the heading of
+// the values page before it ("アンカー体長と耐荷体の検討", which the values
+// page draws and the chapter fills), with either design standard's page.
+TEST_F(BodyLengthTest, TheBodyCheckBeginsUnderTheValuesPagesHeading)
+{
+    const auto top = [](const Sheet& sheet, const std::string& text) -> const TextItem* {
+        for (const auto& item : sheet.items)
+            if (const auto* t = std::get_if<TextItem>(&item); t != nullptr && t->text == text)
+                return t;
+        return nullptr;
+    };
+    for (const std::int16_t method : {kKindKtb, kKindSuperMc}) {
+        for (const std::uint8_t standard : {0, 1}) {
+            SCOPED_TRACE(std::to_string(method) + "/" + std::to_string(standard));
+            SetUp();
+            Row().intMethodKind = method;
+            state.CurrentAncData.bytAssType = standard;
+            RunChapter(kModePreview, 1, 9, true);
+            const TextItem* heading = top(Page(1), "アンカー体長と耐荷体の検討");
+            const TextItem* first = top(Page(1), "（1）");
+            ASSERT_NE(heading, nullptr) << Dump(Page(1));
+            ASSERT_NE(first, nullptr) << Dump(Page(1));
+            EXPECT_GE(first->box.top, heading->box.bottom);
+        }
     }
 }
 

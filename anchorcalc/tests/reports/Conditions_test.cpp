@@ -540,22 +540,37 @@ TEST_F(ConditionsTest, RequiredForceUnderSiWritesTheSiFields)
     ExpectClean();
 }
 
-// Under the ultimate-friction standard the chapter always ends its sheet,
-// also for the methods without a tendon bond stress.
+// Under the ultimate-friction standard the chapter ends its sheet, whose
+// tendon bond stress table fills it, also for a KTB or SuperMC row (the
+// friction basis goes on into their anchor force on the next). A wedge row
+// has no such table: under an insufficient horizontal force (a few lines)
+// its friction basis goes on under the conditions; under a landslide force
+// the sheet is full. Counting breaks the same pages.
 TEST_F(ConditionsTest, TheUltimateStandardEndsTheSheet)
 {
-    for (std::int16_t method : {0, 3, 8, 22}) {
-        SCOPED_TRACE(method);
-        state.CalcRows[0].intMethodKind = method;
+    struct Case {
+        std::int16_t method;
+        std::uint8_t extType;
+        bool ends;
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{3, 0, true}, Case{8, 0, true}, Case{22, 0, true}, Case{0, 1, true},
+                          Case{3, 1, true}, Case{8, 1, true}, Case{22, 1, false}}) {
+        SCOPED_TRACE(std::to_string(c.method) + "/" + std::to_string(c.extType));
+        state.CalcRows[0].intMethodKind = c.method;
+        state.CurrentAncData.bytExtType = c.extType;
         Open();
         std::int16_t row = 0;
-        EXPECT_EQ(WriteRequiredForce(state, rpt, row), 1);
-        EXPECT_EQ(state.ReportFrame.intPageNo, 2);
+        EXPECT_EQ(WriteRequiredForce(state, rpt, row), c.ends ? 1 : 0);
+        EXPECT_EQ(state.ReportFrame.intPageNo, c.ends ? 2 : 1);
         Close();
         EXPECT_EQ(rpt.Document().PageCount(), 1);
         EXPECT_TRUE(Has(Page1(), "地盤工学会"));
         EXPECT_TRUE(Has(Page1(), "ランクA(常時)"));
-        EXPECT_EQ(Has(Page1(), "テンドンの許容付着応力度"), method == 0);
+        EXPECT_EQ(Has(Page1(), "テンドンの許容付着応力度"), c.method == 0);
+
+        Open(kModeCount);
+        EXPECT_EQ(WriteRequiredForce(state, rpt, row), 0);
+        EXPECT_EQ(state.ReportFrame.intPageNo, c.ends ? 2 : 1);
     }
 }
 
