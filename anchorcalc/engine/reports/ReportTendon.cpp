@@ -250,7 +250,7 @@ std::int16_t WriteTendonCheck(AnchorState& state, reports::ReportControl& rpt, s
     else
         WriteTendonTension(state, rpt, row);
     if (goesOn) {
-        ReportPages::Advance(state, rpt, 1500);
+        ReportPages::Advance(state, rpt, 500);
         return 0;
     }
     return BreakPage(state, rpt, 1);
