@@ -585,9 +585,10 @@ void FrictionSections(AnchorState& state, WordOutput& wd, std::int16_t row)
         }
     }
     // An insufficient-horizontal-force KTB or SuperMC row goes on with the
-    // next section on this page.
-    if (!basReport::ReportRows::FrictionGoesOnIntoAnchorForce(state, res))
-        InsertNewPage(state, wd, written);
+    // next section on this page; any other's goes on under it where its
+    // first block fits, as the chapters after it do.
+    if (!basReport::ReportRows::FrictionGoesOnIntoAnchorForce(state, res) && InsertNewPage(state, wd, written))
+        wd.ContinueOnPage();
 }
 
 void AnchorForce(AnchorState& state, WordOutput& wd, std::int16_t row)
