@@ -350,6 +350,7 @@ std::int16_t WriteRsiBodyLength(AnchorState& state, reports::ReportControl& rpt,
     const typCALRES& res = ReportRows::Row(state, row);
     if (!ReportPages::Drawing(state)) {
         BodyLengthNumbers(state, rpt, 0);
+        SetSectionNumber(state, rpt, 0, 2, "IND4");
         return BreakPage(state, rpt, 0);
     }
     const typTENDONINF& tendon = ReportRows::Tendon(state, res.intTendonNo);
@@ -368,6 +369,7 @@ std::int16_t WriteRsiBodyLength(AnchorState& state, reports::ReportControl& rpt,
 
     rpt.FormName("RSI_La.jfm");
     BodyLengthNumbers(state, rpt, 1);
+    SetSectionNumber(state, rpt, 1, 2, "IND4");
     for (int k = 1; k <= 6; ++k)
         Ell(state, rpt, "エル_" + std::to_string(k));
     Texts(rpt, "Td", 2, vb::Format(v.td, v.tdPicture));

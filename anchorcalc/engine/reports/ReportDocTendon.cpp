@@ -417,6 +417,7 @@ bool WriteRsiBodyLength(AnchorState& state, WordOutput& wd, std::int16_t row)
         [&] {
             if (!Writing(state)) {
                 td::BodyLengthHeadings(state, wd, 0);
+                SetHeadingNumber(state, wd, 0, 2, "節4");
                 return;
             }
             const typCALRES& res = td::Rows::Row(state, row);
@@ -436,6 +437,7 @@ bool WriteRsiBodyLength(AnchorState& state, WordOutput& wd, std::int16_t row)
 
             wd.InsertTemplate("RSI_La.doc");
             td::BodyLengthHeadings(state, wd, 1);
+            SetHeadingNumber(state, wd, 1, 2, "節4");
             for (const char* key : {"#Td#", "#Td_2#"})
                 td::Put(wd, key, td::F(v.td, v.tdPicture));
             td::Put(wd, "#Td_3#", td::F(res.sngTd, "###0.0"));

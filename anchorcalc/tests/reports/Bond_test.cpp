@@ -326,6 +326,11 @@ TEST_F(BondChapterTest, RsiBodyLengthSentence)
         EXPECT_EQ(Run(&WriteRsiBodyLength), 1);
         EXPECT_EQ(state.ReportFrame.intPageNo, 2);
         EXPECT_TRUE(Has(Page(), c.sentence));
+        // The decision is numbered on as the third subsection of chapter 4．1,
+        // not as a third item under the first's two.
+        EXPECT_TRUE(Has(Page(), "4．1．3"));
+        EXPECT_TRUE(Has(Page(), "アンカー体長の決定"));
+        EXPECT_FALSE(Has(Page(), "(3) アンカー体長"));
     }
 }
 

@@ -447,6 +447,10 @@ TEST_F(DocRsiTest, BondLengthsAndTheirLargestInSi)
     EXPECT_TRUE(HasParagraph(doc, "8．1　アンカー体長の算出（RSI）")) << text;
     EXPECT_TRUE(HasParagraph(doc, "8．1．1　テンドン及び注入管とグラウトの付着長"));
     EXPECT_TRUE(HasParagraph(doc, "8．1．2　地盤とグラウトの周面摩擦から求まる定着長"));
+    // The decision numbered on as a subsection, not as a third item under
+    // the two of the first.
+    EXPECT_TRUE(HasParagraph(doc, "8．1．3　アンカー体長の決定")) << text;
+    EXPECT_FALSE(Contains(doc, "(3)")) << text;
     // Each length with the values it was worked with: 1000 × 500.0 / (79.8
     // × 1.00), 1000 × 500.0 / (16.0 × π × 2.00), 1000 × 500.0 × 2.5 / (π ×
     // 135 × 0.45); the line "（Td = 500）" gave way to them.
@@ -532,13 +536,15 @@ TEST_F(DocRsiTest, DrillingDiameterOfTheCaseElseOfTheSpecificationElseADash)
     EXPECT_TRUE(Contains(Write(1, 3), "dA：削孔径 115 (mm)"));
 }
 
-TEST_F(DocRsiTest, SkippedSectionCountsItsThreeHeadings)
+// Skipped, the section counts the headings it writes: 8．3 and its three
+// subsections (the lengths, the ground's length, the decision).
+TEST_F(DocRsiTest, SkippedSectionCountsItsFourHeadings)
 {
     Begin(0);
     state.ReportDoc.HeadingCounters = {8, 2, 0};
     state.ReportDoc.OutputMode = 2;
     EXPECT_TRUE(WriteRsiBodyLength(state, wd, 0));
-    EXPECT_EQ(state.ReportDoc.HeadingCounters, (std::array<std::int16_t, 3>{8, 3, 2}));
+    EXPECT_EQ(state.ReportDoc.HeadingCounters, (std::array<std::int16_t, 3>{8, 3, 3}));
     EXPECT_FALSE(Contains(Finish(), "RSI"));
 }
 

@@ -230,8 +230,9 @@ def rsi_body_length(si):
     y += LINE
     flow(p, y, [f"        τ：地盤とグラウトの周面摩擦抵抗 ({stress})   τR：繰返し注入による周面摩擦の増加率"], x=x)
     y += LINE + 200
-    flow(p, y, ["(3) アンカー体長"], x=LEFT + 300)
-    y += LINE
+    # The decision is a subsection of its own, as the lengths it takes are.
+    heading(p, y, "IND4", "アンカー体長の決定")
+    y += LINE + 200
     flow(p, y, ["La = max(", ("l", "エル_4"), "sa , ", ("l", "エル_5"), "sa' , ", ("l", "エル_6"), "a) = max(",
                 ("Res_Maxla", 4200), ") = ", ("Res_Max", 2200, None, "left")], x=x)
     y += LINE
