@@ -256,6 +256,11 @@ TEST_F(BondChapterTest, WedgeValuesByUnitSystem)
         EXPECT_TRUE(Has(page, "1.40  (m)"));                                                // the larger
         EXPECT_TRUE(Has(page, "1196.07"));                                                  // k computed ...
         EXPECT_TRUE(Has(page, "k は qu から次式で求める。  k = 253.95 × ln(qu) + 508.38")); // ... and how
+        // The length is named as the Word report and the method's settings
+        // name it, the anchor body's restraint length.
+        for (const char* text : {"アンカー体拘束具長（", "(1) 周面摩擦抵抗から求まる拘束具長",
+                                 "(2) 一軸圧縮強度から求まる拘束具長", "拘束具長の決定とアンカー体長（La）"})
+            EXPECT_TRUE(Has(page, text)) << text;
     }
 }
 

@@ -90,10 +90,10 @@ WEDGE_STEP = 15500
 def wedge_body_length(si):
     p = Page()
     heading(p, 0, "IND1", "アンカー体長の算出（くさび型アンカー）")
-    heading(p, 700, "IND2", "定着長（", ell="エル_1", after="a）の算出")
+    heading(p, 700, "IND2", "アンカー体拘束具長（", ell="エル_1", after="a）の算出")
     x = LEFT + 600
     y = 1500
-    flow(p, y, ["(1) 周面摩擦抵抗から求まる定着長"], x=LEFT + 300)
+    flow(p, y, ["(1) 周面摩擦抵抗から求まる拘束具長"], x=LEFT + 300)
     y += LINE
     # la1 and la2 are worked in kN and N/mm² in both unit systems.
     flow(p, y, ["周面摩擦抵抗  τ = ", ("τ", 1200), " (N/mm²)     一軸圧縮強度  qu = 10 × τ = ", ("qu_1", 1200)], x=x)
@@ -117,7 +117,7 @@ def wedge_body_length(si):
     y += LINE
     flow(p, y, ["     = ", ("Res_la1", 9000, None, "left")], x=x)
     y += LINE + 200
-    flow(p, y, ["(2) 一軸圧縮強度から求まる定着長"], x=LEFT + 300)
+    flow(p, y, ["(2) 一軸圧縮強度から求まる拘束具長"], x=LEFT + 300)
     y += LINE
     flow(p, y, [("l", "エル_3"), "a2 = 1000 × Td × 3 / (qu × dA × π)"], x=x)
     y += LINE
@@ -126,7 +126,7 @@ def wedge_body_length(si):
     y += LINE
     flow(p, y, ["     = ", ("Res_la2", 9000, None, "left")], x=x)
     y += LINE + 200
-    heading(p, y, "IND3", "定着長の決定とアンカー体長（La）")
+    heading(p, y, "IND3", "拘束具長の決定とアンカー体長（La）")
     y += LINE + 200
     flow(p, y, [("l", "エル_4"), "a = max(", ("l", "エル_5"), "a1 , ", ("l", "エル_6"), "a2) = max(",
                 ("la1", 1100, "0.00"), " , ", ("la2", 1100, "0.00"), ") = ", ("Res_Max", 2400, None, "left")], x=x)
