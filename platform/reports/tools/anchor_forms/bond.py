@@ -9,6 +9,7 @@ from .base import GOTHIC, LEFT, MINCHO, RIGHT, PAD, Page, form, unit_texts
 
 SIZE = 100
 HEAD = 120
+SUB_HEAD = 105  # as the design conditions' subsections (conditions.py)
 LINE = 600      # pitch of the formula lines
 ELL_W = 220     # box of a script letter l
 NUMBER_W = 2100  # box of a chapter number ("12．10．10" at 12 pt)
@@ -58,9 +59,12 @@ def flow(p, y, parts, x=LEFT, h=500, size=SIZE, font=MINCHO):
     return x
 
 
-def heading(p, y, number_field, title, size=HEAD, ell=None, after=""):
+def heading(p, y, number_field, title, size=None, ell=None, after=""):
     """A numbered heading: the number's field, then the title (a script l and
-    the text after it when given)."""
+    the text after it when given). A section ("IND1") in the size of the
+    report's sections, a subsection in that of its subsections."""
+    if size is None:
+        size = HEAD if number_field == "IND1" else SUB_HEAD
     # In the face of the report's other headings.
     p.field(number_field, LEFT, y, LEFT + NUMBER_W, y + 600, size=size, align="left", font=GOTHIC)
     parts = [title]

@@ -22,7 +22,7 @@ def image_field(p, name, x1, y1, x2, y2):
     p.items.append(f'    <imagefield name="{escape(name)}" {box(x1, y1, x2, y2)}/>')
 
 
-def heading(p, y, field, title, size=110):
+def heading(p, y, field, title, size=120):
     """A chapter heading: its number in `field`, then the title."""
     p.field(field, LEFT, y, LEFT + 1600, y + LINE, size=size, align="left", font=GOTHIC)
     p.text(LEFT + 1600, y, RIGHT, y + LINE, title, size=size, align="left", font=GOTHIC)
