@@ -175,6 +175,19 @@ TEST_F(DocSslTest, FractureLoadVerdictAndTemplateByPullOutTest)
         for (const std::string& p : c.absent)
             EXPECT_FALSE(Contains(doc, p)) << p;
         EXPECT_TRUE(LeftPlaceholders(doc).empty()) << AllText(doc);
+        // The formula's lines stay on one page: each but its last keeps
+        // with the next.
+        if (c.pullOut == 0) {
+            std::vector<bool> keeps;
+            for (const auto& node : doc.document.select_nodes("//w:p")) {
+                std::string text;
+                for (const auto& t : node.node().select_nodes(".//w:t"))
+                    text += t.node().text().get();
+                if (text.rfind("Pmax = (0.065825", 0) == 0 || text.rfind("　　 = ", 0) == 0)
+                    keeps.push_back(static_cast<bool>(node.node().child("w:pPr").child("w:keepNext")));
+            }
+            EXPECT_EQ(keeps, (std::vector<bool>{true, true, false}));
+        }
     }
 }
 

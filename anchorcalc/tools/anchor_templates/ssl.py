@@ -29,7 +29,12 @@ def say(d, words, indent=5):
 
 
 def line(d, markup, indent=10):
-    """A formula or value line; `markup` may hold placeholders."""
+    """A formula or value line; `markup` may hold placeholders. A line that
+    goes on with the formula above it ("　 = ...") is kept on that line's
+    page: a formula never breaks over two pages."""
+    if markup.lstrip("　 ").startswith("=") and d.items and d.items[-1].startswith("  <p") \
+            and " keep=" not in d.items[-1].split(">", 1)[0]:
+        d.items[-1] = d.items[-1].replace("  <p", '  <p keep="1"', 1)
     d.p(markup, indent=indent)
 
 
