@@ -17,7 +17,7 @@ file(GLOB CASE_ENGINE_SOURCES CONFIGURE_DEPENDS
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/quantity/engine/QuantityOverview.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 tarvek_engine_library(tarvek_case SOURCES ${CASE_ENGINE_SOURCES} LIBS tarvek_common tarvek_anchorcalc tarvek_reaction
-  tarvek_estimate tarvek_xlsx pugixml::pugixml)
+  tarvek_estimate tarvek_xlsx tarvek_mdb pugixml::pugixml)
 if(TARGET tarvek_polygon)
   target_link_libraries(tarvek_case PUBLIC tarvek_polygon)
 endif()
@@ -30,7 +30,7 @@ file(GLOB CASE_TESTS CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/results/engine/tests/*_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/quantity/engine/tests/*_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/data/tests/*_test.cpp)
-tarvek_test(case_tests SOURCES ${CASE_TESTS} LIBS tarvek_case tarvek_report_gallery)
+tarvek_test(case_tests SOURCES ${CASE_TESTS} LIBS tarvek_case tarvek_report_gallery tarvek_jet_writer)
 # The tendon patch is tried on copies of the factory catalogue.
 if(TARGET case_tests AND TARGET factory_catalogs)
   add_dependencies(case_tests factory_catalogs)

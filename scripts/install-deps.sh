@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libsqlite3-dev libpugixml-dev libzip-dev libxlsxwriter-dev
   libgeos-dev qt6-svg-dev
+  # the catalogue import reads an older installation's Jet databases (libmdb)
+  mdbtools-dev
   # header-only: the CAD core's R-tree of entity boxes (Boost.Geometry)
   libboost-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -178,7 +178,9 @@ void cdlgResult::buildWindow()
     frameLayout->addStretch();
     frameLayout->addWidget(cmdCal_);
 
-    const char* spinCaptions[3] = {"←(NoUse)", "→", "最適"};
+    // The step-down button's caption names no developer's state: it steps as
+    // the other one does.
+    const char* spinCaptions[3] = {"←", "→", "最適"};
     auto* tableButtons = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         cmdSpin_[i] = makeButton(this, QStringLiteral("cmdSpin_%1").arg(i), QString::fromUtf8(spinCaptions[i]));
@@ -252,6 +254,10 @@ void cdlgResult::showHeader()
         sprRes_->setText(col, 0, q(view.captions[static_cast<std::size_t>(col - 1)]));
         sprRes_->setColumnWidthChars(col, kColumnWidths[col - 1]);
     }
+    // A header wider than its column's share (the half-width kana of
+    // "ﾃﾝﾄﾞﾝ拘束長" in a wide face) widens the column instead of losing
+    // characters at both edges.
+    sprRes_->fitColumnsToHeaders();
     sprRes_->setHeaderRowHeight(0, -1);
     for (std::size_t i = 0; i < view.lines.size(); ++i) {
         label3_[i]->setText(q(view.lines[i].caption));

@@ -7,8 +7,11 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QListView>
 #include <QLocale>
 #include <QMimeDatabase>
+#include <QSplitter>
+#include <QStyle>
 #include <QTreeView>
 
 #include <algorithm>
@@ -48,15 +51,45 @@ public:
 };
 
 QString Choose(QWidget* parent, const QString& caption, const QString& start, const QString& filter,
-               QFileDialog::AcceptMode mode)
+               QFileDialog::AcceptMode mode, QString* selectedFilter = nullptr)
 {
     QFileDialog dialog(parent, caption, start, filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     PrepareFileDialog(dialog);
+    if (selectedFilter != nullptr && !selectedFilter->isEmpty())
+        dialog.selectNameFilter(*selectedFilter);
     if (dialog.exec() != QDialog::Accepted)
         return {};
+    if (selectedFilter != nullptr)
+        *selectedFilter = dialog.selectedNameFilter();
     return dialog.selectedFiles().value(0);
+}
+
+// The side bar lists the places with their icons; Qt gives it a fixed share
+// of the dialog whatever its texts are.
+void WidenSideBar(QFileDialog& dialog)
+{
+    auto* sideBar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (sideBar == nullptr || splitter == nullptr || splitter->count() < 2 || sideBar->model() == nullptr)
+        return;
+    const QFontMetrics metrics(sideBar->font());
+    int widest = 0;
+    for (int r = 0; r < sideBar->model()->rowCount(); ++r)
+        widest = std::max(widest, metrics.horizontalAdvance(sideBar->model()->index(r, 0).data().toString()));
+    const int icon = sideBar->iconSize().width() > 0 ? sideBar->iconSize().width()
+                                                     : sideBar->style()->pixelMetric(QStyle::PM_ListViewIconSize);
+    const int needed = widest + icon + metrics.horizontalAdvance(QStringLiteral("MMMM")) + sideBar->frameWidth() * 2 +
+                       sideBar->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QList<int> sizes = splitter->sizes();
+    const int shortBy = needed - sizes.value(0);
+    if (shortBy <= 0)
+        return;
+    // The dialog grows by what the side bar lacks; the file list keeps its width.
+    sizes[0] = needed;
+    dialog.resize(dialog.width() + shortBy, dialog.height());
+    splitter->setSizes(sizes);
 }
 
 } // namespace
@@ -77,6 +110,7 @@ void PrepareFileDialog(QFileDialog& dialog)
         header->resizeSection(0, std::max(header->sectionSize(0), metrics.horizontalAdvance(QStringLiteral("M")) * 24));
         dialog.resize(std::max(dialog.width(), header->length() + 160), dialog.height());
     }
+    WidenSideBar(dialog);
 }
 
 QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& start, const QString& filter)
@@ -87,6 +121,41 @@ QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& 
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& start, const QString& filter)
 {
     return Choose(parent, caption, start, filter, QFileDialog::AcceptSave);
+}
+
+QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& start, const QString& filter,
+                        QString* selectedFilter)
+{
+    return Choose(parent, caption, start, filter, QFileDialog::AcceptOpen, selectedFilter);
+}
+
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& start, const QString& filter,
+                        QString* selectedFilter)
+{
+    return Choose(parent, caption, start, filter, QFileDialog::AcceptSave, selectedFilter);
+}
+
+QStringList GetOpenFileNames(QWidget* parent, const QString& caption, const QString& start, const QString& filter)
+{
+    QFileDialog dialog(parent, caption, start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    PrepareFileDialog(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& start)
+{
+    QFileDialog dialog(parent, caption, start);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    PrepareFileDialog(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 QString FileSizeText(qint64 bytes)

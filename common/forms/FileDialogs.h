@@ -8,6 +8,7 @@
 // ("TW14 ファイル").
 
 #include <QString>
+#include <QStringList>
 
 #include <QtGlobal>
 
@@ -18,7 +19,8 @@ class QWidget;
 
 namespace tarvek::forms {
 
-// Qt's dialog instead of the desktop's, and the Japanese file list.
+// Qt's dialog instead of the desktop's, the Japanese file list, and a side
+// bar wide enough for its places ("コンピュータ" was cut to "コン…").
 void PrepareFileDialog(QFileDialog& dialog);
 
 // QFileDialog's getOpenFileName and getSaveFileName on a prepared dialog:
@@ -26,6 +28,16 @@ void PrepareFileDialog(QFileDialog& dialog);
 // it overwrites.
 QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& start, const QString& filter);
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& start, const QString& filter);
+// The same with several kinds: `selectedFilter` names the kind the dialog
+// starts on and receives the one the user left it on.
+QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& start, const QString& filter,
+                        QString* selectedFilter);
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& start, const QString& filter,
+                        QString* selectedFilter);
+// Several existing files, or none for a cancel.
+QStringList GetOpenFileNames(QWidget* parent, const QString& caption, const QString& start, const QString& filter);
+// An existing folder, or an empty text for a cancel.
+QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& start);
 
 // The chosen name with ".xlsx" when it has another ending: every window
 // that saves a workbook writes the file its save dialog named, ending and all.

@@ -3,6 +3,8 @@
 #include "common/vb.h"
 #include "common/vbformat.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace tarvek::estimate {
@@ -41,6 +43,8 @@ RateInputCheck CheckInputRange(std::string_view caption, std::string_view text, 
     RateInputCheck check;
     if (rate_input_detail::trimTrailingBlanks(text).empty() || !vb::IsNumeric(text)) {
         check.result = rate_input_detail::trimTrailingBlanks(text).empty() ? 2 : 1;
+    } else if (std::fabs(vb::CDbl(text)) > static_cast<double>(std::numeric_limits<float>::max())) {
+        check.result = 2; // no Single holds it, so no range does
     } else {
         const float value = TextToSingle(text);
         if (minimum <= value && value <= maximum)

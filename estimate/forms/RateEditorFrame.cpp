@@ -10,6 +10,7 @@
 #include "platform/widgets/CommonControl.h"
 #include "platform/widgets/LeaveCheckGuard.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "platform/widgets/TabStrip.h"
 
 #include <algorithm>
 
@@ -120,14 +121,11 @@ void RateEditorFrame::build()
     layout->addLayout(top);
 
     if (description_.pageChoice == RatePageChoice::Tabs) {
-        tabs_ = new QTabBar(this);
+        tabs_ = new widgets::TabStrip(this);
         tabs_->setObjectName(QStringLiteral("TabStrip1"));
-        for (const RatePage& p : description_.pages) {
-            // A page with a two-line caption of its own shows it on its tab.
-            QString caption = qs(p.label.empty() ? p.tab : p.label);
-            caption.replace(QStringLiteral("　"), QStringLiteral("\n"));
-            tabs_->addTab(caption);
-        }
+        // A page with a two-line caption of its own shows it on its tab.
+        for (const RatePage& p : description_.pages)
+            tabs_->addTab(widgets::TabStrip::TwoLineCaption(qs(p.label.empty() ? p.tab : p.label)));
         layout->addWidget(tabs_);
     }
     pages_ = new QStackedWidget(this);
@@ -402,8 +400,13 @@ bool RateEditorFrame::leaveNumberBox(const RateBox& box)
     const RateEntry entry = model_->enterBox(box.name, text);
     if (!entry.accepted && !entry.message.empty())
         ShowInputError(sink_, entry.message);
+    // A box without a check keeps its text as typed, or as reformatted with
+    // its blanks (" 7 ", "150 ").
+    if (entry.accepted && !box.check && box.leave == RateBoxLeave::AsTyped)
+        return true;
     filling_ = true;
-    edit->setText(qs(entry.shown).trimmed());
+    edit->setText(!box.check && box.leave == RateBoxLeave::Reformatted && entry.accepted ? qs(entry.shown)
+                                                                                         : qs(entry.shown).trimmed());
     filling_ = false;
     return entry.accepted;
 }

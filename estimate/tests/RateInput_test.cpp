@@ -25,6 +25,8 @@ const RangeCase kRange[] = {
     {"Negative", "-0.5", 2, "削孔歩掛に範囲外の数値が入力されました。\r入力範囲：0.00 ～ 100.00"},
     {"Letters", "abc", 1, "削孔歩掛に数値以外の文字が入力されました。\r数値を入力してください。"},
     {"NumberThenLetters", "12a", 1, "削孔歩掛に数値以外の文字が入力されました。\r数値を入力してください。"},
+    {"BeyondASingle", "1E+39", 2, "削孔歩掛に範囲外の数値が入力されました。\r入力範囲：0.00 ～ 100.00"},
+    {"BelowASingle", "-1E+39", 2, "削孔歩掛に範囲外の数値が入力されました。\r入力範囲：0.00 ～ 100.00"},
 };
 
 class RateInputRangeTest : public ::testing::TestWithParam<RangeCase> {};

@@ -232,23 +232,40 @@ TEST_P(SslBoxes, CheckAndShowTheirEntries)
     EXPECT_EQ(entry.message.rfind(c.message, 0), 0u) << entry.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, SslBoxes,
-                         testing::Values(BoxCase{"total out of range", "imtAncZ", "150", false, "",
-                                                 "工費合計に範囲外の数値が入力されました。\r入力範囲：0 ～ 99"},
-                                         BoxCase{"total rounded", "imtAncZ", "12.4", true, "12", ""},
-                                         BoxCase{"unchecked rate above 99", "imtWDigZ", "150", false, "",
-                                                 "に範囲外の数値が入力されました。"},
-                                         BoxCase{"unchecked rate not a number", "imTMachineMoveZ", "abc", false, "",
-                                                 "に数値以外の文字が入力されました。"},
-                                         BoxCase{"unchecked rate emptied", "imTAshibaZ", "", true, "", ""},
-                                         BoxCase{"scaffold output", "imTAshibaDay", "120.5", true, "120.5", ""}),
-                         [](const auto& info) {
-                             std::string name;
-                             for (char ch : std::string(info.param.description))
-                                 if (std::isalnum(static_cast<unsigned char>(ch)))
-                                     name += ch;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, SslBoxes,
+    testing::Values(BoxCase{"total out of range", "imtAncZ", "150", false, "",
+                            "工費合計に範囲外の数値が入力されました。\r入力範囲：0 ～ 99"},
+                    BoxCase{"total rounded", "imtAncZ", "12.4", true, "12", ""},
+                    BoxCase{"unchecked rate above 99 kept as typed", "imtWDigZ", "150", true, "150", ""},
+                    BoxCase{"unchecked rate not a number kept as typed", "imTMachineMoveZ", "abc", true, "abc", ""},
+                    BoxCase{"unchecked rate beyond a Single", "imtWDigZ", "1E+39", false, "",
+                            "拡孔工の諸雑費率の数値が大きすぎます。\r入力しなおしてください。"},
+                    BoxCase{"unchecked rate emptied", "imTAshibaZ", "", true, "", ""},
+                    BoxCase{"scaffold output", "imTAshibaDay", "120.5", true, "120.5", ""},
+                    BoxCase{"scaffold output out of range", "imTAshibaDay", "1000", false, "",
+                            "足場工の日当たり施工量に範囲外の数値が入力されました。"}),
+    [](const auto& info) {
+        std::string name;
+        for (char ch : std::string(info.param.description))
+            if (std::isalnum(static_cast<unsigned char>(ch)))
+                name += ch;
+        return name;
+    });
+
+// A checked rate whose cost base is not chosen is named "諸雑費率" in its
+// refusal, not left as a bare "に…".
+TEST_F(RateEditorFile, ARateWithoutItsBaseIsStillNamedInItsMessage)
+{
+    RateEditorModel model(state, SslRateEditor());
+    ASSERT_EQ(model.open("Bugakari.b140", sink), RateFileState::Loaded);
+    model.chooseBase("cboPourZ", -1);
+    const RateEntry entry = model.enterBox("imtPourZ", "150");
+    EXPECT_FALSE(entry.accepted);
+    EXPECT_EQ(entry.message.rfind("諸雑費率に範囲外の数値が入力されました。", 0), 0u) << entry.message;
+    model.chooseBase("cboPourZ", 0);
+    EXPECT_EQ(model.enterBox("imtPourZ", "150").message.rfind("労務費に範囲外の数値が入力されました。", 0), 0u);
+}
 
 // ---- RSI ------------------------------------------------------------------------------
 
@@ -266,24 +283,32 @@ TEST_P(RsiBoxes, CheckAndShowTheirEntries)
     EXPECT_EQ(entry.message.rfind(c.message, 0), 0u) << entry.message;
 }
 
+// The rate boxes have no range: leaving one reformats its text (a whole
+// number in two places and a blank; the correction factor with one decimal
+// and one place), three are left as typed; only a number no Single holds is
+// refused, the box named.
 INSTANTIATE_TEST_SUITE_P(
     Boxes, RsiBoxes,
     testing::Values(BoxCase{"correction rounded", "imtRepeatPourHosei", "1.26", true, "1.3", ""},
-                    BoxCase{"correction of 12", "imtRepeatPourHosei", "12", false, "",
-                            "補正係数に範囲外の数値が入力されました。\r入力範囲：0.0 ～ 9.9"},
-                    BoxCase{"correction below 0", "imtRepeatPourHosei", "-0.5", false, "",
-                            "補正係数に範囲外の数値が入力されました。"},
-                    BoxCase{"correction not a number", "imtRepeatPourHosei", "x", false, "",
-                            "補正係数に数値以外の文字が入力されました。"},
-                    BoxCase{"drilling rate 7", "imtDigZ", "7", true, "7", ""},
-                    BoxCase{"drilling rate 12.6", "imtDigZ", "12.6", true, "13", ""},
-                    BoxCase{"drilling rate 150", "imtDigZ", "150", false, "",
-                            "に範囲外の数値が入力されました。\r入力範囲：0 ～ 99"},
-                    BoxCase{"drilling rate minus 5", "imtDigZ", "-5", false, "", "に範囲外の数値が入力されました。"},
-                    BoxCase{"drilling rate text", "imtDigZ", "abc", false, "", "に数値以外の文字が入力されました。"},
-                    BoxCase{"repeat rate 150", "imtRepeatPourZ", "150", false, "", "に範囲外の数値が入力されました。"},
+                    BoxCase{"correction of 12 emptied", "imtRepeatPourHosei", "12", true, "", ""},
+                    BoxCase{"correction below 0 emptied", "imtRepeatPourHosei", "-0.5", true, "", ""},
+                    BoxCase{"correction not a number emptied", "imtRepeatPourHosei", "x", true, "", ""},
+                    BoxCase{"drilling rate 7", "imtDigZ", "7", true, " 7 ", ""},
+                    BoxCase{"drilling rate 12.6", "imtDigZ", "12.6", true, "13 ", ""},
+                    BoxCase{"drilling rate 150", "imtDigZ", "150", true, "150 ", ""},
+                    BoxCase{"drilling rate minus 5", "imtDigZ", "-5", true, "-5 ", ""},
+                    BoxCase{"drilling rate text emptied", "imtDigZ", "abc", true, "", ""},
+                    BoxCase{"total 150", "imtAncZ", "150", true, "150 ", ""},
+                    BoxCase{"repeat rate as typed", "imtRepeatPourZ", "12.6", true, "12.6", ""},
+                    BoxCase{"repeat rate 150 as typed", "imtRepeatPourZ", "150", true, "150", ""},
                     BoxCase{"relocation rate emptied", "imTMachineMoveZ", "", true, "", ""},
-                    BoxCase{"total 150", "imtAncZ", "150", false, "", "工費合計に範囲外の数値が入力されました。"}),
+                    BoxCase{"drilling rate beyond a Single", "imtDigZ", "1E+39", false, "",
+                            "削孔工の諸雑費率の数値が大きすぎます。\r入力しなおしてください。"},
+                    BoxCase{"relocation rate beyond a Single", "imTMachineMoveZ", "-1E+39", false, "",
+                            "ボーリングマシン移設工の諸雑費率の数値が大きすぎます。"},
+                    BoxCase{"scaffold output", "imTAshibaDay", "120.5", true, "120.5", ""},
+                    BoxCase{"scaffold output above 999.9", "imTAshibaDay", "1000", false, "",
+                            "足場工の日当たり施工量に範囲外の数値が入力されました。\r入力範囲：0.1 ～ 999.9"}),
     [](const auto& info) {
         std::string name;
         for (char ch : std::string(info.param.description))
@@ -292,16 +317,32 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// The range message of a misc rate names the cost base its combo shows.
-TEST_F(RateEditorFile, RsiRateMessagesNameTheirCostBase)
+// What the boxes show is what is saved: the reformatted number, the number
+// as typed, and no value for an emptied box or a text that is no number.
+TEST_F(RateEditorFile, RsiBoxesSaveTheNumbersTheirTextsRead)
 {
     RateEditorModel model(state, RsiRateEditor());
     ASSERT_EQ(model.open("Bugakari.b140", sink), RateFileState::Loaded);
-    model.chooseBase("cboDigZ", 3); // 労務費+機械運転費
-    EXPECT_EQ(model.enterBox("imtDigZ", "150").message.rfind("労務費+機械運転費に範囲外の数値が入力されました。", 0),
-              0u);
-    model.chooseBase("cboProcZ", 0);
-    EXPECT_EQ(model.enterBox("imtProcZ", "-5").message.rfind("労務費に範囲外の数値が入力されました。", 0), 0u);
+    model.chooseBase("cboDigZ", -1); // no cost base chosen: the rate is taken all the same
+    const std::pair<const char*, const char*> entries[] = {
+        {"imtDigZ", "150"},          {"imtProcZ", "12.6"},         {"imtPourZ", "abc"},
+        {"imtRepeatPourZ", "12.6"},  {"imTMachineMoveZ", "seven"}, {"imtRepeatPourHosei", "12"},
+        {"imtInjectionPipeZ", "-5"}, {"imtAncZ", "99.5"},
+    };
+    for (const auto& [box, text] : entries)
+        ASSERT_TRUE(model.enterBox(box, text).accepted) << box;
+    ASSERT_EQ(model.save(sink, "2026/12/31"), 0);
+    const typBUGA_ANC6 a = read("Bugakari.b140").AncRSI;
+    EXPECT_EQ(a.Sakukou.Zappi.sglRitu, 150.0f);
+    EXPECT_EQ(a.Sakukou.Zappi.bytBase, 0);
+    EXPECT_EQ(a.Kumitate.Zappi.sglRitu, 13.0f);
+    EXPECT_EQ(a.Chunyu.Zappi.sglRitu, kNoValue);
+    EXPECT_FLOAT_EQ(a.RepeatPour.Zappi.sglRitu, 12.6f);
+    EXPECT_EQ(a.Isetsu.Zappi.sglRitu, kNoValue);
+    EXPECT_EQ(a.RepeatPour.sglHosei, kNoValue);
+    EXPECT_EQ(a.InjPipe.Zappi.sglRitu, -5.0f);
+    EXPECT_EQ(a.Zappi.sglRitu, 100.0f); // "99.5" leaves as "100 "
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_F(RateEditorFile, RsiCrewsOfTheEditorReachBothProductsAndTheRockColumnsAreStored)

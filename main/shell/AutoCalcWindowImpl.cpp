@@ -45,6 +45,7 @@ coordinate_INPUT* AutoCalcWindowImpl::makeWindow()
     links.ShowExplanation = parts_.ShowExplanation;
     links.Reports = parts_.Reports;
     links.TemporaryFolder = parts_.TemporaryFolder;
+    links.PictureFolder = parts_.PictureFolder;
     // No parent: a disabled main window would disable its child windows
     // too. The main window owns it as the window it stays above.
     auto* w = new coordinate_INPUT(std::move(links), nullptr);

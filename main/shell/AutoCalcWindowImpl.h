@@ -34,6 +34,7 @@ struct AutoCalcWindowParts {
     std::function<void(QWidget* parent, std::string_view form)> ShowExplanation;
     SectionReportOutput* Reports = nullptr;
     std::filesystem::path TemporaryFolder;
+    std::filesystem::path PictureFolder;
 };
 
 // The main window's commands the window reaches, as the shell hands them.

@@ -148,6 +148,7 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
         window_.RefreshMainFields(programCase_.Case());
     };
     autoCalcParts.TemporaryFolder = paths_.temporaryDir();
+    autoCalcParts.PictureFolder = paths_.factoryDataDir() / "DedezoVovi";
     // "データ互換" → CAD: the section and the shown result as a CAD drawing.
     cadExport_ =
         std::make_unique<cadlink::CadExportWindow>(programCase.Case(), nullptr, paths_.temporaryDir(), &window);

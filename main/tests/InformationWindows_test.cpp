@@ -40,7 +40,7 @@ protected:
 TEST_F(InformationWindowTest, VersionWindowShowsTheBuildsVersion)
 {
     DlgVersion window(paths);
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("バージョン情報 "));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("バージョン情報"));
     auto* label = named<QLabel>(window, "lblVersion");
     // The project is version 14; the minor number always has two digits.
     EXPECT_TRUE(label->text().startsWith(QStringLiteral("Version 14.")));
@@ -48,18 +48,23 @@ TEST_F(InformationWindowTest, VersionWindowShowsTheBuildsVersion)
     EXPECT_FALSE(named<QLabel>(window, "lblDisclaimer")->text().isEmpty());
 }
 
-TEST_F(InformationWindowTest, EnterAndEscOpenTheReadmeAndKeepTheWindow)
+// Enter opens the Readme and keeps the window; Esc, and OK, close it.
+TEST_F(InformationWindowTest, EnterOpensTheReadmeAndEscClosesTheWindow)
 {
     DlgVersion window(paths);
     window.show();
-    QTest::keyClick(&window, Qt::Key_Escape);
     QTest::keyClick(&window, Qt::Key_Return);
     EXPECT_TRUE(window.isVisible());
-    ASSERT_EQ(opened.size(), 2u);
+    ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].toLocalFile(), QString::fromStdString((scratch / "share/Readme.txt").string()));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(opened.size(), 1u);
+
+    window.show();
     userClick(named<QPushButton>(window, "cmdOK"));
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened.size(), 1u);
 }
 
 TEST_F(InformationWindowTest, MissingReadmeSaysNothing)

@@ -4,6 +4,7 @@
 #include "common/MessageSink.h"
 #include "common/forms/OpenWithShell.h"
 #include "common/notentered.h"
+#include "main/quantity/engine/tests/OldJetInstallation.h"
 #include "main/section/forms/coordinate_INPUT.h"
 #include "main/shell/AnchorSession.h"
 #include "main/shell/AutoCalcWindowImpl.h"
@@ -11,6 +12,7 @@
 #include "main/shell/ProgramCase.h"
 #include "main/shell/Startup.h"
 #include "main/shell/frmMainMenu.h"
+#include "platform/catalogdb/CatalogDatabase.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/TextBox.h"
 #include "testsupport/ScratchDir.h"
@@ -237,6 +239,39 @@ TEST_F(MainWindow, TheCatalogueImportOpensFromTheDataConversionMenu)
     onModal([](QWidget& w) { cancel(w); });
     EXPECT_EQ(boxesOf([&] { entry->trigger(); }), QStringList{});
     EXPECT_EQ(modalTitles_, QStringList{QStringLiteral("テンドン規格・削孔径の取り込み")});
+}
+
+// The Jet databases an older installation left in DividoDova come in by
+// "取り込み" of that dialog: after the question the dialog closes, the
+// catalogues load again without a complaint, and the working catalogues
+// hold the old rows and the KP anchor the upgrade adds.
+TEST_F(MainWindow, AnOlderInstallationsJetDatabasesComeInThroughTheImportDialog)
+{
+    const fs::path old = paths_->userDataDir() / "DividoDova";
+    quantity::jet_fixture::WriteOldInstallation(old, quantity::jet_fixture::OldInstallation());
+    bool closed = false;
+    onModal([this, &closed](QWidget& w) {
+        auto* import = w.findChild<QAbstractButton*>(QStringLiteral("OKButton"));
+        ASSERT_NE(import, nullptr);
+        EXPECT_EQ(import->text(), QStringLiteral("取り込み"));
+        // A box the reload of the catalogues would show is noted and closed.
+        closeEveryModal_ = true;
+        import->click();
+        closeEveryModal_ = false;
+        closed = !w.isVisible();
+        if (!closed)
+            cancel(w);
+    });
+    EXPECT_EQ(boxesOf([&] { item("mnuJyoukenDataConv")->trigger(); }),
+              QStringList{QStringLiteral("旧バージョンのデータを取り込みます。\r実行してもよろしいですか？")});
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(modalTitles_, QStringList{QStringLiteral("テンドン規格・削孔径の取り込み")});
+    catalogdb::CatalogDatabase name(old / "AncDB00" / "dbNAME.sqlite");
+    catalogdb::Recordset rows = name.openQuery("SELECT NM_MECODE, NM_PLATE1 FROM NAME ORDER BY NM_MECODE");
+    std::vector<std::pair<int, std::string>> plates;
+    for (; !rows.eof(); rows.moveNext())
+        plates.emplace_back(rows.field("NM_MECODE").asInt32(), rows.field("NM_PLATE1").asText());
+    EXPECT_EQ(plates, (std::vector<std::pair<int, std::string>>{{1, "18N/mm2"}, {18, "18N/mm2"}}));
 }
 
 // A new user sets the relocation interval in the estimate settings the
@@ -494,8 +529,8 @@ TEST_F(MainWindow, TheManualItemsOpenTheRenderedManuals)
     }
 }
 
-// A program whose manuals are missing opens nothing and points to a PDF reader.
-TEST(MainWindowWithoutManuals, AManualItemPointsToTheReader)
+// A program whose manuals are missing opens nothing and names the file it lacks.
+TEST(MainWindowWithoutManuals, AManualItemNamesTheMissingFile)
 {
     prepareApplication();
     test_support::ScratchDir root;
@@ -511,8 +546,8 @@ TEST(MainWindowWithoutManuals, AManualItemPointsToTheReader)
     started.mainWindow->findChild<QAction*>(QStringLiteral("mnuHelpXpdf_1"))->trigger();
     EXPECT_TRUE(opened.urls.empty());
     ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text.rfind("Adobeホームページの 「", 0), 0u) << sink.messages[0].text;
-    EXPECT_NE(sink.messages[0].text.find("Adobe Acrobat Reader"), std::string::npos);
+    EXPECT_EQ(sink.messages[0].text, "取り扱い説明書のファイルが見つかりません。\r" +
+                                         (root / "share" / "Manual" / "ManualSousa.pdf").string());
 }
 
 } // namespace

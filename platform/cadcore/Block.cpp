@@ -23,6 +23,13 @@ void BlockRequireIndex(std::size_t size, int i)
 
 } // namespace
 
+void CAttribute::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const
+{
+    if (IsInvisible())
+        return;
+    CText::Draw(canvas, mode, offset, pen);
+}
+
 CBlock::CBlock(const CBlock& other) : CStroke(other), name_(other.name_), base_(other.base_), insert_(other.insert_)
 {
     members_.reserve(other.members_.size());

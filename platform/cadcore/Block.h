@@ -1,15 +1,62 @@
 #pragma once
 // A block: a named group of entities that the block owns and that moves,
 // turns and mirrors as one. Its base point (the insertion point of an
-// exchange file's block) goes with them.
+// exchange file's block) goes with them. A member may be a block itself (a
+// block inside a block, as an exchange file nests them), and a text member
+// may be one of the block's attributes (CAttribute).
 
 #include "platform/cadcore/Stroke.h"
+#include "platform/cadcore/Text.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace tarvek::cad {
+
+// A block's attribute: a text of a block that carries its tag, the name the
+// block knows the value by. A block placed on the drawing holds the values
+// of its attributes (a DXF insert's ATTRIB); the definition a block stands
+// on holds each tag with its default value and the prompt it is asked with
+// (ATTDEF), marked as the definition's. A constant attribute is the
+// definition's and is shown in every block placed on it; an invisible one is
+// kept but not drawn. Everything else of a text (its place, size, font,
+// style) it keeps as CText does, so every reader of texts takes it as one.
+class CAttribute : public CText {
+public:
+    // The flags of DXF's group 70.
+    static constexpr int kInvisible = 1;
+    static constexpr int kConstant = 2;
+    static constexpr int kVerify = 4;
+    static constexpr int kPreset = 8;
+
+    CAttribute() = default;
+    CAttribute(const CText& text, std::string tag) : CText(text), tag_(std::move(tag)) {}
+
+    std::unique_ptr<CStroke> Clone() const override { return std::make_unique<CAttribute>(*this); }
+
+    const std::string& GetTag() const noexcept { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    const std::string& GetPrompt() const noexcept { return prompt_; }
+    void SetPrompt(std::string prompt) { prompt_ = std::move(prompt); }
+    int GetAttributeFlags() const noexcept { return flags_; }
+    void SetAttributeFlags(int flags) noexcept { flags_ = flags; }
+    // The definition's (ATTDEF) rather than one placed block's value.
+    bool IsDefinition() const noexcept { return definition_; }
+    void SetDefinition(bool definition) noexcept { definition_ = definition; }
+    bool IsConstant() const noexcept { return (flags_ & kConstant) != 0; }
+    bool IsInvisible() const noexcept { return (flags_ & kInvisible) != 0; }
+
+    // Nothing for an invisible attribute; else the text.
+    void Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const override;
+    using CStroke::Draw;
+
+private:
+    std::string tag_;
+    std::string prompt_;
+    int flags_ = 0;
+    bool definition_ = false;
+};
 
 class CBlock : public CStroke {
 public:

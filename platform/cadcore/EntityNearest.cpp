@@ -227,7 +227,29 @@ double CSizeObj::GetNearestPoint(const CDPoint& p, CDPoint& nearest) const
 
 double CHatch::GetNearestPoint(const CDPoint& p, CDPoint& nearest) const
 {
-    return nearest_detail::ToFilledOutline(outline_.GetPointArray(), p, nearest);
+    if (holes_.empty())
+        return nearest_detail::ToFilledOutline(outline_.GetPointArray(), p, nearest);
+    // Inside the hatched area by the rings' even-odd rule, as the lines are
+    // clipped; else the nearest point of any ring.
+    const auto& outline = outline_.GetPointArray();
+    int inside = outline.size() >= 3 && nearest_detail::InPolygon(outline, p) == 1 ? 1 : 0;
+    for (const CLine& h : holes_)
+        if (nearest_detail::InPolygon(h.GetPointArray(), p) == 1)
+            inside ^= 1;
+    if (inside == 1) {
+        nearest = CDPoint(p.x, p.y);
+        return 0.0;
+    }
+    double best = nearest_detail::OnPolyline(outline, true, p, nearest);
+    for (const CLine& h : holes_) {
+        CDPoint q;
+        const double d = nearest_detail::OnPolyline(h.GetPointArray(), true, p, q);
+        if (d < best) {
+            best = d;
+            nearest = q;
+        }
+    }
+    return best;
 }
 
 } // namespace tarvek::cad

@@ -1,5 +1,5 @@
 #pragma once
-// A hatch: parallel lines clipped to a closed outline.
+// A hatch: parallel lines clipped to a closed outline and its holes.
 //
 // Values: the angle in degrees (counter-clockwise from +x), the spacing in mm
 // between neighbouring lines, and the offset in mm by which the family of
@@ -17,9 +17,11 @@
 //   "_DIAMOND_CROSS" families at the angle and at the angle + 90 degrees.
 // Any other name (the host's named patterns) hatches as "_NORMAL_CROSS".
 //
-// Clipping is even-odd on the outline's vertices: a line is inside where it
-// has crossed the outline an odd number of times, so a self-crossing outline
-// hatches its odd parts. A vertex lying on a line counts as below it (on the
+// Clipping is even-odd on the vertices of the outline and of its holes (the
+// inner boundaries, each a closed ring): a line is inside where it has
+// crossed the rings an odd number of times, so a hole is left bare, an
+// island inside a hole is hatched again, and a self-crossing outline hatches
+// its odd parts. A vertex lying on a line counts as below it (on the
 // side against the normal): a line through a corner is cut there once, a line
 // touching a corner from outside gives nothing, and a line along an edge is
 // kept when the outline lies above it and dropped when the outline lies below.
@@ -48,6 +50,13 @@ public:
     // a non-finite point is CadError and adds nothing.
     void AddPt(const CDPoint& p);
     const CLine& GetOutline() const noexcept { return outline_; }
+    // The holes: the inner boundaries, each closed, none by default. Setting
+    // them makes the lines anew with the values the hatch has; a hole of
+    // fewer than three vertices or a non-finite vertex is CadError
+    // (InvalidArgument), and so is what Create refuses; neither changes the
+    // hatch. Create and RestoreStored keep them.
+    void SetHoles(std::vector<CLine> holes);
+    const std::vector<CLine>& GetHoles() const noexcept { return holes_; }
 
     // Computes the hatch lines. `outline` null keeps the outline entered with
     // AddPt; otherwise the outline becomes the edge line of `outline`
@@ -77,7 +86,13 @@ public:
     void RestoreStored(CLine outline, std::string pattern, double angleDegrees, double spacing, double offset,
                        std::span<const std::pair<double, double>> families, const CDPoint& base);
 
-    // Non-zero: the outline is drawn with the lines (the default: no).
+    // Whether the pattern is the solid fill ("SOLID", any case): drawn as
+    // its area filled in the pen's colour (the holes left out), not as
+    // lines, except as a preview (XOR), where its lines are drawn.
+    bool IsSolidFill() const;
+
+    // Non-zero: the outline and the holes are drawn with the lines (the
+    // default: no).
     void SetShowEdge(int show) noexcept { showEdge_ = show; }
     int GetShowEdge() const noexcept { return showEdge_; }
 
@@ -85,17 +100,14 @@ public:
     std::unique_ptr<CStroke> GetEdgeLine() const override { return outline_.Clone(); }
     int IsPolygon() const override { return outline_.GetSize() >= 3 ? 1 : 0; }
 
-    // The outline's box; none for an empty outline.
-    std::optional<CVect> GetBox() const override { return outline_.GetBox(); }
-    // To the outline, 0 inside the hatched area; crossing by the outline
-    // (EntityNearest.cpp).
+    // The box of the outline and the holes; none for an empty outline.
+    std::optional<CVect> GetBox() const override;
+    // To the nearest ring, 0 inside the hatched area (inside the outline,
+    // outside the holes); crossing by any ring (EntityNearest.cpp).
     double GetNearestPoint(const CDPoint& p, CDPoint& nearest) const override;
-    int IsStrokeCross(const CVect& segment, double tolerance) const override
-    {
-        return outline_.IsStrokeCross(segment, tolerance);
-    }
-    // Outline, lines, base point and angle move together, so the hatch lines
-    // stay what Create on the moved outline would make.
+    int IsStrokeCross(const CVect& segment, double tolerance) const override;
+    // Outline, holes, lines, base point and angle move together, so the
+    // hatch lines stay what Create on the moved outline would make.
     void Move(const CDPoint& d) override;
     void Rotate(const CDPoint& origin, double angle) override;
     void Mirror(const CDPoint& a, const CDPoint& b) override;
@@ -105,6 +117,7 @@ public:
 
 private:
     CLine outline_;
+    std::vector<CLine> holes_;
     std::string pattern_ = "_NORMAL_CROSS";
     double angle_ = 0.0;
     double spacing_ = 1.0;
@@ -121,7 +134,7 @@ private:
     int showEdge_ = 0;
     std::vector<CVect> lines_;
 
-    void MakeLines(CLine outline, const CDPoint& base, std::vector<Family> families);
+    void MakeLines(CLine outline, std::vector<CLine> holes, const CDPoint& base, std::vector<Family> families);
 };
 
 // The lines at `angleRadians`, spacing and offset from `base`, clipped to
@@ -129,5 +142,10 @@ private:
 // increasing distance along the normal and, on one line, along the direction.
 std::vector<CVect> ClipHatchFamily(std::span<const CDPoint> polygon, double angleRadians, double spacing, double offset,
                                    const CDPoint& base);
+// The same clipped even-odd to several rings at once (the outline first, then
+// its holes), each closed from its last vertex to its first: none for an
+// outline of fewer than three vertices; a hole of fewer is passed over.
+std::vector<CVect> ClipHatchFamily(std::span<const std::span<const CDPoint>> rings, double angleRadians, double spacing,
+                                   double offset, const CDPoint& base);
 
 } // namespace tarvek::cad

@@ -112,6 +112,11 @@ void CLine::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const Can
         moved.push_back(p + offset);
     if (closed_)
         moved.push_back(points_.front() + offset);
+    // A closed polygon of a fill colour (an SXF drawing's colour fill) is
+    // its area in that colour under its outline; a preview draws the
+    // outline alone.
+    if (mode == DrawMode::Final && IsPolygon() != 0 && GetFillColor() != -1)
+        canvas.FillPolygon(moved, static_cast<std::uint32_t>(GetFillColor()) & 0xFFFFFFu);
     canvas.Polyline(moved);
     if (mode == DrawMode::Final && HasElevation())
         DrawContourNumber(canvas, moved, elevation_, canvas.GetContourNumberHeight(GetLineType()));

@@ -11,7 +11,7 @@
 namespace tarvek::widgets {
 
 // Numbered as the old forms and stored layouts number the kinds, so that a
-// code read from a layout or a Part's table maps directly.
+// code read from a stored layout or an editor's column table maps directly.
 enum class CellType {
     Edit = 1,       // text, optionally limited in CP932 bytes
     Float = 2,      // number with fixed decimals, minimum and maximum

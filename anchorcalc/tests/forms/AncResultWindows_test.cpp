@@ -18,8 +18,11 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 
@@ -295,12 +298,27 @@ TEST_F(ResultWindows, HandedOverFreeLengthsReachTheReportOfAWall)
 
 // ---- the step-down button -------------------------------------------------------------------------
 
-TEST_F(ResultWindows, StepDownButtonIsShownAsNoUse)
+// The step buttons read as arrows, and every header of the result table is
+// shown whole: each line narrower than its column.
+TEST_F(ResultWindows, StepButtonsAreArrowsAndTheHeadersAreWhole)
 {
     cdlgResult d(nullptr, session);
-    QPushButton* down = button(d, "cmdSpin_0");
-    EXPECT_FALSE(down->isHidden());
-    EXPECT_EQ(down->text(), QStringLiteral("←(NoUse)"));
+    EXPECT_EQ(button(d, "cmdSpin_0")->text(), QStringLiteral("←"));
+    EXPECT_EQ(button(d, "cmdSpin_1")->text(), QStringLiteral("→"));
+    EXPECT_FALSE(button(d, "cmdSpin_0")->isHidden());
+    d.show();
+    auto* grid = d.findChild<widgets::SpreadGrid*>(QStringLiteral("sprRes"));
+    ASSERT_NE(grid, nullptr);
+    const QFontMetrics metrics(grid->view()->horizontalHeader()->font());
+    static const QRegularExpression lineBreak(QStringLiteral("[\r\n]+"));
+    for (int col = 1; col <= 10; ++col) {
+        const QString header = grid->text(col, 0);
+        ASSERT_FALSE(header.isEmpty()) << col;
+        for (const QString& line : header.split(lineBreak)) {
+            EXPECT_GT(grid->columnWidth(col), metrics.horizontalAdvance(line)) << line.toStdString();
+        }
+    }
+    EXPECT_TRUE(grid->text(6, 0).startsWith(QStringLiteral("ﾃﾝﾄﾞﾝ拘束長")));
 }
 
 // ---- size ---------------------------------------------------------------------------------------------

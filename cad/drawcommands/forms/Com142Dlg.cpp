@@ -1,10 +1,10 @@
 #include "cad/drawcommands/forms/Com142Dlg.h"
+#include "common/forms/FileDialogs.h"
 
 #include "common/forms/EntryChecks.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,14 +18,14 @@ namespace {
 QStringList com142DlgPickFiles(QWidget* parent)
 {
     // The widget dialog matches the pattern ignoring case: "A.XML" shows too.
-    return QFileDialog::getOpenFileNames(parent, QStringLiteral("ファイルを選択"), QString(),
-                                         QStringLiteral("GMLﾌｧｲﾙ (*.xml);;全てのﾌｧｲﾙ (*)"));
+    return tarvek::forms::GetOpenFileNames(parent, QStringLiteral("ファイルを選択"), QString(),
+                                           QStringLiteral("GMLﾌｧｲﾙ (*.xml);;全てのﾌｧｲﾙ (*)"));
 }
 
 QString com142DlgPickFolder(QWidget* parent, const QString& start)
 {
-    return QFileDialog::getExistingDirectory(
-        parent, QStringLiteral("GXML(xml)データが入ったフォルダを選択してください"), start, QFileDialog::ShowDirsOnly);
+    return tarvek::forms::GetExistingDirectory(
+        parent, QStringLiteral("GXML(xml)データが入ったフォルダを選択してください"), start);
 }
 
 } // namespace

@@ -25,7 +25,8 @@
 // $EXTMIN and $EXTMAX that differ in x and in y put the real origin at
 // (0, 0); the layer table, its line types by name and dashes; the text
 // styles; every entity of the model space, each INSERT one block on the
-// definition its inserts share, in a group of its own (the largest group in
+// definition its inserts share (an insert in its block a block inside it,
+// its attributes attributes), in a group of its own (the largest group in
 // use plus 1); inserts beyond the budget of kDxfInsertBudget entities are
 // left out and counted in `refused`.
 

@@ -30,6 +30,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -1177,10 +1178,26 @@ TEST(DrawingDxfLoad, AnInsertOfTooManyEntitiesIsLeftOutAndCounted)
         EXPECT_EQ(refused, row.leftOut);
         const CMyObList& got = back->Manage().GetStrokeList();
         // The line, and where the bomb is not L0 the block of L2: ten
-        // inserts of L1, each ten of L0's ten lines, 10 x 10 x 10 = 1000.
+        // blocks of L1, each of ten blocks of L0's ten lines, 10 x 10 x 10 =
+        // 1000 lines.
         ASSERT_EQ(got.GetCount(), row.selfInserting ? 1 : 2);
         if (!row.selfInserting) {
-            EXPECT_EQ(dynamic_cast<const CBlock&>(got.GetAt(1)).GetCount(), 1000);
+            const auto& l2 = dynamic_cast<const CBlock&>(got.GetAt(1));
+            ASSERT_EQ(l2.GetCount(), 10);
+            int lines = 0;
+            for (int i = 0; i < l2.GetCount(); ++i) {
+                const auto& l1 = dynamic_cast<const CBlock&>(l2.GetAt(i));
+                EXPECT_EQ(l1.GetBlockName(), "L1");
+                ASSERT_EQ(l1.GetCount(), 10);
+                for (int k = 0; k < l1.GetCount(); ++k) {
+                    const auto& l0 = dynamic_cast<const CBlock&>(l1.GetAt(k));
+                    EXPECT_EQ(l0.GetBlockName(), "L0");
+                    for (int m = 0; m < l0.GetCount(); ++m) {
+                        lines += dynamic_cast<const CLine*>(&l0.GetAt(m)) != nullptr ? 1 : 0;
+                    }
+                }
+            }
+            EXPECT_EQ(lines, 1000);
         }
     }
 }
@@ -1705,6 +1722,474 @@ TEST(DrawingDxfSave, EveryKindIsWrittenByteForByteAsTheFixture)
                           << got.substr(first > 60 ? first - 60 : 0, 120) << "\"";
         }
     }
+}
+
+// ---- blocks in blocks, attributes and hatch holes --------------------------
+
+// A hand-written drawing (release 2007, texts in UTF-8, no unit: at 1:1 a
+// file unit is a paper millimetre). PIN (base (0, 0)): the line (0, 0)-(1,
+// 0). POST (base (0, 0)): the line (0, 0)-(0, 10), PIN inserted at (0, 10)
+// turned 90 degrees, the attribute NO (prompt 番号, default 0) at (1, 5) and
+// the constant attribute KIND (杭) at (1, 2), both 2 high. POST is inserted
+// at (100, 0) with NO = 12, and at (200, 0) scaled 2 with NO = 13 (at (202,
+// 10), 4 high). A solid HATCH fills the square (300, 0)-(310, 10) but for
+// its hole (303, 3)-(307, 7).
+std::string DdxNestedFixture()
+{
+    std::string out =
+        DdxPairs({{"0", "SECTION"}, {"2", "HEADER"}, {"9", "$ACADVER"}, {"1", "AC1021"}, {"0", "ENDSEC"}});
+    out += DdxPairs({{"0", "SECTION"}, {"2", "BLOCKS"}});
+    out += DdxPairs(
+        {{"0", "BLOCK"}, {"8", "0"}, {"2", "PIN"}, {"70", "0"}, {"10", "0"}, {"20", "0"}, {"30", "0"}, {"3", "PIN"}});
+    out += DdxLinePairs("0", "0", "0", "1", "0");
+    out += DdxPairs({{"0", "ENDBLK"}, {"8", "0"}});
+    out += DdxPairs(
+        {{"0", "BLOCK"}, {"8", "0"}, {"2", "POST"}, {"70", "2"}, {"10", "0"}, {"20", "0"}, {"30", "0"}, {"3", "POST"}});
+    out += DdxLinePairs("0", "0", "0", "0", "10");
+    out += DdxPairs({{"0", "INSERT"}, {"8", "0"}, {"2", "PIN"}, {"10", "0"}, {"20", "10"}, {"50", "90"}});
+    out += DdxPairs({{"0", "ATTDEF"},
+                     {"8", "0"},
+                     {"10", "1"},
+                     {"20", "5"},
+                     {"40", "2"},
+                     {"1", "0"},
+                     {"3", "番号"},
+                     {"2", "NO"},
+                     {"70", "0"}});
+    out += DdxPairs({{"0", "ATTDEF"},
+                     {"8", "0"},
+                     {"10", "1"},
+                     {"20", "2"},
+                     {"40", "2"},
+                     {"1", "杭"},
+                     {"3", "種別"},
+                     {"2", "KIND"},
+                     {"70", "2"}});
+    out += DdxPairs({{"0", "ENDBLK"}, {"8", "0"}, {"0", "ENDSEC"}});
+    out += DdxPairs({{"0", "SECTION"}, {"2", "ENTITIES"}});
+    out += DdxPairs({{"0", "INSERT"}, {"8", "0"}, {"66", "1"}, {"2", "POST"}, {"10", "100"}, {"20", "0"}});
+    out += DdxPairs({{"0", "ATTRIB"},
+                     {"8", "0"},
+                     {"10", "101"},
+                     {"20", "5"},
+                     {"40", "2"},
+                     {"1", "12"},
+                     {"2", "NO"},
+                     {"70", "0"},
+                     {"0", "SEQEND"},
+                     {"8", "0"}});
+    out += DdxPairs({{"0", "INSERT"},
+                     {"8", "0"},
+                     {"66", "1"},
+                     {"2", "POST"},
+                     {"10", "200"},
+                     {"20", "0"},
+                     {"41", "2"},
+                     {"42", "2"}});
+    out += DdxPairs({{"0", "ATTRIB"},
+                     {"8", "0"},
+                     {"10", "202"},
+                     {"20", "10"},
+                     {"40", "4"},
+                     {"1", "13"},
+                     {"2", "NO"},
+                     {"70", "0"},
+                     {"0", "SEQEND"},
+                     {"8", "0"}});
+    out += DdxPairs({{"0", "HATCH"},
+                     {"8", "0"},
+                     {"10", "0"},
+                     {"20", "0"},
+                     {"30", "0"},
+                     {"210", "0"},
+                     {"220", "0"},
+                     {"230", "1"},
+                     {"2", "SOLID"},
+                     {"70", "1"},
+                     {"71", "0"},
+                     {"91", "2"}});
+    const auto path = [](const char* flags, double lo, double hi, double x0) {
+        const auto n = [](double v) { return DxfNumber(v); };
+        return DdxPairs({{"92", flags},
+                         {"72", "0"},
+                         {"73", "1"},
+                         {"93", "4"},
+                         {"10", n(x0 + lo)},
+                         {"20", n(lo)},
+                         {"10", n(x0 + hi)},
+                         {"20", n(lo)},
+                         {"10", n(x0 + hi)},
+                         {"20", n(hi)},
+                         {"10", n(x0 + lo)},
+                         {"20", n(hi)},
+                         {"97", "0"}});
+    };
+    out += path("3", 0.0, 10.0, 300.0);
+    out += path("2", 3.0, 7.0, 300.0);
+    out += DdxPairs({{"75", "0"}, {"76", "1"}, {"98", "0"}, {"0", "ENDSEC"}, {"0", "EOF"}});
+    return out;
+}
+
+const CAttribute& DdxAttributeAt(const CBlock& b, int i)
+{
+    const auto* a = dynamic_cast<const CAttribute*>(&b.GetAt(i));
+    EXPECT_NE(a, nullptr) << "member " << i;
+    static const CAttribute none;
+    return a != nullptr ? *a : none;
+}
+
+// What the drawing holds of the fixture, after each road it travelled: POST
+// placed twice, PIN a block inside each on the one definition of PIN, the
+// attributes' values, and the hatch's hole.
+void DdxExpectNested(const DrawingData& d)
+{
+    const CMyObList& got = d.Manage().GetStrokeList();
+    ASSERT_EQ(got.GetCount(), 3);
+    const auto* first = dynamic_cast<const CBlock*>(&got.GetAt(0));
+    const auto* second = dynamic_cast<const CBlock*>(&got.GetAt(1));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    struct Placed {
+        const CBlock* block;
+        double x;
+        double scale;
+        const char* no;
+    };
+    const Placed placed[] = {{first, 100.0, 1.0, "12"}, {second, 200.0, 2.0, "13"}};
+    for (const Placed& p : placed) {
+        SCOPED_TRACE(p.no);
+        const CBlock& b = *p.block;
+        EXPECT_EQ(b.GetBlockName(), "POST");
+        EXPECT_EQ(b.GetBasePoint(), CDPoint(p.x, 0.0));
+        ASSERT_NE(b.GetInsert().definition, nullptr);
+        EXPECT_NEAR(b.GetInsert().scaleX, p.scale, 1e-12);
+        // The line, PIN, the constant KIND and the value of NO (the
+        // definition's NO is its own: it came as a loose text and PIN as
+        // loose lines).
+        ASSERT_EQ(b.GetCount(), 4);
+        const auto& line = dynamic_cast<const CLine&>(b.GetAt(0));
+        EXPECT_EQ(line.GetPt(1), CDPoint(p.x, 10.0 * p.scale));
+        const auto* pin = dynamic_cast<const CBlock*>(&b.GetAt(1));
+        ASSERT_NE(pin, nullptr);
+        EXPECT_EQ(pin->GetBlockName(), "PIN");
+        // (0, 10) of POST at (x, 0) scaled: (x, 10 s); PIN's (1, 0) turned a
+        // quarter and scaled: (0, s) from there.
+        EXPECT_NEAR(pin->GetBasePoint().x, p.x, 1e-9);
+        EXPECT_NEAR(pin->GetBasePoint().y, 10.0 * p.scale, 1e-9);
+        ASSERT_EQ(pin->GetCount(), 1);
+        const auto& pinLine = dynamic_cast<const CLine&>(pin->GetAt(0));
+        EXPECT_NEAR(pinLine.GetPt(1).x, p.x, 1e-9);
+        EXPECT_NEAR(pinLine.GetPt(1).y, 11.0 * p.scale, 1e-9);
+        ASSERT_NE(pin->GetInsert().definition, nullptr);
+        EXPECT_NEAR(pin->GetInsert().angle, std::numbers::pi / 2.0, 1e-12);
+        EXPECT_NEAR(pin->GetInsert().scaleX, p.scale, 1e-12);
+        EXPECT_NEAR(pin->GetInsert().scaleY, p.scale, 1e-12);
+        const CAttribute& kind = DdxAttributeAt(b, 2);
+        EXPECT_EQ(kind.GetTag(), "KIND");
+        EXPECT_EQ(kind.GetString(), "杭");
+        EXPECT_TRUE(kind.IsDefinition());
+        EXPECT_TRUE(kind.IsConstant());
+        const CAttribute& no = DdxAttributeAt(b, 3);
+        EXPECT_EQ(no.GetTag(), "NO");
+        EXPECT_EQ(no.GetString(), p.no);
+        EXPECT_FALSE(no.IsDefinition());
+        EXPECT_NEAR(no.GetHeight(), 2.0 * p.scale, 1e-12);
+    }
+    // One definition of each, shared.
+    EXPECT_EQ(first->GetInsert().definition, second->GetInsert().definition);
+    EXPECT_EQ(dynamic_cast<const CBlock&>(first->GetAt(1)).GetInsert().definition,
+              dynamic_cast<const CBlock&>(second->GetAt(1)).GetInsert().definition);
+    // POST's definition: the line, PIN, NO with its prompt and default, KIND.
+    const CBlock& post = *first->GetInsert().definition;
+    ASSERT_EQ(post.GetCount(), 4);
+    EXPECT_NE(dynamic_cast<const CBlock*>(&post.GetAt(1)), nullptr);
+    const CAttribute& no = DdxAttributeAt(post, 2);
+    EXPECT_EQ(no.GetTag(), "NO");
+    EXPECT_EQ(no.GetPrompt(), "番号");
+    EXPECT_EQ(no.GetString(), "0");
+    EXPECT_TRUE(no.IsDefinition());
+    EXPECT_EQ(DdxAttributeAt(post, 3).GetTag(), "KIND");
+
+    const auto* hatch = dynamic_cast<const CHatch*>(&got.GetAt(2));
+    ASSERT_NE(hatch, nullptr);
+    EXPECT_TRUE(hatch->IsSolidFill());
+    ASSERT_EQ(hatch->GetHoles().size(), 1u);
+    const CLine& hole = hatch->GetHoles().front();
+    ASSERT_EQ(hole.GetSize(), 4);
+    EXPECT_EQ(hole.GetPt(0), CDPoint(303.0, 3.0));
+    EXPECT_EQ(hole.GetPt(2), CDPoint(307.0, 7.0));
+}
+
+std::vector<const DxfBlock*> DdxBlocksNamed(const DxfDatabase& db, const std::string& prefix)
+{
+    std::vector<const DxfBlock*> out;
+    for (const DxfBlock& b : db.blocks) {
+        if (b.name.rfind(prefix, 0) == 0) {
+            out.push_back(&b);
+        }
+    }
+    return out;
+}
+
+// The file written of the fixture's drawing: POST once, holding PIN's
+// insert and both attribute definitions, PIN once; POST inserted twice with
+// the value of NO after each; the hatch's two boundary paths.
+void DdxExpectNestedWritten(const DxfDatabase& db)
+{
+    const std::vector<const DxfBlock*> posts = DdxBlocksNamed(db, "POST");
+    const std::vector<const DxfBlock*> pins = DdxBlocksNamed(db, "PIN");
+    ASSERT_EQ(posts.size(), 1u);
+    ASSERT_EQ(pins.size(), 1u);
+    EXPECT_EQ(posts[0]->name, "POST");
+    EXPECT_EQ(pins[0]->name, "PIN");
+    const std::vector<DxfEntity>& m = posts[0]->entities;
+    ASSERT_EQ(m.size(), 4u);
+    EXPECT_EQ(m[0].type, "LINE");
+    EXPECT_EQ(m[1].type, "INSERT");
+    EXPECT_EQ(m[1].GetString(2), "PIN");
+    EXPECT_NEAR(m[1].GetDouble(50), 90.0, 1e-9);
+    EXPECT_EQ(m[2].type, "ATTDEF");
+    EXPECT_EQ(m[2].GetString(2), "NO");
+    EXPECT_EQ(m[2].GetString(3), "番号");
+    EXPECT_EQ(m[2].GetString(1), "0");
+    EXPECT_EQ(m[3].type, "ATTDEF");
+    EXPECT_EQ(m[3].GetString(2), "KIND");
+    EXPECT_EQ(m[3].GetInt(70), 2);
+    ASSERT_EQ(pins[0]->entities.size(), 1u);
+    const std::vector<const DxfEntity*> inserts = DdxAll(db, "INSERT");
+    ASSERT_EQ(inserts.size(), 2u);
+    const char* values[] = {"12", "13"};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(inserts[k]->GetString(2), "POST");
+        EXPECT_EQ(inserts[k]->GetInt(66), 1);
+        ASSERT_EQ(inserts[k]->children.size(), 1u);
+        EXPECT_EQ(inserts[k]->children[0].type, "ATTRIB");
+        EXPECT_EQ(inserts[k]->children[0].GetString(2), "NO");
+        EXPECT_EQ(inserts[k]->children[0].GetString(1), values[k]);
+    }
+    EXPECT_NEAR(inserts[1]->GetDouble(41), 2.0, 1e-12);
+    const std::vector<const DxfEntity*> hatches = DdxAll(db, "HATCH");
+    ASSERT_EQ(hatches.size(), 1u);
+    EXPECT_EQ(hatches[0]->GetInt(91), 2);
+    int paths = 0;
+    for (const DxfGroup& g : hatches[0]->groups) {
+        paths += g.code == 92 ? 1 : 0;
+    }
+    EXPECT_EQ(paths, 2);
+}
+
+TEST(DrawingDxfTrip, ABlockInABlockAndTheAttributesStayWhatTheyAre)
+{
+    const ::tarvek::test_support::ScratchDir dir;
+    const std::string path = (dir / "nested.dxf").string();
+    {
+        std::ofstream f(path, std::ios::binary);
+        f << DdxNestedFixture();
+    }
+    const DrawingData current;
+    int refused = -1;
+    const auto loaded = LoadDrawingDxf(path, current, 1.0, nullptr, &refused);
+    EXPECT_EQ(refused, 0);
+    {
+        SCOPED_TRACE("read");
+        DdxExpectNested(*loaded);
+    }
+    const std::string again = (dir / "again.dxf").string();
+    SaveDrawingDxf(*loaded, 1.0, 5, again);
+    const auto written = ReadDxfFile(again);
+    {
+        SCOPED_TRACE("written");
+        DdxExpectNestedWritten(*written);
+    }
+    {
+        SCOPED_TRACE("read again");
+        DdxExpectNested(*LoadDrawingDxf(again, current, 1.0));
+    }
+    {
+        // The database written whole rather than streamed.
+        SCOPED_TRACE("formatted whole");
+        DdxExpectNestedWritten(*ReadDxfText(FormatDxf(*DrawingToDxf(*loaded, 1.0), DxfVersion::AC1018), "w.dxf"));
+    }
+    // Through a drawing file and out to DXF again: the same.
+    const auto dvx = ReadDvxBytes(WriteDvxBytes(*loaded), "nested.dvx");
+    {
+        SCOPED_TRACE("drawing file");
+        DdxExpectNested(*dvx);
+    }
+    SaveDrawingDxf(*dvx, 1.0, 5, again);
+    {
+        SCOPED_TRACE("written from the drawing file");
+        DdxExpectNestedWritten(*ReadDxfFile(again));
+    }
+}
+
+// The civil drawing through a drawing file: its text style and BOLT's one
+// definition stay (a drawing file kept neither, and the DXF written from it
+// had a block of its own for each insert and its texts in STANDARD).
+TEST(DrawingDxfTrip, ADrawingFileKeepsTheBlockDefinitionsAndTheTextStyles)
+{
+    const DrawingData current;
+    const auto loaded = LoadDrawingDxf(DdxCivilFixture(), current, 1000.0);
+    const auto dvx = ReadDvxBytes(WriteDvxBytes(*loaded), "civil.dvx");
+    ASSERT_EQ(dvx->textStyles.size(), loaded->textStyles.size());
+    ASSERT_FALSE(dvx->textStyles.empty());
+    EXPECT_EQ(dvx->textStyles, loaded->textStyles);
+    EXPECT_EQ(dynamic_cast<const CText&>(dvx->Manage().GetStrokeList().GetAt(3)).GetStyleName(), "JIS");
+    const auto db = DrawingToDxf(*dvx, 1000.0);
+    EXPECT_EQ(DdxBlocksNamed(*db, "BOLT").size(), 1u);
+    const std::vector<const DxfEntity*> inserts = DdxAll(*db, "INSERT");
+    ASSERT_EQ(inserts.size(), 3u);
+    for (const DxfEntity* e : inserts) {
+        EXPECT_EQ(e->GetString(2), "BOLT");
+        EXPECT_NEAR(e->GetDouble(50), 30.0, 1e-9);
+    }
+    for (const DxfEntity* e : DdxAll(*db, "TEXT")) {
+        EXPECT_EQ(e->GetString(7), "JIS");
+    }
+}
+
+constexpr const char* kDdxNestedScript = R"PY(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+for e in auditor.errors:
+    print('error', e.code, e.message)
+for f in auditor.fixes:
+    print('fix', f.code, f.message)
+post = doc.blocks.get('POST')
+print('post', len(post.query('INSERT[name=="PIN"]')), 'pin', 'attdefs',
+      ' '.join(a.dxf.tag for a in post.query('ATTDEF')))
+for i in doc.modelspace().query('INSERT'):
+    print('insert', i.dxf.name, ' '.join(a.dxf.tag + '=' + a.dxf.text for a in i.attribs))
+for h in doc.modelspace().query('HATCH'):
+    print('hatch', 'solid' if h.dxf.solid_fill else 'lines', len(h.paths), 'paths')
+)PY";
+
+TEST(DrawingDxfAudit, EzdxfReadsTheBlocksInBlocksAttributesAndHolesWeWrite)
+{
+    const std::optional<std::string> python = ezdxf_runner::Python();
+    if (!python) {
+        GTEST_SKIP() << "python3 with ezdxf is not installed (python3-ezdxf)";
+    }
+    const ::tarvek::test_support::ScratchDir dir;
+    const std::string fixture = (dir / "nested.dxf").string();
+    {
+        std::ofstream f(fixture, std::ios::binary);
+        f << DdxNestedFixture();
+    }
+    const DrawingData current;
+    const auto loaded = LoadDrawingDxf(fixture, current, 1.0);
+    const std::pair<int, const char*> kinds[] = {{5, "AC1021"}, {6, "AC1018"}, {7, "AC1015"}};
+    for (const auto& [kind, name] : kinds) {
+        SCOPED_TRACE(name);
+        const std::string path = (dir / (std::string(name) + ".dxf")).string();
+        SaveDrawingDxf(*loaded, 1.0, kind, path);
+        const std::optional<std::string> out = ezdxf_runner::Run({*python, "-c", kDdxNestedScript, path});
+        ASSERT_TRUE(out.has_value()) << "ezdxf could not read the file";
+        EXPECT_EQ(out->find("error"), std::string::npos) << *out;
+        EXPECT_EQ(out->find("fix"), std::string::npos) << *out;
+        EXPECT_NE(out->find("post 1 pin attdefs NO KIND\n"), std::string::npos) << *out;
+        EXPECT_NE(out->find("insert POST NO=12\ninsert POST NO=13\n"), std::string::npos) << *out;
+        EXPECT_NE(out->find("hatch solid 2 paths\n"), std::string::npos) << *out;
+    }
+}
+
+// The fixture's drawing as ezdxf writes it (release 2018, no unit): our
+// reader gives the same blocks in blocks, attributes and hole.
+constexpr const char* kDdxNestedWriteScript = R"PY(
+import sys, ezdxf
+doc = ezdxf.new('R2018')
+doc.header['$INSUNITS'] = 0
+pin = doc.blocks.new('PIN')
+pin.add_line((0, 0), (1, 0))
+post = doc.blocks.new('POST')
+post.add_line((0, 0), (0, 10))
+post.add_blockref('PIN', (0, 10), dxfattribs={'rotation': 90})
+post.add_attdef('NO', (1, 5), text='0', dxfattribs={'height': 2, 'prompt': '番号'})
+post.add_attdef('KIND', (1, 2), text='杭', dxfattribs={'height': 2, 'prompt': '種別', 'flags': 2})
+msp = doc.modelspace()
+msp.add_blockref('POST', (100, 0)).add_attrib('NO', '12', (101, 5), dxfattribs={'height': 2})
+msp.add_blockref('POST', (200, 0), dxfattribs={'xscale': 2, 'yscale': 2}).add_attrib(
+    'NO', '13', (202, 10), dxfattribs={'height': 4})
+h = msp.add_hatch()
+h.set_solid_fill()
+h.paths.add_polyline_path([(300, 0), (310, 0), (310, 10), (300, 10)], is_closed=True, flags=1)
+h.paths.add_polyline_path([(303, 3), (307, 3), (307, 7), (303, 7)], is_closed=True, flags=0)
+doc.saveas(sys.argv[1])
+)PY";
+
+TEST(DrawingDxfAudit, OurReaderTakesTheBlocksInBlocksAttributesAndHolesEzdxfWrites)
+{
+    const std::optional<std::string> python = ezdxf_runner::Python();
+    if (!python) {
+        GTEST_SKIP() << "python3 with ezdxf is not installed (python3-ezdxf)";
+    }
+    const ::tarvek::test_support::ScratchDir dir;
+    const std::string path = (dir / "ezdxf-nested.dxf").string();
+    ASSERT_TRUE(ezdxf_runner::Run({*python, "-c", kDdxNestedWriteScript, path}).has_value());
+    const DrawingData current;
+    int refused = -1;
+    const auto loaded = LoadDrawingDxf(path, current, 1.0, nullptr, &refused);
+    EXPECT_EQ(refused, 0);
+    DdxExpectNested(*loaded);
+    const std::string again = (dir / "again.dxf").string();
+    SaveDrawingDxf(*loaded, 1.0, 5, again);
+    DdxExpectNestedWritten(*ReadDxfFile(again));
+}
+
+// Another program's hole as it most often draws one: a circle, an edge path
+// of one arc, in a square of lines (an edge path of four), under the
+// pattern ANSI31. Read, the hole is a ring of points on the circle and the
+// lines stop at it; written again, two boundary paths.
+constexpr const char* kDdxArcHoleScript = R"PY(
+import sys, ezdxf
+doc = ezdxf.new('R2018')
+doc.header['$INSUNITS'] = 0
+h = doc.modelspace().add_hatch()
+h.set_pattern_fill('ANSI31', scale=0.5)
+square = h.paths.add_edge_path(flags=1)
+for a, b in (((0, 0), (10, 0)), ((10, 0), (10, 10)), ((10, 10), (0, 10)), ((0, 10), (0, 0))):
+    square.add_line(a, b)
+h.paths.add_edge_path(flags=0).add_arc((5, 5), 2, 0, 360)
+doc.saveas(sys.argv[1])
+)PY";
+
+TEST(DrawingDxfAudit, AHoleOfAnArcEdgeIsReadAsARingOnItsCircle)
+{
+    const std::optional<std::string> python = ezdxf_runner::Python();
+    if (!python) {
+        GTEST_SKIP() << "python3 with ezdxf is not installed (python3-ezdxf)";
+    }
+    const ::tarvek::test_support::ScratchDir dir;
+    const std::string path = (dir / "arc-hole.dxf").string();
+    ASSERT_TRUE(ezdxf_runner::Run({*python, "-c", kDdxArcHoleScript, path}).has_value());
+    const DrawingData current;
+    const auto loaded = LoadDrawingDxf(path, current, 1.0);
+    ASSERT_EQ(loaded->Manage().GetStrokeList().GetCount(), 1);
+    const auto& hatch = dynamic_cast<const CHatch&>(loaded->Manage().GetStrokeList().GetAt(0));
+    EXPECT_EQ(hatch.GetOutline().GetSize(), 4);
+    ASSERT_EQ(hatch.GetHoles().size(), 1u);
+    const CLine& hole = hatch.GetHoles().front();
+    EXPECT_GE(hole.GetSize(), 16);
+    for (const CDPoint& p : hole.GetPointArray()) {
+        EXPECT_NEAR(std::hypot(p.x - 5.0, p.y - 5.0), 2.0, 1e-9);
+    }
+    // No line of the hatch runs through the middle of the hole.
+    EXPECT_FALSE(hatch.GetHatchLines().empty());
+    for (const CVect& l : hatch.GetHatchLines()) {
+        CDPoint nearest;
+        CLine piece;
+        piece.AddPt(l.start);
+        piece.AddPt(l.end);
+        EXPECT_GT(piece.GetNearestPoint({5.0, 5.0}, nearest), 1.9);
+    }
+    const std::string again = (dir / "again.dxf").string();
+    SaveDrawingDxf(*loaded, 1.0, 5, again);
+    const auto written = ReadDxfFile(again);
+    const std::vector<const DxfEntity*> hatches = DdxAll(*written, "HATCH");
+    ASSERT_EQ(hatches.size(), 1u);
+    EXPECT_EQ(hatches[0]->GetInt(91), 2);
 }
 
 } // namespace

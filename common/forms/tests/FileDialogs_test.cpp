@@ -10,9 +10,11 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QListView>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTreeView>
 
@@ -117,6 +119,33 @@ TEST(FileDialogTexts, TheDialogListSpeaksJapanese)
             widest =
                 std::max(widest, metrics.horizontalAdvance(model->index(r, c, tree->rootIndex()).data().toString()));
         EXPECT_GT(tree->header()->sectionSize(c), widest) << "column " << c;
+    }
+}
+
+// The side bar's places ("コンピュータ" and the home folder) are shown whole, in
+// a desktop's larger font too (32 pt: a high-resolution screen), not cut to "コン…".
+TEST(FileDialogTexts, TheSideBarShowsItsPlacesWhole)
+{
+    ScratchDir scratch;
+    for (const int points : {9, 16, 32}) {
+        QFileDialog dialog(nullptr, QStringLiteral("テスト"), q(scratch.path()));
+        QFont font = dialog.font();
+        font.setPointSize(points);
+        dialog.setFont(font);
+        PrepareFileDialog(dialog);
+        dialog.show();
+        auto* sideBar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+        ASSERT_NE(sideBar, nullptr);
+        ASSERT_GT(sideBar->model()->rowCount(), 0);
+        const QFontMetrics metrics(sideBar->font());
+        for (int r = 0; r < sideBar->model()->rowCount(); ++r) {
+            const QString place = sideBar->model()->index(r, 0).data().toString();
+            const int icon = sideBar->iconSize().width() > 0
+                                 ? sideBar->iconSize().width()
+                                 : sideBar->style()->pixelMetric(QStyle::PM_ListViewIconSize);
+            EXPECT_GT(sideBar->viewport()->width(), metrics.horizontalAdvance(place) + icon)
+                << place.toStdString() << " at " << points << " pt";
+        }
     }
 }
 

@@ -181,6 +181,16 @@ struct RateBoxCheck {
     int maxLength = 2; // input length while the box has the focus
 };
 
+// What a numeric box without a check does with its entry when it loses the
+// focus.
+enum class RateBoxLeave : std::uint8_t {
+    Ranged,      // taken within `range`, refused outside it with a message
+    Reformatted, // its text becomes FormatAlignedNumber(text, format,
+                 // integerDigits, range.decimals): no range, a text that is
+                 // not a number empties the box
+    AsTyped,     // its text stays as typed: no range
+};
+
 struct RateBox {
     std::string name; // object name ("imtDigZ", "cboDigZ")
     RateBoxKind kind = RateBoxKind::Number;
@@ -193,6 +203,11 @@ struct RateBox {
     std::optional<RateBoxCheck> check;
     bool digitsOnly = false; // a box without a check that takes digits only
     std::vector<RateFanOut> fanOut;
+    // Reformatted and AsTyped store the number the text reads as (an empty
+    // text or one that is not a number: the no-value mark); only a number no
+    // Single can hold is refused, with a message naming `itemName`.
+    RateBoxLeave leave = RateBoxLeave::Ranged;
+    std::string itemName; // names a box without a check in its messages
 };
 
 // A choice of the editor beyond the record (the drilling-length class of a

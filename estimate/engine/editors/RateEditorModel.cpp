@@ -2,6 +2,7 @@
 
 #include "common/MessageSink.h"
 #include "common/VbError.h"
+#include "common/vb.h"
 #include "estimate/engine/BugaFile.h"
 #include "estimate/engine/BugaLayout.h"
 #include "estimate/engine/BugaSectionCopies.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 #include <variant>
 
@@ -464,16 +466,20 @@ RateEntry RateEditorModel::enterBox(std::string_view box, std::string_view text)
     const RateBox* b = description_.box(box);
     if (!b || b->kind != RateBoxKind::Number || !canSave())
         return RateEntry{false, {}, boxText(box)};
+    if (!b->check && b->leave != RateBoxLeave::Ranged)
+        return enterFreeBox(*b, text);
     RateRange range = b->range;
-    std::string itemName;
+    std::string itemName = b->itemName;
     if (b->check) {
         range = RateRange{b->check->minimum, b->check->maximum, b->check->decimalDigits};
         itemName = b->check->itemName;
         if (!b->check->itemFrom.empty()) {
             const int index = baseIndex(b->check->itemFrom);
+            // A rate whose base is not chosen yet is still named in its
+            // messages: "に範囲外の数値…" alone told the user nothing.
             itemName = index >= 0 && index < static_cast<int>(RateBaseNames().size())
                            ? RateBaseNames()[static_cast<std::size_t>(index)]
-                           : std::string();
+                           : std::string(kUnnamedRateItem);
         }
         // A checked box refuses an empty entry as the old check did.
         std::string trimmed(text);
@@ -489,6 +495,29 @@ RateEntry RateEditorModel::enterBox(std::string_view box, std::string_view text)
     }
     const std::string format = !b->format.empty() ? b->format : FormatOfDecimals(range.decimals);
     return storeEntry(b->ref, text, range, itemName, b->display, format, b->integerDigits, b->fanOut);
+}
+
+RateEntry RateEditorModel::enterFreeBox(const RateBox& b, std::string_view text)
+{
+    const std::string shown = b.leave == RateBoxLeave::Reformatted
+                                  ? FormatAlignedNumber(text, b.format, b.integerDigits, b.range.decimals)
+                                  : std::string(text);
+    std::string number = shown;
+    while (!number.empty() && number.back() == ' ')
+        number.pop_back();
+    float value = kNoValue;
+    if (!number.empty() && vb::IsNumeric(number)) {
+        // The box has no range, but the record keeps a Single: a number
+        // beyond one would stop the save and every estimate that reads it.
+        const double entered = vb::CDbl(number);
+        if (!(std::fabs(entered) <= static_cast<double>(std::numeric_limits<float>::max())))
+            return RateEntry{false, b.itemName + "の数値が大きすぎます。\r入力しなおしてください。", boxText(b.name)};
+        value = static_cast<float>(entered);
+    }
+    if (!WriteBugaNumber(working_, b.ref, value))
+        return RateEntry{false, {}, boxText(b.name)};
+    editedRefs_[b.ref] = b.fanOut;
+    return RateEntry{true, {}, shown};
 }
 
 int RateEditorModel::baseIndex(std::string_view box) const

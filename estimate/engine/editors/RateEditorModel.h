@@ -35,6 +35,10 @@ class MessageSink;
 
 namespace tarvek::estimate {
 
+// The item name of a misc-cost rate's messages while its cost base is not
+// chosen (the base's name names it otherwise).
+inline constexpr std::string_view kUnnamedRateItem = "諸雑費率";
+
 struct RodoState;
 
 enum class RateFileState : std::uint8_t {
@@ -140,6 +144,8 @@ private:
     RateEntry storeEntry(const std::string& place, std::string_view text, const RateRange& range,
                          const std::string& itemName, RateDisplay display, std::string_view format, int integerDigits,
                          const std::vector<RateFanOut>& fanOut);
+    // A box without a check that has no range (RateBoxLeave).
+    RateEntry enterFreeBox(const RateBox& box, std::string_view text);
     std::uint8_t write(std::string_view fileName, MessageSink& messages, std::string_view date);
     void load(const typBUGA_DATA& record);
 

@@ -167,44 +167,66 @@ RateGrid RepeatPour()
     return g;
 }
 
+// The rate boxes take any number: leaving one only reformats its text, and
+// three boxes are not even reformatted. A misc-cost rate is whole, right
+// aligned in two places with a blank behind ("150" stays "150 ").
+RateBox Rate(std::string name, int page, const std::string& zappi, std::string itemName, bool reformatted = true)
+{
+    RateBox b;
+    b.name = std::move(name);
+    b.page = page;
+    b.ref = zappi + ".sglRitu";
+    b.display = RateDisplay::WholeNumber;
+    b.leave = reformatted ? RateBoxLeave::Reformatted : RateBoxLeave::AsTyped;
+    b.format = "0";
+    b.integerDigits = 2;
+    b.range.decimals = 0;
+    b.itemName = std::move(itemName);
+    return b;
+}
+
+// One decimal, the whole part in one place: 10 or more and any negative
+// value empty the box, and an empty box is no correction.
 RateBox CorrectionFactor()
 {
     RateBox b;
     b.name = "imtRepeatPourHosei";
     b.page = 7;
     b.ref = kRsi + "RepeatPour.sglHosei";
-    b.range = {0.0f, 9.9f, 1};
     b.display = RateDisplay::Aligned;
+    b.leave = RateBoxLeave::Reformatted;
     b.format = "0.0";
     b.integerDigits = 1;
-    RateBoxCheck check;
-    check.itemName = "補正係数";
-    check.minimum = 0.0f;
-    check.maximum = 9.9f;
-    check.format = "0.0";
-    check.integerDigits = 1;
-    check.decimalDigits = 1;
-    check.maxLength = 4; // room for a second decimal, which the check rounds away
-    b.check = check;
+    b.range.decimals = 1;
+    b.itemName = "繰り返し注入工の補正係数";
     return b;
 }
 
 void AddBoxes(RateEditorDescription& d)
 {
-    AddRateMiscBoxes(d, 1, "cboDigZ", "imtDigZ", kRsi + "Sakukou.Zappi");
-    AddRateMiscBoxes(d, 3, "cboProcZ", "imtProcZ", kRsi + "Kumitate.Zappi");
-    AddRateMiscBoxes(d, 4, "cboPourZ", "imtPourZ", kRsi + "Chunyu.Zappi");
-    AddRateMiscBoxes(d, 5, "cboFixZ", "imtFixZ", kRsi + "Kinchou.Zappi");
-    AddRateMiscBoxes(d, 6, "cboInjectionPipeZ", "imtInjectionPipeZ", kRsi + "InjPipe.Zappi");
+    d.boxes.push_back(Base("cboDigZ", 1, kRsi + "Sakukou.Zappi"));
+    d.boxes.push_back(Rate("imtDigZ", 1, kRsi + "Sakukou.Zappi", "削孔工の諸雑費率"));
+    d.boxes.push_back(Base("cboProcZ", 3, kRsi + "Kumitate.Zappi"));
+    d.boxes.push_back(Rate("imtProcZ", 3, kRsi + "Kumitate.Zappi", "組立・加工、挿入工の諸雑費率"));
+    d.boxes.push_back(Base("cboPourZ", 4, kRsi + "Chunyu.Zappi"));
+    d.boxes.push_back(Rate("imtPourZ", 4, kRsi + "Chunyu.Zappi", "注入打設工の諸雑費率"));
+    d.boxes.push_back(Base("cboFixZ", 5, kRsi + "Kinchou.Zappi"));
+    d.boxes.push_back(Rate("imtFixZ", 5, kRsi + "Kinchou.Zappi", "緊張・定着・頭部処理工の諸雑費率"));
+    d.boxes.push_back(Base("cboInjectionPipeZ", 6, kRsi + "InjPipe.Zappi"));
+    d.boxes.push_back(
+        Rate("imtInjectionPipeZ", 6, kRsi + "InjPipe.Zappi", "インジェクションパイプ組立・挿入工の諸雑費率"));
     d.boxes.push_back(CorrectionFactor());
     d.boxes.push_back(Base("cboRepeatPourZ", 7, kRsi + "RepeatPour.Zappi"));
-    d.boxes.push_back(PlainRate("imtRepeatPourZ", 7, kRsi + "RepeatPour.Zappi"));
+    d.boxes.push_back(Rate("imtRepeatPourZ", 7, kRsi + "RepeatPour.Zappi", "繰り返し注入工の諸雑費率", false));
     d.boxes.push_back(Base("CboMachineMoveZ", 8, kRsi + "Isetsu.Zappi"));
-    d.boxes.push_back(PlainRate("imTMachineMoveZ", 8, kRsi + "Isetsu.Zappi"));
-    d.boxes.push_back(Amount("imTAshibaDay", 8, kRsi + "Ashiba.sglSekouryou", {0.1f, 999.9f, 1}));
+    d.boxes.push_back(Rate("imTMachineMoveZ", 8, kRsi + "Isetsu.Zappi", "ボーリングマシン移設工の諸雑費率", false));
+    // A number box of its own that takes 0.1 to 999.9 only.
+    RateBox day = Amount("imTAshibaDay", 8, kRsi + "Ashiba.sglSekouryou", {0.1f, 999.9f, 1});
+    day.itemName = "足場工の日当たり施工量";
+    d.boxes.push_back(day);
     d.boxes.push_back(Base("CboAshibaZ", 8, kRsi + "Ashiba.Zappi"));
-    d.boxes.push_back(PlainRate("imTAshibaZ", 8, kRsi + "Ashiba.Zappi"));
-    AddRateBox(d, 8, "imtAncZ", kRsi + "Zappi", "工費合計");
+    d.boxes.push_back(Rate("imTAshibaZ", 8, kRsi + "Ashiba.Zappi", "足場工（設置・撤去）の諸雑費率", false));
+    d.boxes.push_back(Rate("imtAncZ", 8, kRsi + "Zappi", "アンカー工の諸雑費率"));
 }
 
 std::vector<RatePage> Pages()

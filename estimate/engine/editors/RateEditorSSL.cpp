@@ -274,19 +274,40 @@ std::vector<RatePage> Pages()
     return pages;
 }
 
+// The rate boxes without a leaving check keep what is typed: no range, a
+// text that is not a number saved as no value; only a number no Single holds
+// is refused, named by the box.
+RateBox FreeRate(std::string name, int page, const std::string& zappi, std::string itemName)
+{
+    RateBox b;
+    b.name = std::move(name);
+    b.page = page;
+    b.ref = zappi + ".sglRitu";
+    b.display = RateDisplay::WholeNumber;
+    b.leave = RateBoxLeave::AsTyped;
+    b.format = "0";
+    b.integerDigits = 2;
+    b.range.decimals = 0;
+    b.itemName = std::move(itemName);
+    return b;
+}
+
 void AddBoxes(RateEditorDescription& d)
 {
     // The three bases of these pairs are never shown (their pages show fixed
     // texts): they keep the stored base and name the checks' item.
     AddRateMiscBoxes(d, 2, "cboDigZ", "imtDigZ", kSsl + "Sakukou.Keisu[0].Zappi");
-    d.boxes.push_back(PlainRate("imtWDigZ", 4, kSsl + "Kakou.Zappi[0]"));
+    d.boxes.push_back(FreeRate("imtWDigZ", 4, kSsl + "Kakou.Zappi[0]", "拡孔工の諸雑費率"));
     AddRateMiscBoxes(d, 5, "cboPourZ", "imtPourZ", kSsl + "Chunyu.Zappi");
     AddRateMiscBoxes(d, 5, "cboFixZ", "imtFixZ", kSsl + "Kinchou.Zappi");
     d.boxes.push_back(Base("CboMachineMoveZ", 6, kSsl + "Isetsu.Zappi"));
-    d.boxes.push_back(PlainRate("imTMachineMoveZ", 6, kSsl + "Isetsu.Zappi"));
-    d.boxes.push_back(Amount("imTAshibaDay", 6, kSsl + "Ashiba.sglSekouryou", {0.1f, 999.9f, 1}));
+    d.boxes.push_back(FreeRate("imTMachineMoveZ", 6, kSsl + "Isetsu.Zappi", "ボーリングマシン移設工の諸雑費率"));
+    // A number box of its own that takes 0.1 to 999.9 only.
+    RateBox day = Amount("imTAshibaDay", 6, kSsl + "Ashiba.sglSekouryou", {0.1f, 999.9f, 1});
+    day.itemName = "足場工の日当たり施工量";
+    d.boxes.push_back(day);
     d.boxes.push_back(Base("CboAshibaZ", 6, kSsl + "Ashiba.Zappi"));
-    d.boxes.push_back(PlainRate("imTAshibaZ", 6, kSsl + "Ashiba.Zappi"));
+    d.boxes.push_back(FreeRate("imTAshibaZ", 6, kSsl + "Ashiba.Zappi", "足場工（設置・撤去）の諸雑費率"));
     AddRateBox(d, 6, "imtAncZ", kSsl + "Zappi", "工費合計");
 }
 

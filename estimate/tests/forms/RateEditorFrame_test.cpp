@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -375,6 +376,37 @@ TEST_F(RateEditorFrameTest, EveryRateSourceOpensItsEditor)
     }
     EXPECT_EQ(titles.size(), 6u);
     EXPECT_EQ(FactoryBytes(), test_support::ScratchDir::read(dir / "DirOrov" / "Bugakari.b140"));
+}
+
+// The two-line tab captions of the anchor-works editors show both lines: a
+// tab is as tall as two lines and as wide as its longer line.
+TEST_F(RateEditorFrameTest, TwoLineTabCaptionsShowBothLines)
+{
+    const struct {
+        const RateEditorDescription& editor;
+        std::vector<std::pair<int, const char*>> twoLine;
+    } cases[] = {
+        {MlitRateEditor(), {{3, "加工・組立\n挿入工"}, {5, "緊張・定着\n頭部処理工"}, {6, "移設・足場\nその他"}}},
+        {RsiRateEditor(), {{3, "加工・組立\n挿入工"}, {5, "緊張・定着\n頭部処理工"}, {8, "移設・足場\nその他"}}},
+        {SslRateEditor(), {{6, "移設・足場\nその他"}}},
+        {NmRateEditor(), {{3, "移設工\n組立・加工工"}}},
+    };
+    for (const auto& c : cases) {
+        RateEditorFrame form(nullptr, state, sink, c.editor, "Bugakari.b140", nullptr, ask);
+        form.show();
+        auto* tabs = find<QTabBar>(form, "TabStrip1");
+        ASSERT_NE(tabs, nullptr);
+        const QFontMetrics metrics(tabs->font());
+        for (const auto& [index, caption] : c.twoLine) {
+            SCOPED_TRACE(caption);
+            ASSERT_LT(index, tabs->count());
+            EXPECT_EQ(tabs->tabText(index), QString::fromUtf8(caption));
+            const QRect tab = tabs->tabRect(index);
+            EXPECT_GE(tab.height(), 2 * metrics.lineSpacing());
+            for (const QString& line : tabs->tabText(index).split(QLatin1Char('\n')))
+                EXPECT_GT(tab.width(), metrics.horizontalAdvance(line));
+        }
+    }
 }
 
 } // namespace rate_editor_frame_test

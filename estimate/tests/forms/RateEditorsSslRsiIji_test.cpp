@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -112,6 +113,86 @@ TEST_F(RateEditorWindows, TheSslPageOfRelocationFocusesItsGridWithoutCheckingThe
     widgets::SpreadGrid* move = frame.grid("sprMachineMove");
     ASSERT_NE(move, nullptr);
     EXPECT_TRUE(focus == move || move->isAncestorOf(focus));
+}
+
+// The box a user finds behind the caption `caption` of a page (the caption's
+// buddy), the `nth` such one.
+QLineEdit* BoxBehind(QWidget& page, const QString& caption, int nth = 0)
+{
+    int seen = 0;
+    for (QLabel* label : page.findChildren<QLabel*>())
+        if (label->text() == caption)
+            if (auto* box = qobject_cast<QLineEdit*>(label->buddy()); box && seen++ == nth)
+                return box;
+    return nullptr;
+}
+
+// Types `text` into `box` over what it holds and goes on to `next`.
+void TypeAndLeave(QLineEdit& box, const QString& text, QWidget& next)
+{
+    box.setFocus(Qt::MouseFocusReason);
+    box.selectAll();
+    QTest::keyClicks(&box, text);
+    next.setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+}
+
+// The RSI rate boxes take any number: leaving one only reformats it (150
+// stays "150 "), three are left as typed, and the correction factor is
+// emptied where its one place does not hold the number. Only a number no
+// Single holds is refused, with a message that names the box. The saved
+// file shows the numbers again.
+TEST_F(RateEditorWindows, TheRsiRateBoxesAreOnlyReformattedWhenLeft)
+{
+    {
+        RsiEditorHooks hooks(state);
+        RateEditorFrame frame(nullptr, state, sink, RsiRateEditor(), "Bugakari.b140", &hooks);
+        frame.show();
+        QApplication::setActiveWindow(&frame);
+        frame.showPage(1);
+        QLineEdit* drilling = BoxBehind(*frame.page(1), QStringLiteral("の"));
+        ASSERT_NE(drilling, nullptr);
+        EXPECT_EQ(drilling->objectName(), QStringLiteral("imtDigZ"));
+        QComboBox* drillingBase = frame.baseCombo("cboDigZ");
+        drillingBase->setCurrentIndex(-1); // no cost base: the rate is taken all the same
+        TypeAndLeave(*drilling, QStringLiteral("7"), *drillingBase);
+        EXPECT_EQ(drilling->text(), QStringLiteral(" 7 "));
+        TypeAndLeave(*drilling, QStringLiteral("12.6"), *drillingBase);
+        EXPECT_EQ(drilling->text(), QStringLiteral("13 "));
+        EXPECT_TRUE(sink.messages.empty());
+        TypeAndLeave(*drilling, QStringLiteral("1E+39"), *drillingBase);
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "削孔工の諸雑費率の数値が大きすぎます。\r入力しなおしてください。");
+        EXPECT_EQ(drilling->text(), QStringLiteral("13"));
+        EXPECT_TRUE(drilling->hasFocus());
+        TypeAndLeave(*drilling, QStringLiteral("150"), *drillingBase);
+        EXPECT_EQ(drilling->text(), QStringLiteral("150 "));
+
+        frame.showPage(7);
+        QLineEdit* factor = BoxBehind(*frame.page(7), QStringLiteral("補正係数"));
+        QLineEdit* repeat = BoxBehind(*frame.page(7), QStringLiteral("の"));
+        ASSERT_NE(factor, nullptr);
+        ASSERT_NE(repeat, nullptr);
+        QComboBox* repeatBase = frame.baseCombo("cboRepeatPourZ");
+        TypeAndLeave(*factor, QStringLiteral("1.26"), *repeatBase);
+        EXPECT_EQ(factor->text(), QStringLiteral("1.3"));
+        TypeAndLeave(*factor, QStringLiteral("12"), *repeatBase);
+        EXPECT_EQ(factor->text(), QString());
+        TypeAndLeave(*repeat, QStringLiteral("150"), *repeatBase);
+        EXPECT_EQ(repeat->text(), QStringLiteral("150"));
+        TypeAndLeave(*repeat, QStringLiteral("12.6"), *repeatBase);
+        EXPECT_EQ(repeat->text(), QStringLiteral("12.6"));
+        EXPECT_EQ(sink.messages.size(), 1u);
+
+        QTest::mouseClick(frame.saveButton(), Qt::LeftButton);
+        EXPECT_FALSE(frame.isVisible());
+    }
+    RateEditorFrame again(nullptr, state, sink, RsiRateEditor(), "Bugakari.b140");
+    EXPECT_EQ(again.numberBox("imtDigZ")->text(), QStringLiteral("150"));
+    EXPECT_EQ(again.baseCombo("cboDigZ")->currentIndex(), -1);
+    EXPECT_EQ(again.numberBox("imtRepeatPourHosei")->text(), QString());
+    EXPECT_EQ(again.numberBox("imtRepeatPourZ")->text(), QStringLiteral("13"));
+    EXPECT_EQ(sink.messages.size(), 1u);
 }
 
 struct DeleteCase {

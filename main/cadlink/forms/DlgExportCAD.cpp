@@ -1,4 +1,5 @@
 #include "main/cadlink/forms/DlgExportCAD.h"
+#include "common/forms/FileDialogs.h"
 
 #include "cad/drawingcontrol/forms/Ct_dr5gen6Window.h"
 #include "common/forms/FormKit.h"
@@ -65,6 +66,7 @@ std::optional<CadSaveChoice> AskCadSaveFile(QWidget* parent)
         return QString::fromUtf8(kind.Extension.data(), static_cast<qsizetype>(kind.Extension.size()));
     };
     dialog.setDefaultSuffix(suffixOf(filters.front()));
+    tarvek::forms::PrepareFileDialog(dialog);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

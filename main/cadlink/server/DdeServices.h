@@ -1,12 +1,40 @@
 #pragma once
-// What the DDE server window asks of the rest of the program: the price of
-// one anchor design, the cost summary of one, and the tendon chooser. The
-// server module posts the replies; these only build them.
+// The DDE server's names and items, and what its parts ask of each other:
+// the server as its window sees it, the price of one anchor design, the cost
+// summary of one, and the tendon chooser. The server module posts the
+// replies; these only build them.
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace tarvek::cadlink {
+
+inline constexpr std::string_view kDdeServiceName = "TarvekServer";
+inline constexpr std::string_view kDdeTopicName = "TarvekTopic";
+inline constexpr std::string_view kItemTendonKikaku = "TENDON_KIKAKU";
+inline constexpr std::string_view kItemGaisanKohi = "GAISAN_KOHI";
+inline constexpr std::string_view kItemPriceResult = "PRICE_RESULT";
+inline constexpr std::string_view kItemKozoPrint = "DDE_KOZO_PRINT";
+inline constexpr std::string_view kItemKozoWord = "DDE_KOZO_WORD";
+inline constexpr std::string_view kItemGaisanPrint = "DDE_GAISAN_PRINT";
+inline constexpr std::string_view kItemSetTendon = "SET_TENDON";
+// The items in the order their names are made.
+inline constexpr std::array<std::string_view, 7> kDdeItems = {kItemTendonKikaku, kItemGaisanKohi, kItemPriceResult,
+                                                              kItemKozoPrint,    kItemKozoWord,   kItemGaisanPrint,
+                                                              kItemSetTendon};
+
+// Results of StartDdeServer.
+inline constexpr std::int16_t kDdeStartServing = 0;
+inline constexpr std::int16_t kDdeStartLinkUnavailable = 1;
+inline constexpr std::int16_t kDdeStartOtherServer = 3;
+
+// The box of a second server: another program of ours already answers.
+inline constexpr std::string_view kDdeOtherServerTitle = "エラー";
+inline constexpr std::string_view kDdeOtherServerText =
+    "コンピュータの再起動を行って下さい。\r[Error:サーバーエラー]\r\r"
+    "再起動を行っても改善されない場合はご連絡ください。";
 
 // Stores a reply text where its item's text is held and posts an advise on
 // that item (the server module implements it).
@@ -14,6 +42,24 @@ class ReplyPoster {
 public:
     virtual ~ReplyPoster() = default;
     virtual void Post(std::string_view item, std::string text) = 0;
+};
+
+// What the server window does with the server it shows: start and stop it,
+// end the program, post on its items. The server module implements it; the
+// window's rules know only this, so the module that drives the window is
+// never called back by name.
+class DdeServerControl : public ReplyPoster {
+public:
+    // 0 serving, 1 the link is not to be had, 3 another server answers.
+    virtual std::int16_t StartDdeServer() = 0;
+    virtual void StopDdeServer() = 0;
+    virtual void StopDdeServerAndExit(int status) = 0;
+    virtual void ReleaseServerObjects() = 0;
+    virtual void EndProgram(int status) = 0;
+    virtual void PostAdvise(std::string_view item) = 0;
+    virtual bool DdeServerRegistered() const noexcept = 0;
+    virtual bool EndRequested() const noexcept = 0;
+    virtual const std::string& LastStartProblem() const noexcept = 0;
 };
 
 // The design text of the 3D slope-stability program, read and priced.

@@ -64,7 +64,7 @@ std::string DdeApplicationTitle(int major, int minor)
     return "TARVEK Version " + vb::CStr(static_cast<double>(major) + static_cast<double>(minor) / 100.0);
 }
 
-DdeWindowRules::DdeWindowRules(basDDEmodule& server, DdeLibraries& libraries, DesignTextServices& designText,
+DdeWindowRules::DdeWindowRules(DdeServerControl& server, DdeLibraries& libraries, DesignTextServices& designText,
                                TendonChooser& chooser, estimate::typCOND_CHOICE& costCondChoice, std::int16_t startMode)
     : server_(server), libraries_(libraries), designText_(designText), chooser_(chooser),
       costCondChoice_(costCondChoice), startMode_(startMode)

@@ -8,11 +8,14 @@
 
 #include "main/cadlink/server/DdeServerWindow.h"
 #include "main/cadlink/server/DdeServices.h"
-#include "main/cadlink/server/basDDEmodule.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+
+namespace tarvek {
+class MessageSink;
+}
 
 namespace tarvek::cadlink {
 
@@ -82,7 +85,7 @@ public:
 
 class DdeWindowRules final : public DdeServerWindow {
 public:
-    DdeWindowRules(basDDEmodule& server, DdeLibraries& libraries, DesignTextServices& designText,
+    DdeWindowRules(DdeServerControl& server, DdeLibraries& libraries, DesignTextServices& designText,
                    TendonChooser& chooser, estimate::typCOND_CHOICE& costCondChoice, std::int16_t startMode);
 
     void SetView(DdeWindowView* view) noexcept { view_ = view; }
@@ -124,7 +127,7 @@ private:
     void refresh();
     void show();
 
-    basDDEmodule& server_;
+    DdeServerControl& server_;
     DdeLibraries& libraries_;
     DesignTextServices& designText_;
     TendonChooser& chooser_;

@@ -1,6 +1,6 @@
 #include "main/cadlink/server/Quel3DRead.h"
 
-#include "main/cadlink/server/basDDEmodule.h"
+#include "main/cadlink/server/DdeServices.h"
 
 #include "anchorcalc/engine/AncLimit.h"
 #include "anchorcalc/engine/AncResultRecords.h"

@@ -29,31 +29,6 @@ class MessageSink;
 
 namespace tarvek::cadlink {
 
-inline constexpr std::string_view kDdeServiceName = "TarvekServer";
-inline constexpr std::string_view kDdeTopicName = "TarvekTopic";
-inline constexpr std::string_view kItemTendonKikaku = "TENDON_KIKAKU";
-inline constexpr std::string_view kItemGaisanKohi = "GAISAN_KOHI";
-inline constexpr std::string_view kItemPriceResult = "PRICE_RESULT";
-inline constexpr std::string_view kItemKozoPrint = "DDE_KOZO_PRINT";
-inline constexpr std::string_view kItemKozoWord = "DDE_KOZO_WORD";
-inline constexpr std::string_view kItemGaisanPrint = "DDE_GAISAN_PRINT";
-inline constexpr std::string_view kItemSetTendon = "SET_TENDON";
-// The items in the order their names are made.
-inline constexpr std::array<std::string_view, 7> kDdeItems = {kItemTendonKikaku, kItemGaisanKohi, kItemPriceResult,
-                                                              kItemKozoPrint,    kItemKozoWord,   kItemGaisanPrint,
-                                                              kItemSetTendon};
-
-// Results of StartDdeServer.
-inline constexpr std::int16_t kDdeStartServing = 0;
-inline constexpr std::int16_t kDdeStartLinkUnavailable = 1;
-inline constexpr std::int16_t kDdeStartOtherServer = 3;
-
-// The box of a second server: another program of ours already answers.
-inline constexpr std::string_view kDdeOtherServerTitle = "エラー";
-inline constexpr std::string_view kDdeOtherServerText =
-    "コンピュータの再起動を行って下さい。\r[Error:サーバーエラー]\r\r"
-    "再起動を行っても改善されない場合はご連絡ください。";
-
 // What the server asks of the program around it.
 struct DdeServerHooks {
     // Runs `work` once the running callback has returned (the window: a
@@ -67,7 +42,7 @@ struct DdeServerHooks {
     MessageSink* Messages = nullptr;
 };
 
-class basDDEmodule final : public ReplyPoster {
+class basDDEmodule final : public DdeServerControl {
 public:
     basDDEmodule(locallink::DdeServerLink& link, DdeLibraries& libraries, DesignTextServices& designText,
                  DdeServerHooks hooks);
@@ -82,31 +57,31 @@ public:
     // 0 serving (or initialised without registration), 1 the link is not to
     // be had (LastStartProblem says why), 3 another server answers (the
     // restart message has been shown; the service is not registered).
-    std::int16_t StartDdeServer();
+    std::int16_t StartDdeServer() override;
     // Sends what is queued, unregisters the service, releases the link and
     // resets the state.
-    void StopDdeServer();
-    void StopDdeServerAndExit(int status);
+    void StopDdeServer() override;
+    void StopDdeServerAndExit(int status) override;
     void ResetDdeState();
-    void ReleaseServerObjects();
+    void ReleaseServerObjects() override;
     // Ends the program through the hook, once.
-    void EndProgram(int status);
+    void EndProgram(int status) override;
 
     locallink::DdeAnswer DdeServerCallback(const locallink::DdeTransaction& transaction);
 
     // Stores `text` where the item's text is held and posts an advise on it.
     void Post(std::string_view item, std::string text) override;
     // Asks the link to post an advise on the item; nothing when not started.
-    void PostAdvise(std::string_view item);
+    void PostAdvise(std::string_view item) override;
 
-    bool DdeServerRegistered() const noexcept { return registered_; }
+    bool DdeServerRegistered() const noexcept override { return registered_; }
     bool Initialized() const noexcept { return initialized_; }
-    const std::string& LastStartProblem() const noexcept { return startProblem_; }
+    const std::string& LastStartProblem() const noexcept override { return startProblem_; }
     // The names made by the start: service, topic and the seven items.
     const std::vector<std::string>& Names() const noexcept { return names_; }
     // True while deferred modal work waits or runs.
     bool ModalWorkPending() const noexcept { return modalPending_; }
-    bool EndRequested() const noexcept { return endRequested_; }
+    bool EndRequested() const noexcept override { return endRequested_; }
 
 private:
     locallink::DdeAnswer execute(const std::string& command);

@@ -6,6 +6,7 @@
 #include "common/VbError.h"
 #include "common/vb.h"
 #include "main/quantity/engine/CheckControl.h"
+#include "main/quantity/engine/JetCatalogueImport.h"
 #include "platform/catalogdb/CatalogDatabase.h"
 #include "platform/catalogdb/Transaction.h"
 
@@ -157,7 +158,8 @@ void UpgradeSearch(catalogdb::CatalogDatabase& db)
     CreateVersionTable(db);
 }
 
-// A scratch file beside `target` that goes away unless kept.
+// A scratch file beside `target` that goes away unless kept: a copy of a
+// catalogue of ours, or one built from an older installation's Jet database.
 class ScratchCopy {
 public:
     ScratchCopy(const std::filesystem::path& source, const std::filesystem::path& target)
@@ -168,6 +170,18 @@ public:
         std::filesystem::copy_file(source, path_, std::filesystem::copy_options::overwrite_existing, ec);
         if (ec)
             throw fileError(ec.value(), "copy", source);
+    }
+    ScratchCopy(const std::filesystem::path& jetSource, std::string_view catalogue, const std::filesystem::path& target)
+        : target_(target), path_(target.parent_path() / ("~import-" + target.filename().string()))
+    {
+        std::error_code ec;
+        std::filesystem::remove(path_, ec);
+        try {
+            ImportJetCatalogue(jetSource, catalogue, path_);
+        } catch (...) {
+            std::filesystem::remove(path_, ec); // half built; the destructor does not run
+            throw;
+        }
     }
     ~ScratchCopy()
     {
@@ -249,7 +263,11 @@ bool AncDataRefer::Import()
 {
     using namespace refer_detail;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(AppPaths::resolveIn(folders_.OldInstallation, "dbTMST.sqlite"), ec)) {
+    // Version 11.00 and 11.01 left Jet databases; a folder of catalogues of
+    // ours is taken as well. The method master decides which set is read.
+    const auto oldFile = [&](std::string_view name) { return AppPaths::resolveIn(folders_.OldInstallation, name); };
+    const bool jet = std::filesystem::is_regular_file(oldFile(JetFileName("dbTMST.sqlite")), ec);
+    if (!jet && !std::filesystem::is_regular_file(oldFile("dbTMST.sqlite"), ec)) {
         sink_->show(CheckControl::Information(std::string(kNoOldDataText)));
         return false;
     }
@@ -261,8 +279,9 @@ bool AncDataRefer::Import()
         // Copies beside the working files, each brought up to date in one
         // transaction; the working files are not touched yet.
         for (const std::string_view name : AnchorDatabaseFiles())
-            copies.push_back(std::make_unique<ScratchCopy>(AppPaths::resolveIn(folders_.OldInstallation, name),
-                                                           folders_.Working / name));
+            copies.push_back(
+                jet ? std::make_unique<ScratchCopy>(oldFile(JetFileName(name)), name, folders_.Working / name)
+                    : std::make_unique<ScratchCopy>(oldFile(name), folders_.Working / name));
         for (const std::string_view name :
              {"dbTMST.sqlite", "dbTENDON.sqlite", "dbNAME.sqlite", "dbAncKensaku.sqlite"}) {
             for (const auto& c : copies) {

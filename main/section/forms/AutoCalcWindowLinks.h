@@ -55,6 +55,9 @@ struct AutoCalcWindowLinks {
     SectionReportOutput* Reports = nullptr;
     // The program's private temporary folder (the Word report's picture).
     std::filesystem::path TemporaryFolder;
+    // The factory data's DedezoVovi folder, where the view bar's button
+    // pictures are; empty: the buttons show their captions.
+    std::filesystem::path PictureFolder;
 };
 
 } // namespace tarvek::section

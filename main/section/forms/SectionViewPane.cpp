@@ -3,17 +3,22 @@
 #include "common/forms/QtText.h"
 #include "main/section/engine/DisplayRange.h"
 
-#include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <string>
 
 namespace tarvek::section {
 
-SectionViewPane::SectionViewPane(const SlopeSection& section, SectionDrawingParts drawing, QWidget* parent)
-    : QWidget(parent), section_(section), drawing_(std::move(drawing))
+SectionViewPane::SectionViewPane(const SlopeSection& section, SectionDrawingParts drawing, QWidget* parent,
+                                 std::filesystem::path pictureFolder)
+    : QWidget(parent), section_(section), drawing_(std::move(drawing)), pictureFolder_(std::move(pictureFolder))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -55,17 +60,30 @@ QWidget* SectionViewPane::buildBottomBar()
     bar->setObjectName("vsElastic3");
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    scaffold_ = new QCheckBox(QStringLiteral("足場"), bar);
+    // The toggle is a picture button that stays down while scaffolds are drawn.
+    scaffold_ = new QToolButton(bar);
     scaffold_->setObjectName("ChkDrawAshiba");
+    scaffold_->setCheckable(true);
     scaffold_->setToolTip(QStringLiteral("足場の描画を行う"));
-    connect(scaffold_, &QCheckBox::clicked, this, &SectionViewPane::scaffoldClicked);
-    zoom_ = new QPushButton(QStringLiteral("拡"), bar);
+    SetScaffoldButtonPicture(false);
+    connect(scaffold_, &QToolButton::clicked, this, [this](bool checked) {
+        SetScaffoldButtonPicture(checked);
+        emit scaffoldClicked();
+    });
+    zoom_ = new QPushButton(bar);
     zoom_->setObjectName("CmdZoom");
     zoom_->setToolTip(QStringLiteral("図形の拡大"));
+    SetButtonPicture(zoom_, "G+.gif", QStringLiteral("拡"));
+    zoom_->installEventFilter(this);
     connect(zoom_, &QPushButton::clicked, this, &SectionViewPane::zoomPressed);
-    zoomBack_ = new QPushButton(QStringLiteral("縮"), bar);
+    zoomBack_ = new QPushButton(bar);
     zoomBack_->setObjectName("Command29");
     zoomBack_->setToolTip(QStringLiteral("元のサイズに戻す"));
+    SetButtonPicture(zoomBack_, "G-.gif", QStringLiteral("縮"));
+    connect(zoomBack_, &QPushButton::pressed, this,
+            [this] { SetButtonPicture(zoomBack_, "G-2.gif", QStringLiteral("縮")); });
+    connect(zoomBack_, &QPushButton::released, this,
+            [this] { SetButtonPicture(zoomBack_, "G-.gif", QStringLiteral("縮")); });
     connect(zoomBack_, &QPushButton::clicked, this, &SectionViewPane::zoomReset);
     range_ = new QPushButton(QStringLiteral("表示範囲"), bar);
     range_->setObjectName("CmdScaleRange");
@@ -194,6 +212,46 @@ void SectionViewPane::ShowScaffoldToggle(bool shown)
 {
     scaffold_->setVisible(shown);
     scaffold_->setChecked(shown);
+    SetScaffoldButtonPicture(shown);
+}
+
+void SectionViewPane::SetButtonPicture(QAbstractButton* button, std::string_view file, const QString& text)
+{
+    // The pictures are drawn as SVG; a bitmap of the name given, where one
+    // is installed, is taken first.
+    std::filesystem::path picture;
+    if (!pictureFolder_.empty()) {
+        std::error_code ec;
+        const std::filesystem::path named = pictureFolder_ / std::string(file);
+        const std::filesystem::path drawn = std::filesystem::path(named).replace_extension(".svg");
+        if (std::filesystem::is_regular_file(named, ec))
+            picture = named;
+        else if (std::filesystem::is_regular_file(drawn, ec))
+            picture = drawn;
+    }
+    if (picture.empty()) {
+        button->setIcon(QIcon());
+        button->setText(text);
+        return;
+    }
+    button->setIcon(QIcon(QString::fromStdString(picture.string())));
+    button->setIconSize(QSize(24, 24));
+}
+
+void SectionViewPane::SetScaffoldButtonPicture(bool on)
+{
+    SetButtonPicture(scaffold_, on ? "Ashiba1.svg" : "Ashiba2.svg", QStringLiteral("足場"));
+}
+
+bool SectionViewPane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == zoom_) {
+        if (event->type() == QEvent::FocusIn && mouse_.ZoomSteps() < kMaxZoomSteps)
+            SetButtonPicture(zoom_, "G+2.gif", QStringLiteral("拡"));
+        else if (event->type() == QEvent::FocusOut)
+            SetButtonPicture(zoom_, "G+.gif", QStringLiteral("拡"));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool SectionViewPane::DrawScaffold() const

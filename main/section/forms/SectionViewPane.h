@@ -11,9 +11,12 @@
 
 #include <QWidget>
 
+#include <filesystem>
+#include <string_view>
 #include <vector>
 
-class QCheckBox;
+class QAbstractButton;
+class QToolButton;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -23,7 +26,10 @@ namespace tarvek::section {
 class SectionViewPane : public QWidget {
     Q_OBJECT
 public:
-    SectionViewPane(const SlopeSection& section, SectionDrawingParts drawing, QWidget* parent);
+    // `pictureFolder` holds the bar's button pictures (G+, G-, Ashiba1/2);
+    // empty, or a picture missing: the button shows its caption instead.
+    SectionViewPane(const SlopeSection& section, SectionDrawingParts drawing, QWidget* parent,
+                    std::filesystem::path pictureFolder = {});
 
     SectionView& View() { return *view_; }
     SectionLayers& Layers() { return layers_; }
@@ -57,6 +63,12 @@ public:
     // The buttons the window's lock switches.
     const std::vector<QWidget*>& Commands() const { return commands_; }
 
+    // The picture `file` of the picture folder on `button`, its caption kept;
+    // where there is no such picture, the caption `text` without a picture.
+    void SetButtonPicture(QAbstractButton* button, std::string_view file, const QString& text);
+    // Picture 1 (on) or 2 (off) of the scaffold toggle's pair.
+    void SetScaffoldButtonPicture(bool on);
+
 signals:
     void copyRequested();
     void scaffoldClicked();
@@ -66,6 +78,9 @@ signals:
     // "拡" armed the zoom: the mouse input is off meanwhile.
     void zoomArmed();
     void released(const SectionMouseEvent& event);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildBottomBar();
@@ -79,7 +94,7 @@ private:
 
     QLabel* shiftHint_ = nullptr;
     SectionView* view_ = nullptr;
-    QCheckBox* scaffold_ = nullptr;
+    QToolButton* scaffold_ = nullptr;
     QPushButton* zoom_ = nullptr;
     QPushButton* zoomBack_ = nullptr;
     QPushButton* range_ = nullptr;
@@ -88,6 +103,7 @@ private:
     QLabel* readOut_ = nullptr;
     QPushButton* close_ = nullptr;
     std::vector<QWidget*> commands_;
+    std::filesystem::path pictureFolder_;
 };
 
 } // namespace tarvek::section

@@ -73,7 +73,8 @@ coordinate_INPUT::coordinate_INPUT(AutoCalcWindowLinks links, QWidget* parent)
     views_->addWidget(resultPage_);
     left->addWidget(views_);
     left->setStretchFactor(1, 1);
-    view_ = new SectionViewPane(case_().Section, links_.Drawing.value_or(StandardDrawingParts()), panes);
+    view_ = new SectionViewPane(case_().Section, links_.Drawing.value_or(StandardDrawingParts()), panes,
+                                links_.PictureFolder);
     panes->addWidget(left);
     panes->addWidget(view_);
     panes->setStretchFactor(1, 1);

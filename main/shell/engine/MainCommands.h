@@ -62,7 +62,6 @@ struct ShellFolders {
 struct HelpAddresses {
     std::string SupportPage;
     std::string ServicePage;
-    std::string PdfReaderPage;
 };
 
 // The precast-product catalogues in their copy order, and the three anchor

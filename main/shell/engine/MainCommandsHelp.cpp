@@ -14,9 +14,17 @@ void MainCommands::mnuHelpXpdf_Click(std::int16_t Index)
     if (p_.Windows.OpenDocument(manual))
         return;
     Message m;
-    m.text = "Adobeホームページの 「" + addresses_.PdfReaderPage + "」 より、" + "\r" +
-             "PDFファイルを表示したり印刷できる、無償配布のAdobe Acrobat Readerをダウンロードしてください。";
     m.icon = MessageIcon::Information;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(manual, error)) {
+        m.text = "取り扱い説明書のファイルが見つかりません。" + std::string("\r") + manual.string();
+    } else {
+        // The desktop opens a PDF with the viewer it has chosen for PDF
+        // files (xdg-open); without one there is nothing to download from
+        // a web page, only a package to install.
+        m.text = "PDFファイルを表示するプログラムが見つかりません。" + std::string("\r") +
+                 "PDFビューア（evince、okular など）と xdg-utils をインストールしてから、もう一度開いてください。";
+    }
     p_.Sink.show(m);
 }
 

@@ -45,7 +45,7 @@ bool OpenReadme(const AppPaths& paths)
 
 DlgVersion::DlgVersion(const AppPaths& paths, QWidget* parent) : QDialog(parent), paths_(paths)
 {
-    setWindowTitle(QStringLiteral("バージョン情報 "));
+    setWindowTitle(QStringLiteral("バージョン情報"));
     setObjectName(QStringLiteral("DlgVersion"));
     setModal(true);
     setFont(tarvek::forms::DialogFont());
@@ -109,10 +109,11 @@ void DlgVersion::Show(const AppPaths& paths, QWidget* parent)
 
 void DlgVersion::keyPressEvent(QKeyEvent* event)
 {
-    // The Readme button is the window's cancel button too: Esc shows the
-    // Readme and leaves the window open.
+    // Enter shows the Readme (its button is the default) and leaves the
+    // window open; Esc closes the window as every other window's does,
+    // rather than opening the Readme a second time.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        CmdReadme_->click();
+        reject();
         event->accept();
         return;
     }

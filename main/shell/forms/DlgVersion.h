@@ -1,7 +1,7 @@
 #pragma once
-// The version window ("バージョン情報 "): the program's version, a line on
+// The version window ("バージョン情報"): the program's version, a line on
 // the program, the notice on the use of its results, and the Readme. Enter
-// and Esc press "Readme表示", as they did; "OK" or the close box close it.
+// presses "Readme表示"; Esc, "OK" or the close box close it.
 
 #include <QDialog>
 

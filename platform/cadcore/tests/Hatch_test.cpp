@@ -205,6 +205,146 @@ TEST(CHatch, DrawsItsLinesAndItsEdgeWhenShown)
     EXPECT_EQ(static_cast<const CHatch&>(*copy).GetHatchLines().size(), 1u);
 }
 
+CLine HatchRing(double lo, double hi)
+{
+    CLine ring;
+    for (const CDPoint& p : {CDPoint(lo, lo), CDPoint(hi, lo), CDPoint(hi, hi), CDPoint(lo, hi)})
+        ring.AddPt(p);
+    ring.SetClosed(true);
+    return ring;
+}
+
+// The square (0, 0)-(10, 10) at 0 degrees, spacing 2, offset 1: the lines
+// y = 1, 3, 5, 7, 9. A hole (2.5, 2.5)-(7.5, 7.5) cuts y = 3, 5 and 7 into
+// x 0-2.5 and 7.5-10; an island (4, 4)-(6, 6) inside the hole puts x 4-6 of
+// y = 5 back.
+TEST(CHatch, AHoleIsLeftBareAndAnIslandInsideItIsHatchedAgain)
+{
+    const CLine square = HatchSquare();
+    struct Case {
+        const char* what;
+        std::vector<CLine> holes;
+        std::initializer_list<CVect> lines;
+    };
+    const Case cases[] = {
+        {"no hole", {}, {{0, 1, 10, 1}, {0, 3, 10, 3}, {0, 5, 10, 5}, {0, 7, 10, 7}, {0, 9, 10, 9}}},
+        {"a hole",
+         {HatchRing(2.5, 7.5)},
+         {{0, 1, 10, 1},
+          {0, 3, 2.5, 3},
+          {7.5, 3, 10, 3},
+          {0, 5, 2.5, 5},
+          {7.5, 5, 10, 5},
+          {0, 7, 2.5, 7},
+          {7.5, 7, 10, 7},
+          {0, 9, 10, 9}}},
+        {"an island in the hole",
+         {HatchRing(2.5, 7.5), HatchRing(4, 6)},
+         {{0, 1, 10, 1},
+          {0, 3, 2.5, 3},
+          {7.5, 3, 10, 3},
+          {0, 5, 2.5, 5},
+          {4, 5, 6, 5},
+          {7.5, 5, 10, 5},
+          {0, 7, 2.5, 7},
+          {7.5, 7, 10, 7},
+          {0, 9, 10, 9}}},
+    };
+    for (const Case& c : cases) {
+        // Holes set before the lines are made, and after: the same lines.
+        CHatch before;
+        before.SetHoles(c.holes);
+        before.Create(&square, "_NORMAL_CROSS", 0.0, 2.0, 1.0);
+        HatchExpectLines(before.GetHatchLines(), c.lines, c.what);
+        CHatch after;
+        after.Create(&square, "_NORMAL_CROSS", 0.0, 2.0, 1.0);
+        after.SetHoles(c.holes);
+        HatchExpectLines(after.GetHatchLines(), c.lines, c.what);
+        EXPECT_EQ(after.GetHoles().size(), c.holes.size()) << c.what;
+    }
+}
+
+TEST(CHatch, HolesMoveTurnAndPickWithTheHatch)
+{
+    const CLine square = HatchSquare();
+    CHatch hatch;
+    hatch.Create(&square, "_NORMAL_CROSS", 0.0, 2.0, 1.0);
+    hatch.SetHoles({HatchRing(2.5, 7.5)});
+
+    // The middle of the hole is 2.5 from its edge; a point on the hatched
+    // rim is in the area.
+    CDPoint nearest;
+    EXPECT_NEAR(hatch.GetNearestPoint({5, 5}, nearest), 2.5, 1e-9);
+    EXPECT_NEAR(hatch.GetNearestPoint({1, 5}, nearest), 0.0, 1e-9);
+    // A pick line across the hole alone meets the hatch.
+    EXPECT_NE(hatch.IsStrokeCross(CVect(CDPoint(4, 5), CDPoint(9, 5)), 0.0), 0);
+    EXPECT_EQ(hatch.IsStrokeCross(CVect(CDPoint(4, 5), CDPoint(6, 5)), 0.0), 0);
+
+    // Moved by (100, 0): the hole is (102.5, 2.5)-(107.5, 7.5), y = 5 is cut
+    // at x 102.5 and 107.5.
+    CHatch moved = hatch;
+    moved.Move({100, 0});
+    EXPECT_EQ(moved.GetHoles().front().GetPt(0), CDPoint(102.5, 2.5));
+    ASSERT_EQ(moved.GetHatchLines().size(), 8u);
+    EXPECT_NEAR(moved.GetHatchLines()[3].end.x, 102.5, 1e-9);
+    // A quarter turn about (0, 0): the hole's first corner (2.5, 2.5) goes to
+    // (-2.5, 2.5), the lines run up at x = -1, -3, ...; x = -5 is cut at
+    // y 2.5 and 7.5.
+    CHatch turned = hatch;
+    turned.Rotate({0, 0}, std::numbers::pi / 2);
+    EXPECT_NEAR(turned.GetHoles().front().GetPt(0).x, -2.5, 1e-9);
+    EXPECT_NEAR(turned.GetHoles().front().GetPt(0).y, 2.5, 1e-9);
+    ASSERT_EQ(turned.GetHatchLines().size(), 8u);
+    // Mirrored in the y axis: the hole's corner (2.5, 2.5) to (-2.5, 2.5).
+    CHatch mirrored = hatch;
+    mirrored.Mirror({0, -1}, {0, 1});
+    EXPECT_NEAR(mirrored.GetHoles().front().GetPt(0).x, -2.5, 1e-9);
+    ASSERT_EQ(mirrored.GetHatchLines().size(), 8u);
+
+    // A hole of two vertices is refused and changes nothing.
+    CLine two;
+    two.AddPt({1, 1});
+    two.AddPt({2, 2});
+    EXPECT_THROW(hatch.SetHoles({two}), CadError);
+    EXPECT_EQ(hatch.GetHoles().size(), 1u);
+    EXPECT_EQ(hatch.GetHatchLines().size(), 8u);
+}
+
+// A solid fill draws its area: the outline, then each hole reached from the
+// outline's first vertex and left back to it, one even-odd area in the pen's
+// colour; its preview (XOR) draws its lines. A pattern of lines draws lines.
+TEST(CHatch, ASolidFillDrawsItsAreaWithItsHolesBare)
+{
+    CHatch solid;
+    for (const CDPoint& p : {CDPoint(0, 0), CDPoint(4, 0), CDPoint(4, 4), CDPoint(0, 4)})
+        solid.AddPt(p);
+    CLine hole;
+    for (const CDPoint& p : {CDPoint(1, 1.5), CDPoint(2, 1.5), CDPoint(2, 2.5)})
+        hole.AddPt(p);
+    solid.SetHoles({hole});
+    solid.Create(nullptr, "solid", 0.0, 3.0, 1.0);
+    EXPECT_TRUE(solid.IsSolidFill());
+    test_support::RecordingCanvas canvas;
+    CanvasPen pen;
+    pen.colour = 0x00FF00;
+    solid.Draw(canvas, DrawMode::Final, {1, 0}, pen);
+    ASSERT_EQ(canvas.calls.size(), 2u);
+    EXPECT_EQ(canvas.calls[1], "fill 65280 (1.000,0.000) (5.000,0.000) (5.000,4.000) (1.000,4.000) (1.000,0.000) "
+                               "(2.000,1.500) (3.000,1.500) (3.000,2.500) (2.000,1.500) (1.000,0.000)");
+    canvas.calls.clear();
+    solid.Draw(canvas, DrawMode::Xor, {}, pen);
+    ASSERT_EQ(canvas.calls.size(), 3u);
+    EXPECT_EQ(canvas.calls[2], "polyline (0.000,1.000) (4.000,1.000)");
+
+    CHatch lines = solid;
+    lines.Create(nullptr, "_NORMAL_CROSS", 0.0, 3.0, 1.0);
+    EXPECT_FALSE(lines.IsSolidFill());
+    canvas.calls.clear();
+    lines.Draw(canvas, DrawMode::Final, {}, pen);
+    for (const std::string& call : canvas.calls)
+        EXPECT_EQ(call.rfind("fill", 0), std::string::npos) << call;
+}
+
 // An offset 1e17 times the spacing: k + 1 == k out there, and a walk by
 // k += 1 never ended. (10 - 1e17) rounds to -1e17 + 16, so at most 17 lines.
 TEST(CHatch, AHugeOffsetAgainstTheSpacingEnds)

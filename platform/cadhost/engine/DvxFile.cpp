@@ -254,6 +254,61 @@ void DvxGetCribFrames(ArchiveReader& in, CCom105table& table)
         table.nCurSel = static_cast<int>(table.datas.size()) - 1;
 }
 
+// The text styles of the DXF file the drawing was read from, which its texts
+// name: one record each.
+constexpr int kDvxTextStyleVersion = 1;
+
+void DvxPutTextStyles(ArchiveWriter& out, const std::vector<DxfTextStyle>& styles)
+{
+    out.WriteCount(styles.size());
+    for (const DxfTextStyle& t : styles) {
+        out.WriteInt32(kDvxTextStyleVersion);
+        out.WriteString(t.name);
+        out.WriteString(t.font);
+        out.WriteString(t.bigFont);
+        out.WriteDouble(t.fixedHeight);
+        out.WriteDouble(t.widthFactor);
+        out.WriteDouble(t.lastHeight);
+        out.WriteDouble(t.oblique);
+        out.WriteInt32(t.flags);
+        out.WriteInt32(t.generation);
+        out.WriteString(t.trueTypeFace);
+        out.WriteInt32(t.bold ? 1 : 0);
+        out.WriteInt32(t.italic ? 1 : 0);
+        out.WriteInt32(t.charset);
+        out.WriteInt32(t.pitchAndFamily);
+    }
+}
+
+std::vector<DxfTextStyle> DvxGetTextStyles(ArchiveReader& in)
+{
+    const std::size_t count = in.ReadCount(4 + 3 + 32 + 9 + 16);
+    std::vector<DxfTextStyle> styles;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = in.Offset();
+        const int version = in.ReadInt32();
+        if (version != kDvxTextStyleVersion)
+            ArchiveReader::Fail(at, "文字スタイルの記録の版 " + std::to_string(version) + " は読めません");
+        DxfTextStyle t;
+        t.name = in.ReadString();
+        t.font = in.ReadString();
+        t.bigFont = in.ReadString();
+        t.fixedHeight = in.ReadFiniteDouble();
+        t.widthFactor = in.ReadFiniteDouble();
+        t.lastHeight = in.ReadFiniteDouble();
+        t.oblique = in.ReadFiniteDouble();
+        t.flags = in.ReadInt32();
+        t.generation = in.ReadInt32();
+        t.trueTypeFace = in.ReadString();
+        t.bold = in.ReadInt32In(0, 1, "太字の印") == 1;
+        t.italic = in.ReadInt32In(0, 1, "斜体の印") == 1;
+        t.charset = in.ReadInt32();
+        t.pitchAndFamily = in.ReadInt32();
+        styles.push_back(std::move(t));
+    }
+    return styles;
+}
+
 void DvxReadInto(ArchiveReader& in, DrawingData& d, LoadProgress& progress)
 {
     // 1. the header
@@ -310,9 +365,11 @@ void DvxReadInto(ArchiveReader& in, DrawingData& d, LoadProgress& progress)
         (void)DvxGetLineTypes(in, code, stored);
 
     // 5. and 6. our records
-    ReadEntityRecordsTag(in, DvxRefusal());
+    const int format = ReadEntityRecordsTag(in, DvxRefusal());
     DvxGetLineTypeExtras(in, d.lineTypes);
     ReadLayerRecords(in, d.layers);
+    if (format >= 2)
+        d.textStyles = DvxGetTextStyles(in);
     CMyObList strokes;
     const auto step = [&in, &progress] { progress.At(in.Offset()); };
     ReadEntityList(in, strokes, step);
@@ -402,6 +459,7 @@ std::string WriteDvxBytes(const DrawingData& d)
     WriteEntityRecordsTag(out);
     DvxPutLineTypeExtras(out, d.lineTypes);
     WriteLayerRecords(out, d.layers);
+    DvxPutTextStyles(out, d.textStyles);
     const CMyObList& strokes = d.Manage().GetStrokeList();
     if (code <= kDvxShiftedUpTo) {
         // The old layout's place: half a sheet up and to the right.

@@ -3,7 +3,10 @@
 // version text, five texts, the sheets, the two origins, a zero, the line
 // types), then behind our tag (EntityRecords.h) what the header's line types
 // cannot hold (each one's colour switch and all its dash segments, which the
-// header cuts at eight), our layer and entity records, then, from version
+// header cuts at eight), our layer records, the text styles of the DXF file
+// the drawing came from (which its texts name), our entity records (blocks
+// with the definitions they stand on, attributes with their tags), then,
+// from version
 // 6.00, the crib-frame quantity
 // tables. Nothing follows them: we write no bytes of the original program's
 // document base class, and a file that ends there is whole.

@@ -435,6 +435,15 @@ void dxfDbEntity(DxfDbOut& o, const DxfEntity& e, unsigned long long owner, cons
         }
         o.Pair(g.code, g.value);
     }
+    if (e.children.empty()) {
+        return;
+    }
+    // An INSERT's attributes (or a POLYLINE's vertices), owned by it, and
+    // the SEQEND that ends them.
+    for (const DxfEntity& child : e.children) {
+        dxfDbEntity(o, child, handle, h, imageReactors);
+    }
+    dxfDbEntityHead(o, "SEQEND", e.layer, {}, 256, -1, handle);
 }
 
 void dxfDbPlotSettings(DxfDbOut& o)
@@ -1047,6 +1056,12 @@ std::size_t dxfDbHandlesOf(const DxfEntity& e)
         for (const DxfGroup& g : e.groups) {
             n += g.code == 340 ? 1 : 0;
         }
+    }
+    if (!e.children.empty()) {
+        for (const DxfEntity& child : e.children) {
+            n += dxfDbHandlesOf(child);
+        }
+        ++n;
     }
     return n;
 }

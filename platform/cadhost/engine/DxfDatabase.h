@@ -76,8 +76,10 @@ struct DxfEntity {
     // the index into DxfDatabase::imageDefs; the writer puts the handle in
     // its place and adds the picture's reactor.
     std::vector<DxfGroup> groups;
-    // The VERTEX entities of a POLYLINE and the ATTRIB entities of an INSERT
-    // (read only; the writer writes LWPOLYLINE).
+    // The VERTEX entities of a POLYLINE and the ATTRIB entities of an INSERT,
+    // written after it with the SEQEND that ends them (the writer writes
+    // LWPOLYLINE, so ours are an INSERT's attributes; the INSERT says it has
+    // them, 66 = 1).
     std::vector<DxfEntity> children;
 
     void Add(int code, std::string value) { groups.push_back({code, std::move(value)}); }

@@ -113,6 +113,7 @@ enum class DxfStType {
     kText,
     kMText,
     kAttrib,
+    kAttdef,
     kSpline,
     kEllipse,
     kLeader,
@@ -125,21 +126,14 @@ enum class DxfStType {
 DxfStType dxfStTypeOf(std::string_view type)
 {
     static constexpr std::pair<std::string_view, DxfStType> kKinds[] = {
-        {"LINE", DxfStType::kLine},
-        {"LWPOLYLINE", DxfStType::kLwPolyline},
-        {"POLYLINE", DxfStType::kPolyline},
-        {"CIRCLE", DxfStType::kCircle},
-        {"ARC", DxfStType::kArc},
-        {"TEXT", DxfStType::kText},
-        {"MTEXT", DxfStType::kMText},
-        {"ATTRIB", DxfStType::kAttrib},
-        {"SPLINE", DxfStType::kSpline},
-        {"ELLIPSE", DxfStType::kEllipse},
-        {"LEADER", DxfStType::kLeader},
-        {"HATCH", DxfStType::kHatch},
-        {"POINT", DxfStType::kPoint},
-        {"IMAGE", DxfStType::kImage},
-        {"DIMENSION", DxfStType::kDimension},
+        {"LINE", DxfStType::kLine},         {"LWPOLYLINE", DxfStType::kLwPolyline},
+        {"POLYLINE", DxfStType::kPolyline}, {"CIRCLE", DxfStType::kCircle},
+        {"ARC", DxfStType::kArc},           {"TEXT", DxfStType::kText},
+        {"MTEXT", DxfStType::kMText},       {"ATTRIB", DxfStType::kAttrib},
+        {"ATTDEF", DxfStType::kAttdef},     {"SPLINE", DxfStType::kSpline},
+        {"ELLIPSE", DxfStType::kEllipse},   {"LEADER", DxfStType::kLeader},
+        {"HATCH", DxfStType::kHatch},       {"POINT", DxfStType::kPoint},
+        {"IMAGE", DxfStType::kImage},       {"DIMENSION", DxfStType::kDimension},
     };
     for (const auto& [name, kind] : kKinds) {
         if (type == name) {
@@ -764,16 +758,24 @@ void dxfStWriteHatch(const DxfStWriter& w, const CHatch& h)
     e.Add(2, solid ? std::string(kDxfStSolidPattern) : h.GetPatternName());
     e.AddInt(70, solid ? 1 : 0);
     e.AddInt(71, 0);
-    e.AddInt(91, 1);
-    e.AddInt(92, 3);
-    e.AddInt(72, 0);
-    e.AddInt(73, 1);
-    e.AddInt(93, outline.GetSize());
-    for (const CDPoint& p : outline.GetPointArray()) {
-        const CDPoint q = w.P(p);
-        e.AddPoint(10, q.x, q.y);
+    // The outline (external, a polyline) and each hole after it (a
+    // polyline), which the normal style leaves bare.
+    e.AddInt(91, 1 + static_cast<long long>(h.GetHoles().size()));
+    const auto path = [&](const CLine& ring, int flags) {
+        e.AddInt(92, flags);
+        e.AddInt(72, 0);
+        e.AddInt(73, 1);
+        e.AddInt(93, ring.GetSize());
+        for (const CDPoint& p : ring.GetPointArray()) {
+            const CDPoint q = w.P(p);
+            e.AddPoint(10, q.x, q.y);
+        }
+        e.AddInt(97, 0);
+    };
+    path(outline, 3);
+    for (const CLine& hole : h.GetHoles()) {
+        path(hole, 2);
     }
-    e.AddInt(97, 0);
     e.AddInt(75, 0);
     e.AddInt(76, solid ? 1 : 0);
     if (solid) {
@@ -813,18 +815,24 @@ void dxfStWriteHatch(const DxfStWriter& w, const CHatch& h)
 
 void dxfStWriteHatchEdge(const DxfStWriter& w, const CHatch& h)
 {
-    const CLine& outline = h.GetOutline();
-    if (h.GetShowEdge() != 0) {
+    if (h.GetShowEdge() == 0) {
+        return;
+    }
+    const auto ring = [&](const CLine& line) {
         DxfStEntity edge(w, h, "LWPOLYLINE");
         edge.Add(100, "AcDbPolyline");
-        edge.AddInt(90, outline.GetSize());
+        edge.AddInt(90, line.GetSize());
         edge.AddInt(70, 1);
-        for (const CDPoint& p : outline.GetPointArray()) {
+        for (const CDPoint& p : line.GetPointArray()) {
             const CDPoint q = w.P(p);
             edge.AddPoint(10, q.x, q.y);
         }
         dxfStBeginData(edge, h, "PART");
         edge.Push();
+    };
+    ring(h.GetOutline());
+    for (const CLine& hole : h.GetHoles()) {
+        ring(hole);
     }
 }
 
@@ -982,29 +990,119 @@ std::string dxfStBlockName(const std::string& given)
     return name;
 }
 
-// The members of the block as DXF entities, each on its own layer where the
-// save gives the layers (else on the block's), in its own line type where
-// the table is at hand (else the block's).
+// Calls f with the writer of the block's member: into out, on its own layer
+// where the save gives the layers (else on the block's), in its own line
+// type where the table is at hand (else the block's).
+template <class F> void dxfStWithMember(const DxfStWriter& w, const CStroke& m, std::vector<DxfEntity>* out, F f)
+{
+    const CLineType2* own = (w.table != nullptr && m.GetLineType() >= 0) ? w.table->GetLtype(m.GetLineType()) : nullptr;
+    const LinePen pen = own == nullptr ? w.pen : (own->GetColorSwitch() != 0 ? own->GetDispPen() : own->GetPrintPen());
+    std::string layer = w.layer;
+    if (w.blocks != nullptr && w.blocks->layers != nullptr) {
+        if (const CLayer* l = w.blocks->layers->GetLayer(m.GetLayer())) {
+            layer = l->GetExportName();
+        }
+    }
+    const DxfStWriter bw{w.db, w.place, layer, pen, own != nullptr ? *own : w.lineType, out, w.table, w.blocks};
+    f(bw);
+}
+
+// An attribute as DXF holds it: the definition's (ATTDEF, with its prompt
+// and its value as the default) or one insert's value (ATTRIB), a text of
+// one row with its tag and flags, our data as a text's.
+DxfEntity dxfStAttributeEntity(const DxfStWriter& w, const CAttribute& a, bool definition)
+{
+    const unsigned code = a.GetPosition();
+    const int h6 = static_cast<int>(code & 6);
+    const int v24 = static_cast<int>(code & 24);
+    const int hj = h6 == 0 ? 0 : (h6 == 2 ? 2 : 1);
+    const int vj = v24 == 0 ? 3 : (v24 == 8 ? 0 : 2);
+    const double height = a.GetHeight();
+    const double widthFactor = height > 0.0 ? TextRowLength("\u3000", a.GetWidth(), a.GetSpacing()) / height : 1.0;
+    const std::string style =
+        !a.GetStyleName().empty() && w.db.FindStyle(a.GetStyleName()) != nullptr ? a.GetStyleName() : "STANDARD";
+    // A value is one row: the rows of a text of several stand side by side.
+    std::string value;
+    for (const std::string& row : a.GetRows()) {
+        value += value.empty() ? row : " " + row;
+    }
+    DxfEntity e = w.New(a, definition ? "ATTDEF" : "ATTRIB", 44 + a.GetMultitextLType().size());
+    e.Add(100, "AcDbText");
+    w.Point(e, 10, a.GetOrg());
+    e.AddNumber(40, w.L(height));
+    e.Add(1, value);
+    e.AddNumber(50, dxfStDeg(a.GetAngle()));
+    e.AddNumber(41, widthFactor > 0.0 ? widthFactor : 1.0);
+    e.Add(7, style);
+    if (hj != 0 || vj != 0) {
+        e.AddInt(72, hj);
+        w.Point(e, 11, a.GetOrg());
+    }
+    if (definition) {
+        e.Add(100, "AcDbAttributeDefinition");
+        e.Add(3, a.GetPrompt());
+    } else {
+        e.Add(100, "AcDbAttribute");
+    }
+    e.Add(2, a.GetTag());
+    e.AddInt(70, a.GetAttributeFlags());
+    e.AddInt(73, 0);
+    if (vj != 0) {
+        e.AddInt(74, vj);
+    }
+    dxfStBeginData(e, a, "TEXT");
+    dxfStTextData(e, a);
+    return e;
+}
+
+// The members of the block as the entities of its BLOCK: every member, a
+// block inside it as an INSERT, each attribute as its definition (ATTDEF; an
+// insert's value as the default).
 std::vector<DxfEntity> dxfStWriteMembers(const DxfStWriter& w, const CBlock& b)
 {
     std::vector<DxfEntity> members;
     for (int i = 0; i < b.GetCount(); ++i) {
         const CStroke& m = b.GetAt(i);
-        const CLineType2* own =
-            (w.table != nullptr && m.GetLineType() >= 0) ? w.table->GetLtype(m.GetLineType()) : nullptr;
-        const LinePen pen =
-            own == nullptr ? w.pen : (own->GetColorSwitch() != 0 ? own->GetDispPen() : own->GetPrintPen());
-        std::string layer = w.layer;
-        if (w.blocks != nullptr && w.blocks->layers != nullptr) {
-            if (const CLayer* l = w.blocks->layers->GetLayer(m.GetLayer())) {
-                layer = l->GetExportName();
+        dxfStWithMember(w, m, &members, [&](const DxfStWriter& bw) {
+            if (const auto* a = dynamic_cast<const CAttribute*>(&m)) {
+                members.push_back(dxfStAttributeEntity(bw, *a, true));
+            } else {
+                dxfStWrite(bw, m);
             }
-        }
-        const DxfStWriter bw{w.db,     w.place, layer,   pen, own != nullptr ? *own : w.lineType,
-                             &members, w.table, w.blocks};
-        dxfStWrite(bw, m);
+        });
     }
     return members;
+}
+
+// The values of the block's attributes (those not the definition's) as the
+// ATTRIB entities that follow its INSERT.
+std::vector<DxfEntity> dxfStWriteValues(const DxfStWriter& w, const CBlock& b)
+{
+    std::vector<DxfEntity> values;
+    for (int i = 0; i < b.GetCount(); ++i) {
+        const auto* a = dynamic_cast<const CAttribute*>(&b.GetAt(i));
+        if (a == nullptr || a->IsDefinition()) {
+            continue;
+        }
+        dxfStWithMember(w, *a, &values,
+                        [&](const DxfStWriter& bw) { values.push_back(dxfStAttributeEntity(bw, *a, false)); });
+    }
+    return values;
+}
+
+// The INSERT of the block's BLOCK `name` at the block's base, with the
+// values of its attributes.
+DxfEntity dxfStInsertEntity(const DxfStWriter& w, const CBlock& b, const std::string& name)
+{
+    DxfEntity e = w.New(b, "INSERT", 24);
+    e.Add(100, "AcDbBlockReference");
+    e.children = dxfStWriteValues(w, b);
+    if (!e.children.empty()) {
+        e.AddInt(66, 1);
+    }
+    e.Add(2, name);
+    w.Point(e, 10, b.GetBasePoint());
+    return e;
 }
 
 // Two written forms alike: the same kinds, layers and groups, numbers equal
@@ -1044,8 +1142,60 @@ bool dxfStSameEntities(const std::vector<DxfEntity>& a, const std::vector<DxfEnt
 
 // The entities of an insert just written, as a reader of no layers and
 // line types of its own reads them.
-std::unique_ptr<CMyObList> dxfStReadInsertBack(const DxfDatabase& db, const DxfPlacement& place,
-                                               const DxfEntity& insert);
+std::unique_ptr<CMyObList>
+dxfStReadInsertBack(const DxfDatabase& db, const DxfPlacement& place, const DxfEntity& insert,
+                    const std::unordered_map<std::string, std::shared_ptr<const CBlock>>* known);
+
+// Whether a member is shown by a block placed on its definition: not the
+// definition's own attribute (but for a constant one, which every insert
+// shows), nor, of a block placed, the values of its attributes.
+bool dxfStShownOfDefinition(const CStroke& m)
+{
+    const auto* a = dynamic_cast<const CAttribute*>(&m);
+    return a == nullptr || !a->IsDefinition() || a->IsConstant();
+}
+bool dxfStShownOfPlaced(const CStroke& m)
+{
+    const auto* a = dynamic_cast<const CAttribute*>(&m);
+    return a == nullptr || a->IsDefinition();
+}
+
+// Two blocks written alike, each into a database of its own (so that the
+// blocks inside them, written there, take the same names and nothing is
+// left in the file): their members, their attributes' values and every
+// block written for them.
+bool dxfStWrittenAlike(const DxfStWriter& w, const CBlock& a, const CBlock& b)
+{
+    struct Side {
+        DxfDatabase db;
+        DxfBlockWriting blocks;
+        std::vector<DxfEntity> entities;
+    };
+    const auto write = [&w](const CBlock& block, Side& side) {
+        side.blocks.layers = w.blocks != nullptr ? w.blocks->layers : nullptr;
+        const DxfStWriter sw{side.db, w.place, w.layer, w.pen, w.lineType, &side.db.entities, w.table, &side.blocks};
+        side.entities = dxfStWriteMembers(sw, block);
+        for (DxfEntity& v : dxfStWriteValues(sw, block)) {
+            side.entities.push_back(std::move(v));
+        }
+    };
+    Side x, y;
+    write(a, x);
+    write(b, y);
+    if (!dxfStSameEntities(x.entities, y.entities) || x.db.blocks.size() != y.db.blocks.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < x.db.blocks.size(); ++i) {
+        const DxfBlock& p = x.db.blocks[i];
+        const DxfBlock& q = y.db.blocks[i];
+        if (p.name != q.name || !dxfStSameEntities(p.entities, q.entities) ||
+            std::fabs(p.baseX - q.baseX) > 1e-9 * (1.0 + std::fabs(p.baseX) + std::fabs(q.baseX)) ||
+            std::fabs(p.baseY - q.baseY) > 1e-9 * (1.0 + std::fabs(p.baseY) + std::fabs(q.baseY))) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // The block as an INSERT of the one BLOCK of its definition (written with
 // the first block of it); false, nothing written but the definition, when
@@ -1054,12 +1204,24 @@ bool dxfStWriteSharedInsert(const DxfStWriter& w, const CBlock& b)
 {
     const CBlock::Insert& ins = b.GetInsert();
     const CBlock& def = *ins.definition;
-    if (def.GetCount() != b.GetCount()) {
-        return false;
+    std::vector<const CStroke*> shown;
+    std::vector<const CStroke*> own;
+    for (int i = 0; i < def.GetCount(); ++i) {
+        if (dxfStShownOfDefinition(def.GetAt(i))) {
+            shown.push_back(&def.GetAt(i));
+        }
     }
     for (int i = 0; i < b.GetCount(); ++i) {
-        const CStroke& m = b.GetAt(i);
-        const CStroke& n = def.GetAt(i);
+        if (dxfStShownOfPlaced(b.GetAt(i))) {
+            own.push_back(&b.GetAt(i));
+        }
+    }
+    if (shown.size() != own.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        const CStroke& m = *own[i];
+        const CStroke& n = *shown[i];
         if (m.GetStrokeType() != n.GetStrokeType() || m.GetLineType() != n.GetLineType() ||
             m.GetLayer() != n.GetLayer()) {
             return false;
@@ -1075,15 +1237,13 @@ bool dxfStWriteSharedInsert(const DxfStWriter& w, const CBlock& b)
         entry.baseX = base.x;
         entry.baseY = base.y;
         name = w.db.AddBlock(std::move(entry)).name;
+        w.blocks->written.emplace(&def, name);
+        w.blocks->byName[DxfNameKey(name)] = ins.definition;
         // Written apart and moved in after: writing them may add blocks.
         std::vector<DxfEntity> members = dxfStWriteMembers(w, def);
         w.db.FindBlock(name)->entities = std::move(members);
-        w.blocks->written.emplace(&def, name);
     }
-    DxfEntity e = w.New(b, "INSERT", 24);
-    e.Add(100, "AcDbBlockReference");
-    e.Add(2, name);
-    w.Point(e, 10, b.GetBasePoint());
+    DxfEntity e = dxfStInsertEntity(w, b, name);
     e.AddNumber(41, ins.scaleX);
     e.AddNumber(42, ins.scaleY);
     e.AddNumber(43, 1.0);
@@ -1094,7 +1254,7 @@ bool dxfStWriteSharedInsert(const DxfStWriter& w, const CBlock& b)
     // The insert read back as any reader reads it, its members given the
     // block's own line types and layers (which the definition's were
     // checked to have): the same written form, or the block is its own.
-    std::unique_ptr<CMyObList> got = dxfStReadInsertBack(w.db, w.place, e);
+    std::unique_ptr<CMyObList> got = dxfStReadInsertBack(w.db, w.place, e, &w.blocks->byName);
     if (!got || got->GetCount() != b.GetCount()) {
         return false;
     }
@@ -1105,7 +1265,7 @@ bool dxfStWriteSharedInsert(const DxfStWriter& w, const CBlock& b)
         m->SetLayer(b.GetAt(i).GetLayer());
         placed.AddTail(std::move(m));
     }
-    if (!dxfStSameEntities(dxfStWriteMembers(w, b), dxfStWriteMembers(w, placed))) {
+    if (!dxfStWrittenAlike(w, b, placed)) {
         return false;
     }
     w.Push(std::move(e));
@@ -1128,10 +1288,7 @@ void dxfStWriteBlock(const DxfStWriter& w, const CBlock& b)
     // blocks, which would move `added`.
     std::vector<DxfEntity> members = dxfStWriteMembers(w, b);
     w.db.FindBlock(actual)->entities = std::move(members);
-    DxfEntity e = w.New(b, "INSERT");
-    e.Add(100, "AcDbBlockReference");
-    e.Add(2, actual);
-    e.AddPoint3(10, base.x, base.y, 0.0);
+    DxfEntity e = dxfStInsertEntity(w, b, actual);
     dxfStBeginData(e, b, "BLOCK");
     e.Add(1000, b.GetBlockName());
     w.Push(std::move(e));
@@ -1337,15 +1494,29 @@ int dxfStWrite(const DxfStWriter& w, const CStroke& s)
 // itself, however far round).
 constexpr int kDxfStInsertDepth = 16;
 
+// Block definitions by the DxfNameKey of the name they were written under.
+using DxfStKnown = std::unordered_map<std::string, std::shared_ptr<const CBlock>>;
+
 struct DxfStReader {
     const DxfDatabase& db;
     const dxfLTypes& ctx;
     DxfStXf xf;
     int depth = 0;
+    // The placement's own mapping, which a block definition is read at.
+    DxfStXf home;
+    // Where set, the definitions of nested blocks are only looked up here
+    // (an insert just written, read back): none is read anew.
+    const DxfStKnown* known = nullptr;
 
     CDPoint P(const DxfEntity& e, int code) const { return xf.Apply(e.GetDouble(code), e.GetDouble(code + 10)); }
     void Common(const DxfEntity& e, CStroke& s) const;
 };
+
+DxfStReader dxfStReaderOf(const DxfDatabase& db, const dxfLTypes& ctx, const DxfPlacement& place)
+{
+    const DxfStXf home = DxfStXf::Of(place);
+    return DxfStReader{db, ctx, home, 0, home, nullptr};
+}
 
 std::vector<CDPoint> dxfStPoints(const DxfStReader& r, const DxfEntity& e, int code)
 {
@@ -1613,7 +1784,9 @@ int dxfStReadText(const DxfStReader& r, CText& text, const DxfStIn& in)
     } else {
         str = e.GetString(1);
         const long long hj = e.GetInt(72, 0);
-        const long long vj = e.GetInt(73, 0);
+        // An attribute's 73 is its field length; its vertical place is 74.
+        const bool attribute = in.kind == DxfStType::kAttrib || in.kind == DxfStType::kAttdef;
+        const long long vj = e.GetInt(attribute ? 74 : 73, 0);
         const unsigned h = (hj == 1 || hj == 4) ? 4 : (hj == 2 ? 2 : 0);
         const unsigned v = vj == 3 ? 0 : (vj == 2 ? 16 : 8);
         code = h | v;
@@ -1833,23 +2006,19 @@ int dxfStReadLeader(const DxfStReader& r, CPulloutLine& leader, const DxfStIn& i
     return 0;
 }
 
-int dxfStReadHatch(const DxfStReader& r, CHatch& hatch, const DxfEntity& e)
+// One boundary path of a HATCH from its 92 group (at i) on: a polyline
+// path's vertices (with their bulges), or an edge path's lines by their
+// starts and arcs by points along them (DXF measures a clockwise edge's
+// angles clockwise). i is left after the path's last group read. False for a
+// path that cannot be read (elliptic and spline edges are not).
+bool dxfStReadHatchPath(const DxfStReader& r, const std::vector<DxfGroup>& g, std::size_t& i, CLine& ring)
 {
-    // The first boundary path: a polyline path's vertices, or the starts of
-    // an edge path's lines.
-    CLine outline;
-    const std::vector<DxfGroup>& g = e.groups;
-    std::size_t i = 0;
-    while (i < g.size() && g[i].code != 92) {
-        ++i;
-    }
-    if (i >= g.size()) {
-        return -1;
-    }
     const long long flags = std::strtoll(g[i].value.c_str(), nullptr, 10);
     ++i;
+    // The next group of the code within this path (which ends at its 97,
+    // the count of its source objects) and the entity's own groups.
     auto next = [&](int code) -> const DxfGroup* {
-        while (i < g.size() && g[i].code != code && g[i].code != 97 && g[i].code != 1001) {
+        while (i < g.size() && g[i].code != code && g[i].code != 97 && g[i].code != 92 && g[i].code != 1001) {
             ++i;
         }
         return i < g.size() && g[i].code == code ? &g[i++] : nullptr;
@@ -1857,63 +2026,108 @@ int dxfStReadHatch(const DxfStReader& r, CHatch& hatch, const DxfEntity& e)
     if ((flags & 2) != 0) {
         const DxfGroup* n = next(93);
         const long long count = n ? std::strtoll(n->value.c_str(), nullptr, 10) : 0;
+        std::vector<std::pair<CDPoint, double>> verts;
         for (long long k = 0; k < count; ++k) {
             const DxfGroup* x = next(10);
             const DxfGroup* y = next(20);
             if (x == nullptr || y == nullptr) {
-                return -1;
+                return false;
             }
-            outline.AddPt(r.xf.Apply(dxfStNum(x->value), dxfStNum(y->value)));
+            double bulge = 0.0;
+            if (i < g.size() && g[i].code == 42) {
+                bulge = dxfStNum(g[i].value);
+                ++i;
+            }
+            verts.emplace_back(r.xf.Apply(dxfStNum(x->value), dxfStNum(y->value)), bulge);
         }
-    } else {
-        // An edge path: lines by their starts, arcs by points along them
-        // (DXF measures a clockwise edge's angles clockwise).
-        const DxfGroup* n = next(93);
-        const long long count = n ? std::strtoll(n->value.c_str(), nullptr, 10) : 0;
-        auto num = [&](int code) -> std::optional<double> {
-            const DxfGroup* v = next(code);
-            return v ? DxfParseNumber(v->value) : std::nullopt;
-        };
-        for (long long k = 0; k < count; ++k) {
-            const DxfGroup* type = next(72);
-            if (type == nullptr) {
+        std::vector<CDPoint> pts;
+        for (std::size_t k = 0; k < verts.size(); ++k) {
+            const auto& [p, bulge] = verts[k];
+            // A mirrored insert turns an arc the other way.
+            dxfStBulge(pts, p, verts[(k + 1) % verts.size()].first, r.xf.Mirrored() ? -bulge : bulge);
+        }
+        for (const CDPoint& p : pts) {
+            ring.AddPt(p);
+        }
+        return true;
+    }
+    const DxfGroup* n = next(93);
+    const long long count = n ? std::strtoll(n->value.c_str(), nullptr, 10) : 0;
+    auto num = [&](int code) -> std::optional<double> {
+        const DxfGroup* v = next(code);
+        return v ? DxfParseNumber(v->value) : std::nullopt;
+    };
+    for (long long k = 0; k < count; ++k) {
+        const DxfGroup* type = next(72);
+        if (type == nullptr) {
+            return false;
+        }
+        const std::optional<double> x = num(10);
+        const std::optional<double> y = num(20);
+        if (!x || !y) {
+            return false;
+        }
+        if (type->value == "1") {
+            ring.AddPt(r.xf.Apply(*x, *y));
+        } else if (type->value == "2") {
+            const std::optional<double> radius = num(40);
+            const std::optional<double> start = num(50);
+            const std::optional<double> end = num(51);
+            const DxfGroup* ccwGroup = next(73);
+            if (!radius || !start || !end) {
+                return false;
+            }
+            const bool ccw = ccwGroup == nullptr || ccwGroup->value != "0";
+            double a = dxfStRad(*start);
+            double b = dxfStRad(*end);
+            if (!ccw) {
+                a = -a;
+                b = -b;
+            }
+            double sweep = ccw ? b - a : a - b;
+            while (sweep <= 0.0) {
+                sweep += 2.0 * kDxfStPi;
+            }
+            const int steps = std::clamp(static_cast<int>(std::ceil(sweep / (kDxfStPi / 32.0))), 1, 4096);
+            for (int j = 0; j < steps; ++j) {
+                const double t = ccw ? a + sweep * j / steps : a - sweep * j / steps;
+                ring.AddPt(r.xf.Apply(*x + *radius * std::cos(t), *y + *radius * std::sin(t)));
+            }
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+int dxfStReadHatch(const DxfStReader& r, CHatch& hatch, const DxfEntity& e)
+{
+    // Every boundary path (91 of them): the first is the outline, the others
+    // its holes, clipped even-odd as DXF's normal style fills them.
+    CLine outline;
+    std::vector<CLine> holes;
+    const std::vector<DxfGroup>& g = e.groups;
+    std::size_t i = 0;
+    const long long paths = e.GetInt(91, 1);
+    for (long long p = 0; p < paths; ++p) {
+        while (i < g.size() && g[i].code != 92 && g[i].code != 1001) {
+            ++i;
+        }
+        if (i >= g.size() || g[i].code != 92) {
+            break;
+        }
+        CLine ring;
+        if (!dxfStReadHatchPath(r, g, i, ring)) {
+            if (p == 0) {
                 return -1;
             }
-            const std::optional<double> x = num(10);
-            const std::optional<double> y = num(20);
-            if (!x || !y) {
-                return -1;
-            }
-            if (type->value == "1") {
-                outline.AddPt(r.xf.Apply(*x, *y));
-            } else if (type->value == "2") {
-                const std::optional<double> radius = num(40);
-                const std::optional<double> start = num(50);
-                const std::optional<double> end = num(51);
-                const DxfGroup* ccwGroup = next(73);
-                if (!radius || !start || !end) {
-                    return -1;
-                }
-                const bool ccw = ccwGroup == nullptr || ccwGroup->value != "0";
-                double a = dxfStRad(*start);
-                double b = dxfStRad(*end);
-                if (!ccw) {
-                    a = -a;
-                    b = -b;
-                }
-                double sweep = ccw ? b - a : a - b;
-                while (sweep <= 0.0) {
-                    sweep += 2.0 * kDxfStPi;
-                }
-                const int steps = std::clamp(static_cast<int>(std::ceil(sweep / (kDxfStPi / 32.0))), 1, 4096);
-                for (int j = 0; j < steps; ++j) {
-                    const double t = ccw ? a + sweep * j / steps : a - sweep * j / steps;
-                    outline.AddPt(r.xf.Apply(*x + *radius * std::cos(t), *y + *radius * std::sin(t)));
-                }
-            } else {
-                // Elliptic and spline edges are not read.
-                return -1;
-            }
+            continue;
+        }
+        if (p == 0) {
+            outline = std::move(ring);
+        } else if (ring.GetSize() >= 3) {
+            ring.SetClosed(true);
+            holes.push_back(std::move(ring));
         }
     }
     outline.SetClosed(true);
@@ -1973,6 +2187,7 @@ int dxfStReadHatch(const DxfStReader& r, CHatch& hatch, const DxfEntity& e)
         pattern = kDxfStSolidPattern;
     }
     try {
+        hatch.SetHoles(std::move(holes));
         hatch.Create(&outline, pattern, angle, spacing > 0.0 ? spacing : 1.0, offsetRatio * spacing);
     } catch (const std::exception&) {
         return -1;
@@ -2046,7 +2261,7 @@ int dxfStReadInto(const DxfStReader& r, CStroke& s, const DxfStIn& in, std::uniq
         return k == DxfStType::kEllipse ? dxfStReadEllipse(r, *el, in) : -1;
     }
     if (auto* text = dynamic_cast<CText*>(&s)) {
-        return (k == DxfStType::kText || k == DxfStType::kMText || k == DxfStType::kAttrib)
+        return (k == DxfStType::kText || k == DxfStType::kMText || k == DxfStType::kAttrib || k == DxfStType::kAttdef)
                    ? dxfStReadText(r, *text, in)
                    : -1;
     }
@@ -2081,6 +2296,7 @@ int dxfStReadMade(const DxfStReader& r, CStroke& s, const DxfStIn& in, std::uniq
     case DxfStType::kText:
     case DxfStType::kMText:
     case DxfStType::kAttrib:
+    case DxfStType::kAttdef:
         return dxfStReadText(r, static_cast<CText&>(s), in);
     case DxfStType::kSpline:
         return dxfStReadSpline(r, static_cast<CSpline&>(s), in.e);
@@ -2299,36 +2515,58 @@ bool dxfStTakeBudget(const dxfLTypes& ctx, const DxfDatabase& db, const DxfBlock
     return true;
 }
 
-std::unique_ptr<CMyObList> dxfStInsert(const DxfStReader& r, const DxfEntity& e)
+// The mapping of an insert of the block: world = insertion + R S (local -
+// base).
+DxfStXf dxfStInsertXf(const DxfBlock& block, const DxfEntity& e)
 {
-    const DxfBlock* block = r.db.FindBlock(e.GetString(2));
-    if (block == nullptr || r.depth > kDxfStInsertDepth) {
-        return nullptr;
-    }
     const double sx = e.GetDouble(41, 1.0);
     const double sy = e.GetDouble(42, 1.0);
     const double rot = dxfStRad(e.GetDouble(50, 0.0));
     const double cs = std::cos(rot), sn = std::sin(rot);
-    // world = insertion + R S (local - base)
     DxfStXf ins;
     ins.a = cs * sx;
     ins.b = -sn * sy;
     ins.c = sn * sx;
     ins.d = cs * sy;
     const double ix = e.GetDouble(10), iy = e.GetDouble(20);
-    ins.tx = ix - (ins.a * block->baseX + ins.b * block->baseY);
-    ins.ty = iy - (ins.c * block->baseX + ins.d * block->baseY);
-    DxfStReader inner{r.db, r.ctx, r.xf.After(ins), r.depth + 1};
+    ins.tx = ix - (ins.a * block.baseX + ins.b * block.baseY);
+    ins.ty = iy - (ins.c * block.baseX + ins.d * block.baseY);
+    return ins;
+}
+
+std::unique_ptr<CBlock> dxfStNestedBlock(const DxfStReader& r, const DxfEntity& e);
+std::unique_ptr<CStroke> dxfStStroke(const DxfStReader& r, const DxfStIn& in);
+
+// A block definition's entity as one member of what an insert shows: a
+// nested insert as a block of its own, the definition's attributes left out
+// (each insert gives its values) but for the constant ones, which every
+// insert shows; null for what gives nothing.
+std::unique_ptr<CStroke> dxfStShownMember(const DxfStReader& r, const DxfEntity& m)
+{
+    if (m.type == "INSERT") {
+        return dxfStNestedBlock(r, m);
+    }
+    const DxfStIn in(m);
+    if (in.kind == DxfStType::kAttdef && (m.GetInt(70, 0) & CAttribute::kConstant) == 0) {
+        return nullptr;
+    }
+    return dxfStStroke(r, in);
+}
+
+std::unique_ptr<CMyObList> dxfStInsert(const DxfStReader& r, const DxfEntity& e)
+{
+    const DxfBlock* block = r.db.FindBlock(e.GetString(2));
+    if (block == nullptr || r.depth > kDxfStInsertDepth) {
+        return nullptr;
+    }
+    const DxfStReader inner{r.db, r.ctx, r.xf.After(dxfStInsertXf(*block, e)), r.depth + 1, r.home, r.known};
     auto list = std::make_unique<CMyObList>();
     for (const DxfEntity& m : block->entities) {
-        if (m.type == "INSERT") {
-            if (auto sub = dxfStInsert(inner, m)) {
-                list->AddTailList(*sub);
-            }
-        } else if (auto s = dxfStStroke(inner, DxfStIn(m))) {
+        if (auto s = dxfStShownMember(inner, m)) {
             list->AddTail(std::move(s));
         }
     }
+    // The insert's attributes: the values of this insert.
     for (const DxfEntity& a : e.children) {
         if (auto s = dxfStStroke(r, DxfStIn(a))) {
             list->AddTail(std::move(s));
@@ -2338,6 +2576,139 @@ std::unique_ptr<CMyObList> dxfStInsert(const DxfStReader& r, const DxfEntity& e)
         return nullptr;
     }
     return list;
+}
+
+// The definition's members as CBlock holds them (about its base, as an
+// insert at the base unturned and unscaled places them): nested inserts as
+// blocks, every attribute definition as one (ATTDEF).
+void dxfStReadDefinition(const DxfStReader& r, CBlock& block, const DxfBlock& def)
+{
+    block.SetBlockName(def.name);
+    block.SetBasePoint(r.xf.Apply(def.baseX, def.baseY));
+    for (const DxfEntity& m : def.entities) {
+        std::unique_ptr<CStroke> s = m.type == "INSERT" ? dxfStNestedBlock(r, m) : dxfStStroke(r, DxfStIn(m));
+        if (s) {
+            block.AddTail(std::move(s));
+        }
+    }
+}
+
+// The definition that the blocks of inserts of `def` share: read once and
+// kept in ctx.definitions; only looked up where the reader knows its
+// definitions already; null when there is none to keep (a block of nothing
+// we read, one that inserts itself, or the budget spent).
+std::shared_ptr<const CBlock> dxfStDefinition(const DxfStReader& r, const DxfBlock& def)
+{
+    const std::string key = DxfNameKey(def.name);
+    if (r.known != nullptr) {
+        const auto it = r.known->find(key);
+        return it != r.known->end() ? it->second : nullptr;
+    }
+    if (r.ctx.definitions == nullptr) {
+        return nullptr;
+    }
+    if (const auto it = r.ctx.definitions->find(key); it != r.ctx.definitions->end()) {
+        return it->second;
+    }
+    // Held empty while it is read: a block that inserts itself gets none.
+    r.ctx.definitions->emplace(key, nullptr);
+    if (r.depth > kDxfStInsertDepth || !dxfStTakeBudget(r.ctx, r.db, def, 0)) {
+        return nullptr;
+    }
+    auto made = std::make_shared<CBlock>(def.name);
+    const DxfStReader at{r.db, r.ctx, r.home, r.depth + 1, r.home, r.known};
+    dxfStReadDefinition(at, *made, def);
+    if (made->GetCount() == 0) {
+        return nullptr;
+    }
+    (*r.ctx.definitions)[key] = made;
+    return made;
+}
+
+// The turn and scales that place a definition as the mapping does (its
+// linear part over the placement's own): the turn of a similarity, or of a
+// mirrored one, composed with the insert's; false for a mapping that shears
+// (a block scaled unevenly holding one turned), which no turn and scales
+// give.
+bool dxfStInsertTurn(const DxfStReader& r, const DxfEntity& e, double& angle, double& sx, double& sy)
+{
+    const double k = r.home.a != 0.0 ? r.home.a : 1.0;
+    const double a = r.xf.a / k, b = r.xf.b / k, c = r.xf.c / k, d = r.xf.d / k;
+    const double s = std::hypot(a, c);
+    const double alpha = std::atan2(c, a);
+    const double rot = dxfStRad(e.GetDouble(50, 0.0));
+    const double ex = e.GetDouble(41, 1.0);
+    const double ey = e.GetDouble(42, 1.0);
+    const double tol = 1e-12 * (1.0 + s);
+    if (std::fabs(a - d) <= tol && std::fabs(b + c) <= tol) {
+        angle = alpha + rot;
+        sx = s * ex;
+        sy = s * ey;
+        return true;
+    }
+    if (std::fabs(a + d) <= tol && std::fabs(b - c) <= tol) {
+        angle = alpha - rot;
+        sx = s * ex;
+        sy = -s * ey;
+        return true;
+    }
+    // Any other: the whole linear part, split into a turn after the scales.
+    const double cs = std::cos(rot), sn = std::sin(rot);
+    const double ma = a * cs * ex + b * sn * ex;
+    const double mc = c * cs * ex + d * sn * ex;
+    const double mb = -a * sn * ey + b * cs * ey;
+    const double md = -c * sn * ey + d * cs * ey;
+    sx = std::hypot(ma, mc);
+    angle = std::atan2(mc, ma);
+    sy = -mb * std::sin(angle) + md * std::cos(angle);
+    return std::fabs(mb + sy * std::sin(angle)) + std::fabs(md - sy * std::cos(angle)) <=
+           1e-9 * (std::fabs(sx) + std::fabs(sy));
+}
+
+// The INSERT as one block placed by the reader: its name (ours as we wrote
+// it), its base point at the insertion point, what the insert shows as its
+// members, and, where the definition is kept, the turn and scales on it.
+std::unique_ptr<CBlock> dxfStBlockOf(const DxfStReader& r, const DxfEntity& insert, std::unique_ptr<CMyObList> list)
+{
+    const DxfBlock* def = r.db.FindBlock(insert.GetString(2));
+    if (def == nullptr || !list) {
+        return nullptr;
+    }
+    auto block = std::make_unique<CBlock>(def->name);
+    block->SetBasePoint(r.P(insert, 10));
+    std::vector<std::unique_ptr<CStroke>> members;
+    while (list->GetCount() > 0) {
+        members.push_back(list->RemoveAt(list->GetCount() - 1));
+    }
+    for (auto it = members.rbegin(); it != members.rend(); ++it) {
+        block->AddTail(std::move(*it));
+    }
+    r.Common(insert, *block);
+    DxfStData d(insert);
+    if (d.Text() == "BLOCK") {
+        DxfStData again(insert);
+        dxfStReadCommon(again, *block);
+        const std::string name = again.Text();
+        if (!name.empty()) {
+            block->SetBlockName(name);
+        }
+    }
+    double angle = 0.0, sx = 1.0, sy = 1.0;
+    if (dxfStInsertTurn(r, insert, angle, sx, sy)) {
+        if (std::shared_ptr<const CBlock> shared = dxfStDefinition(r, *def)) {
+            block->SetInsert({std::move(shared), angle, sx, sy});
+        }
+    }
+    return block;
+}
+
+// A nested insert (of a block definition) as a block of the outer one.
+std::unique_ptr<CBlock> dxfStNestedBlock(const DxfStReader& r, const DxfEntity& e)
+{
+    if (r.depth > kDxfStInsertDepth) {
+        return nullptr;
+    }
+    return dxfStBlockOf(r, e, dxfStInsert(r, e));
 }
 
 // The stroke an entity of the kind is read into; ATTRIB's CText only where
@@ -2368,6 +2739,7 @@ std::unique_ptr<CStroke> dxfStMake(DxfStType kind)
     case DxfStType::kImage:
         return std::make_unique<CImageObject>();
     case DxfStType::kAttrib:
+    case DxfStType::kAttdef:
     case DxfStType::kDimension:
     case DxfStType::kOther:
         break;
@@ -2380,7 +2752,8 @@ std::unique_ptr<CStroke> dxfStStroke(const DxfStReader& r, const DxfStIn& in)
     if (in.kind == DxfStType::kDimension) {
         return dxfStSize(r, in);
     }
-    std::unique_ptr<CStroke> s = in.kind == DxfStType::kAttrib ? std::make_unique<CText>() : dxfStMake(in.kind);
+    const bool attribute = in.kind == DxfStType::kAttrib || in.kind == DxfStType::kAttdef;
+    std::unique_ptr<CStroke> s = attribute ? std::make_unique<CAttribute>() : dxfStMake(in.kind);
     if (!s) {
         return nullptr;
     }
@@ -2388,6 +2761,16 @@ std::unique_ptr<CStroke> dxfStStroke(const DxfStReader& r, const DxfStIn& in)
     const int result = dxfStSetFrom(r, *s, in, &replacement, true);
     if (result < 0) {
         return nullptr;
+    }
+    if (attribute) {
+        auto& a = static_cast<CAttribute&>(*s);
+        a.SetTag(in.e.GetString(2));
+        a.SetAttributeFlags(static_cast<int>(in.e.GetInt(70, 0)));
+        a.SetDefinition(in.kind == DxfStType::kAttdef);
+        if (in.kind == DxfStType::kAttdef) {
+            a.SetPrompt(in.e.GetString(3));
+        }
+        return s;
     }
     if (replacement) {
         return replacement;
@@ -2410,10 +2793,12 @@ std::unique_ptr<CStroke> dxfStStroke(const DxfStReader& r, const DxfStIn& in)
 }
 
 std::unique_ptr<CMyObList> dxfStReadInsertBack(const DxfDatabase& db, const DxfPlacement& place,
-                                               const DxfEntity& insert)
+                                               const DxfEntity& insert, const DxfStKnown* known)
 {
     static const dxfLTypes none;
-    const DxfStReader back{db, none, DxfStXf::Of(place)};
+    static const DxfStKnown nothing;
+    const DxfStXf home = DxfStXf::Of(place);
+    const DxfStReader back{db, none, home, 0, home, known != nullptr ? known : &nothing};
     return dxfStInsert(back, insert);
 }
 
@@ -2593,7 +2978,7 @@ std::unique_ptr<CStroke> MakeStrokeForDxf(const std::string& type)
 int SetFromDxf(CStroke& stroke, const DxfEntity& e, const DxfDatabase& db, const dxfLTypes& ctx,
                const DxfPlacement& place, std::unique_ptr<CStroke>* replacement)
 {
-    const DxfStReader r{db, ctx, DxfStXf::Of(place)};
+    const DxfStReader r = dxfStReaderOf(db, ctx, place);
     // A point carrying a leader's data (a leader of fewer than two points)
     // is read as that leader, where the caller can take one.
     return dxfStSetFrom(r, stroke, DxfStIn(e), replacement);
@@ -2602,7 +2987,7 @@ int SetFromDxf(CStroke& stroke, const DxfEntity& e, const DxfDatabase& db, const
 std::unique_ptr<CStroke> StrokeFromDxf(const DxfEntity& e, const DxfDatabase& db, const dxfLTypes& ctx,
                                        const DxfPlacement& place)
 {
-    const DxfStReader r{db, ctx, DxfStXf::Of(place)};
+    const DxfStReader r = dxfStReaderOf(db, ctx, place);
     const DxfStIn in(e);
     if (in.kind == DxfStType::kPoint) {
         DxfStData d(in);
@@ -2625,38 +3010,25 @@ std::unique_ptr<CStroke> StrokeFromDxf(const DxfEntity& e, const DxfDatabase& db
 std::unique_ptr<CSizeObj> GetSizeObjFromDxf(const DxfEntity& e, const DxfDatabase& db, const dxfLTypes& ctx,
                                             const DxfPlacement& place)
 {
-    const DxfStReader r{db, ctx, DxfStXf::Of(place)};
+    const DxfStReader r = dxfStReaderOf(db, ctx, place);
     return dxfStSize(r, DxfStIn(e));
 }
 
 int SetBlockFromDxf(CBlock& block, const DxfBlock& def, const DxfDatabase& db, const dxfLTypes& ctx,
                     const DxfPlacement& place)
 {
-    const DxfStReader r{db, ctx, DxfStXf::Of(place)};
+    const DxfStReader r = dxfStReaderOf(db, ctx, place);
     if (!dxfStTakeBudget(ctx, db, def, 0)) {
         return -1;
     }
-    block.SetBlockName(def.name);
-    block.SetBasePoint(r.xf.Apply(def.baseX, def.baseY));
-    for (const DxfEntity& m : def.entities) {
-        if (m.type == "INSERT") {
-            if (auto sub = dxfStInsert(r, m)) {
-                while (sub->GetCount() > 0) {
-                    block.AddTail(sub->GetAt(0).Clone());
-                    sub->RemoveAt(0);
-                }
-            }
-        } else if (auto s = dxfStStroke(r, DxfStIn(m))) {
-            block.AddTail(std::move(s));
-        }
-    }
+    dxfStReadDefinition(r, block, def);
     return block.GetCount() > 0 ? 0 : -1;
 }
 
 std::unique_ptr<CMyObList> GetDxfInsertBlock(const DxfEntity& insert, const DxfDatabase& db, const dxfLTypes& ctx,
                                              const DxfPlacement& place)
 {
-    const DxfStReader r{db, ctx, DxfStXf::Of(place)};
+    const DxfStReader r = dxfStReaderOf(db, ctx, place);
     const DxfBlock* block = db.FindBlock(insert.GetString(2));
     if (block == nullptr || !dxfStTakeBudget(ctx, db, *block, static_cast<long long>(insert.children.size()))) {
         return nullptr;
@@ -2667,53 +3039,11 @@ std::unique_ptr<CMyObList> GetDxfInsertBlock(const DxfEntity& insert, const DxfD
 std::unique_ptr<CBlock> BlockFromDxfInsert(const DxfEntity& insert, const DxfDatabase& db, const dxfLTypes& ctx,
                                            const DxfPlacement& place)
 {
-    const DxfBlock* def = db.FindBlock(insert.GetString(2));
-    if (def == nullptr) {
+    if (db.FindBlock(insert.GetString(2)) == nullptr) {
         return nullptr;
     }
-    std::unique_ptr<CMyObList> list = GetDxfInsertBlock(insert, db, ctx, place);
-    if (!list) {
-        return nullptr;
-    }
-    const DxfStReader r{db, ctx, DxfStXf::Of(place)};
-    auto block = std::make_unique<CBlock>(def->name);
-    block->SetBasePoint(r.P(insert, 10));
-    std::vector<std::unique_ptr<CStroke>> members;
-    while (list->GetCount() > 0) {
-        members.push_back(list->RemoveAt(list->GetCount() - 1));
-    }
-    for (auto it = members.rbegin(); it != members.rend(); ++it) {
-        block->AddTail(std::move(*it));
-    }
-    r.Common(insert, *block);
-    DxfStData d(insert);
-    if (d.Text() == "BLOCK") {
-        DxfStData again(insert);
-        dxfStReadCommon(again, *block);
-        const std::string name = again.Text();
-        if (!name.empty()) {
-            block->SetBlockName(name);
-        }
-    }
-    // The definition, read once for all the inserts of it.
-    std::shared_ptr<const CBlock> shared;
-    if (ctx.definitions != nullptr) {
-        const std::string key = DxfNameKey(def->name);
-        if (const auto it = ctx.definitions->find(key); it != ctx.definitions->end()) {
-            shared = it->second;
-        } else {
-            auto made = std::make_shared<CBlock>(block->GetBlockName());
-            if (SetBlockFromDxf(*made, *def, db, ctx, place) == 0) {
-                shared = made;
-            }
-            ctx.definitions->emplace(key, shared);
-        }
-    }
-    if (shared) {
-        block->SetInsert(
-            {shared, dxfStRad(insert.GetDouble(50, 0.0)), insert.GetDouble(41, 1.0), insert.GetDouble(42, 1.0)});
-    }
-    return block;
+    const DxfStReader r = dxfStReaderOf(db, ctx, place);
+    return dxfStBlockOf(r, insert, GetDxfInsertBlock(insert, db, ctx, place));
 }
 
 int SetFromDxf(CLayerActivation& layers, const DxfDatabase& db, CLTypeArray& lineTypes, int maxLayers)

@@ -22,9 +22,11 @@
 // ARC, CEllipse as ELLIPSE, the curves as SPLINE (their exact curve as
 // Bezier spans, their points as fit points), CText as TEXT or, with several
 // rows, MTEXT, dimensions as DIMENSION with their picture block, leaders as
-// LEADER, CHatch as HATCH (the pattern SOLID as a solid fill, another
-// program's pattern by its first family of lines), CPointMark as POINT,
-// CBlock as INSERT of a BLOCK,
+// LEADER, CHatch as HATCH (its outline and holes as boundary paths, the
+// pattern SOLID as a solid fill, another program's pattern by its first
+// family of lines), CPointMark as POINT, CBlock as INSERT of a BLOCK (a
+// block inside it as an INSERT in the BLOCK, its attributes as ATTDEF in the
+// BLOCK and, of one insert, as ATTRIB after the INSERT),
 // CImageObject as IMAGE (its file by path: DXF does not embed pictures).
 
 #include "platform/cadcore/Block.h"
@@ -114,6 +116,9 @@ inline constexpr long long kDxfInsertBudget = 1000000;
 struct DxfBlockWriting {
     const CLayerActivation* layers = nullptr;
     std::unordered_map<const CBlock*, std::string> written;
+    // The same definitions by the DxfNameKey of the name written, for an
+    // insert read back to find the definitions of the blocks it holds.
+    std::unordered_map<std::string, std::shared_ptr<const CBlock>> byName;
 };
 
 // The DXF line-type name of a dash pattern number (what 0) or its comment
@@ -207,17 +212,18 @@ std::unique_ptr<CStroke> StrokeFromDxf(const DxfEntity& e, const DxfDatabase& db
 std::unique_ptr<CSizeObj> GetSizeObjFromDxf(const DxfEntity& e, const DxfDatabase& db, const dxfLTypes& ctx,
                                             const DxfPlacement& place);
 // The block definition as a CBlock (its base and members mapped by the
-// placement as if inserted at its base): 0, or -1 for a block of no
+// placement as if inserted at its base; a nested insert a block, each
+// ATTDEF an attribute of the definition): 0, or -1 for a block of no
 // entities the core makes and for one whose entities the insert budget has
 // no room for (counted as GetDxfInsertBlock counts them).
 int SetBlockFromDxf(CBlock& block, const DxfBlock& def, const DxfDatabase& db, const dxfLTypes& ctx,
                     const DxfPlacement& place);
-// The entities of the block an INSERT places (nested inserts too, their
-// attribute texts as texts), moved, scaled and turned by the insert, in a
-// new list; null when the block is missing or gives nothing, and null, the
-// insert counted in ctx.insertsLeftOut, when it would give more entities
-// than the insert budget has left (a block inserting itself gives no end of
-// them).
+// The entities of the block an INSERT places, moved, scaled and turned by
+// the insert, in a new list: a nested insert as one block (on its shared
+// definition, as BlockFromDxfInsert makes it), the definition's constant
+// attributes and the insert's ATTRIBs as attributes (CAttribute); null when the block is missing or gives nothing, and
+// null, the insert counted in ctx.insertsLeftOut, when it would give more entities than the insert budget has left (a
+// block inserting itself gives no end of them).
 std::unique_ptr<CMyObList> GetDxfInsertBlock(const DxfEntity& insert, const DxfDatabase& db, const dxfLTypes& ctx,
                                              const DxfPlacement& place);
 // The INSERT as one block: its name (ours as we wrote it), its base point

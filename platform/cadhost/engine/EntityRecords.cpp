@@ -18,6 +18,7 @@
 #include <cmath>
 #include <limits>
 #include <typeinfo>
+#include <unordered_map>
 
 namespace tarvek::cad {
 
@@ -45,12 +46,22 @@ enum EntityRecordKind : int {
     kRecPointMark = 17,
     kRecBlock = 18,
     kRecImage = 19,
+    kRecAttribute = 20,
 };
 
 constexpr int kEntityRecordVersion = 1;
 // Lines and curves from version 2 on carry the contour elevation after
 // their points; version 1 records read as lines without one.
 constexpr int kLineRecordVersion = 2;
+// Hatches from version 2 on carry their holes after the edge flag; version
+// 1 records read as hatches without holes.
+constexpr int kHatchRecordVersion = 2;
+// Texts from version 2 on carry their text style's name last; blocks the
+// definition they stand on, with their turn and scales, after their
+// members. Version 1 records read as texts in the standard style and blocks
+// of their own.
+constexpr int kTextRecordVersion = 2;
+constexpr int kBlockRecordVersion = 2;
 constexpr int kLayerRecordVersion = 1;
 // Blocks inside blocks deeper than this are refused: no drawing nests so
 // deep, and a damaged file must not run the reader out of stack.
@@ -64,9 +75,18 @@ constexpr int kEntityRecordMaxFamilies = 8;
 // make gigabytes. Far above any drawing's hatches.
 constexpr double kEntityRecordMaxHatchPieces = 8.0e6;
 
-// What the hatches of one list have made so far.
+// What the hatches of one list have made so far, and the block definitions
+// read so far, by their number in the list.
 struct EntityRecordBudget {
     double hatchPieces = 0.0;
+    std::vector<std::shared_ptr<const CBlock>> definitions;
+};
+
+// The definitions the blocks of one list stand on, numbered as they are
+// first written: the first block of a definition writes it in full, the
+// others its number.
+struct EntityRecordDefinitions {
+    std::unordered_map<const CBlock*, int> numbers;
 };
 
 // --- writing -----------------------------------------------------------------
@@ -188,6 +208,8 @@ int EntityRecordKindOf(const CStroke& s)
         return kRecBlock;
     if (t == typeid(CImageObject))
         return kRecImage;
+    if (t == typeid(CAttribute))
+        return kRecAttribute;
     // A kind of a command library or a test: written as a plain line of
     // its edge would change it; refuse rather than lose it silently.
     throw std::invalid_argument(std::string("図形の種類を保存できません: ") + t.name());
@@ -366,6 +388,12 @@ bool EntityRecordsIsLineKind(int kind)
 
 int EntityRecordsVersionOf(int kind)
 {
+    if (kind == kRecHatch)
+        return kHatchRecordVersion;
+    if (kind == kRecText || kind == kRecAttribute)
+        return kTextRecordVersion;
+    if (kind == kRecBlock)
+        return kBlockRecordVersion;
     return EntityRecordsIsLineKind(kind) ? kLineRecordVersion : kEntityRecordVersion;
 }
 
@@ -419,7 +447,19 @@ std::unique_ptr<CStroke> EntityRecordsGetKind(ArchiveReader& in, int kind, int v
     }
     case kRecText: {
         // The text record holds its common fields itself.
-        return std::make_unique<CText>(EntityRecordsGetText(in));
+        auto text = std::make_unique<CText>(EntityRecordsGetText(in));
+        if (version >= 2)
+            text->SetStyleName(in.ReadString());
+        return text;
+    }
+    case kRecAttribute: {
+        auto attribute = std::make_unique<CAttribute>(EntityRecordsGetText(in), std::string());
+        attribute->SetStyleName(in.ReadString());
+        attribute->SetTag(in.ReadString());
+        attribute->SetPrompt(in.ReadString());
+        attribute->SetAttributeFlags(in.ReadInt32());
+        attribute->SetDefinition(in.ReadInt32In(0, 1, "属性の定義の印") == 1);
+        return attribute;
     }
     case kRecPulloutLine: {
         const EntityRecordPullout p = EntityRecordsGetPullout(in);
@@ -479,10 +519,25 @@ std::unique_ptr<CStroke> EntityRecordsGetKind(ArchiveReader& in, int kind, int v
             families.emplace_back(a, o);
         }
         const int showEdge = in.ReadInt32();
+        std::vector<CLine> holes;
+        if (version >= 2) {
+            const std::size_t count = in.ReadCount(8);
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::size_t holeAt = in.Offset();
+                CLine hole;
+                EntityRecordsGetLineInto(in, hole);
+                if (hole.GetSize() < 3)
+                    ArchiveReader::Fail(holeAt, "ハッチの穴の頂点が足りません");
+                holes.push_back(std::move(hole));
+            }
+        }
         if (!(spacing > 0.0))
             ArchiveReader::Fail(at, "ハッチの間隔が正しくありません");
-        // Each line is cut into at most one piece per two edges.
-        const auto& pts = outline.GetPointArray();
+        // Each line is cut into at most one piece per two edges of all the
+        // rings.
+        std::vector<CDPoint> pts = outline.GetPointArray();
+        for (const CLine& hole : holes)
+            pts.insert(pts.end(), hole.GetPointArray().begin(), hole.GetPointArray().end());
         for (const auto& f : families) {
             const CDPoint normal(-std::sin(f.first), std::cos(f.first));
             double vmin = 0.0;
@@ -497,6 +552,7 @@ std::unique_ptr<CStroke> EntityRecordsGetKind(ArchiveReader& in, int kind, int v
                 ArchiveReader::Fail(at, "ハッチの線が多すぎます");
         }
         auto hatch = std::make_unique<CHatch>();
+        hatch->SetHoles(std::move(holes));
         hatch->RestoreStored(std::move(outline), std::move(pattern), angle, spacing, offset, families, base);
         hatch->SetShowEdge(showEdge);
         return hatch;
@@ -516,6 +572,34 @@ std::unique_ptr<CStroke> EntityRecordsGetKind(ArchiveReader& in, int kind, int v
         const std::size_t n = in.ReadCount(kEntityRecordMinBytes);
         for (std::size_t i = 0; i < n; ++i)
             block->AddTail(EntityRecordsGet(in, depth + 1, budget));
+        if (version >= 2) {
+            const std::size_t definitionAt = in.Offset();
+            const int number = in.ReadInt32();
+            if (number >= 0) {
+                std::shared_ptr<const CBlock> definition;
+                if (static_cast<std::size_t>(number) == budget.definitions.size()) {
+                    // Its first block: the definition follows in full.
+                    budget.definitions.push_back(nullptr);
+                    auto read = EntityRecordsGet(in, depth + 1, budget);
+                    if (dynamic_cast<const CBlock*>(read.get()) == nullptr)
+                        ArchiveReader::Fail(definitionAt, "ブロックの定義がブロックではありません");
+                    definition.reset(static_cast<const CBlock*>(read.release()));
+                    budget.definitions[static_cast<std::size_t>(number)] = definition;
+                } else if (static_cast<std::size_t>(number) < budget.definitions.size() &&
+                           budget.definitions[static_cast<std::size_t>(number)] != nullptr) {
+                    definition = budget.definitions[static_cast<std::size_t>(number)];
+                } else {
+                    ArchiveReader::Fail(definitionAt,
+                                        "ブロックの定義の番号 " + std::to_string(number) + " がありません");
+                }
+                const double angle = in.ReadFiniteDouble();
+                const double scaleX = in.ReadFiniteDouble();
+                const double scaleY = in.ReadFiniteDouble();
+                block->SetInsert({std::move(definition), angle, scaleX, scaleY});
+            } else if (number != -1) {
+                ArchiveReader::Fail(definitionAt, "ブロックの定義の番号 " + std::to_string(number) + " がありません");
+            }
+        }
         return block;
     }
     case kRecImage: {
@@ -546,7 +630,7 @@ std::unique_ptr<CStroke> EntityRecordsGet(ArchiveReader& in, int depth, EntityRe
         ArchiveReader::Fail(at, "図形 (種類 " + std::to_string(kind) + ") の記録の版 " + std::to_string(version) +
                                     " は読めません");
     try {
-        if (kind == kRecText) {
+        if (kind == kRecText || kind == kRecAttribute) {
             auto text = EntityRecordsGetKind(in, kind, version, at, depth, budget);
             (void)text->GetBox();
             return text;
@@ -573,7 +657,7 @@ void WriteEntityRecordsTag(ArchiveWriter& out)
     out.WriteInt32(kEntityRecordsFormat);
 }
 
-void ReadEntityRecordsTag(ArchiveReader& in, const std::string& refusal)
+int ReadEntityRecordsTag(ArchiveReader& in, const std::string& refusal)
 {
     const std::size_t at = in.Offset();
     std::string tag;
@@ -586,8 +670,9 @@ void ReadEntityRecordsTag(ArchiveReader& in, const std::string& refusal)
         ArchiveReader::Fail(at, refusal);
     const std::size_t formatAt = in.Offset();
     const int format = in.ReadInt32();
-    if (format != kEntityRecordsFormat)
+    if (format < 1 || format > kEntityRecordsFormat)
         ArchiveReader::Fail(formatAt, "画層と図形の記録の形式 " + std::to_string(format) + " は読めません");
+    return format;
 }
 
 void WriteLayerRecords(ArchiveWriter& out, const CLayerActivation& layers)
@@ -624,13 +709,27 @@ void ReadLayerRecords(ArchiveReader& in, CLayerActivation& layers)
     layers.SetActive(active);
 }
 
-void WriteEntityRecord(ArchiveWriter& out, const CStroke& s)
+namespace {
+
+void EntityRecordsPut(ArchiveWriter& out, const CStroke& s, EntityRecordDefinitions& definitions)
 {
     const int kind = EntityRecordKindOf(s);
     out.WriteInt32(kind);
     out.WriteInt32(EntityRecordsVersionOf(kind));
     if (kind == kRecText) {
-        EntityRecordsPutText(out, static_cast<const CText&>(s));
+        const auto& text = static_cast<const CText&>(s);
+        EntityRecordsPutText(out, text);
+        out.WriteString(text.GetStyleName());
+        return;
+    }
+    if (kind == kRecAttribute) {
+        const auto& a = static_cast<const CAttribute&>(s);
+        EntityRecordsPutText(out, a);
+        out.WriteString(a.GetStyleName());
+        out.WriteString(a.GetTag());
+        out.WriteString(a.GetPrompt());
+        out.WriteInt32(a.GetAttributeFlags());
+        out.WriteInt32(a.IsDefinition() ? 1 : 0);
         return;
     }
     EntityRecordsPutCommon(out, s);
@@ -717,6 +816,9 @@ void WriteEntityRecord(ArchiveWriter& out, const CStroke& s)
             out.WriteDouble(o);
         }
         out.WriteInt32(h.GetShowEdge());
+        out.WriteCount(h.GetHoles().size());
+        for (const CLine& hole : h.GetHoles())
+            EntityRecordsPutLine(out, hole);
         break;
     }
     case kRecPointMark: {
@@ -732,7 +834,24 @@ void WriteEntityRecord(ArchiveWriter& out, const CStroke& s)
         EntityRecordsPutPoint(out, b.GetBasePoint());
         out.WriteCount(static_cast<std::size_t>(b.GetCount()));
         for (int i = 0; i < b.GetCount(); ++i)
-            WriteEntityRecord(out, b.GetAt(i));
+            EntityRecordsPut(out, b.GetAt(i), definitions);
+        const CBlock::Insert& insert = b.GetInsert();
+        if (!insert.definition) {
+            out.WriteInt32(-1);
+            break;
+        }
+        const CBlock* def = insert.definition.get();
+        if (const auto it = definitions.numbers.find(def); it != definitions.numbers.end()) {
+            out.WriteInt32(it->second);
+        } else {
+            const int number = static_cast<int>(definitions.numbers.size());
+            definitions.numbers.emplace(def, number);
+            out.WriteInt32(number);
+            EntityRecordsPut(out, *def, definitions);
+        }
+        out.WriteDouble(insert.angle);
+        out.WriteDouble(insert.scaleX);
+        out.WriteDouble(insert.scaleY);
         break;
     }
     case kRecImage: {
@@ -752,6 +871,14 @@ void WriteEntityRecord(ArchiveWriter& out, const CStroke& s)
     }
 }
 
+} // namespace
+
+void WriteEntityRecord(ArchiveWriter& out, const CStroke& s)
+{
+    EntityRecordDefinitions definitions;
+    EntityRecordsPut(out, s, definitions);
+}
+
 std::unique_ptr<CStroke> ReadEntityRecord(ArchiveReader& in)
 {
     EntityRecordBudget budget;
@@ -765,9 +892,10 @@ void WriteEntityList(ArchiveWriter& out, const CMyObList& list, bool skipErased)
         if (!skipErased || s.GetDelID() == 0)
             ++count;
     out.WriteCount(count);
+    EntityRecordDefinitions definitions;
     for (const CStroke& s : list)
         if (!skipErased || s.GetDelID() == 0)
-            WriteEntityRecord(out, s);
+            EntityRecordsPut(out, s, definitions);
 }
 
 void ReadEntityList(ArchiveReader& in, CMyObList& list)

@@ -9,7 +9,11 @@
 // Fields are written one by one, each entity kind with every value it keeps,
 // so that what is read back draws, picks and edits exactly as what was
 // written; only the undo ids and the selection, which belong to the session,
-// stay out. A block holds its members as records of their own.
+// stay out. A block holds its members as records of their own, and the
+// definition it stands on (an exchange file's block, shared by every block
+// placed on it) with its turn and scales: in full with the first block of a
+// list that stands on it, by its number in that list with the others. An
+// attribute of a block is a text record with its tag, prompt and flags.
 //
 // Readers are strict: an unknown kind or version, a count beyond the bytes
 // left or a value an entity refuses is an ArchiveError at its offset.
@@ -25,13 +29,16 @@ namespace tarvek::cad {
 
 // The text that opens our records; anything else there is refused.
 inline constexpr const char* kEntityRecordsTag = "TARVEK14 CAD RECORDS";
-// The layout of the records after the tag.
-inline constexpr int kEntityRecordsFormat = 1;
+// The layout of the records after the tag: from format 2 on, a drawing file
+// holds its text styles after its layers (DvxFile.h); the entity records of
+// either format are read by their record versions.
+inline constexpr int kEntityRecordsFormat = 2;
 
 // The tag and the format. ReadEntityRecordsTag throws ArchiveError with
-// `refusal` at the tag's offset when the tag is not ours.
+// `refusal` at the tag's offset when the tag is not ours, and for a format
+// above ours; it gives the format read.
 void WriteEntityRecordsTag(ArchiveWriter& out);
-void ReadEntityRecordsTag(ArchiveReader& in, const std::string& refusal);
+int ReadEntityRecordsTag(ArchiveReader& in, const std::string& refusal);
 
 void WriteLayerRecords(ArchiveWriter& out, const CLayerActivation& layers);
 // Into a fresh layer set (the layers not stored keep their defaults).

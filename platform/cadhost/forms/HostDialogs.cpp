@@ -1,4 +1,5 @@
 #include "platform/cadhost/forms/HostDialogs.h"
+#include "common/forms/FileDialogs.h"
 
 #include "platform/cadhost/forms/ViewCanvas.h"
 
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -149,8 +149,8 @@ LoadPartDialog::LoadPartDialog(CLoadPart& chooser, HostView& host, QWidget* pare
     folder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* otherFolder = new QPushButton(QStringLiteral("フォルダの変更..."), this);
     connect(otherFolder, &QPushButton::clicked, this, [this] {
-        const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("部品のフォルダ"),
-                                                                 QString::fromStdString(chooser_.GetFolder()));
+        const QString chosen = tarvek::forms::GetExistingDirectory(this, QStringLiteral("部品のフォルダ"),
+                                                                   QString::fromStdString(chooser_.GetFolder()));
         if (chosen.isEmpty())
             return;
         chooser_.SetFolder(chosen.toStdString());
@@ -239,7 +239,7 @@ LinkSettingDialog::LinkSettingDialog(const QString& path, std::function<void(con
     auto* browse = new QPushButton(QStringLiteral("参照..."), this);
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString chosen =
-            QFileDialog::getOpenFileName(this, QStringLiteral("TARVEKプログラムの場所"), path_->text());
+            tarvek::forms::GetOpenFileName(this, QStringLiteral("TARVEKプログラムの場所"), path_->text(), QString());
         if (!chosen.isEmpty())
             path_->setText(chosen);
     });

@@ -1,4 +1,5 @@
 #include "platform/cadhost/forms/ZelWinMainWindow.h"
+#include "common/forms/FileDialogs.h"
 
 #include "platform/cadhost/engine/CadFileError.h"
 #include "platform/cadhost/engine/DvxFile.h"
@@ -17,7 +18,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDockWidget>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -349,9 +349,9 @@ QString ZelWinMainWindow::ChooseFile(bool save)
     const DrawingFileType* currentType = DrawingFileTypeOf(fileTypes_, drawing_->Path());
     QString selected = currentType ? QString::fromStdString(currentType->filter) : QString();
     if (!save)
-        return QFileDialog::getOpenFileName(this, QStringLiteral("開く"), current, filters.join(";;"), &selected);
-    QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("名前を付けて保存"), current, filters.join(";;"), &selected);
+        return tarvek::forms::GetOpenFileName(this, QStringLiteral("開く"), current, filters.join(";;"), &selected);
+    QString path = tarvek::forms::GetSaveFileName(this, QStringLiteral("名前を付けて保存"), current, filters.join(";;"),
+                                                  &selected);
     // A name typed without extension takes the kind chosen in the dialog.
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
         const qsizetype row = filters.indexOf(selected);

@@ -7,6 +7,8 @@
 #include "platform/cadhost/tests/EveryKindFixture.h"
 
 #include "common/ArchiveStream.h"
+#include "platform/cadcore/Block.h"
+#include "platform/cadcore/Line.h"
 #include "platform/cadcore/PointMark.h"
 #include "testsupport/ScratchDir.h"
 
@@ -92,6 +94,7 @@ std::string DvxOldFile(const std::string& versionText, int code, const std::vect
     WriteEntityRecordsTag(w);
     w.WriteInt32(0); // no line-type extras: the header's line types stand
     WriteLayerRecords(w, CLayerActivation());
+    w.WriteInt32(0); // no text styles
     CMyObList list;
     auto mark = std::make_unique<CPointMark>();
     mark->SetPoint(0, CDPoint(100, 50));
@@ -237,6 +240,98 @@ TEST(DvxFile, EveryEntityKindComesBackEqual)
     }
 }
 
+// Two blocks on one definition share it again after a list is read (the
+// definition written whole with the first, by its number with the second),
+// each with its turn and scales; an attribute keeps its tag, prompt, flags,
+// kind and its text's style.
+TEST(DvxFile, BlocksShareTheirDefinitionAndAttributesKeepTheirTags)
+{
+    auto def = std::make_shared<CBlock>("POST");
+    auto line = std::make_unique<CLine>();
+    line->AddPt({0, 0});
+    line->AddPt({0, 10});
+    def->AddTail(std::move(line));
+    CText text("0", CDPoint(1, 5), 2, 2, 0, 0, 8);
+    text.SetStyleName("JIS");
+    auto attdef = std::make_unique<CAttribute>(text, "NO");
+    attdef->SetPrompt("番号");
+    attdef->SetAttributeFlags(CAttribute::kVerify);
+    attdef->SetDefinition(true);
+    def->AddTail(std::move(attdef));
+    CMyObList list;
+    const double turns[] = {0.5, -1.25};
+    for (double turn : turns) {
+        auto placed = std::make_unique<CBlock>(*def);
+        placed->SetInsert({def, turn, 2.0, -3.0});
+        list.AddTail(std::move(placed));
+    }
+    ArchiveWriter out;
+    WriteEntityList(out, list, false);
+    const std::string bytes = out.take();
+    ArchiveReader in(bytes);
+    CMyObList back;
+    ReadEntityList(in, back);
+    EXPECT_TRUE(in.AtEnd());
+    ASSERT_EQ(back.GetCount(), 2);
+    const auto& first = dynamic_cast<const CBlock&>(back.GetAt(0));
+    const auto& second = dynamic_cast<const CBlock&>(back.GetAt(1));
+    ASSERT_NE(first.GetInsert().definition, nullptr);
+    EXPECT_EQ(first.GetInsert().definition, second.GetInsert().definition);
+    EXPECT_EQ(first.GetInsert().definition->GetBlockName(), "POST");
+    EXPECT_EQ(first.GetInsert().angle, 0.5);
+    EXPECT_EQ(second.GetInsert().angle, -1.25);
+    EXPECT_EQ(second.GetInsert().scaleX, 2.0);
+    EXPECT_EQ(second.GetInsert().scaleY, -3.0);
+    const auto& a = dynamic_cast<const CAttribute&>(second.GetAt(1));
+    EXPECT_EQ(a.GetTag(), "NO");
+    EXPECT_EQ(a.GetPrompt(), "番号");
+    EXPECT_EQ(a.GetAttributeFlags(), CAttribute::kVerify);
+    EXPECT_TRUE(a.IsDefinition());
+    EXPECT_EQ(a.GetString(), "0");
+    EXPECT_EQ(a.GetStyleName(), "JIS");
+    EXPECT_EQ(a.GetOrg(), CDPoint(1, 5));
+}
+
+// A block that names a definition the list has not given is refused at the
+// number, as is a number below -1.
+TEST(DvxFile, ABlockNamingADefinitionNotGivenIsRefusedAtTheNumber)
+{
+    // A list of one block "B" at (0, 0) of no members, up to its definition's
+    // number.
+    const auto block = [](ArchiveWriter& out) {
+        out.WriteCount(1);
+        out.WriteInt32(18); // a block, record version 2
+        out.WriteInt32(2);
+        out.WriteUInt32(0); // attribute, group, line type, layer, scale, fill, name
+        for (int v : {0, 0, 0, 1, -1})
+            out.WriteInt32(v);
+        out.WriteString("");
+        out.WriteString("B");
+        out.WriteDouble(0);
+        out.WriteDouble(0);
+        out.WriteInt32(0);
+        out.WriteCount(0);
+    };
+    ArchiveWriter head;
+    block(head);
+    const std::size_t at = head.take().size();
+    for (const int number : {1, 5, -2}) {
+        SCOPED_TRACE(number);
+        ArchiveWriter out;
+        block(out);
+        out.WriteInt32(number);
+        const std::string bytes = out.take();
+        ArchiveReader in(bytes);
+        CMyObList list;
+        try {
+            ReadEntityList(in, list);
+            ADD_FAILURE() << "read";
+        } catch (const ArchiveError& e) {
+            EXPECT_EQ(e.offset(), at) << e.what();
+        }
+    }
+}
+
 TEST(DvxFile, ErasedEntitiesUndoIdsAndTheSelectionAreNotSaved)
 {
     DrawingData d;
@@ -366,8 +461,9 @@ TEST(DvxFile, DamagedCountsAndNumbersAreErrorsNamingTheirOffset)
     // bytes each, and the 2 + 2 + 4 + 6 dashes of the dotted, dashed and
     // chain lines).
     const std::size_t layerCount = tag + 1 + std::string(kEntityRecordsTag).size() + 4 + 4 + 9 * 12 + 14 * 8;
-    // After the last layer's export name and its three values.
-    const std::size_t entityCount = whole.rfind("LAYER255") + 8 + 12;
+    // After the last layer's export name, its three values and the count of
+    // no text styles.
+    const std::size_t entityCount = whole.rfind("LAYER255") + 8 + 12 + 4;
     const DvxDamageCase cases[] = {
         {"paper count huge", paperCount, 0x7FFFFFFF},
         {"paper count negative", paperCount, -1},

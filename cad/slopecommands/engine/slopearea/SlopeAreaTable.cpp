@@ -1,6 +1,10 @@
+// The slope-area table: its grids filled from the blocks and read back, the
+// rows to put right, and the events of both grids. Its commands are in
+// SlopeAreaTableCommands.cpp, the cell texts in SlopeAreaCells.cpp.
 #include "cad/slopecommands/engine/slopearea/SlopeAreaTable.h"
 
 #include "cad/slopecommands/engine/slopearea/RoundedNumber.h"
+#include "cad/slopecommands/engine/slopearea/SlopeAreaTableParts.h"
 
 #include "platform/cadcore/Geometry.h"
 
@@ -14,168 +18,6 @@
 #include <system_error>
 
 namespace tarvek::cad::slope {
-namespace {
-
-// Grid columns of the side-length table.
-constexpr int kColA = 1;
-constexpr int kColC = 3;
-constexpr int kColKakkoA = 4;
-constexpr int kColKakkoC = 6;
-constexpr int kColDir = 7;
-constexpr int kColStep = 8;
-constexpr int kColShape = 9;
-
-bool slopeTableBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string slopeTableFixed(double value, int decimals)
-{
-    char buf[400];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-    if (res.ec != std::errc()) {
-        return {};
-    }
-    return std::string(buf, res.ptr);
-}
-
-std::string slopeTableInt(int value)
-{
-    return std::to_string(value);
-}
-
-std::string slopeTableFormat(const char* format, int value)
-{
-    char buf[200];
-    std::snprintf(buf, sizeof buf, format, value);
-    return buf;
-}
-
-std::string slopeTableFormat(const char* format, int a, int b)
-{
-    char buf[200];
-    std::snprintf(buf, sizeof buf, format, a, b);
-    return buf;
-}
-
-// A side as the block keeps it: an empty or unreadable cell is "not set".
-double slopeTableSide(const std::string& text)
-{
-    double v = SlopeCellNumber(text);
-    return v == kSlopeEmpty ? -1.0 : v;
-}
-
-bool slopeTableSidesSound(double a, double b, double c)
-{
-    return a >= 0 && b > 0 && c >= 0;
-}
-
-} // namespace
-
-// --- cell texts ------------------------------------------------------------------
-
-SlopeCellTable::SlopeCellTable(int cols, int rows)
-    : cols_(cols), rows_(rows), cells_(static_cast<size_t>(cols + 1) * (rows + 1))
-{
-}
-
-void SlopeCellTable::SetRows(int rows)
-{
-    rows = std::max(rows, 0);
-    cells_.resize(static_cast<size_t>(cols_ + 1) * (rows + 1));
-    rows_ = rows;
-}
-
-const std::string& SlopeCellTable::Text(int col, int row) const
-{
-    static const std::string empty;
-    if (col < 0 || col > cols_ || row < 0 || row > rows_) {
-        return empty;
-    }
-    return cells_[static_cast<size_t>(row) * (cols_ + 1) + col];
-}
-
-void SlopeCellTable::SetText(int col, int row, std::string text)
-{
-    if (col < 0 || col > cols_ || row < 0 || row > rows_) {
-        return;
-    }
-    cells_[static_cast<size_t>(row) * (cols_ + 1) + col] = std::move(text);
-}
-
-double SlopeCellNumber(const std::string& text)
-{
-    size_t i = 0;
-    while (i < text.size() && slopeTableBlank(text[i])) {
-        ++i;
-    }
-    if (i == text.size()) {
-        return kSlopeEmpty;
-    }
-    bool negative = false;
-    if (text[i] == '+' || text[i] == '-') {
-        negative = text[i] == '-';
-        ++i;
-    }
-    const char* first = text.data() + i;
-    const char* last = text.data() + text.size();
-    if (first == last || !(std::isdigit(static_cast<unsigned char>(*first)) || *first == '.')) {
-        return 0.0; // atof reads no number: 0 (inf and nan are no lengths)
-    }
-    double v = 0.0;
-    auto res = std::from_chars(first, last, v, std::chars_format::general);
-    if (res.ec == std::errc::result_out_of_range) {
-        v = HUGE_VAL;
-    } else if (res.ec != std::errc()) {
-        v = 0.0;
-    }
-    if (!std::isfinite(v)) {
-        v = 0.0;
-    }
-    return negative ? -v : v;
-}
-
-int SlopeCellFlag(const std::string& text)
-{
-    size_t i = 0;
-    while (i < text.size() && slopeTableBlank(text[i])) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    long long v = 0;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-        v = std::min<long long>(v * 10 + (text[i] - '0'), static_cast<long long>(INT_MAX) + 1);
-        ++i;
-    }
-    v = negative ? -v : v;
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
-
-std::string SlopeSideText(double value)
-{
-    std::string s = slopeTableFixed(value, 3);
-    if (s.size() < 8) {
-        s.insert(0, 8 - s.size(), ' ');
-    }
-    return s;
-}
-
-std::string SlopePointText(double value)
-{
-    return slopeTableFixed(value, 3);
-}
-
-double SlopePreviewAngle(int x, int y, int w, int h)
-{
-    double cx = w / 2.0;
-    double cy = h / 2.0;
-    return std::atan2(cy - y, x - cx);
-}
 
 // --- the table -----------------------------------------------------------------------
 
@@ -211,7 +53,7 @@ std::string SlopeAreaTable::StopText() const
     if (stopIndex_ == -1 || !blk) {
         return {};
     }
-    return slopeTableFormat("描画を中断 No.%d", stopIndex_ + blk->blockHead);
+    return slope_table::slopeTableFormat("描画を中断 No.%d", stopIndex_ + blk->blockHead);
 }
 
 void SlopeAreaTable::SetActiveCell(int col, int row) noexcept
@@ -261,28 +103,29 @@ void SlopeAreaTable::ArrayToSpread()
     fitRows();
     for (int r = 1; r <= abc_.Rows(); ++r) {
         int i = r - 1;
-        abc_.SetText(0, r, slopeTableInt(blk->blockHead + i));
+        abc_.SetText(0, r, slope_table::slopeTableInt(blk->blockHead + i));
         if (const CTriangle* t = blk->GetTriangle(i)) {
             // A side not set shows an empty cell, never the text the row of
             // another block left there.
             const double sides[] = {t->sideA, t->sideB, t->sideC};
             for (int k = 0; k < 3; ++k) {
-                abc_.SetText(kColA + k, r, sides[k] >= 0 ? SlopeSideText(sides[k]) : std::string());
+                abc_.SetText(slope_table::kColA + k, r, sides[k] >= 0 ? SlopeSideText(sides[k]) : std::string());
             }
             const double kakko[] = {t->kakkoA, t->kakkoB, t->kakkoC};
             for (int k = 0; k < 3; ++k) {
-                abc_.SetText(kColKakkoA + k, r, kakko[k] == kSlopeEmpty ? std::string() : SlopeSideText(kakko[k]));
+                abc_.SetText(slope_table::kColKakkoA + k, r,
+                             kakko[k] == kSlopeEmpty ? std::string() : SlopeSideText(kakko[k]));
             }
-            abc_.SetText(kColDir, r, slopeTableInt(t->dirFlag));
-            abc_.SetText(kColStep, r, slopeTableInt(t->stepFlag));
-            abc_.SetText(kColShape, r, slopeTableInt(t->shapeFlag));
+            abc_.SetText(slope_table::kColDir, r, slope_table::slopeTableInt(t->dirFlag));
+            abc_.SetText(slope_table::kColStep, r, slope_table::slopeTableInt(t->stepFlag));
+            abc_.SetText(slope_table::kColShape, r, slope_table::slopeTableInt(t->shapeFlag));
         } else {
-            for (int c = kColA; c <= kColKakkoC; ++c) {
+            for (int c = slope_table::kColA; c <= slope_table::kColKakkoC; ++c) {
                 abc_.SetText(c, r, {});
             }
-            abc_.SetText(kColDir, r, "0");
-            abc_.SetText(kColStep, r, "2");
-            abc_.SetText(kColShape, r, "0");
+            abc_.SetText(slope_table::kColDir, r, "0");
+            abc_.SetText(slope_table::kColStep, r, "2");
+            abc_.SetText(slope_table::kColShape, r, "0");
         }
     }
 }
@@ -295,17 +138,17 @@ void SlopeAreaTable::ArrayToSpread2()
     }
     for (int r = 1; r <= xyz_.Rows(); ++r) {
         int i = r - 1;
-        xyz_.SetText(0, r, slopeTableInt(r));
+        xyz_.SetText(0, r, slope_table::slopeTableInt(r));
         const SurveyPoint p = i < kMaxSurveyPoints ? blk->points[i] : SurveyPoint{};
         xyz_.SetText(1, r, p.x == kSlopeEmpty ? std::string() : SlopePointText(p.x));
         xyz_.SetText(2, r, p.y == kSlopeEmpty ? std::string() : SlopePointText(p.y));
         xyz_.SetText(3, r, p.z == kSlopeEmpty ? std::string() : SlopePointText(p.z));
         if (const CTriangle* t = blk->GetTriangle(i - 2)) {
-            xyz_.SetText(4, r, slopeTableInt(i - 1));
+            xyz_.SetText(4, r, slope_table::slopeTableInt(i - 1));
             xyz_.SetText(5, r, SlopePointText(t->sideA));
             xyz_.SetText(6, r, SlopePointText(t->sideB));
             xyz_.SetText(7, r, SlopePointText(t->sideC));
-            xyz_.SetText(8, r, slopeTableInt(t->dirFlag));
+            xyz_.SetText(8, r, slope_table::slopeTableInt(t->dirFlag));
         } else {
             for (int c = 4; c <= 8; ++c) {
                 xyz_.SetText(c, r, {});
@@ -320,12 +163,12 @@ void SlopeAreaTable::ArrayToSpread2()
 bool SlopeAreaTable::abcCellBlank(int col, int row) const
 {
     const std::string& t = abc_.Text(col, row);
-    return std::all_of(t.begin(), t.end(), slopeTableBlank);
+    return std::all_of(t.begin(), t.end(), slope_table::slopeTableBlank);
 }
 
 bool SlopeAreaTable::abcRowEmpty(int row) const
 {
-    for (int c = kColA; c <= kColC; ++c) {
+    for (int c = slope_table::kColA; c <= slope_table::kColC; ++c) {
         if (!abcCellBlank(c, row)) {
             return false;
         }
@@ -372,21 +215,22 @@ int SlopeAreaTable::SpreadToArray(int row, int all)
         const int last = abcTableEnd();
         blk->RemoveAllTriangles();
         for (int r = 1; r <= last; ++r) {
-            auto t = std::make_unique<CTriangle>(slopeTableSide(abc_.Text(1, r)), slopeTableSide(abc_.Text(2, r)),
-                                                 slopeTableSide(abc_.Text(3, r)));
+            auto t = std::make_unique<CTriangle>(slope_table::slopeTableSide(abc_.Text(1, r)),
+                                                 slope_table::slopeTableSide(abc_.Text(2, r)),
+                                                 slope_table::slopeTableSide(abc_.Text(3, r)));
             t->kakkoA = SlopeCellNumber(abc_.Text(4, r));
             t->kakkoB = SlopeCellNumber(abc_.Text(5, r));
             t->kakkoC = SlopeCellNumber(abc_.Text(6, r));
-            t->dirFlag = SlopeCellFlag(abc_.Text(kColDir, r));
-            t->stepFlag = SlopeCellFlag(abc_.Text(kColStep, r));
-            t->shapeFlag = SlopeCellFlag(abc_.Text(kColShape, r));
+            t->dirFlag = SlopeCellFlag(abc_.Text(slope_table::kColDir, r));
+            t->stepFlag = SlopeCellFlag(abc_.Text(slope_table::kColStep, r));
+            t->shapeFlag = SlopeCellFlag(abc_.Text(slope_table::kColShape, r));
             blk->AddTriangle(std::move(t));
         }
     } else if (row >= 1 && row <= abc_.Rows()) {
         double a = SlopeCellNumber(abc_.Text(1, row));
         double b = SlopeCellNumber(abc_.Text(2, row));
         double c = SlopeCellNumber(abc_.Text(3, row));
-        if (slopeTableSidesSound(a, b, c) && blk->GetSize() == row - 1) {
+        if (slope_table::slopeTableSidesSound(a, b, c) && blk->GetSize() == row - 1) {
             blk->AddTriangle(std::make_unique<CTriangle>(a, b, c));
         }
         // A row further below the block's end is not taken: the rows stay
@@ -395,9 +239,9 @@ int SlopeAreaTable::SpreadToArray(int row, int all)
             t->kakkoA = SlopeCellNumber(abc_.Text(4, row));
             t->kakkoB = SlopeCellNumber(abc_.Text(5, row));
             t->kakkoC = SlopeCellNumber(abc_.Text(6, row));
-            t->dirFlag = SlopeCellFlag(abc_.Text(kColDir, row));
-            t->stepFlag = SlopeCellFlag(abc_.Text(kColStep, row));
-            t->shapeFlag = SlopeCellFlag(abc_.Text(kColShape, row));
+            t->dirFlag = SlopeCellFlag(abc_.Text(slope_table::kColDir, row));
+            t->stepFlag = SlopeCellFlag(abc_.Text(slope_table::kColStep, row));
+            t->shapeFlag = SlopeCellFlag(abc_.Text(slope_table::kColShape, row));
         }
     }
     blk->curTriangle = std::max(activeRow_ - 1, 0);
@@ -524,8 +368,8 @@ bool SlopeAreaTable::GridRowBad(int row) const
     if (abcRowEmpty(row)) {
         return true; // a gap: the table goes on below it
     }
-    return !slopeTableSidesSound(SlopeCellNumber(abc_.Text(1, row)), SlopeCellNumber(abc_.Text(2, row)),
-                                 SlopeCellNumber(abc_.Text(3, row)));
+    return !slope_table::slopeTableSidesSound(SlopeCellNumber(abc_.Text(1, row)), SlopeCellNumber(abc_.Text(2, row)),
+                                              SlopeCellNumber(abc_.Text(3, row)));
 }
 
 std::string SlopeAreaTable::CheckRowsMessage() const
@@ -535,7 +379,7 @@ std::string SlopeAreaTable::CheckRowsMessage() const
     if (r < 0 || !blk) {
         return {};
     }
-    return slopeTableFormat("No.%d の辺長を確認してください。", blk->blockHead + r - 1);
+    return slope_table::slopeTableFormat("No.%d の辺長を確認してください。", blk->blockHead + r - 1);
 }
 
 // --- events of the side-length grid ---------------------------------------------------------
@@ -549,7 +393,7 @@ void SlopeAreaTable::AbcChange(int col, int row)
     if (!blk) {
         return;
     }
-    SpreadToArray(row, col == kColStep ? 0 : 1);
+    SpreadToArray(row, col == slope_table::kColStep ? 0 : 1);
     if (row > 1) {
         CTriangle* t = blk->GetTriangle(row - 1);
         const CTriangle* p = blk->GetTriangle(row - 2);
@@ -557,27 +401,27 @@ void SlopeAreaTable::AbcChange(int col, int row)
             double a = t->sideA;
             double c = p->sideC;
             if (a <= 0 || c <= 0 || a == c) {
-                abc_.SetText(kColStep, row, "2");
+                abc_.SetText(slope_table::kColStep, row, "2");
                 t->stepFlag = 2;
             } else if (t->stepFlag == 2) {
-                abc_.SetText(kColStep, row, "0");
+                abc_.SetText(slope_table::kColStep, row, "0");
                 t->stepFlag = 0;
             }
         }
     }
-    if (col == kColDir || col == kColShape) {
+    if (col == slope_table::kColDir || col == slope_table::kColShape) {
         if (CTriangle* t = blk->GetTriangle(row - 1)) {
             int v = SlopeCellFlag(abc_.Text(col, row)) == 0 ? 0 : 1;
-            (col == kColDir ? t->dirFlag : t->shapeFlag) = v;
+            (col == slope_table::kColDir ? t->dirFlag : t->shapeFlag) = v;
         }
     }
     stopIndex_ = blk->LayoutTriangles();
-    if (col < kColKakkoA || col > kColKakkoC) {
+    if (col < slope_table::kColKakkoA || col > slope_table::kColKakkoC) {
         drawPrev();
     }
     if (stopIndex_ == -1) {
         for (int i = 0; i < blk->GetSize(); ++i) {
-            abc_.SetText(kColDir, i + 1, blk->GetTriangle(i)->GetOrientation() != 0 ? "1" : "0");
+            abc_.SetText(slope_table::kColDir, i + 1, blk->GetTriangle(i)->GetOrientation() != 0 ? "1" : "0");
         }
     }
     notifyModified(1);
@@ -596,10 +440,10 @@ bool SlopeAreaTable::AbcLeaveCell(int row, int newCol, int newRow)
     if (!blk) {
         return false;
     }
-    if (newCol <= kColC) {
+    if (newCol <= slope_table::kColC) {
         blk->SetCurTriangle(newRow - 1);
         drawPrev();
-    } else if (newCol == kColStep && newRow >= 2) {
+    } else if (newCol == slope_table::kColStep && newRow >= 2) {
         double a = SlopeCellNumber(abc_.Text(1, newRow));
         double c = SlopeCellNumber(abc_.Text(3, newRow - 1));
         if (a != -1 && a != c) {
@@ -618,16 +462,17 @@ void SlopeAreaTable::AbcEnter()
     // left the active cell.
     int col = activeCol_;
     int row = r;
-    if (activeCol_ == kColC || activeCol_ == kColKakkoC) {
+    if (activeCol_ == slope_table::kColC || activeCol_ == slope_table::kColKakkoC) {
         if (r + 1 > abc_.Rows()) {
             abc_.SetRows(r + 1);
-            abc_.SetText(0, r + 1, slopeTableInt(GetCurTrBlock() ? GetCurTrBlock()->blockHead + r : r + 1));
-            abc_.SetText(kColDir, r + 1, "0");
-            abc_.SetText(kColStep, r + 1, "2");
-            abc_.SetText(kColShape, r + 1, "0");
+            abc_.SetText(0, r + 1,
+                         slope_table::slopeTableInt(GetCurTrBlock() ? GetCurTrBlock()->blockHead + r : r + 1));
+            abc_.SetText(slope_table::kColDir, r + 1, "0");
+            abc_.SetText(slope_table::kColStep, r + 1, "2");
+            abc_.SetText(slope_table::kColShape, r + 1, "0");
         }
         int from = activeCol_;
-        int first = from == kColC ? kColA : kColKakkoA;
+        int first = from == slope_table::kColC ? slope_table::kColA : slope_table::kColKakkoA;
         if (copy) {
             abc_.SetText(first, r + 1, abc_.Text(from, r));
             col = first;
@@ -645,7 +490,8 @@ std::string SlopeAreaTable::AbcDeleteQuestion(bool editing) const
     if (editing || inputMode_ != 0) {
         return {};
     }
-    if (selection_.col1 >= kColKakkoA && selection_.col2 <= kColKakkoC && selection_.col1 <= selection_.col2) {
+    if (selection_.col1 >= slope_table::kColKakkoA && selection_.col2 <= slope_table::kColKakkoC &&
+        selection_.col1 <= selection_.col2) {
         return "選択した数値をクリアします";
     }
     return {};
@@ -665,27 +511,27 @@ void SlopeAreaTable::AbcDeleteBracketed()
 
 void SlopeAreaTable::AbcButtonClicked(int col, int row)
 {
-    if (col == kColDir || col == kColShape) {
+    if (col == slope_table::kColDir || col == slope_table::kColShape) {
         abc_.SetText(col, row, SlopeCellFlag(abc_.Text(col, row)) == 0 ? "1" : "0");
         AbcChange(col, row);
         return;
     }
-    if (col != kColStep) {
+    if (col != slope_table::kColStep) {
         return;
     }
     if (row == 1) {
-        abc_.SetText(kColStep, row, "2");
+        abc_.SetText(slope_table::kColStep, row, "2");
         return;
     }
     double a = SlopeCellNumber(abc_.Text(1, row));
     double c = SlopeCellNumber(abc_.Text(3, row - 1));
     if (a > 0 && c > 0 && a != c) {
         // N and D go to U, U to D: every step can be chosen again.
-        abc_.SetText(kColStep, row, SlopeCellFlag(abc_.Text(kColStep, row)) == 0 ? "1" : "0");
+        abc_.SetText(slope_table::kColStep, row, SlopeCellFlag(abc_.Text(slope_table::kColStep, row)) == 0 ? "1" : "0");
     } else {
-        abc_.SetText(kColStep, row, "2");
+        abc_.SetText(slope_table::kColStep, row, "2");
     }
-    AbcChange(kColStep, row);
+    AbcChange(slope_table::kColStep, row);
 }
 
 // --- events of the coordinate grid ------------------------------------------------------------
@@ -706,369 +552,6 @@ void SlopeAreaTable::XyzEnter()
     } else {
         SetActiveCell(std::min(activeCol_ + 1, kSlopeXyzCols), activeRow_);
     }
-}
-
-// --- commands ------------------------------------------------------------------------------------
-
-std::string SlopeAreaTable::ChangeBlock(int index)
-{
-    SpreadToArray(0, 1);
-    if (std::string refusal = CheckRowsMessage(); !refusal.empty()) {
-        return refusal;
-    }
-    if (!array_->GetBlock(index)) {
-        return {};
-    }
-    curBlock_ = index;
-    array_->curBlock = index;
-    inputMode_ = GetCurTrBlock()->inputMode != 0 ? 1 : 0;
-    bool was = updating;
-    updating = true;
-    ArrayToSpread();
-    updating = was;
-    UpdateSpreadAndPreview();
-    SetActiveCell(1, 1);
-    return {};
-}
-
-std::string SlopeAreaTable::ModeQuestion(int mode) const
-{
-    if (mode != 0 && inputMode_ == 0 && GetTriangleCount() > 0) {
-        return "このブロックのＡＢＣ辺長データが再計算され、\n編集した内容は書き換わります。\n\nよろしいですか？";
-    }
-    return {};
-}
-
-std::string SlopeAreaTable::SetInputMode(int mode)
-{
-    mode = mode != 0 ? 1 : 0;
-    if (mode == inputMode_) {
-        return {};
-    }
-    if (inputMode_ == 0) {
-        SpreadToArray(0, 1);
-        if (std::string refusal = CheckRowsMessage(); !refusal.empty()) {
-            return refusal;
-        }
-    }
-    inputMode_ = mode;
-    if (CTriangleBlock* blk = GetCurTrBlock()) {
-        blk->inputMode = mode;
-    }
-    bool was = updating;
-    updating = true;
-    ArrayToSpread();
-    updating = was;
-    if (mode == 0) {
-        Relayout();
-    } else {
-        stopIndex_ = -1;
-        drawPrev();
-    }
-    return {};
-}
-
-std::string SlopeAreaTable::AddBlockRefusal() const
-{
-    if (array_->GetSize() >= kMaxBlocks) {
-        return slopeTableFormat("%d 個以上のブロックを作成することはできません。", kMaxBlocks);
-    }
-    return CheckRowsMessage();
-}
-
-void SlopeAreaTable::AddBlock(const std::string& name)
-{
-    SpreadToArray(0, 1);
-    auto blk = std::make_unique<CTriangleBlock>(name);
-    if (array_->GetSize() > 0) {
-        const CTriangleBlock* last = array_->GetBlock(array_->GetSize() - 1);
-        blk->blockHead = last->blockHead + last->GetSize();
-    }
-    blk->inputMode = inputMode_;
-    curBlock_ = array_->AddBlock(std::move(blk));
-    array_->curBlock = curBlock_;
-    bool was = updating;
-    updating = true;
-    ArrayToSpread();
-    updating = was;
-    SetActiveCell(1, 1);
-    stopIndex_ = -1;
-    drawPrev();
-}
-
-std::string SlopeAreaTable::BeforeSettings()
-{
-    SpreadToArray(0, 1);
-    if (std::string refusal = CheckRowsMessage(); !refusal.empty()) {
-        return refusal;
-    }
-    for (int i = 0; i < array_->GetSize(); ++i) {
-        array_->GetBlock(i)->selectMark = i == curBlock_ ? 1 : 0;
-    }
-    array_->curBlock = curBlock_;
-    return {};
-}
-
-void SlopeAreaTable::AfterSettings()
-{
-    if (array_->GetSize() == 0) {
-        array_->AddBlock(std::make_unique<CTriangleBlock>("新規ブロック"));
-        curBlock_ = 0;
-    } else {
-        curBlock_ = 0;
-        for (int i = 0; i < array_->GetSize(); ++i) {
-            if (array_->GetBlock(i)->selectMark == 1) {
-                curBlock_ = i;
-                break;
-            }
-        }
-    }
-    array_->curBlock = curBlock_;
-    inputMode_ = GetCurTrBlock()->inputMode != 0 ? 1 : 0;
-    bool was = updating;
-    updating = true;
-    ArrayToSpread();
-    updating = was;
-    UpdateSpreadAndPreview();
-}
-
-std::string SlopeAreaTable::BeforeSave()
-{
-    SpreadToArray(0, 1);
-    return CheckRowsMessage();
-}
-
-void SlopeAreaTable::AfterSave()
-{
-    Relayout();
-}
-
-void SlopeAreaTable::AfterTableReplaced()
-{
-    if (array_->GetSize() == 0) {
-        array_->AddBlock(std::make_unique<CTriangleBlock>("1"));
-    }
-    if (!array_->GetBlock(array_->curBlock)) {
-        array_->curBlock = 0;
-    }
-    curBlock_ = array_->curBlock;
-    inputMode_ = GetCurTrBlock()->inputMode != 0 ? 1 : 0;
-    setUpGrids();
-    UpdateSpreadAndPreview();
-    SetActiveCell(1, 1);
-}
-
-void SlopeAreaTable::CopyKakko()
-{
-    CTriangleBlock* blk = GetCurTrBlock();
-    if (!blk) {
-        return;
-    }
-    const CBlockArray& a = *array_;
-    auto rounded = [&](double side) {
-        return SlopeCellNumber(FormatRoundedNumber(side, a.keta1[2], a.keta2[2], a.marume[2], a.tan5[2]));
-    };
-    for (int i = 0; i < blk->GetSize(); ++i) {
-        CTriangle* t = blk->GetTriangle(i);
-        t->kakkoA = rounded(t->sideA);
-        t->kakkoB = rounded(t->sideB);
-        t->kakkoC = rounded(t->sideC);
-    }
-    bool was = updating;
-    updating = true;
-    ArrayToSpread();
-    updating = was;
-}
-
-void SlopeAreaTable::AlternateDirections()
-{
-    if (inputMode_ != 0) {
-        return;
-    }
-    int r = activeRow_;
-    int d = SlopeCellFlag(abc_.Text(kColDir, r)) == 0 ? 0 : 1;
-    for (int k = 1; r + k <= abc_.Rows(); ++k) {
-        abc_.SetText(kColDir, r + k, slopeTableInt(k % 2 == 0 ? d : 1 - d));
-    }
-    SpreadToArray(0, 1);
-    Relayout();
-}
-
-void SlopeAreaTable::MarkTrapezoids()
-{
-    if (inputMode_ != 0) {
-        return;
-    }
-    for (int r = std::max(activeRow_, 1); r <= abc_.Rows(); ++r) {
-        abc_.SetText(kColShape, r, "1");
-    }
-    SpreadToArray(0, 1);
-    Relayout();
-}
-
-void SlopeAreaTable::TurnLevel()
-{
-    CTriangleBlock* blk = GetCurTrBlock();
-    if (!blk) {
-        return;
-    }
-    stopIndex_ = inputMode_ == 0 ? blk->LayoutTriangles() : -1;
-    if (const CTriangle* t = blk->GetTriangle(activeRow_ - 1)) {
-        blk->blockAngle = -MyAtan(t->pt[1], t->pt[2]);
-        drawPrev();
-    }
-}
-
-void SlopeAreaTable::Reverse()
-{
-    CTriangleBlock* blk = GetCurTrBlock();
-    if (inputMode_ != 0 || !blk) {
-        return;
-    }
-    SpreadToArray(0, 1);
-    stopIndex_ = blk->ReverseTriangles();
-    bool was = updating;
-    updating = true;
-    ArrayToSpread();
-    updating = was;
-    drawPrev();
-}
-
-void SlopeAreaTable::InsertRow()
-{
-    CTriangleBlock* blk = GetCurTrBlock();
-    if (!blk) {
-        return;
-    }
-    bool was = updating;
-    updating = true;
-    if (inputMode_ != 0) {
-        blk->InsertPoint(activeRow_ - 1);
-        ArrayToSpread2();
-    } else {
-        blk->InsertTriangle(activeRow_ - 1);
-        ArrayToSpread();
-    }
-    updating = was;
-}
-
-std::string SlopeAreaTable::DeleteRowsQuestion() const
-{
-    const CTriangleBlock* blk = GetCurTrBlock();
-    int s1 = selection_.row1;
-    int s2 = selection_.row2;
-    if (!blk || s1 < 1 || s2 < s1) {
-        return {};
-    }
-    if (inputMode_ != 0) {
-        return s1 == s2 ? slopeTableFormat("点 %d を削除してもよろしいですか？", s1)
-                        : slopeTableFormat("点 %d～%d を削除してもよろしいですか？", s1, s2);
-    }
-    int n = blk->GetSize();
-    if (s1 > n) {
-        return {};
-    }
-    int base = blk->blockHead - 1;
-    return s1 == s2 ? slopeTableFormat("No.%d を削除してもよろしいですか？", s1 + base)
-                    : slopeTableFormat("No.%d～%d を削除してもよろしいですか？", s1 + base, std::min(s2, n) + base);
-}
-
-void SlopeAreaTable::DeleteRows()
-{
-    CTriangleBlock* blk = GetCurTrBlock();
-    int s1 = selection_.row1;
-    int s2 = selection_.row2;
-    if (!blk || s1 < 1 || s2 < s1) {
-        return;
-    }
-    bool was = updating;
-    updating = true;
-    if (inputMode_ != 0) {
-        for (int k = 0; k <= s2 - s1; ++k) {
-            blk->RemovePoint(s1 - 1);
-        }
-        ArrayToSpread2();
-        updating = was;
-        UpdateSpreadAndPreview();
-        return;
-    }
-    for (int k = 0; k <= s2 - s1; ++k) {
-        blk->RemoveTriangle(s1 - 1);
-    }
-    ArrayToSpread();
-    updating = was;
-}
-
-void SlopeAreaTable::AfterPaste()
-{
-    UpdateSpreadAndPreview();
-}
-
-std::string SlopeAreaTable::AddStrokeRefusal(int lineTypeCount)
-{
-    SpreadToArray(0, 1);
-    if (std::string refusal = CheckRowsMessage(); !refusal.empty()) {
-        return refusal;
-    }
-    for (int lt : array_->lType) {
-        if (lt < -1 || lt > lineTypeCount - 1) {
-            return "線種の設定を確認してください。\n線種を設定するには・・・\n[設定]ボタンをクリックして[図の詳細]と["
-                   "表の詳細]"
-                   "で行えます。";
-        }
-    }
-    // Every block of the current block's table is laid out afresh, so no
-    // drawing takes the stale vertices behind a row that cannot be placed.
-    const CTriangleBlock* cur = GetCurTrBlock();
-    if (!cur) {
-        return {};
-    }
-    int head = cur->blockGroup >= 0 && array_->GetBlock(cur->blockGroup) ? cur->blockGroup : curBlock_;
-    for (int b = 0; b < array_->GetSize(); ++b) {
-        CTriangleBlock* blk = array_->GetBlock(b);
-        if (b != head && blk->blockGroup != head) {
-            continue;
-        }
-        for (int i = 0; i < blk->GetSize(); ++i) {
-            const CTriangle* t = blk->GetTriangle(i);
-            if (!slopeTableSidesSound(t->sideA, t->sideB, t->sideC)) {
-                return slopeTableFormat("No.%d の辺長を確認してください。", blk->blockHead + i);
-            }
-        }
-        if (blk->inputMode != 0) {
-            continue; // the rows of points are placed by their development
-        }
-        int stop = blk->LayoutTriangles();
-        if (b == curBlock_) {
-            stopIndex_ = stop;
-        }
-        if (stop != -1) {
-            drawPrev();
-            return slopeTableFormat("No.%d の辺長を確認してください。", blk->blockHead + stop);
-        }
-    }
-    return {};
-}
-
-void SlopeAreaTable::BeginTurn(double pressAngle)
-{
-    CTriangleBlock* blk = GetCurTrBlock();
-    if (!blk) {
-        return;
-    }
-    angleAtPress_ = blk->blockAngle;
-    pressAngle_ = pressAngle;
-    rotating_ = true;
-}
-
-void SlopeAreaTable::MoveTurn(double moveAngle)
-{
-    CTriangleBlock* blk = GetCurTrBlock();
-    if (!rotating_ || !blk) {
-        return;
-    }
-    blk->blockAngle = moveAngle - pressAngle_ + angleAtPress_;
-    drawPrev();
 }
 
 } // namespace tarvek::cad::slope

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -78,7 +79,18 @@ CCom131Dlg1::CCom131Dlg1(RocknetLibrary& library, HostView& host, QWidget* paren
     tabs_->addTab(ropePage_, QStringLiteral("ロープ"));
     tabs_->addTab(accessoryPage_, QStringLiteral("付属品"));
     layout->addWidget(tabs_);
-    layout->addWidget(new QLabel(QStringLiteral("Shiftキー ： 水平／垂直に固定"), this));
+    // The window stays open beside the drawing; its own button closes it as
+    // the close box does (a window manager may draw no close box on a tool
+    // window).
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(new QLabel(QStringLiteral("Shiftキー ： 水平／垂直に固定"), this));
+    bottom->addStretch(1);
+    auto* closeButton = new QPushButton(QStringLiteral("閉じる"), this);
+    closeButton->setObjectName(QStringLiteral("cmdClose"));
+    closeButton->setAutoDefault(false);
+    bottom->addWidget(closeButton);
+    layout->addLayout(bottom);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     // Every opening starts at multiple placement, 4.0 m, not centred.
     multiple_->setChecked(true);
@@ -199,8 +211,8 @@ void CCom131Dlg1::closeEvent(QCloseEvent* event)
 void CCom131Dlg1::keyPressEvent(QKeyEvent* event)
 {
     // Enter on the dialog's own controls confirms (the number fields move
-    // the focus on themselves and never pass it here); Escape does not close
-    // the dialog behind the command's back.
+    // the focus on themselves and never pass it here); Escape closes the
+    // window as its close box does, the settings kept and the command ended.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
         OnOK();
@@ -208,6 +220,7 @@ void CCom131Dlg1::keyPressEvent(QKeyEvent* event)
     }
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        close();
         return;
     }
     QDialog::keyPressEvent(event);

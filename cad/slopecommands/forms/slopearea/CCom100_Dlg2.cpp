@@ -1,4 +1,5 @@
 #include "cad/slopecommands/forms/slopearea/CCom100_Dlg2.h"
+#include "common/forms/FileDialogs.h"
 
 #include "common/TextTrim.h"
 #include "common/cp932.h"
@@ -25,6 +26,7 @@ QString com100Dlg2ChooseFile(QWidget* parent)
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("txn"));
     dialog.setOption(QFileDialog::ReadOnly, false);
+    tarvek::forms::PrepareFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().front();

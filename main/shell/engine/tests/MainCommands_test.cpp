@@ -950,14 +950,25 @@ TEST_F(PrecastResetTest, AWriteThatFailsMidwayNamesTheFilesPutBack)
 
 // ---- help and print settings ---------------------------------------------------------------------
 
-TEST_F(MainCommandsTest, AManualThatCannotOpenPointsToTheReader)
+// A manual that does not open says why: the file is missing (named), or no
+// program on this desktop shows PDF files (named what to install).
+TEST_F(MainCommandsTest, AManualThatCannotOpenSaysWhatIsMissing)
 {
     windows.documentOpens = false;
     commands.mnuHelpXpdf_Click(2);
     ASSERT_EQ(windows.documents.size(), 1u);
     EXPECT_EQ(windows.documents[0].filename(), "ManualGaisan.pdf");
     ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_TRUE(StartsWith(sink.messages[0].text, "Adobeホームページの 「"));
+    EXPECT_EQ(sink.messages[0].text,
+              "取り扱い説明書のファイルが見つかりません。\r" + (scratch / "Manual" / "ManualGaisan.pdf").string());
+
+    scratch.put("Manual/ManualSousa.pdf", "%PDF-1.4\n");
+    commands.mnuHelpXpdf_Click(1);
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(sink.messages[1].text,
+              "PDFファイルを表示するプログラムが見つかりません。\r"
+              "PDFビューア（evince、okular など）と xdg-utils をインストールしてから、もう一度開いてください。");
+    EXPECT_EQ(sink.messages[1].text.find("Adobe"), std::string::npos);
 }
 
 TEST_F(MainCommandsTest, TheUpdateItemSaysNoneIsInstalled)

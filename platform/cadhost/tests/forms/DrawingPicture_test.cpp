@@ -1,5 +1,6 @@
 #include "platform/cadhost/forms/DrawingPicture.h"
 
+#include "platform/cadcore/Hatch.h"
 #include "platform/cadcore/Layer.h"
 #include "platform/cadcore/Line.h"
 #include "platform/cadcore/LineType.h"
@@ -100,6 +101,63 @@ TEST(DrawingPicture, TheGroundAndTheSheetsOutlineAreItsInputs)
         // neighbour.
         const bool onEdge = d.At(10, 50) == c.edge || d.At(9, 50) == c.edge;
         EXPECT_TRUE(onEdge) << c.ground << " " << c.outline;
+    }
+}
+
+// A solid fill is drawn as its area in its line type's colour, its hole
+// bare; a hatch of lines leaves the ground between its lines (the fill was
+// drawn as hatch lines). The square (-10, -10)-(10, 10) with the hole (-4,
+// -4)-(4, 4): device columns 30 to 70, the hole 42 to 58.
+TEST(DrawingPicture, ASolidFillIsDrawnFilledAndItsHoleBare)
+{
+    struct Case {
+        const char* pattern;
+        QRgb rim;  // paper (7, 2.5): device (64, 45)
+        QRgb hole; // paper (0, 2.5): device (50, 45)
+    };
+    const Case cases[] = {{"SOLID", 0xFF00FF00, 0xFF000000}, {"_NORMAL_CROSS", 0xFF000000, 0xFF000000}};
+    for (const Case& c : cases) {
+        PictureTestDrawing d;
+        auto hatch = std::make_unique<CHatch>();
+        for (const CDPoint& p : {CDPoint(-10, -10), CDPoint(10, -10), CDPoint(10, 10), CDPoint(-10, 10)})
+            hatch->AddPt(p);
+        CLine hole;
+        for (const CDPoint& p : {CDPoint(-4, -4), CDPoint(4, -4), CDPoint(4, 4), CDPoint(-4, 4)})
+            hole.AddPt(p);
+        hatch->SetHoles({hole});
+        // Lines at y = 1 + 3k: rows 48, 42, ...; row 45 lies between them.
+        hatch->Create(nullptr, c.pattern, 0.0, 3.0, 1.0);
+        d.manage.AddTail(std::move(hatch));
+        d.Update();
+        EXPECT_EQ(d.At(64, 45), c.rim) << c.pattern;
+        EXPECT_EQ(d.At(50, 45), c.hole) << c.pattern;
+        EXPECT_EQ(d.At(80, 45), 0xFF000000) << c.pattern;
+    }
+}
+
+// A closed polygon of a fill colour (an SXF colour fill) is drawn as its area
+// in that colour under its outline; without a fill colour, or open, only its
+// line. The square (-10, -10)-(10, 10), its line in line type 0 (green).
+TEST(DrawingPicture, APolygonOfAFillColourIsDrawnFilled)
+{
+    struct Case {
+        bool closed;
+        int fill;    // 0x00BBGGRR, -1 none
+        QRgb inside; // paper (2.5, 2.5): device (55, 45)
+    };
+    const Case cases[] = {{true, 0x0000FF, 0xFFFF0000}, {true, -1, 0xFF000000}, {false, 0x0000FF, 0xFF000000}};
+    for (const Case& c : cases) {
+        PictureTestDrawing d;
+        auto line = std::make_unique<CLine>();
+        for (const CDPoint& p : {CDPoint(-10, -10), CDPoint(10, -10), CDPoint(10, 10), CDPoint(-10, 10)})
+            line->AddPt(p);
+        line->SetClosed(c.closed);
+        line->SetFillColor(c.fill);
+        d.manage.AddTail(std::move(line));
+        d.Update();
+        EXPECT_EQ(d.At(55, 45), c.inside) << c.closed << " " << c.fill;
+        // The lower edge, device row 70, is the line's.
+        EXPECT_TRUE(d.At(55, 70) == 0xFF00FF00 || d.At(55, 69) == 0xFF00FF00) << c.closed << " " << c.fill;
     }
 }
 

@@ -15,8 +15,11 @@
 #include "testsupport/LeftoverSaves.h"
 #include "testsupport/ScratchDir.h"
 
+#include <QAbstractItemModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +27,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -456,6 +461,49 @@ TEST_F(ZelWinMainWindowTest, OpenAndSaveRemoveTheHiddenFilesOfKilledSavesBesideT
 
 // Drawings that hold what the format cannot: each is refused with the
 // reader's text, the file and the byte offset, and the open drawing stays.
+// The open dialog is the program's own file dialog: its list names a folder
+// in Japanese ("Folde…" was English and cut off), and Cancel opens nothing.
+TEST_F(ZelWinMainWindowTest, TheOpenDialogListsFoldersInJapaneseAndCancelKeepsTheDrawing)
+{
+    ::tarvek::test_support::ScratchDir dir;
+    std::filesystem::create_directories(dir / "図面");
+    const std::filesystem::path open = dir / "a.dvx";
+    window->Drawing().AddEntity(CComBase::CreateOneLine(0, 0, 100, 50));
+    window->SetFileDialogHook([&](bool) { return QString::fromStdString(open.string()); });
+    QMenu* menu = MenuNamed("ファイル(&F)");
+    ASSERT_NE(menu, nullptr);
+    ItemNamed(menu, "名前を付けて保存(&A)...")->trigger();
+    ASSERT_TRUE(std::filesystem::exists(open));
+    window->SetFileDialogHook(nullptr);
+
+    QString folderKind;
+    bool seen = false;
+    std::function<void()> look = [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            QTimer::singleShot(20, look);
+            return;
+        }
+        seen = true;
+        auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QAbstractItemModel* model = list != nullptr ? list->model() : nullptr;
+        for (int wait = 0; model != nullptr && wait < 250 && folderKind.isEmpty(); ++wait) {
+            QTest::qWait(20);
+            for (int r = 0; r < model->rowCount(list->rootIndex()); ++r)
+                if (model->index(r, 0, list->rootIndex()).data().toString() == QStringLiteral("図面"))
+                    folderKind = model->index(r, 2, list->rootIndex()).data().toString();
+        }
+        dialog->reject();
+    };
+    QTimer::singleShot(0, look);
+    ItemNamed(menu, "開く(&O)...")->trigger();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(folderKind, QStringLiteral("ファイル フォルダー"));
+    EXPECT_TRUE(texts.empty());
+    EXPECT_EQ(window->Drawing().Path(), open.string());
+    EXPECT_EQ(window->Drawing().Data().Manage().GetLiveCount(), 1);
+}
+
 TEST_F(ZelWinMainWindowTest, DamagedDrawingsAreRefusedNamingTheFileAndThePlace)
 {
     const ::tarvek::test_support::ScratchDir dir;

@@ -7,6 +7,7 @@
 #include "cad/slopecommands/forms/rocknet/CCom131Dlg1.h"
 
 #include "cad/slopecommands/engine/SlopeCommands.h"
+#include "cad/slopecommands/engine/rocknet/AccessoryPageRules.h"
 #include "cad/slopecommands/engine/rocknet/Com131.h"
 #include "cad/slopecommands/forms/common/CT_Edit.h"
 #include "cad/slopecommands/forms/rocknet/CCom131PageDlg1.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -224,6 +226,36 @@ TEST_F(CCom131Dlg1Test, ClosingEndsTheCommandOnlyAfterTheHandlerReturned)
     QCoreApplication::processEvents();
     EXPECT_EQ(command.closed, 1) << "once";
     delete alive.data();
+}
+
+// The window's own 閉じる button and Escape close it as the close box does:
+// the pages' choices kept, the command ended once.
+TEST_F(CCom131Dlg1Test, TheCloseButtonAndEscapeCloseTheWindowAndEndTheCommand)
+{
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "閉じる");
+        Com131DlgFakeCommand ending;
+        auto dialog = std::make_unique<CCom131Dlg1>(Library(), host);
+        dialog->SetCom(&ending);
+        dialog->OnInitDialog();
+        dialog->Tabs()->setCurrentIndex(1);
+        dialog->show();
+        QPushButton* closeButton = nullptr;
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("閉じる"))
+                closeButton = b;
+        ASSERT_NE(closeButton, nullptr);
+        EXPECT_TRUE(closeButton->isVisible());
+        if (escape)
+            QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(closeButton, Qt::LeftButton);
+        EXPECT_FALSE(dialog->isVisible());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ending.closed, 1);
+        EXPECT_EQ(AccessoryMemoryOf(Library()).tab, 1) << "the tab is remembered";
+        dialog->SetCom(nullptr);
+    }
 }
 
 TEST_F(CCom131Dlg1Test, HeadlessCommandPlacesThroughTheDialogAndEndsFromItsClose)
