@@ -637,11 +637,13 @@ struct TableCase {
 TEST_F(ConditionsTablesTest, ReferenceTablesOfTheUltimateStandard)
 {
     const std::vector<TableCase> cases = {
-        // Every value to 0.01, as the pages print every stress.
+        // Every value to 0.01, as the pages print every stress, but SHS.
         {2, {"g強度0", "g強度3", "10.00", "12.00", "(kgf/cm"}, true},
         {4, {"g強度4", "10.00", "10.75", "(kgf/cm"}, false},
         {23, {"g強度4", "10.00", "10.75"}, false},
-        {15, {"10.00", "10.50", "12.00", "(kgf/cm"}, true},
+        // SHS to 0.1, as the Word report's table prints the association's
+        // values (its empty cell "0.0").
+        {15, {"10.0", "10.5", "12.0", "0.0", "(kgf/cm"}, false},
         {20, {"1.50", "1.00"}, false},
         {21, {"1.25"}, false},
         {5, {"g強度0", "g強度3", "10.00", "13.50", "(kgf/cm"}, false},

@@ -631,5 +631,21 @@ TEST_F(ResultTablesTest, SkinFrictionWithoutSpecificationHasNoDiameter)
     rpt.AbortDoc();
 }
 
+// A case that gives its own drilling diameter prints it, with a tendon
+// chosen or without one: the diameter does not come from a specification.
+TEST_F(ResultTablesTest, SkinFrictionPrintsTheCasesOwnDiameterWithoutSpecification)
+{
+    for (const std::int16_t status : {0, -1}) {
+        SCOPED_TRACE(status);
+        Row().intTenStatus = status;
+        state.CurrentAncData.intGSakukouType = 1;
+        state.CurrentAncData.intGSakukou = 146;
+        Run(WriteSkinFriction);
+        EXPECT_TRUE(Has(Page1(), "146"));
+        EXPECT_TRUE(Has(Page1(), "mm"));
+        EXPECT_FALSE(Has(Page1(), "（規格なしのため求まらない）"));
+    }
+}
+
 } // namespace result_tables_test
 } // namespace tarvek::anchor::basReport

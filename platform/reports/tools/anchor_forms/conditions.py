@@ -467,9 +467,10 @@ def shs_table(si):
     for row, ground in enumerate(("土砂", "岩盤")):
         y = tops[row + 1]
         caption(p, TABLE_LEFT, y, 6300, y + 500, ground, align="center")
+        # To 0.1 as the Word report's table prints the association's values.
         for j, (x1, x2) in enumerate(columns[1:]):
             p.field(f"VAL{row * 3 + j}", x1 + PAD, y, x2 - 400, y + 500, size=100, align="right",
-                    number_format=STRESS)
+                    number_format="0.0")
     p.field("参考", 1500, tops[-1] + 700, RIGHT, tops[-1] + 700 + ROW, size=90, align="left")
     p.field("参考日付", 1500, tops[-1] + 1200, RIGHT, tops[-1] + 1200 + ROW, size=90, align="left")
     return p
