@@ -203,6 +203,13 @@ TEST_F(BodyLengthTest, FormulaByFormAndUnitSystem)
         else
             EXPECT_FALSE(HasPart(page, " - 2000")) << c.name;
         EXPECT_TRUE(Has(page, "グラウトと地盤の摩擦から求まるアンカー体長")) << c.name;
+        // The drilling diameter keeps the symbol dA of the values above it,
+        // in the formula and in its legend.
+        if (c.form >= 1 && c.form <= 3) {
+            EXPECT_TRUE(HasPart(page, "π・dA・τ")) << c.name << "\n" << Dump(page);
+            EXPECT_TRUE(HasPart(page, "dA：削孔径 (")) << c.name;
+            EXPECT_FALSE(HasPart(page, "D：")) << c.name;
+        }
         EXPECT_TRUE(Problems().empty()) << c.name << ": " << Problems().front();
     }
 }

@@ -36,12 +36,12 @@ def heading(si):
 # "Td" stands for the pair "Td"/"Td_SI". As the Word report's (anchorcalc/
 # tools/anchor_templates/body_length.py).
 FORMULAS = {
-    1: ("1000・Td・Fs ／ (π・D・τ)", ["1000 ×", "Td", "×", "Fs"],
-        "Td：設計アンカー力 ({t})　Fs：安全率　D：削孔径 ({d})　τ：グラウトと地盤の周面摩擦抵抗 ({s})", None),
-    2: ("1000・Td ／ (π・D・τa)", ["1000 ×", "Td"],
-        "Td：設計アンカー力 ({t})　D：削孔径 ({d})　τa：グラウトと地盤の許容摩擦応力度 ({s})", None),
-    3: ("5・1000・Td ／ (3・π・D・τa)", ["5 × 1000 ×", "Td"],
-        "Td：設計アンカー力 ({t})　D：削孔径 ({d})　τa：グラウトと地盤の許容摩擦応力度 ({s})",
+    1: ("1000・Td・Fs ／ (π・dA・τ)", ["1000 ×", "Td", "×", "Fs"],
+        "Td：設計アンカー力 ({t})　Fs：安全率　dA：削孔径 ({d})　τ：グラウトと地盤の周面摩擦抵抗 ({s})", None),
+    2: ("1000・Td ／ (π・dA・τa)", ["1000 ×", "Td"],
+        "Td：設計アンカー力 ({t})　dA：削孔径 ({d})　τa：グラウトと地盤の許容摩擦応力度 ({s})", None),
+    3: ("5・1000・Td ／ (3・π・dA・τa)", ["5 × 1000 ×", "Td"],
+        "Td：設計アンカー力 ({t})　dA：削孔径 ({d})　τa：グラウトと地盤の許容摩擦応力度 ({s})",
         "（アンカー体長が 3 m を超えるため、3 m を超える部分の摩擦抵抗を 60 % として求める。）"),
 }
 # Units by unit system: Td, D and la, τ. la comes in whole centimetres under
