@@ -364,8 +364,7 @@ std::int16_t WriteRsiBodyLength(AnchorState& state, reports::ReportControl& rpt,
     // lsa and lsa' are worked in kN and N/mm2 in both unit systems, la in
     // the case's own units (dA in cm in gravitational units): each line
     // prints what its length took.
-    const ReportRows::BearingFormulaValues v =
-        ReportRows::BearingFormula(state, res.sngTd, Stress(res.usrTendon.sngStrsAdh, unit), "τb");
+    const ReportRows::BearingFormulaValues v = ReportRows::RsiBondFormula(state, res);
 
     rpt.FormName("RSI_La.jfm");
     BodyLengthNumbers(state, rpt, 1);

@@ -431,8 +431,7 @@ bool WriteRsiBodyLength(AnchorState& state, WordOutput& wd, std::int16_t row)
             // lsa and lsa' are worked in kN and N/mm2 in both unit systems,
             // la in the case's own units with dA in cm in gravitational
             // units: each line shows what its length took.
-            const td::Rows::BearingFormulaValues v = td::Rows::BearingFormula(
-                state, res.sngTd, res.usrTendon.sngStrsAdh.at(static_cast<std::size_t>(unit)), "τb");
+            const td::Rows::BearingFormulaValues v = td::Rows::RsiBondFormula(state, res);
             const bool si = unit == 1;
 
             wd.InsertTemplate("RSI_La.doc");

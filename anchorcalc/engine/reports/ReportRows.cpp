@@ -314,6 +314,18 @@ BearingFormulaValues BearingFormula(const AnchorState& state, float td, float ta
     return v;
 }
 
+BearingFormulaValues RsiBondFormula(const AnchorState& state, const typCALRES& row)
+{
+    const std::size_t unit = state.UnitFlag == 1 ? 1 : 0;
+    BearingFormulaValues v = BearingFormula(state, row.sngTd, row.usrTendon.sngStrsAdh.at(unit), "τb");
+    // lsa is worked from the converted τb as it is (0.980665 for 10
+    // kgf/cm2): to 0.001 the line's values would give a millimetre less than
+    // its result.
+    if (state.UnitFlag != 1)
+        v.tauPicture = "###0.0000";
+    return v;
+}
+
 float ForceWorkedInKilonewtons(const AnchorState& state, float force)
 {
     return basCal::ForceInKilonewtons(state.UnitFlag, force);

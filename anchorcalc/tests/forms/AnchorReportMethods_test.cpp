@@ -459,14 +459,15 @@ TEST_F(AnchorReportMethodsTest, GravitationalRsiShowsTheValuesItsLengthsWereWork
     constexpr double kPi = 3.14159265358979;
 
     // lsa = 1000 Td / (U τb) mm, Td tf x 9.80665 = kN, τb kgf/cm2 x
-    // 0.0980665 = N/mm2, printed to 0.01 kN and 0.001 N/mm2.
+    // 0.0980665 = N/mm2, printed to 0.01 kN and 0.0001 N/mm2: the line's
+    // values give its result to the millimetre.
     const QString td = F(r.sngTd * 9.80665, 2);
-    const QString taub = F(r.usrTendon.sngStrsAdh[0] * 0.0980665, 3);
+    const QString taub = F(r.usrTendon.sngStrsAdh[0] * 0.0980665, 4);
     const QString u = F(tendon.sngSyutyou, 1);
     ExpectLine(pdf, docx, QStringLiteral("= 1000 × %1 / (%2 × %3)").arg(td, u, taub));
     ExpectLine(pdf, docx, QStringLiteral("= %1  (mm)  =  %2 (m)").arg(r.lngLsa).arg(F(r.sngLsa, 2)));
     const double lsa = 1000.0 * td.toDouble() / (u.toDouble() * taub.toDouble());
-    EXPECT_NEAR(lsa, r.lngLsa, 0.002 * r.lngLsa) << lsa; // the printed values' rounding
+    EXPECT_NEAR(lsa, r.lngLsa, 1.0) << lsa; // worked up to the millimetre
     ExpectFragment(pdf, docx, QStringLiteral("Td：設計アンカー力 (kN)"));
     ExpectFragment(pdf, docx, QStringLiteral("τb：テンドンの許容付着応力度 %1 (N/mm²)").arg(taub));
     ExpectLine(pdf, docx, ConversionNote(r.sngTd, "τb", r.usrTendon.sngStrsAdh[0]));

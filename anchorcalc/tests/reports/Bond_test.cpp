@@ -357,9 +357,10 @@ TEST_F(BondChapterTest, RsiLengthsAndUnitsByUnitSystem)
     // (N/mm2), its skin friction printed beside τR. lsa and lsa' take Td
     // and τb in kN and N/mm2 in both systems, and so does the page: in
     // gravitational units 312.5 tf x 9.80665 = 3064.58 kN and 8.0 kgf/cm2 x
-    // 0.0980665 = 0.785 N/mm2 (it printed 312.5 and 8.0), la keeps the
-    // case's tf and prints dA in cm as it was worked (135 mm = 13.5 cm).
-    const std::vector<Case> cases = {{0, "3.00", "237  (cm)  =  2.37 (m)", "0.785", "2.00", "3064.58", "13.5"},
+    // 0.0980665 = 0.784532 N/mm2, to 0.0001 as lsa takes it (it printed
+    // 312.5 and 8.0), la keeps the case's tf and prints dA in cm as it was
+    // worked (135 mm = 13.5 cm).
+    const std::vector<Case> cases = {{0, "3.00", "237  (cm)  =  2.37 (m)", "0.7845", "2.00", "3064.58", "13.5"},
                                      {1, "0.30", "2370  (mm)  =  2.37 (m)", "0.80", "0.20", "312.5", "135"}};
     const std::string note = "※ Td = 312.5 tf、τb = 8.00 kgf/cm² を SI に換算して計算する（1 tf = 9.80665 kN、1 "
                              "kgf/cm² = 0.0980665 N/mm²）。";

@@ -480,12 +480,13 @@ TEST_F(DocRsiTest, GravitationalUnitsTakeTheFirstEntriesAndLabelCentimetres)
     Row().lngLa = 737;
     const ReadBack doc = Write(0);
     // lsa and lsa' are worked in kN and N/mm2: 7.2 tf x 9.80665 = 70.61 kN,
-    // 10 kgf/cm2 x 0.0980665 = 0.981 N/mm2 (the page printed 7.2 and 10.00),
-    // the case's own values noted. la is worked in tf, kgf/cm2 and dA in cm
-    // (135 mm = 13.5 cm; the page said mm).
-    EXPECT_TRUE(HasParagraph(doc, "= 1000 × 70.61 / (79.8 × 0.981)")) << AllText(doc);
+    // 10 kgf/cm2 x 0.0980665 = 0.980665 N/mm2, printed 0.9807 (to 0.001 the
+    // line would give a millimetre less than lsa; the page printed 7.2 and
+    // 10.00), the case's own values noted. la is worked in tf, kgf/cm2 and
+    // dA in cm (135 mm = 13.5 cm; the page said mm).
+    EXPECT_TRUE(HasParagraph(doc, "= 1000 × 70.61 / (79.8 × 0.9807)")) << AllText(doc);
     EXPECT_TRUE(HasParagraph(doc, "= 1000 × 70.61 / (16.0 × π × 2.00)"));
-    EXPECT_TRUE(Contains(doc, "許容付着応力度 0.981 (N/mm²)"));
+    EXPECT_TRUE(Contains(doc, "許容付着応力度 0.9807 (N/mm²)"));
     EXPECT_TRUE(HasParagraph(doc, "※ Td = 7.2 tf、τb = 10.00 kgf/cm² を SI に換算して計算する（1 tf = 9.80665 kN、1 "
                                   "kgf/cm² = 0.0980665 N/mm²）。"));
     EXPECT_TRUE(Contains(doc, "(地盤の周面摩擦抵抗) = 1.5 × 3.00 = 4.50"));

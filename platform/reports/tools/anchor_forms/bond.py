@@ -195,13 +195,13 @@ def rsi_body_length(si):
     y += LINE
     flow(p, y, [("l", "エル_1"), "sa = 1000 × Td / (U × τb)"], x=x)
     y += LINE
-    flow(p, y, ["     = 1000 × ", ("Td_1", 1400), " / (", ("U_1", 1200), " × ", ("τb_1", 1000), ")"], x=x)
+    flow(p, y, ["     = 1000 × ", ("Td_1", 1400), " / (", ("U_1", 1200), " × ", ("τb_1", 1300), ")"], x=x)
     y += LINE
     flow(p, y, ["     = ", ("Res_lsa", 8000, None, "left")], x=x)
     y += LINE
     flow(p, y, ["ここに  Td：設計アンカー力 (kN)   U：テンドンの周長 ", ("U_2", 1200), " (mm)"], x=x)
     y += LINE
-    flow(p, y, ["        τb：テンドンの許容付着応力度 ", ("τb_2", 1000), " (N/mm²)"], x=x)
+    flow(p, y, ["        τb：テンドンの許容付着応力度 ", ("τb_2", 1300), " (N/mm²)"], x=x)
     y += LINE
     note(p, y, x)
     y += LINE + 200
