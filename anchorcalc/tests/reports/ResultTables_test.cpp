@@ -7,6 +7,7 @@
 #include "anchorcalc/engine/MethodKinds.h"
 #include "anchorcalc/engine/basAncIni.h"
 #include "common/VbError.h"
+#include "platform/reports/engine/PageForm.h"
 
 #include <functional>
 #include <optional>
@@ -645,6 +646,43 @@ TEST_F(ResultTablesTest, SkinFrictionPrintsTheCasesOwnDiameterWithoutSpecificati
         EXPECT_TRUE(Has(Page1(), "mm"));
         EXPECT_FALSE(Has(Page1(), "（規格なしのため求まらない）"));
     }
+}
+
+// A value of a result or list row set against a column's rule stands at
+// least a millimetre from it in every row form of both unit systems: the
+// drilling angle and Td ended on the rule and the specification began on
+// it, so that "162.5|KTB5-2" read as one (1 mm is 100 in the forms' units).
+TEST(ResultRowForms, ValuesStandApartFromTheColumnRules)
+{
+    const std::filesystem::path forms = std::filesystem::path(TARVEK_FACTORY_DATA_DIR) / "DividoDova" / "Form";
+    constexpr int kApart = 100;
+    int checked = 0;
+    for (const char* folder : {"", "SI"}) {
+        for (const char* name : {"KTB1-1.jfm", "KTB1-2.jfm", "共通C-12.jfm", "共通C-22.jfm", "共通C-32.jfm",
+                                 "共通C-42.jfm", "共通C-RSI2.jfm", "一覧C-12.jfm", "一覧C-22.jfm", "一覧C-32.jfm"}) {
+            const reports::PageForm form = reports::LoadPageForm(forms / folder / name);
+            for (const reports::FormPage& page : form.pages) {
+                for (const reports::FormField& f : page.fields) {
+                    if (f.align == reports::HAlign::Center)
+                        continue;
+                    for (const auto& item : page.items) {
+                        const auto* rule = std::get_if<LineItem>(&item);
+                        if (rule == nullptr || rule->x1 != rule->x2 || std::max(rule->y1, rule->y2) <= f.box.top ||
+                            std::min(rule->y1, rule->y2) >= f.box.bottom)
+                            continue;
+                        // The rule on the side the value is set against.
+                        const int gap = f.align == reports::HAlign::Left ? f.box.left - rule->x1
+                                                                          : rule->x1 - f.box.right;
+                        if (gap >= 0 && gap < kApart)
+                            ADD_FAILURE() << folder << "/" << name << " " << f.name << ": " << gap
+                                          << " from the rule at " << rule->x1;
+                        ++checked;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 } // namespace result_tables_test

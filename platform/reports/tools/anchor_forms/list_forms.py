@@ -1,6 +1,6 @@
 """The calculation list's forms: heads and rows of its four layouts and the
 closing rule."""
-from .base import LEFT, LIST_HEAD_HEIGHT, LIST_ROW_HEIGHT, PAD, RIGHT, Page, form, unit_texts
+from .base import CELL_INSET, LEFT, LIST_HEAD_HEIGHT, LIST_ROW_HEIGHT, PAD, RIGHT, Page, form, unit_texts
 
 # One column: (key, caption, width, row fields). A row field is
 # (name, format or None, align); fields of one column share its box (a
@@ -92,7 +92,9 @@ def list_row(several, free_length):
         for (_, _, _, fields), (x1, x2) in zip(cols, spans):
             p.line(x1, 0, x1, h, 20 if x1 == LEFT else 10)
             for name, number_format, align in fields:
-                p.field(name, x1 + PAD, PAD, x2 - PAD, h - PAD, size=90, align=align, number_format=number_format)
+                inset = PAD if align == "center" else CELL_INSET
+                p.field(name, x1 + inset, PAD, x2 - inset, h - PAD, size=90, align=align,
+                        number_format=number_format)
         p.line(RIGHT, 0, RIGHT, h, 20)
         p.line(LEFT, h, RIGHT, h, 10)
         return p

@@ -7,7 +7,7 @@ or one form holding both (KTB1). The plain form serves both unit systems: a
 unit that differs comes from a field ("単位", "単位2") or is left out of the
 caption; Td has a field per unit system where the report writes it so.
 """
-from .base import LEFT, LIST_HEAD_HEIGHT, LIST_ROW_HEIGHT, PAD, RIGHT, Page, form, unit_texts
+from .base import CELL_INSET, LEFT, LIST_HEAD_HEIGHT, LIST_ROW_HEIGHT, PAD, RIGHT, Page, form, unit_texts
 from .list_forms import list_columns
 
 HEAD = LIST_HEAD_HEIGHT
@@ -138,7 +138,8 @@ def draw_row(p, cols, top=0, closed=False):
     for (_, _, fields), (x1, x2) in zip(cols, spans(cols)):
         p.line(x1, top, x1, top + h, 20 if x1 == LEFT else 10)
         for name, number_format, align in fields:
-            p.field(name, x1 + PAD, top + PAD, x2 - PAD, top + h - PAD, size=90, align=align,
+            inset = PAD if align == "center" else CELL_INSET
+            p.field(name, x1 + inset, top + PAD, x2 - inset, top + h - PAD, size=90, align=align,
                     number_format=number_format)
     p.line(RIGHT, top, RIGHT, top + h, 20)
     p.line(LEFT, top + h, RIGHT, top + h, 20 if closed else 10)
