@@ -337,11 +337,13 @@ std::int16_t WriteSslRestraintLength3(AnchorState& state, reports::ReportControl
                                        "削孔径など）を見直す必要がある。");
             rpt.SetFieldText("L2nHantei", vb::CStr(ssl.sngL2n) + "   (mm)    ＞  L2s  =  " + vb::CStr(l2s) +
                                               "   (mm)   ・・・　OUT");
-            // The conclusion says OUT too, where an OK one adopts L2.
+            // The conclusion says OUT too, where an OK one adopts L2. It
+            // reads as one sentence on the line of "以上より、": split over
+            // the boxes of L2's name and value it stood with a gap inside.
             const auto conclusion = ReportRows::QsaShortConclusion();
-            rpt.SetFieldText("L2OK1", conclusion[0]);
-            rpt.SetFieldText("L2OK2", conclusion[1]);
-            rpt.SetFieldText("L2OK3", conclusion[2]);
+            rpt.SetFieldText("L2OK1", conclusion[0] + conclusion[1] + conclusion[2]);
+            rpt.SetFieldText("L2OK2", "");
+            rpt.SetFieldText("L2OK3", "");
         } else {
             rpt.SetFieldText("文", head + "L2n ≦ L2s となり、" +
                                        "必要耐荷体付着長 L2n を満たしている。よって、耐荷体の長さ L2 は " +

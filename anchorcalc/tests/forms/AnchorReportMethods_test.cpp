@@ -684,6 +684,12 @@ TEST_F(AnchorReportMethodsTest, AFailedBondCheckShowsInTheResultTableAndInItsCon
     ExpectFragment(pdf, docx,
                    QStringLiteral("耐荷体の長さ (L2) = %1 (m)（同検討は L2n ＞ L2s ・・・ OUT）").arg(F(r.sngLsa, 2)));
     ExpectFragment(pdf, docx, QStringLiteral("付着長が不足するため、設計条件を見直す必要がある。・・・ OUT"));
+    // The printed sentence reads without a gap inside it (as the page lays
+    // it out, where a gap shows as a run of blanks).
+    for (const std::string& page : test_support::gallery::PageTexts(dir / "qsa-out.pdf"))
+        EXPECT_FALSE(QString::fromStdString(page).contains(
+            QRegularExpression(QStringLiteral("不足するため、\\s{2,}設計条件"))))
+            << page;
 
     Calculate(1);
     const int ok = DisplayedRowOf(kKindQsa);

@@ -391,11 +391,12 @@ TEST_F(SslReportTest, RestraintPageThreeQsa)
         EXPECT_TRUE(Has(page, c.verdict)) << c.l2n;
         EXPECT_TRUE(Has(page, "24.6")); // sheath with one decimal
         // The conclusion adopts L2 when the body suffices, and says OUT
-        // when it does not.
-        EXPECT_TRUE(Has(page, "以上より、")) << c.l2n;
+        // when it does not, as one sentence (split over the boxes of L2's
+        // name and value it stood with a gap inside).
+        EXPECT_EQ(Has(page, "以上より、"), c.ok) << c.l2n;
         EXPECT_EQ(Has(page, "耐荷体の長さ　=　L2"), c.ok) << c.l2n;
         EXPECT_EQ(Has(page, "=  600  (mm)"), c.ok) << c.l2n;
-        EXPECT_EQ(Has(page, "設計条件を見直す必要がある。・・・ OUT"), !c.ok) << c.l2n;
+        EXPECT_EQ(Has(page, "以上より、付着長が不足するため、設計条件を見直す必要がある。・・・ OUT"), !c.ok) << c.l2n;
         // A section of its own.
         EXPECT_TRUE(Has(page, "3．1")) << c.l2n;
     }
