@@ -305,9 +305,12 @@ BearingFormulaValues BearingFormula(const AnchorState& state, float td, float ta
     v.td = basCal::ForceInKilonewtons(state.UnitFlag, td);
     v.tau = basCal::StressInNewtonsPerMm2(state.UnitFlag, tau);
     if (state.UnitFlag != 1) {
-        // Converted values are not round: one more decimal each.
+        // Converted values are not round: Td takes one more decimal, the
+        // stress two (x 0.0980665 gives 0.784532 for 8 kgf/cm2): to 0.001
+        // the line's values gave a length some millimetres off its result
+        // (3535 beside 3537).
         v.tdPicture = "###0.00";
-        v.tauPicture = "###0.000";
+        v.tauPicture = "###0.0000";
         v.note = "※ Td = " + vb::Format(td, "###0.0") + " tf、" + symbol + " = " + vb::Format(tau, "###0.00") +
                  " kgf/cm² を SI に換算して計算する（1 tf = 9.80665 kN、1 kgf/cm² = 0.0980665 N/mm²）。";
     }
@@ -317,13 +320,7 @@ BearingFormulaValues BearingFormula(const AnchorState& state, float td, float ta
 BearingFormulaValues RsiBondFormula(const AnchorState& state, const typCALRES& row)
 {
     const std::size_t unit = state.UnitFlag == 1 ? 1 : 0;
-    BearingFormulaValues v = BearingFormula(state, row.sngTd, row.usrTendon.sngStrsAdh.at(unit), "τb");
-    // lsa is worked from the converted τb as it is (0.980665 for 10
-    // kgf/cm2): to 0.001 the line's values would give a millimetre less than
-    // its result.
-    if (state.UnitFlag != 1)
-        v.tauPicture = "###0.0000";
-    return v;
+    return BearingFormula(state, row.sngTd, row.usrTendon.sngStrsAdh.at(unit), "τb");
 }
 
 float ForceWorkedInKilonewtons(const AnchorState& state, float force)

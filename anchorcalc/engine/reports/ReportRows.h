@@ -97,8 +97,7 @@ struct BearingFormulaValues {
     std::string note;
 };
 BearingFormulaValues BearingFormula(const AnchorState& state, float td, float tau, const char* symbol = "τ");
-// The tendon bond formula of an RSI row (lsa), whose converted τb prints to
-// 0.0001 so that the line's values give its result.
+// The tendon bond formula of an RSI row (lsa), on the row's own τb.
 BearingFormulaValues RsiBondFormula(const AnchorState& state, const typCALRES& row);
 
 // A force of the case (tf in gravitational units) in the kN the expansion

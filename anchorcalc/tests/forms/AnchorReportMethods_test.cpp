@@ -415,15 +415,16 @@ TEST_F(AnchorReportMethodsTest, GravitationalSslCeShowsTheValuesItsLaWasWorkedWi
     const QString pdf = PrintToPdf(shown, "ssl-ce-gravitational.pdf");
     const QString docx = WriteDocx(shown);
     ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;
-    // Td tf x 9.80665 = kN; τ 8.00 kgf/cm2 x 0.0980665 = 0.7845 N/mm2.
+    // Td tf x 9.80665 = kN; τ 8.00 kgf/cm2 x 0.0980665 = 0.784532 N/mm2,
+    // printed 0.7845.
     const double tdKn = r.sngTd * 9.80665;
     const double tau = 8.0 * 0.0980665;
     const int dA = static_cast<int>(basCal::DrillDiameterMm(State(), r));
     const QString formula =
-        QStringLiteral("ℓa = 1000 × %1 × 2.5 / (π × %2 × %3)").arg(F(tdKn, 2)).arg(dA).arg(QStringLiteral("0.785"));
+        QStringLiteral("ℓa = 1000 × %1 × 2.5 / (π × %2 × %3)").arg(F(tdKn, 2)).arg(dA).arg(QStringLiteral("0.7845"));
     ExpectLine(pdf, docx, formula);
     ExpectLine(pdf, docx, QStringLiteral("Td = %1 (kN)").arg(F(tdKn, 2)));
-    ExpectLine(pdf, docx, QStringLiteral("τ = 0.785 (N/mm²)"));
+    ExpectLine(pdf, docx, QStringLiteral("τ = 0.7845 (N/mm²)"));
     ExpectLine(pdf, docx,
                QStringLiteral("※ Td = %1 tf、τ = 8.00 kgf/cm² を SI に換算して計算する（1 tf = 9.80665 kN、1 kgf/cm² "
                               "= 0.0980665 N/mm²）。")
@@ -432,6 +433,12 @@ TEST_F(AnchorReportMethodsTest, GravitationalSslCeShowsTheValuesItsLaWasWorkedWi
     const double la = tdKn * 2.5 / (3.14159265358979 * dA * tau);
     EXPECT_NEAR(r.sngLa, la, 0.0101) << la;
     EXPECT_TRUE(PdfHasLine(pdf, QStringLiteral("→ %1 (m)").arg(F(r.sngLa, 2)))) << pdf.toStdString();
+    // The length in mm the line prints is what its printed values give, to
+    // the millimetre (with τ to 0.001 they gave 2 mm less than it printed).
+    const auto printed = QRegularExpression(QStringLiteral("=\\s*(\\d+)\\s*\\(mm\\)\\s*→")).match(pdf);
+    ASSERT_TRUE(printed.hasMatch()) << pdf.toStdString();
+    const double fromLine = 1000.0 * F(tdKn, 2).toDouble() * 2.5 / (3.14159265358979 * dA * 0.7845);
+    EXPECT_NEAR(printed.captured(1).toDouble(), fromLine, 1.0) << fromLine;
 }
 
 // The note of a gravitational page: the case's own Td and stress, taken
@@ -517,11 +524,11 @@ TEST_F(AnchorReportMethodsTest, GravitationalWedgeShowsTheValuesItsLengthsWereWo
     ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;
     constexpr double kPi = 3.14159265358979;
 
-    // τ 8.00 kgf/cm2 x 0.0980665 = 0.78453 N/mm2, printed 0.785; qu = 10 x
-    // 0.78453 = 7.8 (to 0.1).
-    ExpectFragment(pdf, docx, QStringLiteral("τ = 0.785 (N/mm²)"));
+    // τ 8.00 kgf/cm2 x 0.0980665 = 0.784532 N/mm2, printed 0.7845; qu = 10
+    // x 0.7845 = 7.8 (to 0.1).
+    ExpectFragment(pdf, docx, QStringLiteral("τ = 0.7845 (N/mm²)"));
     ExpectFragment(pdf, docx, QStringLiteral("qu = 10 × τ = 7.8"));
-    EXPECT_NEAR(10.0 * 0.785, 7.8, 0.051);
+    EXPECT_NEAR(10.0 * 0.7845, 7.8, 0.051);
     ExpectLine(pdf, docx, ConversionNote(r.sngTd, "τ", 8.0));
     const QString td = F(r.sngTd * 9.80665, 2);
     ExpectFragment(pdf, docx, QStringLiteral("Td = %1 (kN)").arg(td));

@@ -355,7 +355,7 @@ TEST_F(DocSslTest, RestraintLengthByMethod)
          0,
          // la is worked in kN and N/mm2: 300 tf x 9.80665 = 2941.995 kN and
          // 4.00 kgf/cm2 x 0.0980665 = 0.3923 N/mm2, the case's values noted.
-         {"Td = 2942.00 (kN)", "τ = 0.392 (N/mm²)", "ℓa = 1000 × 2942.00 × 2.5 / (π × 135 × 0.392)",
+         {"Td = 2942.00 (kN)", "τ = 0.3923 (N/mm²)", "ℓa = 1000 × 2942.00 × 2.5 / (π × 135 × 0.3923)",
           "※ Td = 300.0 tf、τ = 4.00 kgf/cm² を SI に換算して計算する（1 tf = 9.80665 kN、1 kgf/cm² = 0.0980665 "
           "N/mm²）。",
           // The row's bearing body falls short of its bond length (L2n 1234.5

@@ -280,9 +280,9 @@ TEST_F(DocWedgeTest, RestraintLengthRoundedUpToTheLowerBound)
         EXPECT_TRUE(Contains(doc, "7．1．2　拘束具長の決定とアンカー体長（La）"));
         // τ of the unit system; Fs always of the first entry; Td one name.
         // la1 and la2 take τ and Td in N/mm2 and kN in both systems, and so
-        // does the page: 30 kgf/cm2 x 0.0980665 = 2.942 N/mm2, 300 tf x
+        // does the page: 30 kgf/cm2 x 0.0980665 = 2.941995 N/mm2 (2.9420), 300 tf x
         // 9.80665 = 2942.00 kN (it printed 30.00 and 300.0).
-        EXPECT_TRUE(Contains(doc, unit == 1 ? "τ = 3.00 (N/mm²)" : "τ = 2.942 (N/mm²)")) << text;
+        EXPECT_TRUE(Contains(doc, unit == 1 ? "τ = 3.00 (N/mm²)" : "τ = 2.9420 (N/mm²)")) << text;
         EXPECT_TRUE(Contains(doc, "qu = 10 × τ = 30.0"));
         EXPECT_TRUE(HasParagraph(doc, "拘束圧係数　k = 1372.11　[= 253.95・Ln(qu)+508.38]")) << text;
         EXPECT_TRUE(Contains(doc, "= 0.375 × k = 514.5"));

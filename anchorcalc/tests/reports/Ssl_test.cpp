@@ -263,11 +263,11 @@ TEST_F(SslReportTest, RestraintPageOneByMethodAndUnits)
     // la is worked in kN and N/mm2 in both systems, and the page shows the
     // values it was worked with: in gravitational units Td = 300.0 tf x
     // 9.80665 = 2941.995 kN ("2942.00") and tau = 5.00 kgf/cm2 x 0.0980665 =
-    // 0.4903 N/mm2 ("0.490"), the case's own values in the note. L2+L3 (L2)
+    // 0.4903325 N/mm2 ("0.4903"), the case's own values in the note. L2+L3 (L2)
     // comes from the bond check on the third page.
     const std::vector<Case> cases = {
         {4, 0, 4.23f, "後述の「固定金具付着長の検討」より求まる、アンカー体長の長さ (L2+L3) = 2.10 (m)", "L2+L3", "＞",
-         "0.490", "(N/mm²)", "2942.00",
+         "0.4903", "(N/mm²)", "2942.00",
          "※ Td = 300.0 tf、τ = 5.00 kgf/cm² を SI に換算して計算する（1 tf = 9.80665 kN、1 kgf/cm² = 0.0980665 "
          "N/mm²）。"},
         {23, 1, 2.1f, "後述の「耐荷体付着長の検討」より求まる、耐荷体の長さ (L2) = 2.10 (m)", "L2", "≦", "0.50",
