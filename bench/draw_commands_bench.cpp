@@ -20,10 +20,10 @@
 //     (mm) below it, waving the other way a little, so each probe meets it
 //     at a different length. The foot line's segments are indexed at the
 //     first move over it, not in the loop.
-#include "cad/drawcommands/engine/Com05.h"
-#include "cad/drawcommands/engine/Com54.h"
-#include "cad/drawcommands/engine/Com63.h"
 #include "cad/drawcommands/engine/DrawCommands.h"
+#include "cad/drawcommands/engine/lines/Com05.h"
+#include "cad/drawcommands/engine/lines/Com54.h"
+#include "cad/drawcommands/engine/terrain/Com63.h"
 
 #include "platform/cadcmd/CommandRegistry.h"
 #include "platform/cadcmd/HeadlessHost.h"

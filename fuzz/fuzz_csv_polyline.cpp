@@ -1,7 +1,7 @@
 // The CSV polyline reader of the CSV import over any bytes. It takes the
 // file or refuses it at a line: what it takes is finite points, one for each
 // line, and a refusal names a line that is there and gives no points.
-#include "cad/drawcommands/engine/CsvPolyline.h"
+#include "cad/drawcommands/engine/imports/CsvPolyline.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <algorithm>

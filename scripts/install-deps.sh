@@ -12,6 +12,8 @@ packages=(
   mdbtools-dev
   # header-only: the CAD core's R-tree of entity boxes (Boost.Geometry)
   libboost-dev
+  # DWG drawings of release 2000 read through GDAL's vector driver "CAD"
+  libgdal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipaexfont fonts-noto-cjk
   # page-form reports: fixed-pitch Japanese faces (widths are counted in CP932 bytes)

@@ -101,22 +101,14 @@ template <class R, class V>
 requires std::is_same_v<std::remove_const_t<R>, typOLD5TENINF>
 void forEachField(R& r, V&& visit)
 {
-    visit("intCode", r.intCode);
-    visit("intMeCode", r.intMeCode);
-    visit("intStaNo", r.intStaNo);
-    for (auto& v : r.sngStrsAdh)
-        visit("sngStrsAdh", v);
+    forEachTendonCodeField(r, visit);
 }
 
 template <class R, class V>
 requires std::is_same_v<std::remove_const_t<R>, typOLD11TENINF>
 void forEachField(R& r, V&& visit)
 {
-    visit("intCode", r.intCode);
-    visit("intMeCode", r.intMeCode);
-    visit("intStaNo", r.intStaNo);
-    for (auto& v : r.sngStrsAdh)
-        visit("sngStrsAdh", v);
+    forEachTendonCodeField(r, visit);
     visit("strAncName", r.strAncName);
     visit("strStaName", r.strStaName);
 }
@@ -125,36 +117,14 @@ template <class R, class V>
 requires std::is_same_v<std::remove_const_t<R>, TypOLD600SSLInf>
 void forEachField(R& r, V&& visit)
 {
-    visit("sngSigmaca", r.sngSigmaca);
-    visit("IntGenbaHikinuki", r.IntGenbaHikinuki);
-    visit("IntKyokugen", r.IntKyokugen);
-    visit("sngHakaiAnzenritu", r.sngHakaiAnzenritu);
-    visit("sngMaxKajyuu", r.sngMaxKajyuu);
-    visit("intDoshitu", r.intDoshitu);
-    visit("sngHeisokuAnzenritu", r.sngHeisokuAnzenritu);
-    visit("sngqu", r.sngqu);
-    visit("sngPoason", r.sngPoason);
-    visit("sngk0", r.sngk0);
-    visit("sngFai", r.sngFai);
-    visit("sngC", r.sngC);
+    forEachDetailSoilField(r, visit);
 }
 
 template <class R, class V>
 requires std::is_same_v<std::remove_const_t<R>, TypOLD1202DetailItemInf>
 void forEachField(R& r, V&& visit)
 {
-    visit("sngSigmaca", r.sngSigmaca);
-    visit("IntGenbaHikinuki", r.IntGenbaHikinuki);
-    visit("IntKyokugen", r.IntKyokugen);
-    visit("sngHakaiAnzenritu", r.sngHakaiAnzenritu);
-    visit("sngMaxKajyuu", r.sngMaxKajyuu);
-    visit("intDoshitu", r.intDoshitu);
-    visit("sngHeisokuAnzenritu", r.sngHeisokuAnzenritu);
-    visit("sngqu", r.sngqu);
-    visit("sngPoason", r.sngPoason);
-    visit("sngk0", r.sngk0);
-    visit("sngFai", r.sngFai);
-    visit("sngC", r.sngC);
+    forEachDetailSoilField(r, visit);
     visit("RSI_TauR", r.RSI_TauR);
     visit("RSI_TauTa", r.RSI_TauTa);
 }

@@ -193,6 +193,33 @@ void ClearUnusedTendons(std::span<typTENINF> entries, int firstUnused);
 // element by element, member records expanded inline. Works on const and
 // non-const records alike, so one list serves writing and reading.
 
+// Runs that the current records share with their older layouts, in the
+// same place: each written once.
+template <class R, class V> void forEachTendonCodeField(R& r, V& visit)
+{
+    visit("intCode", r.intCode);
+    visit("intMeCode", r.intMeCode);
+    visit("intStaNo", r.intStaNo);
+    for (auto& v : r.sngStrsAdh)
+        visit("sngStrsAdh", v);
+}
+
+template <class R, class V> void forEachDetailSoilField(R& r, V& visit)
+{
+    visit("sngSigmaca", r.sngSigmaca);
+    visit("IntGenbaHikinuki", r.IntGenbaHikinuki);
+    visit("IntKyokugen", r.IntKyokugen);
+    visit("sngHakaiAnzenritu", r.sngHakaiAnzenritu);
+    visit("sngMaxKajyuu", r.sngMaxKajyuu);
+    visit("intDoshitu", r.intDoshitu);
+    visit("sngHeisokuAnzenritu", r.sngHeisokuAnzenritu);
+    visit("sngqu", r.sngqu);
+    visit("sngPoason", r.sngPoason);
+    visit("sngk0", r.sngk0);
+    visit("sngFai", r.sngFai);
+    visit("sngC", r.sngC);
+}
+
 template <class R, class V>
 requires std::is_same_v<std::remove_const_t<R>, typHOR>
 void forEachField(R& r, V&& visit)
@@ -215,11 +242,7 @@ template <class R, class V>
 requires std::is_same_v<std::remove_const_t<R>, typTENINF>
 void forEachField(R& r, V&& visit)
 {
-    visit("intCode", r.intCode);
-    visit("intMeCode", r.intMeCode);
-    visit("intStaNo", r.intStaNo);
-    for (auto& v : r.sngStrsAdh)
-        visit("sngStrsAdh", v);
+    forEachTendonCodeField(r, visit);
     visit("strAncName", r.strAncName);
     visit("strStaName", r.strStaName);
     visit("TeityakuType", r.TeityakuType);
@@ -231,18 +254,7 @@ template <class R, class V>
 requires std::is_same_v<std::remove_const_t<R>, TypDetailItemInf>
 void forEachField(R& r, V&& visit)
 {
-    visit("sngSigmaca", r.sngSigmaca);
-    visit("IntGenbaHikinuki", r.IntGenbaHikinuki);
-    visit("IntKyokugen", r.IntKyokugen);
-    visit("sngHakaiAnzenritu", r.sngHakaiAnzenritu);
-    visit("sngMaxKajyuu", r.sngMaxKajyuu);
-    visit("intDoshitu", r.intDoshitu);
-    visit("sngHeisokuAnzenritu", r.sngHeisokuAnzenritu);
-    visit("sngqu", r.sngqu);
-    visit("sngPoason", r.sngPoason);
-    visit("sngk0", r.sngk0);
-    visit("sngFai", r.sngFai);
-    visit("sngC", r.sngC);
+    forEachDetailSoilField(r, visit);
     visit("RSI_TauR", r.RSI_TauR);
     visit("RSI_TauTa", r.RSI_TauTa);
     visit("KUSABI_k_type", r.KUSABI_k_type);

@@ -1,7 +1,10 @@
 #include "cad/zelwin/DrawingFiles.h"
 
+#include "cad/drawingcontrol/engine/DrawingDwg.h"
 #include "cad/drawingcontrol/engine/DrawingDxf.h"
 #include "cad/drawingcontrol/engine/DrawingSxf.h"
+
+#include "platform/cadhost/engine/ProgramServices.h"
 
 #include <cmath>
 
@@ -26,6 +29,32 @@ DrawingFileType DxfDrawingFileType()
     return type;
 }
 
+// The release the drawing control writes for a .dwg (AC1021).
+constexpr int kZelWinDwgOutputKind = 1;
+
+// DWG through the converter the program's setting names (asked at each
+// open and save, so that a changed setting holds at once).
+DrawingFileType DwgDrawingFileType(std::function<DwgExchange()> exchange)
+{
+    if (!exchange) {
+        exchange = [] {
+            const ProgramServices* services = ProgramServices::Current();
+            return services ? services->DwgExchangeSetting() : DwgExchange{};
+        };
+    }
+    DrawingFileType type;
+    type.extension = "dwg";
+    type.filter = "DWGファイル (*.dwg)";
+    type.read = [exchange](const std::string& path, const DrawingData& current, double scale, CProgressDlg* progress,
+                           int* refused) {
+        return LoadDrawingDwg(path, current, scale, exchange(), progress, refused);
+    };
+    type.write = [exchange](const DrawingData& drawing, double scale, const std::string& path) {
+        return SaveDrawingDwg(drawing, scale, kZelWinDwgOutputKind, path, exchange());
+    };
+    return type;
+}
+
 // SXF as its feature-comment file and as the STEP AP202 delivery file:
 // one reader and writer, the kind told by the extension.
 DrawingFileType SxfDrawingFileType(std::string extension, std::string filter)
@@ -44,10 +73,10 @@ DrawingFileType SxfDrawingFileType(std::string extension, std::string filter)
 
 } // namespace
 
-DrawingFileTypes ZelWinDrawingFileTypes()
+DrawingFileTypes ZelWinDrawingFileTypes(std::function<DwgExchange()> dwgExchange)
 {
-    return {DvxDrawingFileType(), DxfDrawingFileType(), SxfDrawingFileType("sfc", "SXFファイル (*.sfc)"),
-            SxfDrawingFileType("p21", "STEP AP202ファイル (*.p21)")};
+    return {DvxDrawingFileType(), DwgDrawingFileType(std::move(dwgExchange)), DxfDrawingFileType(),
+            SxfDrawingFileType("sfc", "SXFファイル (*.sfc)"), SxfDrawingFileType("p21", "STEP AP202ファイル (*.p21)")};
 }
 
 } // namespace tarvek::cad

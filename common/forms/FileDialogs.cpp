@@ -5,11 +5,13 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QListView>
 #include <QLocale>
 #include <QMimeDatabase>
+#include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <QTreeView>
@@ -66,6 +68,19 @@ QString Choose(QWidget* parent, const QString& caption, const QString& start, co
     return dialog.selectedFiles().value(0);
 }
 
+// The width the dialog may take: its screen's, less its frame (before the
+// dialog is shown the frame is not known yet: a window manager's border is
+// allowed for).
+int ScreenWidth(const QWidget& dialog)
+{
+    const QScreen* screen = dialog.screen() != nullptr ? dialog.screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return QWIDGETSIZE_MAX;
+    constexpr int kUnknownFrame = 16;
+    const int measured = dialog.frameGeometry().width() - dialog.geometry().width();
+    return std::max(1, screen->availableGeometry().width() - (measured > 0 ? measured : kUnknownFrame));
+}
+
 // The side bar lists the places with their icons; Qt gives it a fixed share
 // of the dialog whatever its texts are.
 void WidenSideBar(QFileDialog& dialog)
@@ -86,9 +101,10 @@ void WidenSideBar(QFileDialog& dialog)
     const int shortBy = needed - sizes.value(0);
     if (shortBy <= 0)
         return;
-    // The dialog grows by what the side bar lacks; the file list keeps its width.
+    // The dialog grows by what the side bar lacks, the file list keeping its
+    // width, but never beyond the screen: there the list gives way.
     sizes[0] = needed;
-    dialog.resize(dialog.width() + shortBy, dialog.height());
+    dialog.resize(std::min(dialog.width() + shortBy, ScreenWidth(dialog)), dialog.height());
     splitter->setSizes(sizes);
 }
 
@@ -108,7 +124,7 @@ void PrepareFileDialog(QFileDialog& dialog)
         header->resizeSection(kKindColumn, metrics.horizontalAdvance(QStringLiteral("ファイル フォルダー")) + margin);
         header->resizeSection(kDateColumn, metrics.horizontalAdvance(QStringLiteral("2026/12/31 23:59")) + margin);
         header->resizeSection(0, std::max(header->sectionSize(0), metrics.horizontalAdvance(QStringLiteral("M")) * 24));
-        dialog.resize(std::max(dialog.width(), header->length() + 160), dialog.height());
+        dialog.resize(std::min(std::max(dialog.width(), header->length() + 160), ScreenWidth(dialog)), dialog.height());
     }
     WidenSideBar(dialog);
 }

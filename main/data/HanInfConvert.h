@@ -17,7 +17,7 @@
 // ended the whole conversion with an overflow there, so that the case opened
 // with a blank reaction body instead of the stored one.
 
-#include "reaction/engine/HanRecords.h"
+#include "reaction/engine/HanOldRecords.h"
 
 #include <type_traits>
 

@@ -140,6 +140,36 @@ void forEachField(R& r, V&& visit)
 // list of fields, X(type, name, start value) in stored order, which declares the members
 // with their start values and lists them for forEachField.
 
+// Runs of fields that several layouts share in the same place and with the same
+// start values: each is written once here.
+#define LAYOUT_OVERHANG_FIELDS(X)                                                                                      \
+    X(std::int16_t, TopOverhangMode, 1)                                                                                \
+    X(double, TopOverhangFixed, 0.0)                                                                                   \
+    X(double, TopOverhangRatio, 0.5)                                                                                   \
+    X(std::int16_t, BottomOverhangMode, 1)                                                                             \
+    X(double, BottomOverhangFixed, 0.0)                                                                                \
+    X(double, BottomOverhangRatio, 0.5)                                                                                \
+    X(std::int16_t, LeftOverhangMode, 1)                                                                               \
+    X(double, LeftOverhangFixed, 0.0)                                                                                  \
+    X(double, LeftOverhangRatio, 0.5)                                                                                  \
+    X(std::int16_t, RightOverhangMode, 1)                                                                              \
+    X(double, RightOverhangFixed, 0.0)                                                                                 \
+    X(double, RightOverhangRatio, 0.5)
+#define LAYOUT_BODY_SIZE_FIELDS(X)                                                                                     \
+    X(std::int16_t, HeightMode, 1)                                                                                     \
+    X(double, HeightFixed, 0.0)                                                                                        \
+    X(double, HeightRatio, 1.0)                                                                                        \
+    X(std::int16_t, WidthMode, 1)                                                                                      \
+    X(double, WidthFixed, 0.0)                                                                                         \
+    X(double, WidthRatio, 1.0)
+#define LAYOUT_GAP_FIELDS(X)                                                                                           \
+    X(std::int16_t, VerticalGapMode, 1)                                                                                \
+    X(double, VerticalGapFixed, 0.0)                                                                                   \
+    X(double, VerticalGapRatio, 0.5)                                                                                   \
+    X(std::int16_t, HorizontalGapMode, 1)                                                                              \
+    X(double, HorizontalGapFixed, 0.0)                                                                                 \
+    X(double, HorizontalGapRatio, 0.5)
+
 // Crib frames: the vertical beam runs down the slope, the horizontal beam
 // across it. Ratios of the top and bottom overhang multiply the vertical
 // spacing, of the left and right overhang the horizontal spacing.
@@ -153,18 +183,7 @@ void forEachField(R& r, V&& visit)
     X(std::int16_t, Spare3, 1)                                                                                         \
     X(double, Spare4, 0.5)
 #define LAYOUT_AUTOCONDAN_FIELDS_8_24(X)                                                                               \
-    X(std::int16_t, TopOverhangMode, 1)                                                                                \
-    X(double, TopOverhangFixed, 0.0)                                                                                   \
-    X(double, TopOverhangRatio, 0.5)                                                                                   \
-    X(std::int16_t, BottomOverhangMode, 1)                                                                             \
-    X(double, BottomOverhangFixed, 0.0)                                                                                \
-    X(double, BottomOverhangRatio, 0.5)                                                                                \
-    X(std::int16_t, LeftOverhangMode, 1)                                                                               \
-    X(double, LeftOverhangFixed, 0.0)                                                                                  \
-    X(double, LeftOverhangRatio, 0.5)                                                                                  \
-    X(std::int16_t, RightOverhangMode, 1)                                                                              \
-    X(double, RightOverhangFixed, 0.0)                                                                                 \
-    X(double, RightOverhangRatio, 0.5)                                                                                 \
+    LAYOUT_OVERHANG_FIELDS(X)                                                                                          \
     X(std::int16_t, SmallBeams, 0)           /* check value: small beams, rough cost only */                           \
     X(double, SmallBeamSpacing, 0.0)         /* m: small beams where the beam spacing is at least this */              \
     X(std::int16_t, SmallBeamSectionMode, 0) /* 0 as the main beam, 1 width = height = SmallBeamSize */                \
@@ -178,18 +197,8 @@ void forEachField(R& r, V&& visit)
     X(std::int16_t, VirtualBeamWidthType, 2)  /* formula 0 "b = u + d" ... 7 "b = 2・h" */                            \
     X(std::int16_t, VirtualBeamWidthLimit, 0) /* 0 limited by the member section, 1 not; no reset */                   \
     X(std::int16_t, PlacementMethod, 1)       /* 0 lengths, 1 clear spacing, 2 smallest shape by qa */                 \
-    X(std::int16_t, HeightMode, 1)                                                                                     \
-    X(double, HeightFixed, 0.0)                                                                                        \
-    X(double, HeightRatio, 1.0)                                                                                        \
-    X(std::int16_t, WidthMode, 1)                                                                                      \
-    X(double, WidthFixed, 0.0)                                                                                         \
-    X(double, WidthRatio, 1.0)                                                                                         \
-    X(std::int16_t, VerticalGapMode, 1)                                                                                \
-    X(double, VerticalGapFixed, 0.0)                                                                                   \
-    X(double, VerticalGapRatio, 0.5)                                                                                   \
-    X(std::int16_t, HorizontalGapMode, 1)                                                                              \
-    X(double, HorizontalGapFixed, 0.0)                                                                                 \
-    X(double, HorizontalGapRatio, 0.5)                                                                                 \
+    LAYOUT_BODY_SIZE_FIELDS(X)                                                                                         \
+    LAYOUT_GAP_FIELDS(X)                                                                                               \
     X(float, BoxOutDiameter, 0.0f)
 #define LAYOUT_AUTOCONDAH_FIELDS_17(X) X(std::int16_t, Spare1, 0)
 
@@ -197,18 +206,8 @@ void forEachField(R& r, V&& visit)
 // The fixed beam (fields 14 to 16) is never offered by the dialog.
 #define LAYOUT_AUTOCONDAJ_FIELDS(X)                                                                                    \
     X(std::int16_t, PlacementMethod, 1) /* 0 lengths, 1 clear spacing, 2 fixed beam length */                          \
-    X(std::int16_t, HeightMode, 1)                                                                                     \
-    X(double, HeightFixed, 0.0)                                                                                        \
-    X(double, HeightRatio, 1.0)                                                                                        \
-    X(std::int16_t, WidthMode, 1)                                                                                      \
-    X(double, WidthFixed, 0.0)                                                                                         \
-    X(double, WidthRatio, 1.0)                                                                                         \
-    X(std::int16_t, VerticalGapMode, 1)                                                                                \
-    X(double, VerticalGapFixed, 0.0)                                                                                   \
-    X(double, VerticalGapRatio, 0.5)                                                                                   \
-    X(std::int16_t, HorizontalGapMode, 1)                                                                              \
-    X(double, HorizontalGapFixed, 0.0)                                                                                 \
-    X(double, HorizontalGapRatio, 0.5)                                                                                 \
+    LAYOUT_BODY_SIZE_FIELDS(X)                                                                                         \
+    LAYOUT_GAP_FIELDS(X)                                                                                               \
     X(std::int16_t, BeamFixMode, 0) /* 0 "梁幅固定", 1 "梁長固定" */                                           \
     X(double, BeamWidthFixed, 0.0)  /* mm */                                                                           \
     X(double, BeamLengthFixed, 0.0) /* m */                                                                            \
@@ -226,29 +225,13 @@ void forEachField(R& r, V&& visit)
     X(std::int16_t, Spare1, 1)                                                                                         \
     X(double, Spare2, 0.5)
 #define LAYOUT_AUTOCONDAR_FIELDS_8_20(X)                                                                               \
-    X(std::int16_t, TopOverhangMode, 1)                                                                                \
-    X(double, TopOverhangFixed, 0.0)                                                                                   \
-    X(double, TopOverhangRatio, 0.5)                                                                                   \
-    X(std::int16_t, BottomOverhangMode, 1)                                                                             \
-    X(double, BottomOverhangFixed, 0.0)                                                                                \
-    X(double, BottomOverhangRatio, 0.5)                                                                                \
-    X(std::int16_t, LeftOverhangMode, 1)                                                                               \
-    X(double, LeftOverhangFixed, 0.0)                                                                                  \
-    X(double, LeftOverhangRatio, 0.5)                                                                                  \
-    X(std::int16_t, RightOverhangMode, 1)                                                                              \
-    X(double, RightOverhangFixed, 0.0)                                                                                 \
-    X(double, RightOverhangRatio, 0.5)                                                                                 \
+    LAYOUT_OVERHANG_FIELDS(X)                                                                                          \
     X(float, BoxOutDiameter, 0.0f)
 
 // GRASP, precast products and other product families.
 #define LAYOUT_AUTOCONDAG_FIELDS(X)                                                                                    \
     X(std::int16_t, PlacementMode, 1) /* 0 largest size, 1 smallest size, 2 largest with a given gap */                \
-    X(std::int16_t, VerticalGapMode, 1)                                                                                \
-    X(double, VerticalGapFixed, 0.0)                                                                                   \
-    X(double, VerticalGapRatio, 0.5)                                                                                   \
-    X(std::int16_t, HorizontalGapMode, 1)                                                                              \
-    X(double, HorizontalGapFixed, 0.0)                                                                                 \
-    X(double, HorizontalGapRatio, 0.5)                                                                                 \
+    LAYOUT_GAP_FIELDS(X)                                                                                               \
     X(std::int16_t, ExcludeSmall, 0)                       /* Boolean */                                               \
     X(double, ExcludeSizeLimit, tarvek::kNotEnteredDouble) /* cm */                                                    \
     X(std::int16_t, IgnorePlacementCheck, 0)               /* Boolean */                                               \

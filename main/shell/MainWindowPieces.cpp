@@ -19,6 +19,7 @@
 #include "main/shell/forms/frmAnchorCalc.h"
 #include "main/shell/forms/frmSet.h"
 #include "main/shell/frmMainMenu.h"
+#include "platform/cadhost/engine/ProgramServices.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -152,6 +153,10 @@ MainWindowPieces::MainWindowPieces(const AppPaths& paths, frmMainMenu& window, P
     // "データ互換" → CAD: the section and the shown result as a CAD drawing.
     cadExport_ =
         std::make_unique<cadlink::CadExportWindow>(programCase.Case(), nullptr, paths_.temporaryDir(), &window);
+    // A DWG save converts through the converter the CAD program's setting
+    // names (its profile in the same user data folder), read at each opening
+    // so that a setting changed there holds.
+    cadExport_->SetDwgExchangeSource([this] { return cad::ProgramServices::FromPaths(paths_)->DwgExchangeSetting(); });
     autoCalcParts.Cad = cadExport_.get();
     autoCalcParts.Reports = &reports_->Outputs();
     autoCalcParts.ShowExplanation = [this](QWidget* parent, std::string_view form) {

@@ -39,6 +39,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/cadhost/engine/ProgramServices.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -170,7 +172,7 @@ TEST_F(CadExportFromAutoCalc, DataExchangeToCadWritesSfcWithTheEntitiesOfItsDxf)
     // The kind chosen gives the extension.
     const std::vector<std::string> said =
         CadExportSaveAs(started_.windowPieces->CadExportPartner(),
-                        {cadlink::CadSaveChoice{dxf, 1}, cadlink::CadSaveChoice{sfc, 2}}, autoCalc(), sink_);
+                        {cadlink::CadSaveChoice{dxf, 2}, cadlink::CadSaveChoice{sfc, 3}}, autoCalc(), sink_);
     EXPECT_EQ(said, (std::vector<std::string>{"CAD出力が完了しました。", "CAD出力が完了しました。"}));
 
     const std::map<std::string, std::int32_t> fromDxf = CadExportCountsByLayer(dxf);
@@ -188,7 +190,7 @@ TEST_F(CadExportFromAutoCalc, DataExchangeToCadWritesP21WithTheEntitiesOfItsDxf)
     const std::string p21 = (root_ / "section.p21").string();
     const std::vector<std::string> said =
         CadExportSaveAs(started_.windowPieces->CadExportPartner(),
-                        {cadlink::CadSaveChoice{dxf, 1}, cadlink::CadSaveChoice{p21, 3}}, autoCalc(), sink_);
+                        {cadlink::CadSaveChoice{dxf, 2}, cadlink::CadSaveChoice{p21, 4}}, autoCalc(), sink_);
     ASSERT_EQ(said.size(), 2u);
     EXPECT_EQ(said[0], "CAD出力が完了しました。");
     EXPECT_EQ(said[1], "CAD出力が完了しました。");
@@ -196,6 +198,31 @@ TEST_F(CadExportFromAutoCalc, DataExchangeToCadWritesP21WithTheEntitiesOfItsDxf)
     EXPECT_NO_THROW((void)sxf::readStepFile(bytes, "section.p21"));
     EXPECT_FALSE(sxf::checkDocument(sxf::readP21(bytes, "section.p21")).has_value());
     EXPECT_EQ(CadExportCountsByLayer(p21), CadExportCountsByLayer(dxf));
+}
+
+// DWG goes through the converter that the CAD program's setting names in its
+// profile, ZelWin.ini of the same user data folder (here the stand-in of
+// the ODA File Converter, writing release 2007 and the DXF it was given).
+TEST_F(CadExportFromAutoCalc, DataExchangeToCadWritesDwgThroughTheConverterOfTheCadProgramsSetting)
+{
+    ASSERT_NE(autoCalc(), nullptr);
+    {
+        cad::ProgramServices services(root_ / "bin", root_ / "user", root_.path());
+        services.SetDwgConverterPath((std::filesystem::path(TARVEK_SOURCE_DIR) /
+                                      "cad/drawingcontrol/tests/data/dwg-converters/oda/ODAFileConverter")
+                                         .string());
+        ASSERT_TRUE(services.SaveProfile().empty());
+    }
+    const std::string dwg = (root_ / "section").string();
+    const std::string dxf = (root_ / "section.dxf").string();
+    const std::vector<std::string> said =
+        CadExportSaveAs(started_.windowPieces->CadExportPartner(),
+                        {cadlink::CadSaveChoice{dwg, 1}, cadlink::CadSaveChoice{dxf, 2}}, autoCalc(), sink_);
+    EXPECT_EQ(said, (std::vector<std::string>{"CAD出力が完了しました。", "CAD出力が完了しました。"}));
+    const std::string bytes = readFileBytes(dwg + ".dwg");
+    ASSERT_EQ(bytes.substr(0, 6), "AC1021");
+    // Both saves were of the same composed drawing.
+    EXPECT_TRUE(bytes.substr(6) == readFileBytes(dxf));
 }
 
 TEST_F(CadExportFromAutoCalc, DataExchangeToCadWritesDxfAndDvxOfTheSectionAndItsResult)
@@ -210,10 +237,10 @@ TEST_F(CadExportFromAutoCalc, DataExchangeToCadWritesDxfAndDvxOfTheSectionAndIts
     exporter.SetSaveAsker([&](QWidget*) -> std::optional<cadlink::CadSaveChoice> {
         ++asked;
         if (asked == 1)
-            return cadlink::CadSaveChoice{dxf, 1};
+            return cadlink::CadSaveChoice{dxf, 2};
         if (asked == 2)
             return cadlink::CadSaveChoice{dvx, 0};
-        return cadlink::CadSaveChoice{everything, 1};
+        return cadlink::CadSaveChoice{everything, 2};
     });
     bool opened = false;
     exporter.SetRunDialog([&](cadlink::DlgExportCAD& d) {

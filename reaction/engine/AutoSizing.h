@@ -133,6 +133,22 @@ struct typHanAutoR {
     bool operator==(const typHanAutoR&) const = default;
 };
 
+// The bars, the stirrups and the sectional tables every record ends with,
+// in stored order: one list for the four records.
+template <class R, class V> void forEachBarField(R& r, V& visit)
+{
+    visit("Bars", r.Bars);
+    visit("BarCnt", r.BarCnt);
+    visit("Stirrup", r.Stirrup);
+    visit("StirrupSpc", r.StirrupSpc);
+    visit("DanmenCommon", r.DanmenCommon);
+    visit("TekkinRange", r.TekkinRange);
+    visit("StirrupRange", r.StirrupRange);
+    visit("Type_CalcHaitiLen", r.Type_CalcHaitiLen);
+    for (auto& v : r.HaitiLenKeijyou)
+        visit("HaitiLenKeijyou", v);
+}
+
 // The fields in stored order, arrays element by element. The three object
 // references are visited as the references they are.
 template <class R, class V>
@@ -153,16 +169,7 @@ void forEachField(R& r, V&& visit)
     visit("sngAncNukikei", r.sngAncNukikei);
     visit("bolShiatuONOFF", r.bolShiatuONOFF);
     visit("HanOK", r.HanOK);
-    visit("Bars", r.Bars);
-    visit("BarCnt", r.BarCnt);
-    visit("Stirrup", r.Stirrup);
-    visit("StirrupSpc", r.StirrupSpc);
-    visit("DanmenCommon", r.DanmenCommon);
-    visit("TekkinRange", r.TekkinRange);
-    visit("StirrupRange", r.StirrupRange);
-    visit("Type_CalcHaitiLen", r.Type_CalcHaitiLen);
-    for (auto& v : r.HaitiLenKeijyou)
-        visit("HaitiLenKeijyou", v);
+    forEachBarField(r, visit);
 }
 
 template <class R, class V>
@@ -182,16 +189,7 @@ void forEachField(R& r, V&& visit)
     visit("bolShiatuONOFF", r.bolShiatuONOFF);
     visit("HanOK", r.HanOK);
     visit("b", r.b);
-    visit("Bars", r.Bars);
-    visit("BarCnt", r.BarCnt);
-    visit("Stirrup", r.Stirrup);
-    visit("StirrupSpc", r.StirrupSpc);
-    visit("DanmenCommon", r.DanmenCommon);
-    visit("TekkinRange", r.TekkinRange);
-    visit("StirrupRange", r.StirrupRange);
-    visit("Type_CalcHaitiLen", r.Type_CalcHaitiLen);
-    for (auto& v : r.HaitiLenKeijyou)
-        visit("HaitiLenKeijyou", v);
+    forEachBarField(r, visit);
 }
 
 template <class R, class V>
@@ -208,16 +206,7 @@ void forEachField(R& r, V&& visit)
     visit("sngAncNukikei", r.sngAncNukikei);
     visit("bolShiatuONOFF", r.bolShiatuONOFF);
     visit("HanOK", r.HanOK);
-    visit("Bars", r.Bars);
-    visit("BarCnt", r.BarCnt);
-    visit("Stirrup", r.Stirrup);
-    visit("StirrupSpc", r.StirrupSpc);
-    visit("DanmenCommon", r.DanmenCommon);
-    visit("TekkinRange", r.TekkinRange);
-    visit("StirrupRange", r.StirrupRange);
-    visit("Type_CalcHaitiLen", r.Type_CalcHaitiLen);
-    for (auto& v : r.HaitiLenKeijyou)
-        visit("HaitiLenKeijyou", v);
+    forEachBarField(r, visit);
 }
 
 template <class R, class V>
@@ -241,16 +230,7 @@ void forEachField(R& r, V&& visit)
     visit("bolShiatuONOFF", r.bolShiatuONOFF);
     visit("HanOK", r.HanOK);
     visit("b", r.b);
-    visit("Bars", r.Bars);
-    visit("BarCnt", r.BarCnt);
-    visit("Stirrup", r.Stirrup);
-    visit("StirrupSpc", r.StirrupSpc);
-    visit("DanmenCommon", r.DanmenCommon);
-    visit("TekkinRange", r.TekkinRange);
-    visit("StirrupRange", r.StirrupRange);
-    visit("Type_CalcHaitiLen", r.Type_CalcHaitiLen);
-    for (auto& v : r.HaitiLenKeijyou)
-        visit("HaitiLenKeijyou", v);
+    forEachBarField(r, visit);
 }
 
 namespace autosizing {

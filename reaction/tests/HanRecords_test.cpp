@@ -1,4 +1,4 @@
-#include "reaction/engine/HanRecords.h"
+#include "reaction/engine/HanOldRecords.h"
 
 #include "common/VbError.h"
 #include "common/notentered.h"

@@ -5,7 +5,7 @@
 // saved), the windows interface its forms implement, and the registration
 // that puts its commands under the menu "作図".
 
-#include "cad/drawcommands/engine/PulloutText.h"
+#include "cad/drawcommands/engine/leaders/PulloutText.h"
 
 #include "common/MessageSink.h"
 #include "platform/cadcmd/CommandRegistry.h"

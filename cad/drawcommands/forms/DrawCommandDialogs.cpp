@@ -1,11 +1,11 @@
 #include "cad/drawcommands/forms/DrawCommandDialogs.h"
 
-#include "cad/drawcommands/forms/Com05Dlg.h"
-#include "cad/drawcommands/forms/Com140Dlg.h"
-#include "cad/drawcommands/forms/Com142Dlg.h"
-#include "cad/drawcommands/forms/Com51Dlg.h"
-#include "cad/drawcommands/forms/Com54Dlg.h"
-#include "cad/drawcommands/forms/SetPulloutDlgs.h"
+#include "cad/drawcommands/forms/imports/Com142Dlg.h"
+#include "cad/drawcommands/forms/leaders/SetPulloutDlgs.h"
+#include "cad/drawcommands/forms/lines/Com05Dlg.h"
+#include "cad/drawcommands/forms/lines/Com54Dlg.h"
+#include "cad/drawcommands/forms/terrain/Com140Dlg.h"
+#include "cad/drawcommands/forms/transforms/Com51Dlg.h"
 #include "common/forms/FileDialogs.h"
 
 #include <QScreen>

@@ -1,5 +1,6 @@
 #include "cad/drawingcontrol/engine/Ct_dr5gen6Ctrl.h"
 
+#include "cad/drawingcontrol/engine/DrawingDwg.h"
 #include "cad/drawingcontrol/engine/DrawingDxf.h"
 #include "cad/drawingcontrol/engine/DrawingSxf.h"
 
@@ -69,11 +70,8 @@ std::string ctrlExtension(const std::string& path)
 // kinds it does.
 std::string ctrlRefusal(const std::string& ext, const std::string& path)
 {
-    if (ext == "dvx" || ext == "dxf" || ext == "sfc" || ext == "p21") {
+    if (ext == "dvx" || ext == "dxf" || ext == "dwg" || ext == "sfc" || ext == "p21") {
         return {};
-    }
-    if (ext == "dwg") {
-        return "DWG形式には対応していません。DXF形式をお使いください。";
     }
     return "対応していないファイル形式です: " + ctrlFileName(path);
 }
@@ -98,6 +96,11 @@ void Ct_dr5gen6Ctrl::SetSurface(ControlSurface* surface) noexcept
 void Ct_dr5gen6Ctrl::SetMessageSink(MessageSink* sink) noexcept
 {
     sink_ = sink;
+}
+
+void Ct_dr5gen6Ctrl::SetDwgExchange(DwgExchange exchange)
+{
+    dwgExchange_ = std::move(exchange);
 }
 
 const std::string& Ct_dr5gen6Ctrl::LastFailure() const noexcept
@@ -446,6 +449,9 @@ std::int16_t Ct_dr5gen6Ctrl::LoadChecked(const std::string& path)
     try {
         if (ext == "dvx") {
             loaded = ReadDvxFile(path);
+        } else if (ext == "dwg") {
+            loaded = LoadDrawingDwg(path, document_->Data(), static_cast<double>(document_->PropScale()), dwgExchange_,
+                                    nullptr, &refused);
         } else {
             loaded =
                 LoadDrawingDxf(path, document_->Data(), static_cast<double>(document_->PropScale()), nullptr, &refused);
@@ -511,6 +517,10 @@ std::int16_t Ct_dr5gen6Ctrl::SaveChecked(const std::string& path)
             WriteDvxFile(document_->Data(), path);
         } else if (ext == "sfc" || ext == "p21") {
             notice = SaveDrawingSxf(document_->Data(), path);
+        } else if (ext == "dwg") {
+            // The release of output kind 1 (2007), as for every .dwg.
+            notice =
+                SaveDrawingDwg(document_->Data(), static_cast<double>(document_->PropScale()), 1, path, dwgExchange_);
         } else {
             SaveDrawingDxf(document_->Data(), static_cast<double>(document_->PropScale()), 5, path);
         }
@@ -523,8 +533,9 @@ std::int16_t Ct_dr5gen6Ctrl::SaveChecked(const std::string& path)
     }
     Succeed();
     if (!notice.empty()) {
-        // Saved, but its pictures did not all go beside it: the user is told,
-        // and the file counts as saved.
+        // Saved, but its pictures did not all go beside it, or the DWG is of
+        // another release than asked: the user is told, and the file counts
+        // as saved.
         Tell(notice);
     }
     return 1;

@@ -17,6 +17,7 @@
 #include "platform/cadcore/CDPoint.h"
 #include "platform/cadcore/LineType.h"
 #include "platform/cadcore/ViewInfo.h"
+#include "platform/cadhost/engine/DwgConverter.h"
 
 #include <cstdint>
 #include <memory>
@@ -55,6 +56,12 @@ public:
     // only kept); both must outlive the control otherwise.
     void SetSurface(ControlSurface* surface) noexcept;
     void SetMessageSink(MessageSink* sink) noexcept;
+    // The control's DWG setting: the converter it uses for the releases
+    // GDAL does not read and for every DWG save (none named: the one found
+    // on the search path), the folder it converts in (the host's private
+    // temporary folder) and how long a conversion may take.
+    void SetDwgExchange(DwgExchange exchange);
+    const DwgExchange& DwgExchangeSetting() const noexcept { return dwgExchange_; }
     // The text of the last failure of a file member; empty after a success.
     const std::string& LastFailure() const noexcept;
     // The other members do nothing with arguments they cannot use, as the
@@ -203,6 +210,7 @@ private:
     ControlSurface* surface_ = nullptr;
     MessageSink* sink_ = nullptr;
     std::string lastFailure_;
+    DwgExchange dwgExchange_;
     ControlRefusals refusals_;
     int colorType_ = 0;
     int scrollX_ = 0;

@@ -216,13 +216,53 @@ TEST_P(ControlFilesRefusal, AnswersZeroSaysWhyOnceAndTouchesNothing)
     EXPECT_EQ(files.surface.invalidations, std::vector<bool>{true});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, ControlFilesRefusal,
-    ::testing::Values(FilesRefusalCase{"a.dwg", "DWG形式には対応していません。DXF形式をお使いください。"},
-                      FilesRefusalCase{"A.DWG", "DWG形式には対応していません。DXF形式をお使いください。"},
-                      FilesRefusalCase{"note.txt", "対応していないファイル形式です: note.txt"},
-                      FilesRefusalCase{"noextension", "対応していないファイル形式です: noextension"},
-                      FilesRefusalCase{"dvx", "対応していないファイル形式です: dvx"}));
+INSTANTIATE_TEST_SUITE_P(Kinds, ControlFilesRefusal,
+                         ::testing::Values(FilesRefusalCase{"note.txt", "対応していないファイル形式です: note.txt"},
+                                           FilesRefusalCase{"noextension",
+                                                            "対応していないファイル形式です: noextension"},
+                                           FilesRefusalCase{"dvx", "対応していないファイル形式です: dvx"}));
+
+// DWG in either case, where no converter is installed: a save says what to
+// install and writes nothing; a file that is not DWG is refused naming it and
+// the place; the drawing stays as it was either way.
+class ControlFilesDwgWithoutConverter : public ::testing::TestWithParam<FilesCaseName> {};
+
+TEST_P(ControlFilesDwgWithoutConverter, SaysWhatToInstallAndTouchesNothing)
+{
+    ::tarvek::test_support::ScratchDir dir;
+    const ::tarvek::test_support::ScratchDir noConverters;
+    FilesControl files;
+    DwgExchange exchange;
+    exchange.searchPath = noConverters.path().string();
+    exchange.temporaryFolder = noConverters.path();
+    files.control.SetDwgExchange(exchange);
+    files.Build();
+    files.control.CreateLine();
+    const std::string name = GetParam().name;
+    const std::string path = (dir / name).string();
+
+    const std::string noWriter =
+        "保存に失敗しました: DWG形式で保存するには変換プログラムが必要です。ODA File Converter "
+        "か LibreDWG（dxf2dwg）をインストールするか、設定の「DWG変換プログラムの設定」でその場所を"
+        "指定してください。";
+    EXPECT_EQ(files.control.SaveFile(path), 0);
+    EXPECT_EQ(files.sink.told, std::vector<std::string>{noWriter});
+    EXPECT_EQ(files.control.LastFailure(), noWriter);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(files.surface.invalidations.empty());
+
+    dir.put(name, "0\nSECTION\n");
+    const std::string notDwg =
+        "ファイルを読み込めませんでした: " + name + ": DWG形式のファイルではありません（先頭 0 バイト目）";
+    EXPECT_EQ(files.control.LoadFile(path), 0);
+    EXPECT_EQ(files.sink.told, (std::vector<std::string>{noWriter, notDwg}));
+    EXPECT_EQ(files.Count(), 4);
+    EXPECT_NE(files.control.Document().PendingEntity(), nullptr);
+    EXPECT_EQ(files.surface.invalidations, std::vector<bool>{true});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ControlFilesDwgWithoutConverter,
+                         ::testing::Values(FilesCaseName{"a.dwg"}, FilesCaseName{"A.DWG"}));
 
 struct FilesDamagedCase {
     const char* what;
@@ -463,8 +503,8 @@ TEST(ControlFiles, ASuccessClearsTheLastFailureAndAQuietSinkStillKeepsIt)
     QuietMessageSink quiet;
     Ct_dr5gen6Ctrl control;
     control.SetMessageSink(&quiet);
-    EXPECT_EQ(control.SaveFile((dir / "x.dwg").string()), 0);
-    EXPECT_EQ(control.LastFailure(), "DWG形式には対応していません。DXF形式をお使いください。");
+    EXPECT_EQ(control.SaveFile((dir / "x.txt").string()), 0);
+    EXPECT_EQ(control.LastFailure(), "対応していないファイル形式です: x.txt");
     EXPECT_EQ(control.SaveFile((dir / "x.dvx").string()), 1);
     EXPECT_TRUE(control.LastFailure().empty());
     control.SetMessageSink(nullptr);

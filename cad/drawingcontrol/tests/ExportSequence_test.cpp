@@ -46,9 +46,16 @@ protected:
     {
         target.SetMessageSink(&targetSink);
         preview.SetMessageSink(&previewSink);
+        // No DWG converter installed, wherever the tests run.
+        DwgExchange none;
+        none.searchPath = noConverters.path().string();
+        none.temporaryFolder = noConverters.path();
+        target.SetDwgExchange(none);
+        preview.SetDwgExchange(none);
     }
 
     ::tarvek::test_support::ScratchDir scratch;
+    ::tarvek::test_support::ScratchDir noConverters;
     ExportSequenceRecordingSink targetSink;
     ExportSequenceRecordingSink previewSink;
     Ct_dr5gen6Ctrl target;
@@ -455,14 +462,18 @@ struct ExportSequenceRefusal {
     const char* text;
 };
 
-// Nothing is written for a kind the control cannot write, and the target's
-// drawing stays as composed.
-TEST_F(ExportSequenceTest, KindsNotWrittenAreRefusedWithTheirTexts)
+// A DWG save with no converter installed writes nothing and says what to
+// install, and the target's drawing stays as composed.
+TEST_F(ExportSequenceTest, ADwgSaveWithoutAConverterSaysWhatToInstall)
 {
     const ExportSequenceFed fed = FeedExportSequence(target);
+    const char* const noWriter =
+        "保存に失敗しました: DWG形式で保存するには変換プログラムが必要です。ODA File "
+        "Converter か LibreDWG（dxf2dwg）をインストールするか、設定の「DWG変換プログラムの設定」"
+        "でその場所を指定してください。";
     const ExportSequenceRefusal rows[] = {
-        {"section.dwg", "DWG形式には対応していません。DXF形式をお使いください。"},
-        {"section.DWG", "DWG形式には対応していません。DXF形式をお使いください。"},
+        {"section.dwg", noWriter},
+        {"section.DWG", noWriter},
     };
     for (const ExportSequenceRefusal& row : rows) {
         SCOPED_TRACE(row.name);
@@ -479,6 +490,30 @@ TEST_F(ExportSequenceTest, KindsNotWrittenAreRefusedWithTheirTexts)
     EXPECT_EQ(target.SaveFile(scratch.file("section.dxf").string()), 1);
     EXPECT_EQ(target.LastFailure(), "");
     EXPECT_TRUE(targetSink.told.empty());
+}
+
+// With a converter installed the section goes to DWG: the stand-in of
+// LibreDWG writes its release 2000 (said, as 2007 was asked) and the DXF it
+// was given, which is the file a .dxf save writes.
+TEST_F(ExportSequenceTest, ADwgSaveGoesThroughTheConverter)
+{
+    const ExportSequenceFed fed = FeedExportSequence(target);
+    DwgExchange exchange;
+    exchange.searchPath =
+        (std::filesystem::path(TARVEK_SOURCE_DIR) / "cad/drawingcontrol/tests/data/dwg-converters/libredwg").string();
+    exchange.temporaryFolder = noConverters.path();
+    target.SetDwgExchange(exchange);
+    const std::filesystem::path path = scratch.file("section.dwg");
+    ASSERT_EQ(target.SaveFile(path.string()), 1);
+    EXPECT_EQ(target.LastFailure(), "");
+    const std::string bytes = ::tarvek::test_support::ScratchDir::read(path);
+    ASSERT_EQ(bytes.substr(0, 6), "AC1015");
+    EXPECT_EQ(targetSink.told,
+              std::vector<std::string>{"section.dwg は変換プログラムが AC1015 で書きました（求めた形式は AC1021）。"});
+    const std::filesystem::path dxf = scratch.file("section.dxf");
+    ASSERT_EQ(target.SaveFile(dxf.string()), 1);
+    EXPECT_TRUE(bytes.substr(6) == ::tarvek::test_support::ScratchDir::read(dxf));
+    ExpectExportSequenceReadBack(target, fed, ExportSequenceLayerNumbers::Kept);
 }
 
 // The preview keeps the drawing it shows when the file it is given cannot
@@ -502,12 +537,9 @@ TEST_F(ExportSequenceTest, APreviewKeepsItsDrawingWhenALoadFails)
         std::int16_t result;
     };
     const Row rows[] = {
-        {"missing.sfc", sxfNotRead.c_str(), 1},
-        {"damaged.sfc", sxfNotRead.c_str(), 1},
-        {"missing.p21", sxfNotRead.c_str(), 1},
-        {"section.dwg", "DWG形式には対応していません。DXF形式をお使いください。", 0},
-        {"missing.dvx", notRead.c_str(), 0},
-        {"missing.dxf", notRead.c_str(), 0},
+        {"missing.sfc", sxfNotRead.c_str(), 1}, {"damaged.sfc", sxfNotRead.c_str(), 1},
+        {"missing.p21", sxfNotRead.c_str(), 1}, {"missing.dwg", notRead.c_str(), 0},
+        {"missing.dvx", notRead.c_str(), 0},    {"missing.dxf", notRead.c_str(), 0},
         {"damaged.dvx", notRead.c_str(), 0},
     };
     for (const Row& row : rows) {

@@ -13,6 +13,7 @@
 #include <QListView>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -134,6 +135,8 @@ TEST(FileDialogTexts, TheSideBarShowsItsPlacesWhole)
         dialog.setFont(font);
         PrepareFileDialog(dialog);
         dialog.show();
+        // Never wider than the screen it opens on.
+        EXPECT_LE(dialog.frameGeometry().width(), dialog.screen()->availableGeometry().width()) << points << " pt";
         auto* sideBar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
         ASSERT_NE(sideBar, nullptr);
         ASSERT_GT(sideBar->model()->rowCount(), 0);

@@ -108,6 +108,7 @@ const std::array<CadSaveKind, kCadSaveKindCount>& CadSaveKinds()
 {
     static const std::array<CadSaveKind, kCadSaveKindCount> kinds = {{
         {"DROVA5ファイル (*.dvx)", "dvx"},
+        {"DWGファイル (*.dwg)", "dwg"},
         {"DXFファイル (*.dxf)", "dxf"},
         {"SXFファイル (*.sfc)", "sfc"},
         {"STEP AP202ファイル (*.p21)", "p21"},

@@ -78,12 +78,12 @@ inline constexpr std::string_view kCadSoilNote = "※土質定数の数値はす
 double GetLowestElevation(const section::SlopeSection& section);
 
 // The kinds the save dialog offers, in its order (the drawing control's
-// kinds: its own drawing, DXF, and SXF as .sfc and as STEP AP202 .p21).
+// kinds: its own drawing, DWG, DXF, and SXF as .sfc and as STEP AP202 .p21).
 struct CadSaveKind {
     std::string_view Filter;    // "DROVA5ファイル (*.dvx)"
     std::string_view Extension; // "dvx"
 };
-inline constexpr int kCadSaveKindCount = 4;
+inline constexpr int kCadSaveKindCount = 5;
 const std::array<CadSaveKind, kCadSaveKindCount>& CadSaveKinds();
 
 // The file a save writes: the chosen name as it is when it already ends in

@@ -309,12 +309,19 @@ CadExportWindow::CadExportWindow(casedata::DesignCase& designCase, MessageSink* 
     : case_(designCase), messages_(messages), temporaryFolder_(std::move(temporaryFolder)), parent_(parent),
       askSave_(std::move(askSave))
 {
+    // A DWG save converts in the private temporary folder, through the
+    // converter found on the search path until a source names another.
+    cad::DwgExchange exchange;
+    exchange.temporaryFolder = temporaryFolder_;
+    target_.SetDwgExchange(exchange);
 }
 
 CadExportWindow::~CadExportWindow() = default;
 
 void CadExportWindow::Show(section::ShownResultDrawing& shown)
 {
+    if (dwgExchange_)
+        target_.SetDwgExchange(dwgExchange_());
     CadExportSessionInput in{target_,
                              nullptr,
                              case_.Section,

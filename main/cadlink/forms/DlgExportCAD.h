@@ -115,6 +115,10 @@ public:
     // Where the boxes of the openings from now on go (null: over the dialog).
     void SetMessages(MessageSink* messages) { messages_ = messages; }
     cad::Ct_dr5gen6Ctrl& Target() { return target_; }
+    // What each opening's DWG saves convert with (the DWG converter the
+    // CAD program's setting names); none: the search path's converter, in
+    // the private temporary folder.
+    void SetDwgExchangeSource(std::function<cad::DwgExchange()> source) { dwgExchange_ = std::move(source); }
 
 private:
     // Boxes over the dialog while it is open.
@@ -132,6 +136,7 @@ private:
     CadSaveAsker askSave_;
     cad::Ct_dr5gen6Ctrl target_;
     std::function<void(DlgExportCAD&)> run_;
+    std::function<cad::DwgExchange()> dwgExchange_;
 };
 
 } // namespace tarvek::cadlink

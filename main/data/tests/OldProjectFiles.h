@@ -16,7 +16,7 @@
 #include "main/data/ProjectSignatures.h"
 #include "main/data/RecordCodec.h"
 #include "main/data/SectionData.h"
-#include "reaction/engine/HanRecords.h"
+#include "reaction/engine/HanOldRecords.h"
 
 #include <cstdint>
 #include <functional>

@@ -17,7 +17,7 @@
 #include "main/data/tests/FullCase.h"
 #include "main/data/tests/OldProjectFiles.h"
 #include "main/data/tests/ProjectFileReaderSupport.h"
-#include "reaction/engine/HanRecords.h"
+#include "reaction/engine/HanOldRecords.h"
 #include "testsupport/CaseName.h"
 #include "testsupport/ScratchDir.h"
 

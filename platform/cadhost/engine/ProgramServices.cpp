@@ -109,6 +109,26 @@ void ProgramServices::SetRegistratedTarvekPath(const std::string& path)
     profile_.WriteProfileString(kLinkSection, kLinkTarvekPathKey, path);
 }
 
+std::string ProgramServices::DwgConverterPath() const
+{
+    const auto& values = profile_.Values();
+    const auto it = values.find({kDwgSection, kDwgConverterKey});
+    return it == values.end() ? std::string() : it->second;
+}
+
+void ProgramServices::SetDwgConverterPath(const std::string& path)
+{
+    profile_.WriteProfileString(kDwgSection, kDwgConverterKey, path);
+}
+
+DwgExchange ProgramServices::DwgExchangeSetting() const
+{
+    DwgExchange exchange;
+    exchange.converterSetting = DwgConverterPath();
+    exchange.temporaryFolder = temporaryDir_;
+    return exchange;
+}
+
 std::string ProgramServices::DirName() const
 {
     return ProgramServicesWithSeparator(programDir_.string());

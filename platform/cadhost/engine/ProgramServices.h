@@ -11,6 +11,7 @@
 // installed instance is the program's, not a document's: each drawing keeps
 // its own settings in its DrawingData.
 
+#include "platform/cadhost/engine/DwgConverter.h"
 #include "platform/cadhost/engine/PeerLink.h"
 
 #include "platform/cadcmd/HostStrings.h"
@@ -36,6 +37,11 @@ inline constexpr const char* kSystemFolder = "DROVA5/System/";
 // The link setting in the profile: the full path of TARVEK14's executable.
 inline constexpr const char* kLinkSection = "Link";
 inline constexpr const char* kLinkTarvekPathKey = "TarvekPath";
+// The DWG converter setting in the profile: the full path of the converter
+// the user installed (DwgConverter.h); empty or missing: the one found on
+// the search path.
+inline constexpr const char* kDwgSection = "Dwg";
+inline constexpr const char* kDwgConverterKey = "ConverterPath";
 // The executable's name the link setting starts from.
 inline constexpr const char* kTarvekExecutableName = "TARVEK14";
 
@@ -86,6 +92,12 @@ public:
     // an empty text (the user removed the link): empty.
     std::string RegistratedTarvekPath() const;
     void SetRegistratedTarvekPath(const std::string& path);
+    // The DWG converter setting; empty when never set.
+    std::string DwgConverterPath() const;
+    void SetDwgConverterPath(const std::string& path);
+    // What a DWG read or save of the program uses: that converter, the
+    // private temporary folder to convert in.
+    DwgExchange DwgExchangeSetting() const;
     // What the mail-slot sender is given first: the CAD program's folder,
     // ending with "/".
     std::string DirName() const;

@@ -228,18 +228,18 @@ void LoadPartDialog::accept()
     QDialog::accept();
 }
 
-// --- LinkSettingDialog ----------------------------------------------------------
+// --- ProgramPathDialog ----------------------------------------------------------
 
-LinkSettingDialog::LinkSettingDialog(const QString& path, std::function<void(const QString&)> tell, QWidget* parent)
-    : QDialog(parent), tell_(std::move(tell))
+ProgramPathDialog::ProgramPathDialog(const Texts& texts, const QString& path, std::function<void(const QString&)> tell,
+                                     QWidget* parent)
+    : QDialog(parent), notThere_(texts.notThere), tell_(std::move(tell))
 {
-    setWindowTitle(QStringLiteral("TARVEKプログラムのリンク設定"));
+    setWindowTitle(texts.title);
     path_ = new QLineEdit(path, this);
     path_->setMinimumWidth(360);
     auto* browse = new QPushButton(QStringLiteral("参照..."), this);
-    connect(browse, &QPushButton::clicked, this, [this] {
-        const QString chosen =
-            tarvek::forms::GetOpenFileName(this, QStringLiteral("TARVEKプログラムの場所"), path_->text(), QString());
+    connect(browse, &QPushButton::clicked, this, [this, caption = texts.browse] {
+        const QString chosen = tarvek::forms::GetOpenFileName(this, caption, path_->text(), QString());
         if (!chosen.isEmpty())
             path_->setText(chosen);
     });
@@ -250,12 +250,17 @@ LinkSettingDialog::LinkSettingDialog(const QString& path, std::function<void(con
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("TARVEK14 のプログラム:"), this));
+    layout->addWidget(new QLabel(texts.label, this));
     layout->addLayout(row);
+    if (!texts.note.isEmpty()) {
+        auto* note = new QLabel(texts.note, this);
+        note->setWordWrap(true);
+        layout->addWidget(note);
+    }
     layout->addWidget(buttons);
 }
 
-void LinkSettingDialog::accept()
+void ProgramPathDialog::accept()
 {
     const QString path = path_->text().trimmed();
     path_->setText(path);
@@ -263,7 +268,7 @@ void LinkSettingDialog::accept()
         const QFileInfo program(path);
         if (!program.isAbsolute() || !program.isFile() || !program.isExecutable()) {
             if (tell_)
-                tell_(QStringLiteral("指定されたパスにTARVEKがありません。\nリンク設定をしなおしてください。"));
+                tell_(notThere_);
             path_->setFocus();
             path_->selectAll();
             return;
@@ -272,9 +277,36 @@ void LinkSettingDialog::accept()
     QDialog::accept();
 }
 
-QString LinkSettingDialog::Path() const
+QString ProgramPathDialog::Path() const
 {
     return path_->text().trimmed();
+}
+
+// --- LinkSettingDialog ----------------------------------------------------------
+
+LinkSettingDialog::LinkSettingDialog(const QString& path, std::function<void(const QString&)> tell, QWidget* parent)
+    : ProgramPathDialog({QStringLiteral("TARVEKプログラムのリンク設定"),
+                         QStringLiteral("TARVEK14 のプログラム:"),
+                         QStringLiteral("TARVEKプログラムの場所"),
+                         QStringLiteral("指定されたパスにTARVEKがありません。\nリンク設定をしなおしてください。"),
+                         {}},
+                        path, std::move(tell), parent)
+{
+}
+
+// --- DwgConverterSettingDialog ---------------------------------------------------
+
+DwgConverterSettingDialog::DwgConverterSettingDialog(const QString& path, std::function<void(const QString&)> tell,
+                                                     QWidget* parent)
+    : ProgramPathDialog(
+          {QStringLiteral("DWG変換プログラムの設定"), QStringLiteral("DWG変換プログラム:"),
+           QStringLiteral("DWG変換プログラムの場所"),
+           QStringLiteral("指定されたパスにDWG変換プログラムがありません。\n設定をしなおしてください。"),
+           QStringLiteral("ODA File Converter (ODAFileConverter)、または LibreDWG の dwg2dxf か dxf2dwg を指定します"
+                          "（LibreDWG のもう一方は同じフォルダーから探します）。空欄のときは PATH から探します。"
+                          "DWG 2000 形式（AC1015）のファイルは変換プログラムなしで開けます。")},
+          path, std::move(tell), parent)
+{
 }
 
 } // namespace tarvek::cad

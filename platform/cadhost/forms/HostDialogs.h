@@ -89,23 +89,51 @@ private:
     QLabel* folder_;
 };
 
-// "TARVEKプログラムのリンク設定": the path of TARVEK14's program.
-class LinkSettingDialog : public QDialog {
+// A setting that names an outside program by its full path: a line to
+// type it in and a button to browse for it.
+class ProgramPathDialog : public QDialog {
     Q_OBJECT
 public:
+    struct Texts {
+        QString title;
+        // Above the line.
+        QString label;
+        // The file dialog's caption.
+        QString browse;
+        // The refusal of a path that names no program that runs.
+        QString notThere;
+        // Below the line; none when empty.
+        QString note;
+    };
     // `tell` shows a refusal (the main window's message box).
-    LinkSettingDialog(const QString& path, std::function<void(const QString&)> tell, QWidget* parent = nullptr);
+    ProgramPathDialog(const Texts& texts, const QString& path, std::function<void(const QString&)> tell,
+                      QWidget* parent = nullptr);
     QString Path() const;
     QLineEdit* PathEdit() const noexcept { return path_; }
 
-    // OK keeps the dialog open, with the message commands would give later,
-    // unless the path is empty (no link) or names a program that runs: a
-    // link that cannot start TARVEK14 is said now, not at the next transfer.
+    // OK keeps the dialog open, with the refusal, unless the path is empty
+    // (no program named) or names a program that runs: a setting that
+    // cannot start its program is said now, not when it is first used.
     void accept() override;
 
 private:
     QLineEdit* path_;
+    QString notThere_;
     std::function<void(const QString&)> tell_;
+};
+
+// "TARVEKプログラムのリンク設定": the path of TARVEK14's program.
+class LinkSettingDialog : public ProgramPathDialog {
+public:
+    LinkSettingDialog(const QString& path, std::function<void(const QString&)> tell, QWidget* parent = nullptr);
+};
+
+// "DWG変換プログラムの設定": the path of the DWG converter the user installed
+// (the ODA File Converter, or LibreDWG's dwg2dxf or dxf2dwg); empty: the one
+// found on the search path.
+class DwgConverterSettingDialog : public ProgramPathDialog {
+public:
+    DwgConverterSettingDialog(const QString& path, std::function<void(const QString&)> tell, QWidget* parent = nullptr);
 };
 
 } // namespace tarvek::cad

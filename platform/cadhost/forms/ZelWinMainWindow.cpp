@@ -189,6 +189,7 @@ void ZelWinMainWindow::BuildMenus()
 
     QMenu* settings = menuBar()->addMenu(QStringLiteral("設定(&S)"));
     settings->addAction(QStringLiteral("TARVEKプログラムのリンク設定"), this, &ZelWinMainWindow::LinkSetting);
+    settings->addAction(QStringLiteral("DWG変換プログラムの設定"), this, &ZelWinMainWindow::DwgConverterSetting);
 
     BuildCommandMenus();
 }
@@ -626,6 +627,21 @@ void ZelWinMainWindow::LinkSetting()
         services->SetRegistratedTarvekPath(dialog.Path().toStdString());
     else
         profile_.WriteProfileString(kLinkSection, kLinkTarvekPathKey, dialog.Path().toStdString());
+}
+
+void ZelWinMainWindow::DwgConverterSetting()
+{
+    ProgramServices* services = ProgramServices::Current();
+    const std::string current =
+        services ? services->DwgConverterPath() : profile_.GetProfileString(kDwgSection, kDwgConverterKey, {});
+    DwgConverterSettingDialog dialog(
+        QString::fromStdString(current), [this](const QString& text) { ShowMessage(text); }, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (services)
+        services->SetDwgConverterPath(dialog.Path().toStdString());
+    else
+        profile_.WriteProfileString(kDwgSection, kDwgConverterKey, dialog.Path().toStdString());
 }
 
 // --- status bar -------------------------------------------------------------------

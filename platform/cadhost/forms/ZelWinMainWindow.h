@@ -141,6 +141,8 @@ private:
     void ShowRefused();
     void Edited();
     void LinkSetting();
+    // 設定 > DWG変換プログラムの設定: the converter a DWG open or save uses.
+    void DwgConverterSetting();
     QString ChooseFile(bool save);
     std::unique_ptr<DrawingData> ReadDrawingShowingProgress(const std::string& path, int& refused);
 

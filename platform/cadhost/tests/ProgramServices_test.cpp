@@ -102,6 +102,27 @@ TEST(ProgramServices, TheLinkSettingStartsBesideTheProgramAndIsKept)
     EXPECT_EQ(services.RegistratedTarvekPath(), "") << "a removed link stays removed";
 }
 
+// The DWG converter: none named at first (the search path is looked at),
+// kept in ZelWin.ini, and converting in the private temporary folder.
+TEST(ProgramServices, TheDwgConverterSettingIsKeptAndConvertsInThePrivateTemporaryFolder)
+{
+    ScratchDir dir;
+    {
+        ProgramServices services(dir / "bin", dir.path(), dir / "tmp");
+        EXPECT_EQ(services.DwgConverterPath(), "");
+        EXPECT_EQ(services.DwgExchangeSetting().converterSetting, "");
+        services.SetDwgConverterPath("/opt/libredwg/bin/dwg2dxf");
+        services.SaveProfile();
+    }
+    EXPECT_NE(ScratchDir::read(dir / "ZelWin.ini").find("[Dwg]\r\nConverterPath=/opt/libredwg/bin/dwg2dxf\r\n"),
+              std::string::npos);
+    ProgramServices services(dir / "bin", dir.path(), dir / "tmp");
+    const DwgExchange exchange = services.DwgExchangeSetting();
+    EXPECT_EQ(exchange.converterSetting, "/opt/libredwg/bin/dwg2dxf");
+    EXPECT_EQ(exchange.temporaryFolder, dir / "tmp");
+    EXPECT_FALSE(exchange.searchPath.has_value()) << "the process's PATH";
+}
+
 TEST(ProgramServices, TheCommandsNamesAskTheInstalledServices)
 {
     ScratchDir dir;

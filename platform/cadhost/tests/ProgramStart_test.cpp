@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+
 namespace tarvek::cad {
 namespace {
 
@@ -30,6 +35,48 @@ TEST(ProgramStart, AProgramThatCannotStartIsAnsweredAsSuch)
     EXPECT_FALSE(StartProgram(notExecutable, {}));
     EXPECT_EQ(RunProgram("/bin/false", {}), 1);
     EXPECT_TRUE(StartProgram("/bin/true", {"/DROVA5"}));
+}
+
+// A process is gone once it is no more than a zombie nobody has reaped yet.
+bool ProgramStartGone(const std::string& pid)
+{
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string text;
+    if (!std::getline(stat, text))
+        return true;
+    const std::size_t close = text.rfind(')');
+    return close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'Z';
+}
+
+TEST(ProgramStart, AProgramRunWithinALimitIsAnsweredByHowItEnded)
+{
+    ScratchDir dir;
+    const std::filesystem::path log = dir / "log.txt";
+    // Its standard output and error go to the log; it reads nothing.
+    ProgramRun run =
+        RunProgramWithin("/bin/sh", {"-c", "echo out; echo err >&2; read x || exit 4"}, std::chrono::seconds(20), log);
+    EXPECT_EQ(run.end, ProgramRun::End::Exited);
+    EXPECT_EQ(run.status, 4);
+    EXPECT_EQ(ScratchDir::read(log), "out\nerr\n");
+    run = RunProgramWithin((dir / "missing").string(), {}, std::chrono::seconds(20));
+    EXPECT_EQ(run.end, ProgramRun::End::NotStarted);
+    run = RunProgramWithin("/bin/sh", {"-c", "kill -9 $$"}, std::chrono::seconds(20));
+    EXPECT_EQ(run.end, ProgramRun::End::Killed);
+}
+
+TEST(ProgramStart, AProgramPastItsLimitIsStoppedWithTheProgramsItStarted)
+{
+    ScratchDir dir;
+    const std::string pidFile = (dir / "pid").string();
+    const ProgramRun run =
+        RunProgramWithin("/bin/sh", {"-c", "sleep 600 & echo $! > \"$0\"; wait", pidFile}, std::chrono::seconds(1));
+    EXPECT_EQ(run.end, ProgramRun::End::TimedOut);
+    const std::string pid = ScratchDir::read(pidFile).substr(0, ScratchDir::read(pidFile).find('\n'));
+    ASSERT_FALSE(pid.empty());
+    // Killed with its group; reaped by whoever inherited it.
+    for (int i = 0; i < 500 && !ProgramStartGone(pid); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(ProgramStartGone(pid)) << pid;
 }
 
 TEST(ProgramStart, AnArgumentTextSplitsAtBlanks)

@@ -1,8 +1,8 @@
 // The one-side parallels' dialog offscreen: its inputs found by their
 // captions, the placement's enabling, the up-down steps, a refused entry's
 // one message, and the values handed back through the windows.
-#include "cad/drawcommands/forms/Com05Dlg.h"
 #include "cad/drawcommands/forms/DrawCommandDialogs.h"
+#include "cad/drawcommands/forms/lines/Com05Dlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // the stored settings, locks its inputs by "標高をクリア", stores the
 // sample's clicks at once, refuses a bad close with one message and ends
 // the command on "閉じる".
-#include "cad/drawcommands/engine/Com140.h"
-#include "cad/drawcommands/forms/Com140Dlg.h"
+#include "cad/drawcommands/engine/terrain/Com140.h"
 #include "cad/drawcommands/forms/DrawCommandDialogs.h"
+#include "cad/drawcommands/forms/terrain/Com140Dlg.h"
 
 #include "platform/cadcmd/HeadlessHost.h"
 

@@ -1,4 +1,4 @@
-#include "cad/drawcommands/forms/Com142Dlg.h"
+#include "cad/drawcommands/forms/imports/Com142Dlg.h"
 
 #include "testsupport/ScratchDir.h"
 

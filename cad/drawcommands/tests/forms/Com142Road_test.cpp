@@ -3,8 +3,8 @@
 // import undone and redone, the drawing saved and opened again: the same
 // entities.
 
-#include "cad/drawcommands/forms/Com142Dlg.h"
 #include "cad/drawcommands/forms/DrawCommandDialogs.h"
+#include "cad/drawcommands/forms/imports/Com142Dlg.h"
 
 #include "platform/cadcore/Line.h"
 #include "platform/cadcore/PointMark.h"

@@ -1,8 +1,8 @@
 // The resize's ratios dialog offscreen: its inputs found by their captions,
 // the same-ratio box closing the Y ratio, a refused ratio's one message,
 // and the ratios handed back through the windows on OK only.
-#include "cad/drawcommands/forms/Com51Dlg.h"
 #include "cad/drawcommands/forms/DrawCommandDialogs.h"
+#include "cad/drawcommands/forms/transforms/Com51Dlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>

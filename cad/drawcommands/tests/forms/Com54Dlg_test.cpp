@@ -2,8 +2,8 @@
 // captions (the lengths' as the base gave them), the extend flag's locks,
 // a refused entry's one message, and the values handed back through the
 // windows on OK only.
-#include "cad/drawcommands/forms/Com54Dlg.h"
 #include "cad/drawcommands/forms/DrawCommandDialogs.h"
+#include "cad/drawcommands/forms/lines/Com54Dlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // the up-down steps, a refused entry's one message, the font entry shown,
 // and the edited copy handed back on OK only.
 #include "cad/drawcommands/forms/DrawCommandDialogs.h"
-#include "cad/drawcommands/forms/SetPulloutDlgs.h"
+#include "cad/drawcommands/forms/leaders/SetPulloutDlgs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

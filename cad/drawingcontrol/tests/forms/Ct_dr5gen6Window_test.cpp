@@ -473,11 +473,18 @@ TEST_F(Ct_dr5gen6WindowTest, AFailedFileMemberShowsItsMessageOnce)
         {true, missing, "保存に失敗しました: "},
         {true, (scratch.path() / "無い" / "図面.DXF").string(), "保存に失敗しました: "},
         {false, missing, "ファイルを読み込めませんでした: "},
-        {true, (scratch.path() / "a.dwg").string(), "DWG形式には対応していません。DXF形式をお使いください。"},
+        // No converter installed: what to install is said.
+        {true, (scratch.path() / "a.dwg").string(),
+         "保存に失敗しました: DWG形式で保存するには変換プログラムが必要です。ODA File Converter か "
+         "LibreDWG（dxf2dwg）をインストールするか、設定の「DWG変換プログラムの設定」でその場所を指定してください。"},
         // An SXF read answers 1 whether it read the file or not.
         {false, (scratch.path() / "a.Sfc").string(), "ファイルを読み込めませんでした。(-1)\n", 1},
         {true, (scratch.path() / "無い" / "図面.sfc").string(), "保存に失敗しました: "},
     };
+    DwgExchange noConverters;
+    noConverters.searchPath = scratch.path().string();
+    noConverters.temporaryFolder = scratch.path();
+    window->Control().SetDwgExchange(noConverters);
     Show(0);
     for (const Case& c : cases) {
         WindowTestBoxes boxes;
@@ -543,8 +550,8 @@ TEST(Ct_dr5gen6Window, AControlGivenToAWindowOutlivesIt)
     // only kept.
     control.UpdateView();
     control.AboutBox();
-    EXPECT_EQ(control.SaveFile("a.dwg"), 0);
-    EXPECT_EQ(control.LastFailure(), "DWG形式には対応していません。DXF形式をお使いください。");
+    EXPECT_EQ(control.SaveFile("a.txt"), 0);
+    EXPECT_EQ(control.LastFailure(), "対応していないファイル形式です: a.txt");
 }
 
 } // namespace

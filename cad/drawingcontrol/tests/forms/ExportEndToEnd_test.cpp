@@ -336,8 +336,17 @@ struct ExportE2eRefusal {
 
 TEST_F(ExportEndToEndTest, KindsNotWrittenAnswerZeroAndLeaveNoFile)
 {
+    // DWG where no converter is installed, and a kind the control has not.
+    const ::tarvek::test_support::ScratchDir noConverters;
+    DwgExchange exchange;
+    exchange.searchPath = noConverters.path().string();
+    exchange.temporaryFolder = noConverters.path();
+    window.Control().SetDwgExchange(exchange);
     const ExportE2eRefusal rows[] = {
-        {"section.dwg", "DWG形式には対応していません。DXF形式をお使いください。"},
+        {"section.dwg", "保存に失敗しました: DWG形式で保存するには変換プログラムが必要です。ODA File Converter か "
+                        "LibreDWG（dxf2dwg）をインストールするか、設定の「DWG変換プログラムの設定」でその場所を指定して"
+                        "ください。"},
+        {"section.txt", "対応していないファイル形式です: section.txt"},
     };
     for (const ExportE2eRefusal& row : rows) {
         SCOPED_TRACE(row.name);

@@ -19,8 +19,12 @@
 #include "platform/cadcore/ImageObject.h"
 #include "platform/cadcore/LineType.h"
 #include "platform/cadcore/Text.h"
+#include "platform/cadhost/engine/ProgramServices.h"
+#include "platform/cadhost/forms/HostDialogs.h"
+#include "testsupport/ScopedEnvironment.h"
 #include "testsupport/ScratchDir.h"
 
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -189,12 +193,13 @@ protected:
     tarvek::test_support::ScratchDir dir;
 };
 
-TEST(ZelWinDrawingFileTypes, TheDialogsOfferTheDrawingFileDxfAndSxf)
+TEST(ZelWinDrawingFileTypes, TheDialogsOfferTheDrawingFileDwgDxfAndSxf)
 {
     std::vector<std::pair<std::string, std::string>> offered;
     for (const DrawingFileType& type : ZelWinDrawingFileTypes())
         offered.emplace_back(type.extension, type.filter);
     EXPECT_EQ(offered, (std::vector<std::pair<std::string, std::string>>{{"dvx", "DROVA5ファイル (*.dvx)"},
+                                                                         {"dwg", "DWGファイル (*.dwg)"},
                                                                          {"dxf", "DXFファイル (*.dxf)"},
                                                                          {"sfc", "SXFファイル (*.sfc)"},
                                                                          {"p21", "STEP AP202ファイル (*.p21)"}}));
@@ -213,6 +218,121 @@ TEST_F(ZelWinDrawingFilesTest, ADxfOpenedFromTheFileMenuShowsItsEntities)
         EXPECT_EQ(window->windowTitle(), QStringLiteral("DROVA5 - ") + QString::fromUtf8(name));
         EXPECT_FALSE(window->Drawing().IsModified());
     }
+}
+
+// A DWG of release 2000 opens from the file menu through GDAL with no
+// converter: the three circles of the sample (MIT, platform/dwg/tests/data).
+TEST_F(ZelWinDrawingFilesTest, ADwgOpenedFromTheFileMenuShowsItsEntities)
+{
+    const ::tarvek::test_support::ScratchDir none;
+    DwgExchange exchange;
+    exchange.searchPath = none.path().string();
+    exchange.temporaryFolder = none.path();
+    window->SetFileTypes(ZelWinDrawingFileTypes([exchange] { return exchange; }));
+    openPath = QString::fromStdString(
+        (std::filesystem::path(TARVEK_SOURCE_DIR) / "platform/dwg/tests/data/triple_circles.dwg").string());
+    FileItem(QStringLiteral("開く(&O)..."))->trigger();
+    EXPECT_TRUE(texts.empty()) << texts.front().toStdString();
+    EXPECT_EQ(ZdfKinds(window->Drawing().Data()), (std::map<std::string, int>{{"円", 3}}));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("DROVA5 - triple_circles.dwg"));
+}
+
+// A DWG of another release opens through the converter the program's
+// setting names (kept in ZelWin.ini), converted in the private temporary
+// folder: the known drawing the stand-in of the drawing control's tests
+// writes, a line and a circle.
+TEST_F(ZelWinDrawingFilesTest, ADwgOfAnotherReleaseOpensThroughTheConverterOfTheSetting)
+{
+    const ::tarvek::test_support::ScratchDir user;
+    const std::filesystem::path temporary = user / "tmp";
+    std::filesystem::create_directory(temporary);
+    ProgramServices services(user / "bin", user.path(), temporary);
+    services.SetDwgConverterPath(
+        (std::filesystem::path(TARVEK_SOURCE_DIR) / "cad/drawingcontrol/tests/data/dwg-converters/libredwg/dwg2dxf")
+            .string());
+    const ProgramServices::Scope installed(services);
+    window->SetFileTypes(ZelWinDrawingFileTypes());
+    openPath = QString::fromStdString(dir.put("plan2004.dwg", std::string("AC1018") + std::string(100, '\0')).string());
+    FileItem(QStringLiteral("開く(&O)..."))->trigger();
+    EXPECT_TRUE(texts.empty()) << texts.front().toStdString();
+    EXPECT_EQ(ZdfKinds(window->Drawing().Data()), (std::map<std::string, int>{{"円", 1}, {"直線", 1}}));
+    EXPECT_TRUE(std::filesystem::is_empty(temporary));
+    // The setting emptied and no converter on the search path: what to
+    // install is said, and the drawing stays.
+    services.SetDwgConverterPath("");
+    {
+        const ::tarvek::test_support::ScopedEnvironment noConverters("PATH", user.path().string());
+        FileItem(QStringLiteral("開く(&O)..."))->trigger();
+    }
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], QStringLiteral("DWG（AC1018）を読むには変換プログラムが必要です。ODA File Converter か "
+                                       "LibreDWG（dwg2dxf）をインストールするか、設定の「DWG変換プログラムの設定」で"
+                                       "その場所を指定してください。"));
+    EXPECT_EQ(ZdfKinds(window->Drawing().Data()), (std::map<std::string, int>{{"円", 1}, {"直線", 1}}));
+}
+
+// 設定 > DWG変換プログラムの設定 shows the setting and keeps what is typed.
+TEST_F(ZelWinDrawingFilesTest, TheSettingsMenuNamesTheDwgConverter)
+{
+    const ::tarvek::test_support::ScratchDir user;
+    ProgramServices services(user / "bin", user.path(), user.path());
+    services.SetDwgConverterPath("/old/dwg2dxf");
+    const ProgramServices::Scope installed(services);
+    QAction* item = nullptr;
+    for (QAction* top : window->menuBar()->actions())
+        if (top->menu() && top->text() == QStringLiteral("設定(&S)"))
+            for (QAction* a : top->menu()->actions())
+                if (a->text() == QStringLiteral("DWG変換プログラムの設定"))
+                    item = a;
+    ASSERT_NE(item, nullptr);
+    const std::string chosen =
+        (std::filesystem::path(TARVEK_SOURCE_DIR) / "cad/drawingcontrol/tests/data/dwg-converters/oda/ODAFileConverter")
+            .string();
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = window->findChild<DwgConverterSettingDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        shown = dialog->PathEdit()->text();
+        dialog->PathEdit()->setText(QString::fromStdString(chosen));
+        dialog->accept();
+    });
+    item->trigger();
+    EXPECT_EQ(shown, QStringLiteral("/old/dwg2dxf"));
+    EXPECT_EQ(services.DwgConverterPath(), chosen);
+    EXPECT_EQ(services.DwgExchangeSetting().converterSetting, chosen);
+    EXPECT_TRUE(texts.empty());
+}
+
+// Saved as DWG without a converter: what to install is said, nothing is
+// written and the drawing keeps its file; with one (the stand-in of the
+// drawing control's tests), the DWG is written and becomes the drawing's
+// file.
+TEST_F(ZelWinDrawingFilesTest, SavedAsDwgThroughTheConverterOrSaidWhatToInstall)
+{
+    OpenOneChangedDrawing();
+    const ::tarvek::test_support::ScratchDir none;
+    DwgExchange exchange;
+    exchange.searchPath = none.path().string();
+    exchange.temporaryFolder = none.path();
+    window->SetFileTypes(ZelWinDrawingFileTypes([&exchange] { return exchange; }));
+    saveAs = QString::fromStdString(dir.file("plan.dwg").string());
+    FileItem(QStringLiteral("名前を付けて保存(&A)..."))->trigger();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], QStringLiteral("DWG形式で保存するには変換プログラムが必要です。ODA File Converter か "
+                                       "LibreDWG（dxf2dwg）をインストールするか、設定の「DWG変換プログラムの設定」で"
+                                       "その場所を指定してください。"));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("plan.dwg")));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("DROVA5 - open.dvx"));
+    EXPECT_TRUE(window->Drawing().IsModified());
+
+    texts.clear();
+    exchange.searchPath =
+        (std::filesystem::path(TARVEK_SOURCE_DIR) / "cad/drawingcontrol/tests/data/dwg-converters/oda").string();
+    FileItem(QStringLiteral("名前を付けて保存(&A)..."))->trigger();
+    EXPECT_TRUE(texts.empty()) << texts.front().toStdString();
+    EXPECT_EQ(ZdfRead(dir.file("plan.dwg")).substr(0, 6), "AC1021");
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("DROVA5 - plan.dwg"));
+    EXPECT_FALSE(window->Drawing().IsModified());
 }
 
 TEST_F(ZelWinDrawingFilesTest, ADamagedDxfIsRefusedNamingTheFileAndTheLineAndTheDrawingStays)

@@ -230,7 +230,7 @@ TEST(CadExportSession, SavesUnderTheChosenKind)
         std::vector<std::string> said;
     };
     const Case cases[] = {
-        {"/w/plan", 1, 1, "/w/plan.dxf", {"CAD出力が完了しました。"}},
+        {"/w/plan", 2, 1, "/w/plan.dxf", {"CAD出力が完了しました。"}},
         {"/w/plan.DXF", 0, 1, "/w/plan.DXF", {"CAD出力が完了しました。"}},
         // the control refusing every save refuses the preview's drawing too
         {"/w/plan", 0, 0, "", {std::string(kCadPreviewFailed), "CAD出力できませんでした。\n書けません"}},
@@ -258,9 +258,9 @@ TEST(CadExportSession, TheDrawingControlWritesDxfAndSxf)
     cad::Ct_dr5gen6Ctrl control;
     const auto s = f.open(&control, [&] { return control.LastFailure(); });
     const std::string base = (f.scratch.path() / "plan").string();
-    EXPECT_EQ(s->Save(base, 1), base + ".dxf");
+    EXPECT_EQ(s->Save(base, 2), base + ".dxf");
     EXPECT_TRUE(std::filesystem::exists(base + ".dxf"));
-    EXPECT_EQ(s->Save(base, 2), base + ".sfc");
+    EXPECT_EQ(s->Save(base, 3), base + ".sfc");
     // The file keeps the rules of SXF files and holds the drawing composed.
     const sxf::SxfDocument doc = sxf::loadSfc(base + ".sfc");
     EXPECT_FALSE(sxf::checkDocument(doc).has_value());
@@ -279,8 +279,9 @@ TEST(CadExportSession, TheDrawingControlWritesDxfAndSxf)
     ASSERT_EQ(f.messages.messages.size(), 2u);
     EXPECT_EQ(f.messages.messages[0].text, "CAD出力が完了しました。");
     EXPECT_EQ(f.messages.messages[1].text, "CAD出力が完了しました。");
-    // The fourth kind is STEP AP202.
-    EXPECT_EQ(CadSaveFileName(base, 3), base + ".p21");
+    // The second kind is DWG, the fifth STEP AP202.
+    EXPECT_EQ(CadSaveFileName(base, 1), base + ".dwg");
+    EXPECT_EQ(CadSaveFileName(base, 4), base + ".p21");
 }
 
 } // namespace

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <string>
 
 namespace tarvek::cadlink {
 namespace {
@@ -66,6 +70,18 @@ TEST(CadExportSettings, AutomaticDatumLevel)
     EXPECT_DOUBLE_EQ(GetLowestElevation(s), 30.0);
 }
 
+TEST(CadExportSettings, TheSaveDialogOffersTheControlsKindsInItsOrder)
+{
+    std::vector<std::pair<std::string, std::string>> offered;
+    for (const CadSaveKind& kind : CadSaveKinds())
+        offered.emplace_back(kind.Filter, kind.Extension);
+    EXPECT_EQ(offered, (std::vector<std::pair<std::string, std::string>>{{"DROVA5ファイル (*.dvx)", "dvx"},
+                                                                         {"DWGファイル (*.dwg)", "dwg"},
+                                                                         {"DXFファイル (*.dxf)", "dxf"},
+                                                                         {"SXFファイル (*.sfc)", "sfc"},
+                                                                         {"STEP AP202ファイル (*.p21)", "p21"}}));
+}
+
 TEST(CadExportSettings, SaveNamesGetTheChosenKindsExtension)
 {
     struct Case {
@@ -74,11 +90,12 @@ TEST(CadExportSettings, SaveNamesGetTheChosenKindsExtension)
         std::string written;
     };
     const Case cases[] = {
-        {"/home/u/plan", 1, "/home/u/plan.dxf"},       {"/home/u/plan", 0, "/home/u/plan.dvx"},
-        {"/home/u/plan", 2, "/home/u/plan.sfc"},       {"/home/u/plan.DXF", 0, "/home/u/plan.DXF"},
-        {"/home/u/plan.dvx", 1, "/home/u/plan.dvx"},   {"/home/u/plan.txt", 1, "/home/u/plan.txt.dxf"},
+        {"/home/u/plan", 2, "/home/u/plan.dxf"},       {"/home/u/plan", 0, "/home/u/plan.dvx"},
+        {"/home/u/plan", 3, "/home/u/plan.sfc"},       {"/home/u/plan.DXF", 0, "/home/u/plan.DXF"},
+        {"/home/u/plan.dvx", 2, "/home/u/plan.dvx"},   {"/home/u/plan.txt", 2, "/home/u/plan.txt.dxf"},
         {"/home/u.v2/plan", 0, "/home/u.v2/plan.dvx"}, {"/home/u/plan", 9, "/home/u/plan.dvx"},
-        {"/home/u/plan", 3, "/home/u/plan.p21"},       {"/home/u/plan.P21", 1, "/home/u/plan.P21"},
+        {"/home/u/plan", 4, "/home/u/plan.p21"},       {"/home/u/plan.P21", 2, "/home/u/plan.P21"},
+        {"/home/u/plan", 1, "/home/u/plan.dwg"},       {"/home/u/plan.DWG", 0, "/home/u/plan.DWG"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CadSaveFileName(c.chosen, c.kind), c.written) << c.chosen << " " << c.kind;

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace tarvek::cadlink {
@@ -173,9 +174,9 @@ TEST_F(DlgExportCADTest, OutputSavesUnderTheChosenKindAndSaysSo)
     exporter.SetSaveAsker([&](QWidget*) -> std::optional<CadSaveChoice> {
         ++asked;
         if (asked == 1)
-            return CadSaveChoice{base, 1};
-        if (asked == 2)
             return CadSaveChoice{base, 2};
+        if (asked == 2)
+            return CadSaveChoice{base, 3};
         return std::nullopt; // cancelled
     });
     open([](DlgExportCAD& d) {
@@ -195,6 +196,26 @@ TEST_F(DlgExportCADTest, OutputSavesUnderTheChosenKindAndSaysSo)
     exporter.Target().GetLayerInfo(3, &texts);
     EXPECT_EQ(structures, 1);
     EXPECT_EQ(texts, 1);
+}
+
+// The second kind is DWG: the control writes it through the converter (the
+// stand-in of the drawing control's tests).
+TEST_F(DlgExportCADTest, OutputSavesDwgThroughTheConverter)
+{
+    cad::DwgExchange exchange;
+    exchange.searchPath =
+        (std::filesystem::path(TARVEK_SOURCE_DIR) / "cad/drawingcontrol/tests/data/dwg-converters/oda").string();
+    exchange.temporaryFolder = scratch.path();
+    exporter.Target().SetDwgExchange(exchange);
+    const std::string base = (scratch / "section").string();
+    exporter.SetSaveAsker([&](QWidget*) -> std::optional<CadSaveChoice> { return CadSaveChoice{base, 1}; });
+    open([](DlgExportCAD& d) { child<QPushButton>(d, "OKButton")->click(); });
+    std::ifstream in(base + ".dwg", std::ios::binary);
+    std::string head(6, '\0');
+    in.read(head.data(), 6);
+    EXPECT_EQ(head, "AC1021");
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "CAD出力が完了しました。");
 }
 
 TEST_F(DlgExportCADTest, TitleKeptForTheNextOpeningTemporaryDrawingGoneAfterClosing)

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <algorithm>
 #include <array>
 
@@ -110,7 +112,7 @@ TEST_F(LoadPartDialogTest, OkNeedsASelectionAndTakesTheMagnification)
     EXPECT_EQ(chooser.GetSelectFilePath(-1), (dir / "a.dcp").string());
 }
 
-TEST(LinkSettingDialog, OkTakesNoLinkOrARunnableProgramAndSaysWhyOtherwise)
+TEST(ProgramPathDialog, OkTakesNoProgramOrARunnableOneAndSaysWhyOtherwise)
 {
     test_support::ScratchDir dir;
     const std::filesystem::path notProgram = dir.put("TARVEK14.txt", "x");
@@ -126,16 +128,32 @@ TEST(LinkSettingDialog, OkTakesNoLinkOrARunnableProgramAndSaysWhyOtherwise)
         {QString::fromStdString(notProgram.string()), false, QString::fromStdString(notProgram.string())},
         {QString::fromStdString(dir.path().string()), false, QString::fromStdString(dir.path().string())},
     };
-    for (const Case& c : cases) {
-        QStringList told;
-        LinkSettingDialog dialog(QStringLiteral("/old/TARVEK14"), [&](const QString& t) { told << t; });
-        dialog.PathEdit()->setText(c.typed);
-        dialog.accept();
-        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted) << c.typed.toStdString();
-        EXPECT_EQ(dialog.Path(), c.kept) << c.typed.toStdString();
-        EXPECT_EQ(told.size(), c.accepted ? 0 : 1) << c.typed.toStdString();
-        if (!c.accepted) {
-            EXPECT_TRUE(told.value(0).startsWith(QStringLiteral("指定されたパスにTARVEKがありません。")));
+    // The DWG converter's setting takes the same paths, with its own words.
+    for (const bool dwg : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(dwg ? "DWG変換プログラムの設定" : "TARVEKプログラムのリンク設定");
+            QStringList told;
+            std::unique_ptr<ProgramPathDialog> dialog;
+            if (dwg) {
+                dialog = std::make_unique<DwgConverterSettingDialog>(QStringLiteral("/old/dwg2dxf"),
+                                                                     [&](const QString& t) { told << t; });
+            } else {
+                dialog = std::make_unique<LinkSettingDialog>(QStringLiteral("/old/TARVEK14"),
+                                                             [&](const QString& t) { told << t; });
+            }
+            EXPECT_EQ(dialog->windowTitle(),
+                      dwg ? QStringLiteral("DWG変換プログラムの設定") : QStringLiteral("TARVEKプログラムのリンク設定"));
+            dialog->PathEdit()->setText(c.typed);
+            dialog->accept();
+            EXPECT_EQ(dialog->result() == QDialog::Accepted, c.accepted) << c.typed.toStdString();
+            EXPECT_EQ(dialog->Path(), c.kept) << c.typed.toStdString();
+            EXPECT_EQ(told.size(), c.accepted ? 0 : 1) << c.typed.toStdString();
+            if (!c.accepted) {
+                EXPECT_EQ(
+                    told.value(0),
+                    dwg ? QStringLiteral("指定されたパスにDWG変換プログラムがありません。\n設定をしなおしてください。")
+                        : QStringLiteral("指定されたパスにTARVEKがありません。\nリンク設定をしなおしてください。"));
+            }
         }
     }
 }
