@@ -694,8 +694,8 @@ TEST_F(AnchorReportMethodsTest, AFailedBondCheckShowsInTheResultTableAndInItsCon
     // The printed sentence reads without a gap inside it (as the page lays
     // it out, where a gap shows as a run of blanks).
     for (const std::string& page : test_support::gallery::PageTexts(dir / "qsa-out.pdf"))
-        EXPECT_FALSE(QString::fromStdString(page).contains(
-            QRegularExpression(QStringLiteral("不足するため、\\s{2,}設計条件"))))
+        EXPECT_FALSE(
+            QString::fromStdString(page).contains(QRegularExpression(QStringLiteral("不足するため、\\s{2,}設計条件"))))
             << page;
 
     Calculate(1);

@@ -242,7 +242,7 @@ TEST_F(BondChapterTest, WedgeValuesByUnitSystem)
         // does the page: in gravitational units τ 2.00 kgf/cm2 x 0.0980665 =
         // 0.196133 N/mm2, printed 0.1961, and Td 312.5 tf x 9.80665 = 3064.58 kN, with the case's
         // own values in the note (the page printed 2.0 and 312.5).
-        EXPECT_TRUE(Has(page, unit == 1 ? "0.20" : "0.1961"));         // τ of the unit system
+        EXPECT_TRUE(Has(page, unit == 1 ? "0.20" : "0.1961"));        // τ of the unit system
         EXPECT_EQ(CountOf(page, "2.5"), 2);                           // Fs of the first entry, twice
         EXPECT_EQ(CountOf(page, unit == 1 ? "312.5" : "3064.58"), 3); // Td, in the formulas and beside Fs
         EXPECT_EQ(Has(page, "※ Td = 312.5 tf、τ = 2.00 kgf/cm² を SI に換算して計算する（1 tf = 9.80665 kN、1 "

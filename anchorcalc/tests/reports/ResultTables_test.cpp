@@ -671,8 +671,8 @@ TEST(ResultRowForms, ValuesStandApartFromTheColumnRules)
                             std::min(rule->y1, rule->y2) >= f.box.bottom)
                             continue;
                         // The rule on the side the value is set against.
-                        const int gap = f.align == reports::HAlign::Left ? f.box.left - rule->x1
-                                                                          : rule->x1 - f.box.right;
+                        const int gap =
+                            f.align == reports::HAlign::Left ? f.box.left - rule->x1 : rule->x1 - f.box.right;
                         if (gap >= 0 && gap < kApart)
                             ADD_FAILURE() << folder << "/" << name << " " << f.name << ": " << gap
                                           << " from the rule at " << rule->x1;
