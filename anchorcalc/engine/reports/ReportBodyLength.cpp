@@ -34,6 +34,13 @@ namespace {
 
 constexpr std::int16_t kContinuation = -1; // the record after a change of tendon
 
+// The ground-bond formula form: the formula, the values put in and the two
+// lines of its legend; form 3 adds the note on its deduction.
+int FormulaHeight(std::int16_t form)
+{
+    return form == 3 ? 4700 : 4200;
+}
+
 bool IsUnitType(std::int16_t method)
 {
     return method == kKindKtb || method == kKindSuperMc;
@@ -75,9 +82,13 @@ std::string DrillText(const AnchorState& state, const typTENDONINF& tendon)
     return inUnit(ReportRows::StandardDrillDiameter(tendon, state.ReportFrame.intDrillClass));
 }
 
+// The two headings of a record: numbered (1) to (4) under the section of
+// the load-bearing bodies for the unit types, numbered on as the subsections
+// after the tendon bond length's for every other method (the bond length is
+// 1．3．2, these 1．3．3 and 1．3．4).
 struct Headings {
-    const char* formula;
-    bool gap; // a blank line and the formula's own title before it
+    const char* formula; // nullptr: the next subsection number
+    bool gap;            // a blank line and the formula's own title before it
     const char* decision;
 };
 
@@ -87,7 +98,15 @@ Headings HeadingsOf(std::int16_t method)
         return {"（1）", true, "（2）"};
     if (method == kContinuation)
         return {"（3）", false, "（4）"};
-    return {"（2）", true, "（3）"};
+    return {nullptr, true, nullptr};
+}
+
+void WriteHeadingNumber(AnchorState& state, reports::ReportControl& rpt, const char* number)
+{
+    if (number != nullptr)
+        rpt.SetFieldText("No", number);
+    else
+        SetSectionNumber(state, rpt, 1, 2, "No");
 }
 
 // The decision sentence: L the length before the decision, A the decided
@@ -140,14 +159,17 @@ void DrawUnitLengths(const AnchorState& state, reports::ReportControl& rpt, floa
 // One line of the allowable tensile force: factor × the whole tendon's load
 // against Td, with its verdict. An allowable force below Td is written with
 // "＜", not with the "≧" that a passed check reads with.
-std::string TensionLine(const AnchorState& state, const char* load, float factor, float whole, float td)
+// The load is put in as a body's times the bodies, the Tus and n of the
+// legend.
+std::string TensionLine(const AnchorState& state, const char* load, float factor, float whole, std::int16_t bodies,
+                        float td)
 {
     const std::string& u = state.ReportFrame.strUnit[0];
     const float allowable = factor * whole;
     const bool ok = allowable >= td;
     return "　" + vb::Format(factor, "0.00") + "・(" + load + "・n) = " + vb::Format(factor, "0.00") + "×" +
-           vb::Format(whole, "##0.000") + " = " + vb::Format(allowable, "0.000") + " (" + u + ") " + (ok ? "≧" : "＜") +
-           " " + vb::Format(td, state.UnitFlag == 1 ? "##0.0" : "#0.00") + " (" + u + "/本)・・・" +
+           ReportRows::BodyLoadsText(whole, bodies) + " = " + vb::Format(allowable, "0.000") + " (" + u + ") " +
+           (ok ? "≧" : "＜") + " " + vb::Format(td, state.UnitFlag == 1 ? "##0.0" : "#0.00") + " (" + u + "/本)・・・" +
            (ok ? "OK" : "OUT");
 }
 
@@ -164,33 +186,31 @@ void DrawFirstPart(AnchorState& state, reports::ReportControl& rpt, const typCAL
     const typTENDONINF& tendon = ReportRows::Tendon(state, w);
     const std::string name = text::RTrim(tendon.strName);
     const std::string& unitText = state.ReportFrame.strUnit[0];
-    const typTMSTSTA& strand =
-        ReportRows::SubType(ReportRows::Method(state, row.intTmstMethod), row.usrTendon.intStaNo);
     const typIniTaikatai& spacing = method == kKindSuperMc ? state.Criteria.pusrIniSUPERMC : state.Criteria.pusrIniKTB;
     const basCal::TensileFactorPair factors = basCal::TensileFactorsOf(state);
     const float tus = Kilo(tendon.lngTenLd.at(static_cast<std::size_t>(u)));
     const float tys = Kilo(tendon.lngSurLd.at(static_cast<std::size_t>(u)));
     const bool ok = factors.onTus * tus >= row.sngTd && factors.onTys * tys >= row.sngTd;
-    const std::string per = method == kKindSuperMc ? "（より線1本あたり " : "（より線1対あたり ";
+    const std::string per = std::string("（") + ReportRows::PerBodyText(method) + " ";
     const std::string sp10(10, ' ');
 
     ReportPages::Advance(state, rpt, 200);
-    Line(state, rpt,
-         "　なお、本アンカーでは耐荷体からグラウトへは支圧と付着によりテンドンの引張力が伝達されるからグラウトとテンド"
-         "ンの間の付着によるアンカー体長は計算しない。",
-         1200);
+    // Broken where the line is full, each line indented as the page's text.
+    Line(state, rpt, "　なお、本アンカーでは耐荷体からグラウトへは支圧と付着によりテンドンの引張力が伝達されるから、",
+         500);
+    Line(state, rpt, "　グラウトとテンドンの間の付着によるアンカー体長は計算しない。", 700);
     Line(state, rpt, "　" + name + "の許容引張力は、引張強度（Tus）、降伏強度（Tys）に対して以下のように計算できる。",
-         1500);
-    Line(state, rpt, TensionLine(state, "Tus", factors.onTus, tus, row.sngTd), 500);
-    Line(state, rpt, TensionLine(state, "Tys", factors.onTys, tys, row.sngTd), 800);
+         700);
+    Line(state, rpt, TensionLine(state, "Tus", factors.onTus, tus, tendon.intN, row.sngTd), 500);
+    Line(state, rpt, TensionLine(state, "Tys", factors.onTys, tys, tendon.intN, row.sngTd), 800);
     Line(state, rpt, sp10 + "n  ：耐荷体配置数（ " + std::to_string(tendon.intN) + " 個）", 500);
     Line(state, rpt,
-         sp10 + "Tus：引張強度　　" + per + vb::Format(Kilo(strand.lngTenLd.at(static_cast<std::size_t>(u))), "0.000") +
-             " " + unitText + "）",
+         sp10 + "Tus：引張強度　　" + per + vb::Format(ReportRows::LoadPerBody(tus, tendon.intN), "0.000") + " " +
+             unitText + "）",
          500);
     Line(state, rpt,
-         sp10 + "Tys：降伏強度　　" + per + vb::Format(Kilo(strand.lngSurLd.at(static_cast<std::size_t>(u))), "0.000") +
-             " " + unitText + "）",
+         sp10 + "Tys：降伏強度　　" + per + vb::Format(ReportRows::LoadPerBody(tys, tendon.intN), "0.000") + " " +
+             unitText + "）",
          1000);
     Line(state, rpt, "　以上より、" + name + "は、設計アンカー力に対して安全で" + (ok ? "ある。" : "ない。"), 500);
 
@@ -232,6 +252,11 @@ std::int16_t WriteBodyLength(AnchorState& state, reports::ReportControl& rpt, st
     const typCALRES& res = ReportRows::Row(state, row);
     const bool unitType = IsUnitType(res.intMethodKind);
     std::int16_t drawn = 0;
+    if (!ReportPages::Drawing(state) && !unitType) {
+        // The two subsections a drawn page numbers.
+        SetSectionNumber(state, rpt, 0, 2, "No");
+        SetSectionNumber(state, rpt, 0, 2, "No");
+    }
     if (ReportPages::Drawing(state)) {
         drawn = 1;
         typCALRES record = res;
@@ -267,7 +292,7 @@ void WriteBodyLengthDecision(AnchorState& state, reports::ReportControl& rpt, co
     const std::string& tauFormat = state.ReportFrame.strFormat[1];
 
     rpt.FormName("共通Q.jfm");
-    rpt.SetFieldText("No", h.formula);
+    WriteHeadingNumber(state, rpt, h.formula);
     const bool unitRecord = IsUnitType(record.intMethodKind) || record.intMethodKind == kContinuation;
     rpt.SetFieldText("TITLE1", unitRecord ? name + "を使用した場合" : std::string("アンカー体長の算出"));
     rpt.DrawForm();
@@ -299,15 +324,19 @@ void WriteBodyLengthDecision(AnchorState& state, reports::ReportControl& rpt, co
     if (record.intLaErr != 0) {
         rpt.SetFieldText("Res", res + "計算不可能");
         rpt.DrawForm();
+        // The decision's number is taken all the same, so that the numbers
+        // do not depend on what was computed.
+        if (h.decision == nullptr)
+            SetSectionNumber(state, rpt, 0, 2, "No");
         return;
     }
     res += std::to_string(record.lngLa) + SmallUnit(state) + "　= 　" + vb::Format(record.sngLa, "0.00") + " (m)";
     rpt.SetFieldText("Res", res);
     rpt.DrawForm();
-    ReportPages::Advance(state, rpt, 4200);
+    ReportPages::Advance(state, rpt, FormulaHeight(n));
 
     rpt.FormName("共通Q.jfm");
-    rpt.SetFieldText("No", h.decision);
+    WriteHeadingNumber(state, rpt, h.decision);
     rpt.SetFieldText("TITLE1", "アンカー体長の決定");
     rpt.DrawForm();
     ReportPages::Advance(state, rpt, 1000);

@@ -147,7 +147,9 @@ void DrawBondLength(AnchorState& state, reports::ReportControl& rpt, const typCA
     result += block.error != 0 ? std::string("計算不可能") : vb::Format(block.metres, "0.00") + " (m)";
     rpt.SetFieldText("Res", result);
     rpt.DrawForm();
-    ReportPages::Advance(state, rpt, 6500);
+    // The heading, the formula and its values, the legend's two lines and,
+    // with the deduction, its note.
+    ReportPages::Advance(state, rpt, block.form == 2 ? 4000 : 3400);
 }
 
 void DrawSentence(AnchorState& state, reports::ReportControl& rpt, const char* form, double height)
@@ -263,7 +265,9 @@ std::int16_t WriteKtbBond(AnchorState& state, reports::ReportControl& rpt, const
         rpt.SetFieldText("dA", static_cast<int>(*dA));
     BodyLengthNumbers(state, rpt, 1);
     rpt.DrawForm();
-    ReportPages::Advance(state, rpt, geotechnical ? 6000 : 5300);
+    // The values and the heading of the load-bearing bodies' check (its foot
+    // at 4300 or 3700), with the gap the form leaves under its other headings.
+    ReportPages::Advance(state, rpt, geotechnical ? 4500 : 3900);
     return 0;
 }
 
@@ -322,7 +326,9 @@ std::int16_t WriteWedgeBodyLength(AnchorState& state, reports::ReportControl& rp
         rpt.FormName("KUSABI_La_k.jfm");
         rpt.DrawForm();
     }
-    ReportPages::Advance(state, rpt, 22500);
+    // The hr block follows the sentence that announces it ("hr は次のとおり"),
+    // a line below the body length's last line.
+    ReportPages::Advance(state, rpt, 15500);
 
     if (!fixedLa) {
         rpt.FormName("KUSABI_La_hr1.jfm");
@@ -344,6 +350,7 @@ std::int16_t WriteRsiBodyLength(AnchorState& state, reports::ReportControl& rpt,
     const typCALRES& res = ReportRows::Row(state, row);
     if (!ReportPages::Drawing(state)) {
         BodyLengthNumbers(state, rpt, 0);
+        SetSectionNumber(state, rpt, 0, 2, "IND4");
         return BreakPage(state, rpt, 0);
     }
     const typTENDONINF& tendon = ReportRows::Tendon(state, res.intTendonNo);
@@ -357,11 +364,11 @@ std::int16_t WriteRsiBodyLength(AnchorState& state, reports::ReportControl& rpt,
     // lsa and lsa' are worked in kN and N/mm2 in both unit systems, la in
     // the case's own units (dA in cm in gravitational units): each line
     // prints what its length took.
-    const ReportRows::BearingFormulaValues v =
-        ReportRows::BearingFormula(state, res.sngTd, Stress(res.usrTendon.sngStrsAdh, unit), "τb");
+    const ReportRows::BearingFormulaValues v = ReportRows::RsiBondFormula(state, res);
 
     rpt.FormName("RSI_La.jfm");
     BodyLengthNumbers(state, rpt, 1);
+    SetSectionNumber(state, rpt, 1, 2, "IND4");
     for (int k = 1; k <= 6; ++k)
         Ell(state, rpt, "エル_" + std::to_string(k));
     Texts(rpt, "Td", 2, vb::Format(v.td, v.tdPicture));
@@ -446,7 +453,8 @@ std::int16_t WriteTendonBond(AnchorState& state, reports::ReportControl& rpt, st
         Number(rpt, SiFormName("τb", unit), Stress(res.usrTendon.sngStrsAdh, unit));
         rpt.SetFieldText("単位1", "(" + f.strUnit[1]);
         rpt.DrawForm();
-        ReportPages::Advance(state, rpt, geotechnical ? 4400 : 3600);
+        // The headings and the stress lines, no more.
+        ReportPages::Advance(state, rpt, geotechnical ? 3400 : 2800);
 
         rpt.FormName("共通O.jfm");
         rpt.SetFieldText("TITLE", m == kSeeeTaUa ? "テンドンの定着体の周長" : "テンドンの周長");

@@ -25,6 +25,9 @@ namespace {
 
 using ReportPages::Advance;
 
+// The heading over the tendon and the design criteria (共通B見出し).
+constexpr int kCriteriaHeadingHeight = 600;
+
 // The unit system indexes every two-element value of the case and the row;
 // anything but 0 and 1 would read past them.
 int UnitOf(const AnchorState& state)
@@ -111,13 +114,23 @@ void PutTendonField(const ConditionsContext& c)
         c.rpt.SetFieldText("テンドンなし", "－");
 }
 
-void PutTaubField(const ConditionsContext& c)
+// A stress of the criteria lines, to 0.01 as every page prints it (the
+// forms' own format is the simple report's).
+void PutStress(reports::ReportControl& rpt, std::string_view field, float value)
 {
-    if (ShowsTendon(c) && basCal::HasTaub(c.res.intMethodKind))
-        Put(c.rpt, SiFormName("τb", static_cast<std::int16_t>(c.unit)),
-            c.res.usrTendon.sngStrsAdh[static_cast<std::size_t>(c.unit)]);
-    else
+    rpt.SetFieldText(field, vb::Format(value, "0.00"));
+}
+
+// τb with its unit; a bond stress the method does not use is a dash alone.
+void PutTaubField(const ConditionsContext& c, std::string_view unitField, const std::string& unit)
+{
+    if (ShowsTendon(c) && basCal::HasTaub(c.res.intMethodKind)) {
+        PutStress(c.rpt, SiFormName("τb", static_cast<std::int16_t>(c.unit)),
+                  c.res.usrTendon.sngStrsAdh[static_cast<std::size_t>(c.unit)]);
+        c.rpt.SetFieldText(unitField, unit);
+    } else {
         c.rpt.SetFieldText("τb_なし", "－");
+    }
 }
 
 void DrawDesignForceBasis(const ConditionsContext& c)
@@ -139,7 +152,8 @@ void DrawDesignForceBasis(const ConditionsContext& c)
         if (horUnit == 0)
             Put(rpt, "a", inf.sngHInterval);
         rpt.DrawForm();
-        Advance(c.state, rpt, 3000);
+        // The force per anchor takes no interval line.
+        Advance(c.state, rpt, horUnit == 0 ? 3000 : 2400);
         return;
     }
     if (inf.bytExtType != 0)
@@ -206,19 +220,25 @@ void DrawFrictionBasis(const ConditionsContext& c)
     if (inf.bytAssType != 0 && inf.bytAssType != 1)
         return;
     const bool ultimate = inf.bytAssType == 0;
+    // The stress units come whole, with their square.
+    const std::string stress = f.strUnit[1] + "²";
+    rpt.FormName("共通B見出し.jfm");
+    rpt.SetFieldText("見出し", ultimate ? "■ アンカーの仕様と設計基準（地盤工学会基準：周面摩擦抵抗と安全率）"
+                                        : "■ アンカーの仕様と設計基準（日本建築学会指針：許容摩擦応力度）");
+    rpt.DrawForm();
+    Advance(c.state, rpt, kCriteriaHeadingHeight);
     if (!rsi) {
         rpt.FormName(ultimate ? "共通B-1.jfm" : "共通B-2.jfm");
         PutTendonField(c);
         if (ultimate)
             rpt.SetFieldText("アンカーランク", f.strRankText);
-        rpt.SetFieldText("記号1", f.strUnit[1]);
-        PutTaubField(c);
-        rpt.SetFieldText("記号2", f.strUnit[1]);
+        PutTaubField(c, "記号1", stress);
+        rpt.SetFieldText("記号2", stress);
         if (ultimate) {
-            Put(rpt, SiFormName("τ", u), cond.sngResFri);
+            PutStress(rpt, SiFormName("τ", u), cond.sngResFri);
             Put(rpt, "Fs", inf.usrCond[0].sngDSafetyFac);
         } else {
-            Put(rpt, SiFormName("τa", u), cond.sngStrsFri);
+            PutStress(rpt, SiFormName("τa", u), cond.sngStrsFri);
         }
         rpt.DrawForm();
         Advance(c.state, rpt, ultimate ? 2500 : 2000);
@@ -233,17 +253,17 @@ void DrawFrictionBasis(const ConditionsContext& c)
     if (ultimate)
         rpt.SetFieldText("アンカーランク", f.strRankText);
     // τta is entered and worked in N/mm2 in both unit systems.
-    rpt.SetFieldText("記号1", f.strUnit[1]);
-    rpt.SetFieldText("記号2", "N/mm");
-    rpt.SetFieldText("記号3", f.strUnit[1]);
-    Put(rpt, "τb", c.res.usrTendon.sngStrsAdh[ui]);
-    Put(rpt, "τta", detail.RSI_TauTa);
+    rpt.SetFieldText("記号1", stress);
+    rpt.SetFieldText("記号2", "N/mm²");
+    rpt.SetFieldText("記号3", stress);
+    PutStress(rpt, "τb", c.res.usrTendon.sngStrsAdh[ui]);
+    PutStress(rpt, "τta", detail.RSI_TauTa);
     if (ultimate) {
         const float tau = cond.sngResFri * detail.RSI_TauR;
         rpt.SetFieldText("τ", vb::Format(tau, "0.00"));
     } else {
         const float tauA = detail.RSI_TauR * cond.sngStrsFri;
-        Put(rpt, "τa", tauA);
+        PutStress(rpt, "τa", tauA);
     }
     rpt.SetFieldText("τR", "[増加率：" + vb::Format(detail.RSI_TauR, "0.0") + "]");
     if (ultimate)
@@ -440,14 +460,11 @@ void DrawBondTable(AnchorState& state, reports::ReportControl& rpt, std::int16_t
         rpt.SetFieldText("文献2", k.strRef[1]);
         break;
     }
-    case 5:
-    case 7:
-    case 10:
-    case 13:
-    case 14:
-    case 16:
-    case 17:
-    case 18: {
+    case 11:
+        return;
+    default: {
+        // The general table: every method with a bond stress of its own but
+        // no table of its own (the Word report shows the same).
         const typIniSK00& k = t.pusrIniSK00;
         rpt.FormName("共通E-1SI.jfm");
         rpt.SetFieldText("単位2", stressUnit);
@@ -462,8 +479,6 @@ void DrawBondTable(AnchorState& state, reports::ReportControl& rpt, std::int16_t
         rpt.SetFieldText("参考2", k.strRef[1]);
         break;
     }
-    default:
-        return;
     }
     rpt.DrawForm();
 }
@@ -537,7 +552,9 @@ void DrawHorizontalAnchorForce(AnchorState& state, reports::ReportControl& rpt, 
     Put(rpt, SiFormName("Td1", u), res.sngTd);
     Put(rpt, SiFormName("Td2", u), res.sngTd);
     rpt.SetFieldText("単位1", "(" + f.strUnit[0] + "/本)");
+    rpt.SetFieldText("切り上げ", ReportRows::AnchorForceRoundingNote(state, res));
     rpt.SetFieldText("単位2", f.strUnit[0] + "/本");
+    rpt.SetFieldText("凡例", basReport::ReportRows::HorizontalForceLegend(horUnit));
     rpt.DrawForm();
     Advance(state, rpt, 6500);
 }
@@ -599,6 +616,7 @@ void DrawLandslideAnchorForce(AnchorState& state, reports::ReportControl& rpt, c
     }
     Put(rpt, SiFormName("Td1", u), res.sngTd);
     rpt.SetFieldText("単位1", "(" + f.strUnit[0] + "/本)");
+    rpt.SetFieldText("切り上げ", ReportRows::AnchorForceRoundingNote(state, res));
     rpt.DrawForm();
     Advance(state, rpt, 5000);
 
@@ -644,33 +662,36 @@ std::int16_t WriteDesignConditions(AnchorState& state, reports::ReportControl& r
 
 std::int16_t WriteRequiredForce(AnchorState& state, reports::ReportControl& rpt, std::int16_t& row)
 {
-    const bool ultimate = state.CurrentAncData.bytAssType == 0;
     const int unit = conditions::UnitOf(state);
     const typCALRES& res = ReportRows::Row(state, row);
+    const bool goesOn = ReportRows::RequiredForceGoesOnIntoFriction(state, res);
     if (!ReportPages::Drawing(state)) {
         conditions::CountRequiredForce(state, rpt);
-        return ultimate ? BreakPage(state, rpt, 0) : 0;
+        return goesOn ? 0 : BreakPage(state, rpt, 0);
     }
     conditions::DrawRequiredForce(state, rpt, res, unit);
     conditions::DrawAnchorConditions(state, rpt, res, unit);
-    // Under the allowable-friction standard the chapter goes on into the
-    // next on the same sheet.
-    return ultimate ? BreakPage(state, rpt, 1) : 0;
+    return goesOn ? 0 : BreakPage(state, rpt, 1);
 }
 
 std::int16_t WriteDesignAnchorForce(AnchorState& state, reports::ReportControl& rpt, std::int16_t& row)
 {
     const int unit = conditions::UnitOf(state);
     const typCALRES& res = ReportRows::Row(state, row);
+    const bool goesOn = ReportRows::AnchorForceGoesOnIntoNextChapter(state, res);
     if (!ReportPages::Drawing(state)) {
         conditions::CountDesignAnchorForce(state, rpt);
-        return BreakPage(state, rpt, 0);
+        return goesOn ? 0 : BreakPage(state, rpt, 0);
     }
     const std::uint8_t extType = state.CurrentAncData.bytExtType;
     if (extType == 1)
         conditions::DrawHorizontalAnchorForce(state, rpt, res, unit);
     else if (extType == 0)
         conditions::DrawLandslideAnchorForce(state, rpt, res, unit);
+    if (goesOn) {
+        ReportPages::Advance(state, rpt, 500);
+        return 0;
+    }
     return BreakPage(state, rpt, 1);
 }
 

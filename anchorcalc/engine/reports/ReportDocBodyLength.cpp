@@ -115,13 +115,16 @@ void Sentence(WordOutput& wd, const char* templateName, const std::string& text)
 // One line of the allowable tensile force: factor × the whole tendon's load
 // against Td, with its verdict. An allowable force below Td reads "＜", not
 // the "≧" of a passed check.
-std::string TensionLine(const AnchorState& state, const char* load, float factor, float whole, float td)
+// The load is put in as a body's times the bodies, the Tus and n of the
+// legend.
+std::string TensionLine(const AnchorState& state, const char* load, float factor, float whole, std::int16_t bodies,
+                        float td)
 {
     const std::string& unit = state.ReportDoc.UnitTexts[0];
     const float allowable = factor * whole;
     const bool ok = allowable >= td;
     return "　" + vb::Format(factor, "0.00") + "・(" + load + "・n) = " + vb::Format(factor, "0.00") + "×" +
-           vb::Format(whole, "##0.000") + " = " + vb::Format(allowable, "0.000") + " (" + unit + ") " +
+           ReportRows::BodyLoadsText(whole, bodies) + " = " + vb::Format(allowable, "0.000") + " (" + unit + ") " +
            (ok ? "≧ " : "＜ ") + vb::Format(td, state.UnitFlag == 1 ? "##0.0" : "#0.00") + " (" + unit +
            "/本) ・・・ " + (ok ? "OK" : "OUT");
 }
@@ -148,8 +151,6 @@ void BearingBodyCheck(AnchorState& state, WordOutput& wd, const typCALRES& res, 
     const typTENDONINF& tendon = ReportRows::Tendon(state, res.intAdjust == 2 ? res.intTendonNoOrg : res.intTendonNo);
     const std::string name = text::RTrim(tendon.strName);
     const std::string& unit = state.ReportDoc.UnitTexts[0];
-    const typTMSTSTA& strand =
-        ReportRows::SubType(ReportRows::Method(state, res.intTmstMethod), res.usrTendon.intStaNo);
     const typIniTaikatai& limits = method == kKindSuperMc ? state.Criteria.pusrIniSUPERMC : state.Criteria.pusrIniKTB;
     const basCal::TensileFactorPair factors = basCal::TensileFactorsOf(state);
     const float tus = Kilo(tendon.lngTenLd.at(u));
@@ -157,26 +158,26 @@ void BearingBodyCheck(AnchorState& state, WordOutput& wd, const typCALRES& res, 
     const float tu = tus * factors.onTus;
     const float ty = tys * factors.onTys;
     const std::string sp10(10, ' ');
-    const std::string per = method == kKindSuperMc ? "(より線1本あたり " : "(より線1対あたり ";
+    const std::string per = std::string("(") + ReportRows::PerBodyText(method) + " ";
 
     Sentence(wd, "文l.doc",
-             "なお、本アンカーでは耐荷体からグラウトへは支圧と付着によりテンドンの引張力が伝達されるからグラウトとテ"
-             "ンドンの間の付着によるアンカー体長は計算しない。");
+             "なお、本アンカーでは耐荷体からグラウトへは支圧と付着によりテンドンの引張力が伝達されるから、グラウトと"
+             "テンドンの間の付着によるアンカー体長は計算しない。");
     Sentence(wd, "文.doc",
              "　" + name + "の許容引張力は、引張強度(Tus)、降伏強度(Tys)に対して以下のように計算できる。");
-    Sentence(wd, "文.doc", TensionLine(state, "Tus", factors.onTus, tus, res.sngTd));
+    Sentence(wd, "文.doc", TensionLine(state, "Tus", factors.onTus, tus, tendon.intN, res.sngTd));
     wd.InsertTemplate("文.doc");
     wd.MoveToEnd();
-    wd.ReplaceField("#文#", TensionLine(state, "Tys", factors.onTys, tys, res.sngTd));
+    wd.ReplaceField("#文#", TensionLine(state, "Tys", factors.onTys, tys, tendon.intN, res.sngTd));
     Sentence(wd, "文.doc", sp10 + "n   : 耐荷体配置数(" + std::to_string(tendon.intN) + " 個)");
     wd.InsertTemplate("文.doc");
     wd.MoveToEnd();
-    wd.ReplaceField("#文#", sp10 + "Tus : 引張強度　　" + per + vb::Format(Kilo(strand.lngTenLd.at(u)), "0.000") + " " +
-                                unit + ")");
+    wd.ReplaceField("#文#", sp10 + "Tus : 引張強度　　" + per +
+                                vb::Format(ReportRows::LoadPerBody(tus, tendon.intN), "0.000") + " " + unit + ")");
     wd.InsertTemplate("文.doc");
     wd.MoveToEnd();
-    wd.ReplaceField("#文#", sp10 + "Tys : 降伏強度　　" + per + vb::Format(Kilo(strand.lngSurLd.at(u)), "0.000") + " " +
-                                unit + ")");
+    wd.ReplaceField("#文#", sp10 + "Tys : 降伏強度　　" + per +
+                                vb::Format(ReportRows::LoadPerBody(tys, tendon.intN), "0.000") + " " + unit + ")");
     // Safe only when both checks above pass: a tendon whose tensile
     // strength falls short is not safe for its yield strength alone.
     const bool safe = tu >= res.sngTd && ty >= res.sngTd;
@@ -313,6 +314,11 @@ bool WriteBodyLengthSections(AnchorState& state, WordOutput& wd, std::int16_t ro
     return Guarded(state, "アンカー体長", [&] {
         const typCALRES& res = basReport::ReportRows::Row(state, row);
         const bool unitType = body_length_detail::IsUnitType(res.intMethodKind);
+        if (!Writing(state) && !unitType) {
+            // The two subsections a written section numbers.
+            SetHeadingNumber(state, wd, 0, 2, "No");
+            SetHeadingNumber(state, wd, 0, 2, "No");
+        }
         if (Writing(state)) {
             typCALRES record = res;
             if (unitType && res.intAdjust != 0) {
@@ -350,7 +356,8 @@ void WriteFrictionBodyLength(AnchorState& state, WordOutput& wd, const typCALRES
         wd.ReplaceField("#No#", body_length_detail::IsUnitType(method) ? "(1)" : "(3)");
         wd.ReplaceField("#TITLE1#", text::RTrim(tendon.strName) + "を使用した場合");
     } else {
-        wd.ReplaceField("#No#", "(2)");
+        // Numbered on after the tendon bond length's subsection.
+        SetHeadingNumber(state, wd, 1, 2, "No");
         wd.ReplaceField("#TITLE1#", "アンカー体長の算出");
     }
     wd.InsertTemplate(formula);
@@ -379,15 +386,21 @@ void WriteFrictionBodyLength(AnchorState& state, WordOutput& wd, const typCALRES
     }
     if (record.intLaErr != 0) {
         wd.ReplaceField("#Res#", prefix + "計算不可能");
+        // The decision's number is taken all the same.
+        if (!body_length_detail::IsUnitType(method) && method != body_length_detail::kFinalTendonRecord)
+            SetHeadingNumber(state, wd, 0, 2, "No");
         return;
     }
     wd.ReplaceField("#Res#", prefix + std::to_string(record.lngLa) + body_length_detail::SmallUnit(u) +
                                  vb::Format(record.sngLa, "0.00") + " (m)");
 
     wd.InsertTemplate("共通Q.doc");
-    wd.ReplaceField("#No#", body_length_detail::IsUnitType(method)             ? "(2)"
-                            : method == body_length_detail::kFinalTendonRecord ? "(4)"
-                                                                               : "(3)");
+    if (body_length_detail::IsUnitType(method))
+        wd.ReplaceField("#No#", "(2)");
+    else if (method == body_length_detail::kFinalTendonRecord)
+        wd.ReplaceField("#No#", "(4)");
+    else
+        SetHeadingNumber(state, wd, 1, 2, "No");
     wd.ReplaceField("#TITLE1#", "アンカー体長の決定");
     if (body_length_detail::IsUnitType(method) || method == body_length_detail::kFinalTendonRecord) {
         wd.InsertTemplate("文l.doc");

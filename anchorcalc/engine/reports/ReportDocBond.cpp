@@ -166,7 +166,7 @@ void WriteKtbValues(AnchorState& state, WordOutput& wd, const typCALRES& res)
     const std::int16_t written = Writing(state) ? 1 : 0;
     if (written == 1) {
         const std::int16_t unit = state.UnitFlag;
-        const std::string f = unit == 1 ? "##0.00" : "##0.0#";
+        const std::string f = "##0.00"; // a stress to 0.01, as every page prints it
         const std::uint8_t standard = state.CurrentAncData.bytAssType;
         if (standard == 0) {
             wd.InsertTemplate("KTB2-1.doc");
@@ -204,7 +204,7 @@ bool BondLengthSections(AnchorState& state, WordOutput& wd, std::int16_t row)
         } else {
             written = 1;
             const std::int16_t unit = state.UnitFlag;
-            const std::string f = unit == 1 ? "##0.00" : "##0.0#";
+            const std::string f = "##0.00"; // a stress to 0.01, as every page prints it
             const typTENDONINF& tendon = ReportRows::Tendon(state, res.intTendonNo);
 
             const std::uint8_t standard = state.CurrentAncData.bytAssType;

@@ -103,10 +103,11 @@ struct Conditions {
 
     std::size_t u() const { return static_cast<std::size_t>(unit); }
     bool report() const { return form != 0; }
-    // The force picture keeps two decimals in gravitational units, the
-    // criteria picture in SI units.
+    // The force picture keeps two decimals in gravitational units.
     const char* ForcePicture() const { return unit == 0 ? "##0.00" : "##0.0#"; }
-    const char* CriteriaPicture() const { return unit == 0 ? "#0.0#" : "#0.00"; }
+    // Stresses print to 0.01 on every page of the report, in both unit
+    // systems.
+    const char* CriteriaPicture() const { return "#0.00"; }
     // The list covers rows of every inclination and, with several tendons,
     // of every tendon: it names neither.
     bool NamesTendon() const { return report() || inf.intTendonNum <= 1; }
@@ -134,24 +135,22 @@ struct Conditions {
         }
     }
 
+    // τb with its unit; a bond stress the method does not use is a dash
+    // alone.
     void TaubField() const
     {
         if (NamesTendon() && basCal::HasTaub(res.intMethodKind)) {
             PutByUnit(wd, "τb", unit, vb::Format(res.usrTendon.sngStrsAdh[u()], CriteriaPicture()));
             Clear(wd, {"τb_なし"});
+            Put(wd, "記号1", StressUnit());
         } else {
             Put(wd, "τb_なし", kDash);
-            Clear(wd, {"τb", "τb_SI"});
+            Clear(wd, {"τb", "τb_SI", "記号1"});
         }
     }
 
-    // The stress unit of the criteria lines ("kgf/cm", " N/mm"; the
-    // template adds the square).
-    void StressUnits(int count) const
-    {
-        for (int i = 1; i <= count; ++i)
-            Put(wd, "記号" + std::to_string(i), state.ReportDoc.UnitTexts[1]);
-    }
+    // The stress unit of the criteria lines, whole ("kgf/cm²", " N/mm²").
+    std::string StressUnit() const { return state.ReportDoc.UnitTexts[1] + "²"; }
 
     // The slip-surface angle, blank while the case has none: the mark of a
     // value not entered would print as a forty-digit number.
@@ -277,9 +276,9 @@ struct Conditions {
             if (ultimate)
                 Put(wd, "Fs", vb::Format(inf.usrCond[0].sngDSafetyFac, "0.0#"));
             // τta is entered and worked in N/mm2 in both unit systems.
-            Put(wd, "記号1", state.ReportDoc.UnitTexts[1]);
-            Put(wd, "記号2", " N/mm");
-            Put(wd, "記号3", state.ReportDoc.UnitTexts[1]);
+            Put(wd, "記号1", StressUnit());
+            Put(wd, "記号2", " N/mm²");
+            Put(wd, "記号3", StressUnit());
             return;
         }
         wd.InsertTemplate(ultimate ? "共通B-1.doc" : "共通B-2.doc");
@@ -294,7 +293,7 @@ struct Conditions {
         } else {
             PutByUnit(wd, "τa", unit, vb::Format(cond.sngStrsFri, f2));
         }
-        StressUnits(2);
+        Put(wd, "記号2", StressUnit());
     }
 };
 
@@ -351,6 +350,17 @@ public:
             General(m);
     }
 
+    // Why the row has no specification, or which check of the report it
+    // fails, under the symbols of its table.
+    void WriteNote()
+    {
+        const std::string note = ReportRows::ResultNote(state_, res_);
+        if (note.empty())
+            return;
+        wd_.InsertTemplate("計算結果注記.doc");
+        Put("注記", note);
+    }
+
 private:
     float Angle() const { return ReportRows::Angle(state_, res_.intIncNo); }
     std::string TdKey() const { return Key(AddUnitSuffix("Td", unit_)); }
@@ -387,8 +397,12 @@ private:
             return "la";
         }
     }
+    // Td as every page prints it: 0.01 tf, 0.1 kN.
+    std::string TdText() const { return vb::Format(res_.sngTd, unit_ == 1 ? "####0.0" : "###0.00"); }
     // The Td of the unit system's key; the twin key is cleared.
-    void TdByUnit() { PutByUnit(wd_, "Td", unit_, vb::Format(res_.sngTd, "####0.0")); }
+    void TdByUnit() { PutByUnit(wd_, "Td", unit_, TdText()); }
+    // La, marked "OUT" for a row whose design a check of the report fails.
+    std::string BodyLength() const { return ReportRows::ResultBodyLength(state_, res_, ReportLa()); }
     // The drilling diameter: the case's own when it fixes one, else the
     // specification's of the row's drilling column; with none the cell is
     // left empty, as the printed table leaves it.
@@ -422,7 +436,7 @@ private:
         auto row = std::make_shared<clsAncDLLALLList>();
         row->UseFileFlg(5);
         row->SetFieldText("#傾角#", static_cast<double>(Angle()));
-        row->SetFieldText(TdKey(), vb::Format(res_.sngTd, "####0.0"));
+        row->SetFieldText(TdKey(), TdText());
         row->SetFieldText("#規格#", SpecText());
         if (HasSpec()) {
             if (res_.intLsaErr == 0)
@@ -433,7 +447,7 @@ private:
                 row->SetFieldText("#laErr#", kNotComputable);
             else
                 row->SetFieldText("#la#", vb::Format(res_.sngLa, "#0.00"));
-            row->SetFieldText("#La#", vb::Format(ReportLa(), "#0.0"));
+            row->SetFieldText("#La#", BodyLength());
             row->SetFieldText("#Lf#", vb::Format(res_.sngFreeLen, "#0.00"));
             row->SetFieldText("#L#", vb::Format(TotalLength(), "#0.00"));
         }
@@ -449,15 +463,15 @@ private:
     {
         UnitHeading();
         Put("支圧体長", BearingSymbol());
-        Put("傾角", vb::Format(Angle(), "0.00"));
-        Put("Td", vb::Format(res_.sngTd, "0.00"));
+        Put("傾角", vb::Format(Angle(), "0.0"));
+        Put("Td", TdText());
         Put("規格", SpecText());
         if (NoSpecClears({"hr", "Shiatu", "La", "Lf", "L"}))
             return;
         Put("hr", vb::Format(res_.sngExpLen, "0.0"));
         Put("Shiatu", vb::Format(Tendon().sngSslShiatutai, res_.intMethodKind == kKindSslM ? "0.000" : "0.0"));
-        Put("La", vb::Format(ReportLa(), "#0.0"));
-        Put("Lf", vb::Format(res_.sngFreeLen, "#0.0"));
+        Put("La", BodyLength());
+        Put("Lf", vb::Format(res_.sngFreeLen, "#0.00"));
         Put("L", vb::Format(TotalLength(), "#0.00"));
     }
 
@@ -476,10 +490,10 @@ private:
             DrillDiameter("##0");
         }
         GroundBondOrError("#0.00");
-        Put("La", vb::Format(ReportLa(), "#0.0"));
+        Put("La", BodyLength());
         Put("lab", vb::Format(ReportRows::LengthPerBody(state_, res_, Tendon()), "#0.00"));
         if (freeLength) {
-            Put("Lf", vb::Format(res_.sngFreeLen, "#0.0"));
+            Put("Lf", vb::Format(res_.sngFreeLen, "#0.00"));
             Put("L", vb::Format(TotalLength(), "#0.00"));
         }
     }
@@ -490,7 +504,7 @@ private:
         UnitHeading();
         Put("支圧体長", BearingSymbol());
         Put("傾角", vb::Format(Angle(), "0.0"));
-        Put("Td", vb::Format(res_.sngTd, "0.0"));
+        Put("Td", TdText());
         // The main program's simple report writes this table's Td under its
         // SI key.
         Clear(wd_, {"Td_SI"});
@@ -509,7 +523,7 @@ private:
             Put("Shiatu", vb::Format(res_.sngLa, "0.0"));
         else
             Put("Shiatu", vb::Format(Tendon().sngSslShiatutai, m == kKindSslM ? "0.000" : "0.0"));
-        Put("La", vb::Format(ReportLa(), "#0.0"));
+        Put("La", BodyLength());
     }
 
     void Perimeter()
@@ -526,7 +540,7 @@ private:
     {
         UnitHeading();
         Put("傾角", vb::Format(Angle(), "0.0"));
-        Put("Td", vb::Format(res_.sngTd, "0.0"));
+        Put("Td", TdText());
         Put("規格", SpecText());
         if (NoSpecClears({"ds", "dA", "lsa", "lsaDash", "la", "LargeLa"}))
             return;
@@ -539,7 +553,7 @@ private:
         // la to the centimetre, as the printed table and the body length
         // section show it.
         Put("la", res_.intLaErr == 0 ? vb::Format(res_.sngLa, "0.00") : kNotComputable);
-        Put("LargeLa", vb::Format(ReportLa(), "#0.0"));
+        Put("LargeLa", BodyLength());
     }
 
     // 共通C-21: every other method without the free length.
@@ -552,7 +566,7 @@ private:
         Put("周長", res_.usrTendon.intCode == 2 ? "周長" : "見かけ周長");
         Put("lsaKigou", m == kKindQsa ? "L2" : m == kKindSslCe ? "L2+L3" : "lsa");
         Put("傾角", vb::Format(Angle(), "0.0"));
-        Put("Td", vb::Format(res_.sngTd, "0.0"));
+        Put("Td", TdText());
         Put("規格", SpecText());
         if (NoSpecClears({"ds", "dA", "lsa", "la", "LargeLa"}))
             return;
@@ -563,7 +577,7 @@ private:
         DrillDiameter("0");
         Put("lsa", res_.intLsaErr == 0 ? Number(res_.sngLsa, "0.00") : kNotComputable);
         Put("la", res_.intLaErr == 0 ? Number(res_.sngLa, "0.00") : kNotComputable);
-        Put("LargeLa", vb::Format(ReportLa(), "#0.0"));
+        Put("LargeLa", BodyLength());
     }
 
     AnchorState& state_;
@@ -600,6 +614,7 @@ std::int16_t WriteResultTables(AnchorState& state, WordOutput& wd, std::int16_t 
             table.Write();
             wd.SetTableBorder(4, docx::kEdgeTop, 6);
             wd.SetTableBorder(4, docx::kEdgeBottom, 6);
+            table.WriteNote();
         }
         wd.MoveToEnd();
     });

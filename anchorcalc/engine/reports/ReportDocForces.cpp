@@ -22,7 +22,6 @@ namespace {
 
 using basReport::ReportRows::Angle;
 using basReport::ReportRows::Row;
-using basReport::ReportRows::StandardDrillDiameter;
 using basReport::ReportRows::Tendon;
 
 // The unit system indexes every two-entry value of the case and the row;
@@ -215,8 +214,7 @@ void WriteTendonBond(AnchorState& state, WordOutput& wd, const typCALRES& res, s
 {
     wd.InsertTemplate("共通E.doc");
     Put(wd, "番号", "(4)");
-    PutUnitKey(wd, "τb", unit,
-               vb::Format(res.usrTendon.sngStrsAdh[static_cast<std::size_t>(unit)], unit == 1 ? "##0.00" : "##0.0#"));
+    PutUnitKey(wd, "τb", unit, vb::Format(res.usrTendon.sngStrsAdh[static_cast<std::size_t>(unit)], "##0.00"));
     Put(wd, "応力単位", StressUnit(state));
     wd.CloseBlock();
 }
@@ -330,7 +328,6 @@ private:
 };
 
 constexpr std::int16_t kRsiMethod = 20;
-constexpr std::int16_t kKtbMethod = 3;
 
 std::string IncreaseRateText(float rate)
 {
@@ -371,7 +368,7 @@ void WriteFrictionTable(const AnchorState& state, WordOutput& wd, std::size_t u)
 void WriteSkinFriction(AnchorState& state, WordOutput& wd, const typCALRES& res, std::size_t u, SubNumber& n)
 {
     const typANCINF& inf = state.CurrentAncData;
-    const char* const stress = u == 1 ? "##0.00" : "##0.0#";
+    const char* const stress = "##0.00"; // every page prints a stress to 0.01
     const float tau = inf.usrCond[u].sngResFri;
     wd.InsertTemplate("共通F-1.doc");
     n.Write(wd);
@@ -411,7 +408,7 @@ void WriteSkinFriction(AnchorState& state, WordOutput& wd, const typCALRES& res,
 
 void WriteAllowableStress(AnchorState& state, WordOutput& wd, const typCALRES& res, std::size_t u, SubNumber& n)
 {
-    const char* const stress = u == 1 ? "##0.00" : "##0.0#";
+    const char* const stress = "##0.00"; // every page prints a stress to 0.01
     const float tauA = state.CurrentAncData.usrCond[u].sngStrsFri;
     wd.InsertTemplate("共通F-2.doc");
     wd.MoveToEnd();
@@ -440,17 +437,10 @@ void WriteDrillDiameter(AnchorState& state, WordOutput& wd, const typCALRES& res
     n.Write(wd);
     // Without a chosen tendon, or a tendon without a diameter in its
     // column, there is no diameter to take: the page says so.
-    std::string diameter = "－";
-    if (res.intTenStatus >= 0) {
-        if (basCal::GetSakukouType(state) != 0) {
-            diameter = vb::Format(static_cast<int>(basCal::GetSakukou(state)), "##0");
-        } else {
-            const std::int16_t dA = StandardDrillDiameter(Tendon(state, res.intTendonNo), state.ReportDoc.TendonColumn);
-            if (dA != 0)
-                diameter = vb::Format(static_cast<int>(dA), "##0");
-        }
-    }
-    Put(wd, "dA", diameter);
+    const basReport::ReportRows::DrillDiameterText dA =
+        basReport::ReportRows::DrillDiameterLine(state, res, state.ReportDoc.TendonColumn);
+    Put(wd, "dA", dA.value);
+    Put(wd, "dA単位", dA.unit);
     n.Next();
 }
 
@@ -488,7 +478,9 @@ void WriteHorizontalAnchorForce(AnchorState& state, WordOutput& wd, const typCAL
     PutUnitKey(wd, "Td2", unit, vb::Format(res.sngTd, force));
     const std::string perAnchor = state.ReportDoc.UnitTexts[0] + "/本";
     Put(wd, "単位1", perAnchor);
+    Put(wd, "切り上げ", basReport::ReportRows::AnchorForceRoundingNote(state, res));
     Put(wd, "単位2", perAnchor);
+    Put(wd, "凡例", basReport::ReportRows::HorizontalForceLegend(horUnit));
 }
 
 void WriteLandslideAnchorForce(AnchorState& state, WordOutput& wd, const typCALRES& res, std::int16_t unit)
@@ -532,6 +524,7 @@ void WriteLandslideAnchorForce(AnchorState& state, WordOutput& wd, const typCALR
     }
     PutUnitKey(wd, "Td1", unit, vb::Format(res.sngTd, f2));
     Put(wd, "単位1", forceUnit + "/本");
+    Put(wd, "切り上げ", basReport::ReportRows::AnchorForceRoundingNote(state, res));
 
     WriteNote(wd, "以上より、1本当たりの設計アンカー力 (Td) は、 " + vb::Format(res.sngTd, f2) + " " + forceUnit +
                       "/本 となる。");
@@ -587,13 +580,15 @@ void FrictionSections(AnchorState& state, WordOutput& wd, std::int16_t row)
             n.Write(wd);
             n.Next();
             Put(wd, "τta", vb::Format(res.usrDetail.RSI_TauTa, "0.00"));
-            Put(wd, "応力単位", StressUnit(state));
+            // τta is entered and worked in N/mm2 in both unit systems.
+            Put(wd, "応力単位", "N/mm²");
         }
     }
-    // An insufficient-horizontal-force KTB row goes on with the next
-    // section on this page.
-    if (!(inf.bytExtType == 1 && method == kKtbMethod))
-        InsertNewPage(state, wd, written);
+    // An insufficient-horizontal-force KTB or SuperMC row goes on with the
+    // next section on this page; any other's goes on under it where its
+    // first block fits, as the chapters after it do.
+    if (!basReport::ReportRows::FrictionGoesOnIntoAnchorForce(state, res) && InsertNewPage(state, wd, written))
+        wd.ContinueOnPage();
 }
 
 void AnchorForce(AnchorState& state, WordOutput& wd, std::int16_t row)

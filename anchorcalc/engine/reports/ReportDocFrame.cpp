@@ -149,6 +149,15 @@ inline void PageBreak(AnchorState& state, DocRun& run)
     InsertNewPage(state, run.wd, 1);
 }
 
+// Between two chapters of the calculation: the next begins a new page, or
+// goes on under the last when its first block fits there, so that no page
+// stands a third full while the report goes on.
+inline void ChapterBreak(AnchorState& state, DocRun& run)
+{
+    if (InsertNewPage(state, run.wd, 1))
+        run.wd.ContinueOnPage();
+}
+
 // Steps 8 to 11 of the report: the calculation sections of the row.
 inline void WriteCalculation(AnchorState& state, DocRun& run, std::int16_t row)
 {
@@ -161,11 +170,12 @@ inline void WriteCalculation(AnchorState& state, DocRun& run, std::int16_t row)
     PageBreak(state, run);
     Step(state, run, OutputExternalForceDoc(state, wd, row), "設計外力");
     if (inf.bytAssType == 0)
-        PageBreak(state, run);
+        ChapterBreak(state, run);
     Step(state, run, WriteFrictionSections(state, wd, row), "周面摩擦抵抗と安全率");
     if (inf.IsFixTd == 0) {
         Step(state, run, OutputAnchorForceDoc(state, wd, row), "設計アンカー力");
-        PageBreak(state, run);
+        if (!rows::AnchorForceGoesOnIntoNextChapter(state, res))
+            ChapterBreak(state, run);
     }
     if ((r.intMethod == 17 || r.intMethod == 18) && r.intKekka >= 0)
         Step(state, run, WriteSslFractureLoad(state, wd, row), "破壊荷重");
@@ -173,15 +183,15 @@ inline void WriteCalculation(AnchorState& state, DocRun& run, std::int16_t row)
         return;
     if (r.intMethod != 3 && r.intMethod != 8) {
         Step(state, run, WriteTendonSection(state, wd, row), "テンドンの許容引張力");
-        PageBreak(state, run);
+        ChapterBreak(state, run);
     }
     switch (r.intMethod) {
     case 4:
     case 23:
         Step(state, run, WriteSslRestraintLength(state, wd, row), "拘束長");
-        PageBreak(state, run);
+        ChapterBreak(state, run);
         Step(state, run, WriteSslAnchorType(state, wd, row), "アンカータイプ");
-        PageBreak(state, run);
+        ChapterBreak(state, run);
         Step(state, run, WriteSslBondCheck(state, wd, row), "付着長の照査");
         break;
     case 17:
@@ -202,7 +212,7 @@ inline void WriteCalculation(AnchorState& state, DocRun& run, std::int16_t row)
         break;
     }
     if (state.ReportDoc.WithFreeLengthTable == 1) {
-        PageBreak(state, run);
+        ChapterBreak(state, run);
         Step(state, run, OutputAnchorLengthDoc(state, wd, row), "段ごとのアンカー長");
     }
 }
@@ -368,7 +378,8 @@ void PrepareReportTexts(AnchorState& state, std::int16_t row)
     ReportDocState& d = state.ReportDoc;
     if (state.UnitFlag == 0) {
         d.UnitTexts = {"tf", "kgf/cm", "kgf"};
-        d.UnitFormats = {"0.00", "0.0"};
+        // A stress to 0.01 in both unit systems, as every page prints it.
+        d.UnitFormats = {"0.00", "0.00"};
     } else if (state.UnitFlag == 1) {
         d.UnitTexts = {"kN", " N/mm", "N"};
         d.UnitFormats = {"0.0", "0.00"};

@@ -94,6 +94,12 @@ void PutClosureData(const AnchorState& state, WordOutput& wd, const typCALRES& r
     Put(wd, "#k0#", F(d.sngk0, "0.000"));
     Put(wd, "#ポアソン比#", F(d.sngPoason, "0.00"));
     Put(wd, "#内部摩擦角#", F(d.sngFai, "0.00"));
+    // The formula with its values put in, as the printed page shows it.
+    Put(wd, "#設計アンカー力_2#", F(Rows::ForceWorkedInKilonewtons(state, res.sngTd), "###0.00"));
+    Put(wd, "#一軸圧縮強度_2#", F(d.sngqu, "0.000"));
+    Put(wd, "#安全率_2#", F(d.sngHeisokuAnzenritu, "0.0"));
+    Put(wd, "#k0_2#", F(d.sngk0, "0.000"));
+    Put(wd, "#内部摩擦角_2#", F(d.sngFai, "0.00"));
 }
 
 // What the restraint-length and bond-check sections read of the case and
@@ -162,9 +168,10 @@ bool WriteSslFractureLoad(AnchorState& state, WordOutput& wd, std::int16_t row)
     return Guarded(
         state, "定着地盤の破壊荷重",
         [&] {
+            // The tendon's allowable tension, a few lines, goes on under it
+            // on its page: no page break after the section.
             if (!Writing(state)) {
                 SetHeadingNumber(state, wd, 0, 1, "節1");
-                InsertNewPage(state, wd, 0);
                 return;
             }
             const typCALRES& res = Rows::Row(state, row);
@@ -178,14 +185,20 @@ bool WriteSslFractureLoad(AnchorState& state, WordOutput& wd, std::int16_t row)
             const auto kN = [&state](float force) { return Rows::ForceWorkedInKilonewtons(state, force); };
             Put(wd, "#設計アンカー力#", F(kN(res.sngTd), "0.00"));
             Put(wd, "#換算#", Rows::ForceConversionNote(state, res.sngTd));
+            // The formulas with their values put in, as the printed page
+            // shows them.
+            for (const char* key : {"#安全率#", "#安全率_2#"})
+                Put(wd, key, F(d.sngHakaiAnzenritu, "0.0"));
             if (!pullOut) {
-                Put(wd, "#一軸圧縮強度#", F(d.sngqu, "0.000"));
-                Put(wd, "#支圧面積#", F(ssl.sngShiatuMenseki, "0.00"));
-                Put(wd, "#安全率#", F(d.sngHakaiAnzenritu, "0.0"));
-                Put(wd, "#Pmax#", F(kN(ssl.sngPmax), "0.00"));
+                for (const char* key : {"#一軸圧縮強度#", "#一軸圧縮強度_2#"})
+                    Put(wd, key, F(d.sngqu, "0.000"));
+                for (const char* key : {"#支圧面積#", "#支圧面積_2#"})
+                    Put(wd, key, F(ssl.sngShiatuMenseki, "0.00"));
+                for (const char* key : {"#Pmax#", "#Pmax_2#"})
+                    Put(wd, key, F(kN(ssl.sngPmax), "0.00"));
             } else {
-                Put(wd, "#最大試験荷重#", F(d.sngMaxKajyuu, "0.00"));
-                Put(wd, "#安全率#", F(d.sngHakaiAnzenritu, "0.0"));
+                for (const char* key : {"#最大試験荷重#", "#最大試験荷重_2#"})
+                    Put(wd, key, F(d.sngMaxKajyuu, "0.00"));
                 Put(wd, "#定着土質コメント#",
                     d.IntKyokugen == 0 ? "(極限引抜き力を得ている)" : "(極限引抜き力を得ていない)");
             }
@@ -194,7 +207,6 @@ bool WriteSslFractureLoad(AnchorState& state, WordOutput& wd, std::int16_t row)
             const bool anchored = ssl.sngP0 >= res.sngTd;
             Put(wd, "#符号#", anchored ? "≧" : "＜");
             Put(wd, "#結果#", anchored ? kVerdictOk : kVerdictOut);
-            InsertNewPage(state, wd, 1);
         },
         true);
 }
@@ -226,6 +238,7 @@ bool WriteSslmClosureLength(AnchorState& state, WordOutput& wd, std::int16_t row
                 return;
             const typTENDONINF& tendon = Rows::Tendon(state, res.intTendonNo);
             wd.InsertTemplate("SSL_LaM.doc");
+            SetHeadingNumber(state, wd, 1, 2, "節4");
             // The sum is shown with both its terms.
             for (const char* key : {"#hr#", "#hr_2#"})
                 Put(wd, key, F(ssl.sngHr, "0.0"));
@@ -256,6 +269,9 @@ bool WriteSslpClosureLength(AnchorState& state, WordOutput& wd, std::int16_t row
                 Put(wd, "#式のコメント#", "◆ 定着地盤が完全に粘土状の場合");
                 PutClosureData(state, wd, res);
                 Put(wd, "#粘着力#", F(d.sngC, "0.0"));
+                Put(wd, "#粘着力_2#", F(d.sngC, "0.0"));
+                for (const char* key : {"#内部摩擦角_3#", "#内部摩擦角_4#", "#内部摩擦角_5#"})
+                    Put(wd, key, F(d.sngFai, "0.00"));
                 Put(wd, "#計算閉塞長#", F(res.sngLa, "0.00"));
             } else {
                 wd.InsertTemplate("SSLHeisoku1.doc");
@@ -273,6 +289,7 @@ bool WriteSslpClosureLength(AnchorState& state, WordOutput& wd, std::int16_t row
                 return;
             const typTENDONINF& tendon = Rows::Tendon(state, res.intTendonNo);
             wd.InsertTemplate("SSL_LaP.doc");
+            SetHeadingNumber(state, wd, 1, 2, "節4");
             for (const char* key : {"#hr#", "#hr_2#"})
                 Put(wd, key, F(ssl.sngHr, "0.0"));
             for (const char* key : {"#lp#", "#lp_2#"})
@@ -319,7 +336,8 @@ bool WriteSslRestraintLength(AnchorState& state, WordOutput& wd, std::int16_t ro
         } else if (res.intMethodKind == kQsa) {
             symbol = "L2";
             Put(wd, "#bun1#",
-                "後述の「耐荷体付着長の検討」より求まる、耐荷体の長さ (" + symbol + ") = " + lsa + " (m)");
+                "後述の「耐荷体付着長の検討」より求まる、耐荷体の長さ (" + symbol + ") = " + lsa + " (m)" +
+                    (Rows::QsaBondShort(state, res) ? Rows::QsaShortRemark() : ""));
         }
         Put(wd, "#la#", F(res.sngLa, "###0.00"));
         Put(wd, "#L2#", lsa);
@@ -369,7 +387,9 @@ bool WriteSslBondCheck(AnchorState& state, WordOutput& wd, std::int16_t row)
 {
     using namespace ssl_doc_detail;
     return Guarded(state, "付着長の検討（SSL-CE・QSA）", [&] {
+        // The bond check is a section of its own.
         if (!Writing(state)) {
+            SetHeadingNumber(state, wd, 0, 1, "節");
             wd.CloseBlock();
             return;
         }
@@ -381,6 +401,7 @@ bool WriteSslBondCheck(AnchorState& state, WordOutput& wd, std::int16_t row)
         if (res.intMethodKind == kSslCe) {
             const int l2s = tendon.intSslL2;
             wd.InsertTemplate("SSLKousoku3.doc");
+            SetHeadingNumber(state, wd, 1, 1, "節");
             Put(wd, "#シース直径#", F(tendon.sngSslDs, "###0"));
             Put(wd, "#シース直径2#", F(tendon.sngSslDs, "###0"));
             Put(wd, "#L2#", F(ssl.sngL2, "###0"));
@@ -402,6 +423,7 @@ bool WriteSslBondCheck(AnchorState& state, WordOutput& wd, std::int16_t row)
         } else {
             const int l2s = tendon.intSslL3;
             wd.InsertTemplate("QSA2.doc");
+            SetHeadingNumber(state, wd, 1, 1, "節");
             Put(wd, "#シース直径#", F(tendon.sngSslDs, "##0.0"));
             Put(wd, "#シース直径2#", F(tendon.sngSslDs, "##0.0"));
             const std::string head = "この結果、標準耐荷体付着長 L2sが " + vb::CStr(l2s) + " (mm) であるから ";
@@ -412,9 +434,11 @@ bool WriteSslBondCheck(AnchorState& state, WordOutput& wd, std::int16_t row)
                            "必要がある。";
                 Put(wd, "#L2nHantei#",
                     vb::CStr(ssl.sngL2n) + "  (mm)  ＞  L2s  =  " + vb::CStr(l2s) + "  (mm)   ・・・　OUT");
-                // No bearing length is adopted: its lines stay empty.
-                for (const char* key : {"#L2nOK1#", "#L2nOK2#", "#L2nOK3#"})
-                    Put(wd, key, "");
+                // No bearing length is adopted: the conclusion says OUT.
+                const auto conclusion = Rows::QsaShortConclusion();
+                Put(wd, "#L2nOK1#", conclusion[0]);
+                Put(wd, "#L2nOK2#", conclusion[1]);
+                Put(wd, "#L2nOK3#", conclusion[2]);
             } else {
                 sentence = head + "L2n ≦ L2s となり、" +
                            "必要耐荷体付着長 L2n を満たしている。よって、耐荷体の長さ L2 は " + vb::CStr(l2s) +

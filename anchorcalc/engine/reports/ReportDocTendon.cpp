@@ -417,6 +417,7 @@ bool WriteRsiBodyLength(AnchorState& state, WordOutput& wd, std::int16_t row)
         [&] {
             if (!Writing(state)) {
                 td::BodyLengthHeadings(state, wd, 0);
+                SetHeadingNumber(state, wd, 0, 2, "節4");
                 return;
             }
             const typCALRES& res = td::Rows::Row(state, row);
@@ -430,12 +431,12 @@ bool WriteRsiBodyLength(AnchorState& state, WordOutput& wd, std::int16_t row)
             // lsa and lsa' are worked in kN and N/mm2 in both unit systems,
             // la in the case's own units with dA in cm in gravitational
             // units: each line shows what its length took.
-            const td::Rows::BearingFormulaValues v = td::Rows::BearingFormula(
-                state, res.sngTd, res.usrTendon.sngStrsAdh.at(static_cast<std::size_t>(unit)), "τb");
+            const td::Rows::BearingFormulaValues v = td::Rows::RsiBondFormula(state, res);
             const bool si = unit == 1;
 
             wd.InsertTemplate("RSI_La.doc");
             td::BodyLengthHeadings(state, wd, 1);
+            SetHeadingNumber(state, wd, 1, 2, "節4");
             for (const char* key : {"#Td#", "#Td_2#"})
                 td::Put(wd, key, td::F(v.td, v.tdPicture));
             td::Put(wd, "#Td_3#", td::F(res.sngTd, "###0.0"));

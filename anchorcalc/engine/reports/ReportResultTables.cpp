@@ -258,11 +258,15 @@ private:
     void Ell(const char* field) { reports::SetEllField(rpt_, field, fonts_); }
     void Unit() { rpt_.SetFieldText("単位", "Td (" + state_.ReportFrame.strUnit[0] + "/本)"); }
     void Angle() { rpt_.SetFieldText("傾角", static_cast<double>(ReportRows::Angle(state_, r_.intKeikakuIdx))); }
-    // Td under its unit system's name, or under the one name the form has.
+    // Td under its unit system's name, or under the one name the form has,
+    // as a text in the unit system's format (0.01 tf, 0.1 kN), as every page
+    // prints it.
     void Td(bool perUnit)
     {
-        rpt_.SetFieldText(perUnit ? SiFormName("Td", state_.UnitFlag) : std::string("Td"),
-                          static_cast<double>(r_.sngTd));
+        if (perUnit)
+            rpt_.SetFieldText(SiFormName("Td", state_.UnitFlag), static_cast<double>(r_.sngTd));
+        else
+            rpt_.SetFieldText("Td", vb::Format(r_.sngTd, state_.UnitFlag == 1 ? "0.0" : "0.00"));
     }
     void KtbHead()
     {
@@ -308,7 +312,12 @@ private:
         else
             rpt_.SetFieldText("laErr", kNotComputable);
     }
-    void BodyLength() { rpt_.SetFieldText("La", static_cast<double>(state_.ReportFrame.sngPrintLa)); }
+    // La to 0.1 m, as it is rounded and decided, marked "OUT" for a row
+    // whose design a check of the report fails.
+    void BodyLength()
+    {
+        rpt_.SetFieldText("LaText", ReportRows::ResultBodyLength(state_, res_, state_.ReportFrame.sngPrintLa));
+    }
     void FreeLength()
     {
         rpt_.SetFieldText("Lf", static_cast<double>(r_.sngLf));
@@ -340,36 +349,45 @@ private:
 
 using FormWriter = bool (TableWriter::*)();
 
+// Heights the table's forms step by (at 100 %).
+constexpr int kTableHeadHeight = 1000;
+constexpr int kTableRowHeight = 500;
+// The boxes over the table (how its lengths are found, what it covers), the
+// column numbers and sources under its head, and the one form of the KTB
+// tables (head, sources and the row).
+constexpr int kStatementHeight = 1050;
+constexpr int kSourcesHeight = 800;
+constexpr int kWholeTableHeight = kTableHeadHeight + kSourcesHeight + kTableRowHeight;
+
 struct TableForms {
     FormWriter head = nullptr; // null: the row form alone holds the table
     FormWriter row = nullptr;
     bool closed = false; // "共通C-3.jfm" closes the table under the row
+    // The stem of the forms around the table ("<stem>説明", "<stem>出典",
+    // "<stem>記号"), as the Word report's table states the same.
+    const char* stem = "";
 };
 
 TableForms FormsOf(Layout layout)
 {
     switch (layout) {
     case Layout::KtbLf:
-        return {nullptr, &TableWriter::KtbLf, false};
+        return {nullptr, &TableWriter::KtbLf, false, "KTB1-1"};
     case Layout::SslLf:
-        return {&TableWriter::SslLfHead, &TableWriter::SslLfRow, true};
+        return {&TableWriter::SslLfHead, &TableWriter::SslLfRow, true, "共通C-31"};
     case Layout::GeneralLf:
-        return {&TableWriter::GeneralLfHead, &TableWriter::GeneralLfRow, true};
+        return {&TableWriter::GeneralLfHead, &TableWriter::GeneralLfRow, true, "共通C-11"};
     case Layout::Ktb:
-        return {nullptr, &TableWriter::Ktb, false};
+        return {nullptr, &TableWriter::Ktb, false, "KTB1-2"};
     case Layout::SslWedge:
-        return {&TableWriter::SslWedgeHead, &TableWriter::SslWedgeRow, true};
+        return {&TableWriter::SslWedgeHead, &TableWriter::SslWedgeRow, true, "共通C-41"};
     case Layout::Rsi:
-        return {&TableWriter::RsiHead, &TableWriter::RsiRow, false};
+        return {&TableWriter::RsiHead, &TableWriter::RsiRow, false, "共通C-RSI1"};
     case Layout::General:
         break;
     }
-    return {&TableWriter::GeneralHead, &TableWriter::GeneralRow, true};
+    return {&TableWriter::GeneralHead, &TableWriter::GeneralRow, true, "共通C-21"};
 }
-
-// Heights the table's forms step by (at 100 %).
-constexpr int kTableHeadHeight = 1000;
-constexpr int kTableRowHeight = 500;
 
 // --- Skin friction --------------------------------------------------------------
 
@@ -510,20 +528,35 @@ std::int16_t WriteResultTables(AnchorState& state, reports::ReportControl& rpt, 
     std::int16_t selected = row;
     WriteDesignConditions(state, rpt, kKindReport, selected);
 
-    TableWriter writer(state, rpt, ReportRows::Row(state, row));
+    const typCALRES& res = ReportRows::Row(state, row);
+    TableWriter writer(state, rpt, res);
     const TableForms forms = FormsOf(ChooseLayout(state, writer.Row()));
+    const std::string stem = forms.stem;
+    rpt.FormName(stem + "説明.jfm");
+    rpt.DrawForm();
+    ReportPages::Advance(state, rpt, kStatementHeight);
     if (forms.head != nullptr) {
         (writer.*forms.head)();
         rpt.DrawForm();
         ReportPages::Advance(state, rpt, kTableHeadHeight);
+        rpt.FormName(stem + "出典.jfm");
+        rpt.DrawForm();
+        ReportPages::Advance(state, rpt, kSourcesHeight);
     }
     const bool specified = (writer.*forms.row)();
     rpt.DrawForm();
+    ReportPages::Advance(state, rpt, forms.head != nullptr ? kTableRowHeight : kWholeTableHeight);
     if (specified && forms.closed) {
-        ReportPages::Advance(state, rpt, kTableRowHeight);
         rpt.FormName("共通C-3.jfm");
         rpt.DrawForm();
     }
+    // The symbols, and why the row has no specification or which check it
+    // fails.
+    rpt.FormName(stem + "記号.jfm");
+    const std::string note = ReportRows::ResultNote(state, res);
+    if (!note.empty())
+        rpt.SetFieldText("注記", note);
+    rpt.DrawForm();
     return BreakPage(state, rpt, 1);
 }
 
@@ -549,12 +582,10 @@ std::int16_t WriteSkinFriction(AnchorState& state, reports::ReportControl& rpt, 
 
         rpt.FormName("共通H.jfm");
         n.Write(rpt);
-        if (res.intTenStatus >= 0) {
-            const std::int16_t dA = ReportRows::DrillDiameter(state, ReportRows::Tendon(state, res.intTendonNo),
-                                                              state.ReportFrame.intDrillClass);
-            if (dA != 0)
-                rpt.SetFieldText("dA", static_cast<int>(dA));
-        }
+        const ReportRows::DrillDiameterText dA =
+            ReportRows::DrillDiameterLine(state, res, state.ReportFrame.intDrillClass);
+        rpt.SetFieldText("dA", dA.value);
+        rpt.SetFieldText("dA単位", dA.unit);
         n.Next();
         rpt.DrawForm();
         ReportPages::Advance(state, rpt, gap);
@@ -567,9 +598,9 @@ std::int16_t WriteSkinFriction(AnchorState& state, reports::ReportControl& rpt, 
             rpt.DrawForm();
         }
     }
-    // An insufficient-horizontal-force KTB row goes on with the next chapter
-    // on this page.
-    if (state.CurrentAncData.bytExtType == 1 && method == kKindKtb)
+    // An insufficient-horizontal-force KTB or SuperMC row goes on with the
+    // next chapter on this page.
+    if (ReportRows::FrictionGoesOnIntoAnchorForce(state, res))
         return 0;
     return BreakPage(state, rpt, drawing ? 1 : 0);
 }

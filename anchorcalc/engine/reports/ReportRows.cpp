@@ -2,8 +2,10 @@
 
 #include "anchorcalc/engine/CatalogCache.h"
 #include "anchorcalc/engine/LengthReport.h"
+#include "anchorcalc/engine/MethodKinds.h"
 #include "anchorcalc/engine/basCal.h"
 #include "common/VbError.h"
+#include "common/vb.h"
 #include "common/vbformat.h"
 
 #include <cmath>
@@ -98,6 +100,179 @@ SslResultRow ToSslResultRow(const typCALRES& r)
     return s;
 }
 
+float LoadPerBody(float whole, std::int16_t bodies)
+{
+    return bodies > 0 ? static_cast<float>(static_cast<double>(whole) / bodies) : whole;
+}
+
+std::string BodyLoadsText(float whole, std::int16_t bodies)
+{
+    if (bodies <= 0)
+        return vb::Format(whole, "##0.000");
+    return "(" + vb::Format(LoadPerBody(whole, bodies), "##0.000") + "×" + std::to_string(bodies) + ")";
+}
+
+const char* PerBodyText(std::int16_t method)
+{
+    return method == kKindSuperMc ? "耐荷体1個あたり" : "より線1対あたり";
+}
+
+std::vector<std::string> FailedChecks(const AnchorState& state, const typCALRES& row)
+{
+    std::vector<std::string> failed;
+    if (row.intTenStatus < 0)
+        return failed;
+    const SslResultRow ssl = ToSslResultRow(row);
+    const std::string force = state.UnitFlag == 1 ? "kN" : "tf";
+    const char* const forcePicture = state.UnitFlag == 1 ? "##0.0" : "#0.00";
+    switch (row.intMethodKind) {
+    case kKindQsa: {
+        const typTENDONINF& tendon = Tendon(state, row.intTendonNo);
+        if (QsaBondShort(state, row))
+            failed.push_back("耐荷体付着長の検討で、必要耐荷体付着長 L2n ＝ " + vb::CStr(ssl.sngL2n) +
+                             " mm ＞ 標準耐荷体付着長 L2s ＝ " + vb::CStr(static_cast<int>(tendon.intSslL3)) +
+                             " mm ・・・ OUT（設計条件（設計アンカー力、削孔径など）を見直す必要がある）");
+        break;
+    }
+    case kKindSslM:
+    case kKindSslP:
+        if (ssl.sngP0 < row.sngTd)
+            failed.push_back("アンカー体の破壊荷重の検討で、P0 ＜ Td ＝ " + vb::Format(row.sngTd, forcePicture) + " " +
+                             force + " となり定着不可能 ・・・ OUT");
+        if (ssl.sngHr == 0.0f)
+            failed.push_back("芯抜き閉塞長の検討で、芯抜き閉塞長 hr を採用できない ・・・ OUT");
+        break;
+    case kKindWedge:
+        if (row.sngWedgeLaStep > 3.0f)
+            failed.push_back("定着長の決定で、ℓa ＝ " + vb::Format(row.sngWedgeLaStep, "0.0") +
+                             " m が 3.0 m を超え配置できない ・・・ OUT");
+        break;
+    default:
+        break;
+    }
+    return failed;
+}
+
+bool QsaBondShort(const AnchorState& state, const typCALRES& row)
+{
+    if (row.intMethodKind != kKindQsa || row.intTenStatus < 0)
+        return false;
+    return ToSslResultRow(row).sngL2n > static_cast<float>(Tendon(state, row.intTendonNo).intSslL3);
+}
+
+std::array<std::string, 3> QsaShortConclusion()
+{
+    return {"以上より、", "付着長が不足するため、", "設計条件を見直す必要がある。・・・ OUT"};
+}
+
+std::string QsaShortRemark()
+{
+    return "（同検討は L2n ＞ L2s ・・・ OUT）";
+}
+
+std::string ResultNote(const AnchorState& state, const typCALRES& row)
+{
+    if (row.intTenStatus < 0) {
+        const char* const picture = state.UnitFlag == 1 ? "##0.0" : "#0.00";
+        return "※ 規格なし：選んだテンドンの規格の中に、設計アンカー力（Td ＝ " + vb::Format(row.sngTd, picture) +
+               (state.UnitFlag == 1 ? " kN/本" : " tf/本") +
+               "）を満たすものがないため、規格、削孔径、拘束長およびアンカー体長は求まらない。";
+    }
+    std::string note;
+    for (const std::string& check : FailedChecks(state, row))
+        note += (note.empty() ? "※ " : "　") + check + "。";
+    return note;
+}
+
+std::string ResultBodyLength(const AnchorState& state, const typCALRES& row, float la)
+{
+    std::string text = vb::Format(la, "0.0");
+    if (!FailedChecks(state, row).empty())
+        text += " OUT";
+    return text;
+}
+
+std::string AnchorForceRoundingNote(const AnchorState& state, const typCALRES& row)
+{
+    const typANCINF& inf = state.CurrentAncData;
+    const bool si = state.UnitFlag == 1;
+    // The operands as the formula prints them.
+    const auto printed = [](double value, const char* picture) { return std::stod(vb::Format(value, picture)); };
+    const double po = printed(row.sngForceM, si ? "0.0" : "0.00");
+    double raw = 0.0;
+    if (inf.bytExtType == 1) {
+        const double cosAlpha = std::cos(printed(Angle(state, row.intIncNo), "0.0") * std::acos(-1.0) / 180.0);
+        const std::uint8_t horUnit = inf.usrHor[0].bytHorUnit;
+        if (cosAlpha <= 0.0 || horUnit > 1)
+            return {};
+        raw = (horUnit == 0 ? po * printed(inf.sngHInterval, "0.00") : po) / cosAlpha;
+    } else if (inf.bytExtType == 0) {
+        const double divisor = inf.intPrType != 0 ? printed(inf.sngAncNum, "0.000") : inf.intGPlateNum;
+        if (divisor <= 0.0)
+            return {};
+        raw = (inf.intPrType != 0 ? po : po * printed(inf.sngGHInterval, "0.00")) / divisor;
+    } else {
+        return {};
+    }
+    const std::string rawText = vb::Format(raw, "0.00");
+    if (rawText == vb::Format(row.sngTd, "0.00"))
+        return {};
+    const std::string unit = si ? "kN" : "tf";
+    return "※ " + rawText + " " + unit + "/本 を 0.1 " + unit + " 単位に" +
+           (static_cast<double>(row.sngTd) >= raw ? "切り上げ" : "丸める");
+}
+
+DrillDiameterText DrillDiameterLine(const AnchorState& state, const typCALRES& row, int drillClass)
+{
+    if (basCal::GetSakukouType(state) != 0)
+        return {vb::Format(static_cast<int>(basCal::GetSakukou(state)), "##0"), "mm"};
+    if (row.intTenStatus < 0)
+        return {"－", "（規格なしのため求まらない）"};
+    const std::int16_t dA = StandardDrillDiameter(Tendon(state, row.intTendonNo), drillClass);
+    if (dA == 0)
+        return {"－", "（規格に削孔径の記載なし）"};
+    return {vb::Format(static_cast<int>(dA), "##0"), "mm"};
+}
+
+bool FrictionGoesOnIntoAnchorForce(const AnchorState& state, const typCALRES& row)
+{
+    // A SuperMC row with Td given has no such chapter: its bond chapter
+    // begins a page.
+    const typANCINF& inf = state.CurrentAncData;
+    return inf.bytExtType == 1 &&
+           (row.intMethodKind == kKindKtb || (row.intMethodKind == kKindSuperMc && inf.IsFixTd == 0));
+}
+
+bool AnchorForceGoesOnIntoNextChapter(const AnchorState& state, const typCALRES& row)
+{
+    if (state.CurrentAncData.bytExtType != 1 || row.intTenStatus < 0)
+        return false;
+    const std::int16_t method = row.intMethodKind;
+    if (method == kKindSslM || method == kKindSslP)
+        return true;
+    return row.sngLaDes > 0.0f && method != kKindKtb && method != kKindSuperMc;
+}
+
+bool RequiredForceGoesOnIntoFriction(const AnchorState& state, const typCALRES& row)
+{
+    const typANCINF& inf = state.CurrentAncData;
+    if (inf.bytAssType != 0)
+        return true;
+    return inf.bytExtType == 1 && row.intMethodKind == kKindWedge;
+}
+
+bool TendonCheckGoesOnIntoNextChapter(const typCALRES& row)
+{
+    return row.intMethodKind == kKindSslM || row.intMethodKind == kKindSslP;
+}
+
+std::string HorizontalForceLegend(std::uint8_t horUnit)
+{
+    if (horUnit == 0)
+        return "ここに、Po：不足水平力（1 m 当り）、a：水平間隔(m)、α：アンカー傾角";
+    return "ここに、Po：不足水平力（1本当り）、α：アンカー傾角";
+}
+
 std::int16_t DrillDiameter(const AnchorState& state, const typTENDONINF& tendon, int drillClass)
 {
     if (basCal::GetSakukouType(state) != 0)
@@ -130,13 +305,22 @@ BearingFormulaValues BearingFormula(const AnchorState& state, float td, float ta
     v.td = basCal::ForceInKilonewtons(state.UnitFlag, td);
     v.tau = basCal::StressInNewtonsPerMm2(state.UnitFlag, tau);
     if (state.UnitFlag != 1) {
-        // Converted values are not round: one more decimal each.
+        // Converted values are not round: Td takes one more decimal, the
+        // stress two (x 0.0980665 gives 0.784532 for 8 kgf/cm2): to 0.001
+        // the line's values gave a length some millimetres off its result
+        // (3535 beside 3537).
         v.tdPicture = "###0.00";
-        v.tauPicture = "###0.000";
+        v.tauPicture = "###0.0000";
         v.note = "※ Td = " + vb::Format(td, "###0.0") + " tf、" + symbol + " = " + vb::Format(tau, "###0.00") +
                  " kgf/cm² を SI に換算して計算する（1 tf = 9.80665 kN、1 kgf/cm² = 0.0980665 N/mm²）。";
     }
     return v;
+}
+
+BearingFormulaValues RsiBondFormula(const AnchorState& state, const typCALRES& row)
+{
+    const std::size_t unit = state.UnitFlag == 1 ? 1 : 0;
+    return BearingFormula(state, row.sngTd, row.usrTendon.sngStrsAdh.at(unit), "τb");
 }
 
 float ForceWorkedInKilonewtons(const AnchorState& state, float force)

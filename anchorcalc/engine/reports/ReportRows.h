@@ -97,6 +97,8 @@ struct BearingFormulaValues {
     std::string note;
 };
 BearingFormulaValues BearingFormula(const AnchorState& state, float td, float tau, const char* symbol = "τ");
+// The tendon bond formula of an RSI row (lsa), on the row's own τb.
+BearingFormulaValues RsiBondFormula(const AnchorState& state, const typCALRES& row);
 
 // A force of the case (tf in gravitational units) in the kN the expansion
 // anchors' fracture load and closure length are worked in, and the note a
@@ -122,6 +124,86 @@ struct RestraintFormula {
     std::string denominator;
 };
 RestraintFormula ChooseRestraintFormula(const typANCINF& inf, double beta, std::string_view plus);
+
+// The loads of one load-bearing body of a KTB or SuperMC tendon: the whole
+// tendon's (`whole`, in the report's force unit) shared by its n bodies, as
+// the check "0.60・(Tus・n)" reads them: its Tus is a body's, n the number of
+// bodies. The catalogue's sub-type loads are a strand's; a body of these
+// methods holds a pair of strands. n 0 or less keeps the whole.
+float LoadPerBody(float whole, std::int16_t bodies);
+// "(366.000×2)": a body's load times the bodies, as the check line puts
+// them in; the whole load alone when the tendon has no bodies.
+std::string BodyLoadsText(float whole, std::int16_t bodies);
+// What a body holds, as the legend names it: "より線1対あたり" for KTB (a
+// pair of strands), "耐荷体1個あたり" for SuperMC.
+const char* PerBodyText(std::int16_t method);
+
+// The checks of the report that a row with a specification fails, each a
+// phrase naming the check, its values and its verdict ("… ・・・ OUT"): the
+// QSA bearing body shorter than its required bond length, an SSL-M or
+// SSL-P anchor body that cannot carry Td or takes no closure length, a
+// wedge anchor whose la cannot be placed. Empty for a row every check of
+// its report passes, and for a row without a specification.
+std::vector<std::string> FailedChecks(const AnchorState& state, const typCALRES& row);
+
+// QSA: whether the required bearing-body bond length L2n exceeds the
+// standard L2s (its bond check is OUT).
+bool QsaBondShort(const AnchorState& state, const typCALRES& row);
+// The conclusion of a QSA bond check that is OUT, in the three places the
+// page has for its conclusion ("以上より、", ...), and the remark the anchor
+// body length's decision adds where it names that check.
+std::array<std::string, 3> QsaShortConclusion();
+std::string QsaShortRemark();
+
+// The note under the result table of a row: why it has no specification,
+// or the checks it fails (FailedChecks); empty for a row that passes.
+std::string ResultNote(const AnchorState& state, const typCALRES& row);
+
+// The anchor body length La as the result tables print it (to 0.1 m),
+// marked "OUT" when the row fails a check of the report.
+std::string ResultBodyLength(const AnchorState& state, const typCALRES& row, float la);
+
+// The drilling diameter dA of the conditions' line as both targets print
+// it: the diameter given in the input, else the row's specification's for
+// the drilling class, with its unit; a dash and why there is none for a
+// row without a specification (or a specification without a diameter for
+// the class).
+struct DrillDiameterText {
+    std::string value;
+    std::string unit;
+};
+DrillDiameterText DrillDiameterLine(const AnchorState& state, const typCALRES& row, int drillClass);
+
+// The calculation takes the design anchor force up to 0.1 of its unit; the
+// formula's own result, from the values the page prints, differs from it.
+// The note beside the result line when it does ("※ 31.93 tf/本 を 0.1 tf
+// 単位に切り上げ"), so that the arithmetic can be redone; empty when the two
+// agree to the printed decimals or the formula is not printed.
+std::string AnchorForceRoundingNote(const AnchorState& state, const typCALRES& row);
+
+// Where the chapters of a row share a page in both targets. The
+// insufficient horizontal force takes a few lines (the landslide's force
+// fills its page): a KTB or SuperMC row draws it on under the drilling
+// diameter (their bond chapter fills the next page), any other row goes on
+// from it into the short chapter that checks Td next (the SSL fracture
+// load, or the tendon's allowable tension), so that neither stands alone
+// on a page that is mostly empty.
+bool FrictionGoesOnIntoAnchorForce(const AnchorState& state, const typCALRES& row);
+bool AnchorForceGoesOnIntoNextChapter(const AnchorState& state, const typCALRES& row);
+// The printed chapter of the required force ends its page under the
+// geotechnical standard, whose friction basis fills the next one with its
+// tables. A wedge row has no bond stress table under its conditions: for an
+// insufficient horizontal force (a few lines) the friction basis goes on
+// under them on the same page.
+bool RequiredForceGoesOnIntoFriction(const AnchorState& state, const typCALRES& row);
+// The printed tendon check of an SSL-M or SSL-P row is a few lines: their
+// closure length chapter goes on under it on the same page.
+bool TendonCheckGoesOnIntoNextChapter(const typCALRES& row);
+
+// The legend under the design anchor force of an insufficient horizontal
+// force: the symbols of its formula, the interval a only for a force per
+// metre (bytHorUnit 0).
+std::string HorizontalForceLegend(std::uint8_t horUnit);
 
 // The standard a method is designed to ("SSLアンカー協会" for SSL-CE, -M and
 // -P; "地盤工学会" for RSI, wedge and QSA; else by the case's standard, 0

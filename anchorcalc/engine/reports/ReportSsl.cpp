@@ -100,6 +100,10 @@ void SetFormulaValues(reports::ReportControl& rpt, const BondInputs& in)
 
 // Where L2+L3 (SSL-CE) or L2 (QSA) is found: the bond check of the third
 // page, under its own title.
+// The upper half of the restraint length's first page, to the end of its
+// last sentence.
+constexpr int kRestraintUpperHeight = 9200;
+
 std::string BondLengthSource(bool ce)
 {
     return ce ? "後述の「固定金具付着長の検討」より求まる、アンカー体長の長さ ("
@@ -142,6 +146,12 @@ std::string RoundingSentence(const AnchorState& state, const typCALRES& res)
     return F(basReport::ReportRows::RoundingUnit(state), "##0.0") + " m " + "単位で切り上げ " + F(res.sngLaDes, "0.0") +
            " m とする。";
 }
+
+// How far below the closure page's top its body length is drawn: just
+// under the page's last line, on rock (SSLHeisoku1) and on clay
+// (SSLHeisoku2, one line more).
+constexpr int kClosureRockHeight = 12500;
+constexpr int kClosureClayHeight = 13300;
 
 void ClosureSectionNumbers(AnchorState& state, reports::ReportControl& rpt)
 {
@@ -229,13 +239,14 @@ std::int16_t WriteSslRestraintLength1(AnchorState& state, reports::ReportControl
     rpt.SetFieldText("アンカー体長mm", F(static_cast<int>(ssl.lngRes_la), "0"));
     rpt.SetFieldText("アンカー体長", F(res.sngLa, "###0.00"));
     rpt.DrawForm();
-    // The lower half starts at the same height whatever the upper half held.
-    ReportPages::SetTop(state, rpt, 15000);
+    // The lower half goes on right under the upper one.
+    ReportPages::Advance(state, rpt, kRestraintUpperHeight);
 
     rpt.FormName(Form(state, "SSLKousoku11"));
     const std::string symbol = ce ? "L2+L3" : "L2";
     const std::string length = F(res.sngLsa, "##0.00");
-    rpt.SetFieldText("bun1", BondLengthSource(ce) + symbol + ") = " + length + " (m)");
+    rpt.SetFieldText("bun1", BondLengthSource(ce) + symbol + ") = " + length + " (m)" +
+                                 (ReportRows::QsaBondShort(state, res) ? ReportRows::QsaShortRemark() : ""));
     reports::SetEllField(rpt, "エル_1", EllFonts(state));
     rpt.SetFieldText("la", F(res.sngLa, "###0.00"));
     rpt.SetFieldText("L2", length);
@@ -281,8 +292,11 @@ std::int16_t WriteSslRestraintLength2(AnchorState& state, reports::ReportControl
 
 std::int16_t WriteSslRestraintLength3(AnchorState& state, reports::ReportControl& rpt, std::int16_t& row)
 {
-    if (!ReportPages::Drawing(state))
+    // The bond check is a section of its own.
+    if (!ReportPages::Drawing(state)) {
+        SetSectionNumber(state, rpt, 0, 1, "節");
         return BreakPage(state, rpt, 0);
+    }
     const typCALRES& res = ReportRows::Row(state, row);
     const ReportRows::SslResultRow ssl = ReportRows::ToSslResultRow(res);
     const BondInputs in = ReadBondInputs(state, res);
@@ -291,6 +305,7 @@ std::int16_t WriteSslRestraintLength3(AnchorState& state, reports::ReportControl
     if (res.intMethodKind == kSslCe) {
         const int l2s = tendon.intSslL2;
         rpt.FormName(Form(state, "SSLKousoku3"));
+        SetSectionNumber(state, rpt, 1, 1, "節");
         for (const char* field : {"シース直径", "シース直径2"})
             rpt.SetFieldText(field, F(tendon.sngSslDs, "###0"));
         rpt.SetFieldText("L2", F(ssl.sngL2, "###0"));
@@ -312,6 +327,7 @@ std::int16_t WriteSslRestraintLength3(AnchorState& state, reports::ReportControl
     } else {
         const int l2s = tendon.intSslL3;
         rpt.FormName(Form(state, "QSA2"));
+        SetSectionNumber(state, rpt, 1, 1, "節");
         for (const char* field : {"シース直径", "シース直径2"})
             rpt.SetFieldText(field, F(tendon.sngSslDs, "##0.0"));
         const std::string head = "この結果、標準耐荷体付着長 L2sが " + vb::CStr(l2s) + " (mm) であるから ";
@@ -321,6 +337,13 @@ std::int16_t WriteSslRestraintLength3(AnchorState& state, reports::ReportControl
                                        "削孔径など）を見直す必要がある。");
             rpt.SetFieldText("L2nHantei", vb::CStr(ssl.sngL2n) + "   (mm)    ＞  L2s  =  " + vb::CStr(l2s) +
                                               "   (mm)   ・・・　OUT");
+            // The conclusion says OUT too, where an OK one adopts L2. It
+            // reads as one sentence on the line of "以上より、": split over
+            // the boxes of L2's name and value it stood with a gap inside.
+            const auto conclusion = ReportRows::QsaShortConclusion();
+            rpt.SetFieldText("L2OK1", conclusion[0] + conclusion[1] + conclusion[2]);
+            rpt.SetFieldText("L2OK2", "");
+            rpt.SetFieldText("L2OK3", "");
         } else {
             rpt.SetFieldText("文", head + "L2n ≦ L2s となり、" +
                                        "必要耐荷体付着長 L2n を満たしている。よって、耐荷体の長さ L2 は " +
@@ -368,7 +391,8 @@ std::int16_t WriteSslClosureLengthM(AnchorState& state, reports::ReportControl& 
     if (ssl.sngHr != 0.0f) {
         const typTENDONINF& tendon = ReportRows::Tendon(state, res.intTendonNo);
         rpt.FormName(Form(state, "SSL_LaM"));
-        ReportPages::Advance(state, rpt, 19500);
+        ReportPages::Advance(state, rpt, kClosureRockHeight);
+        SetSectionNumber(state, rpt, 1, 2, "節4");
         for (const char* field : {"hr", "hr_2"})
             rpt.SetFieldText(field, F(ssl.sngHr, "0.0"));
         for (const char* field : {"LM1_1", "LM1_2"})
@@ -415,7 +439,8 @@ std::int16_t WriteSslClosureLengthP(AnchorState& state, reports::ReportControl& 
     if (ssl.sngHr != 0.0f) {
         const typTENDONINF& tendon = ReportRows::Tendon(state, res.intTendonNo);
         rpt.FormName(Form(state, "SSL_LaP"));
-        ReportPages::Advance(state, rpt, 20000);
+        ReportPages::Advance(state, rpt, clay ? kClosureClayHeight : kClosureRockHeight);
+        SetSectionNumber(state, rpt, 1, 2, "節4");
         for (const char* field : {"hr", "hr_2"})
             rpt.SetFieldText(field, F(ssl.sngHr, "0.0"));
         for (const char* field : {"lp", "lp_2"})

@@ -231,11 +231,12 @@ std::int16_t WriteFreeLengthFormula(AnchorState& state, reports::ReportControl& 
 
 std::int16_t WriteTendonCheck(AnchorState& state, reports::ReportControl& rpt, std::int16_t& row)
 {
+    const typCALRES& res = ReportRows::Row(state, row);
+    const bool goesOn = ReportRows::TendonCheckGoesOnIntoNextChapter(res);
     if (!ReportPages::Drawing(state)) {
         SetSectionNumber(state, rpt, 0, 1, "IND");
-        return BreakPage(state, rpt, 0);
+        return goesOn ? 0 : BreakPage(state, rpt, 0);
     }
-    const typCALRES& res = ReportRows::Row(state, row);
     const typTENDONINF& tendon = ReportRows::Tendon(state, res.intTendonNo);
     rpt.FormName("共通I.jfm");
     SetSectionNumber(state, rpt, 1, 1, "IND");
@@ -248,6 +249,10 @@ std::int16_t WriteTendonCheck(AnchorState& state, reports::ReportControl& rpt, s
         WriteTendonTensionTus(state, rpt, row);
     else
         WriteTendonTension(state, rpt, row);
+    if (goesOn) {
+        ReportPages::Advance(state, rpt, 500);
+        return 0;
+    }
     return BreakPage(state, rpt, 1);
 }
 

@@ -196,7 +196,8 @@ void PrepareReportTexts(AnchorState& state, std::int16_t row)
     // it to the width of "kgf/cm" printed inside the unit ("N /mm ²"); the
     // forms set their "²" right after a unit of either width.
     f.strUnit = si ? std::array<std::string, 3>{"kN", "N/mm", "N"} : std::array<std::string, 3>{"tf", "kgf/cm", "kgf"};
-    f.strFormat = si ? std::array<std::string, 2>{"0.0", "0.00"} : std::array<std::string, 2>{"0.00", "0.0"};
+    // A stress to 0.01 in both unit systems, as every page prints it.
+    f.strFormat = si ? std::array<std::string, 2>{"0.0", "0.00"} : std::array<std::string, 2>{"0.00", "0.00"};
 
     const typCALRES& res = ReportRows::Row(state, row);
     const typTMSTINF& head = ReportRows::Method(state, res.intTmstHead);

@@ -327,6 +327,46 @@ TEST_F(AnchorReportMethodsTest, RsiPrintsItsSkinFrictionAndLaAsItsTable)
         << docx.toStdString();
 }
 
+// KTB and SuperMC: the tensile check "0.60・(Tus・n)" puts in the Tus of a
+// load-bearing body and the n of the legend, and the legend states that Tus
+// and n; their product is the whole tendon's load the check multiplies (the
+// page put in 4 × 183 kN under a legend of 183 kN a pair and 2 bodies).
+TEST_F(AnchorReportMethodsTest, BearingBodyTensionCheckReadsWithItsLegend)
+{
+    Calculate(1);
+    for (const std::int16_t kind : {kKindKtb, kKindSuperMc}) {
+        SCOPED_TRACE(kind);
+        const int shown = DisplayedRowOf(kind);
+        ASSERT_GT(shown, 0);
+        const typTENDONINF& tendon = TendonOf(RowShown(shown));
+        const double whole = tendon.lngTenLd[1] / 1000.0;
+        const QString pdf = PrintToPdf(shown, "bearing-" + std::to_string(kind) + ".pdf");
+        const QString docx = WriteDocx(shown);
+        ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;
+        const QRegularExpression check(
+            QStringLiteral("([0-9.]+)・\\(Tus・n\\) = ([0-9.]+)×\\(([0-9.]+)×([0-9]+)\\) = ([0-9.]+) \\(kN\\)"));
+        const QRegularExpression bodies(QStringLiteral("耐荷体配置数[（(]\\s*([0-9]+)\\s*個[）)]"));
+        const QRegularExpression legend(QStringLiteral("Tus\\s*[：:]\\s*引張強度.*あたり ([0-9.]+) kN"));
+        for (const QString& target : {pdf, docx}) {
+            const auto c = check.match(target);
+            const auto n = bodies.match(target);
+            const auto l = legend.match(target);
+            ASSERT_TRUE(c.hasMatch()) << target.toStdString();
+            ASSERT_TRUE(n.hasMatch()) << target.toStdString();
+            ASSERT_TRUE(l.hasMatch()) << target.toStdString();
+            // The legend's Tus and n are the ones put in.
+            EXPECT_EQ(c.captured(3), l.captured(1));
+            EXPECT_EQ(c.captured(4), n.captured(1));
+            EXPECT_EQ(n.captured(1).toInt(), tendon.intN);
+            // Tus·n is the whole tendon's load, and the factor times it the
+            // allowable force printed.
+            const double product = c.captured(3).toDouble() * c.captured(4).toDouble();
+            EXPECT_NEAR(product, whole, 0.0005 * tendon.intN);
+            EXPECT_NEAR(c.captured(2).toDouble() * whole, c.captured(5).toDouble(), 0.0006);
+        }
+    }
+}
+
 // SSL-CE and QSA name the bond check that gives L2+L3 (L2), a section the
 // report has.
 TEST_F(AnchorReportMethodsTest, SslCeAndQsaNameTheCheckTheirLengthComesFrom)
@@ -349,9 +389,16 @@ TEST_F(AnchorReportMethodsTest, SslCeAndQsaNameTheCheckTheirLengthComesFrom)
         const QString docx = WriteDocx(shown);
         ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;
         ExpectLine(pdf, docx, QString::fromUtf8(c.sentence).arg(F(r.sngLsa, 2)));
-        // The section named is on the report's pages, and no other is.
-        EXPECT_TRUE(PdfHasLine(pdf, QString::fromUtf8(c.title)));
-        EXPECT_TRUE(docx.split(QLatin1Char('\n')).contains(QString::fromUtf8(c.title))) << docx.toStdString();
+        // The section named is on the report's pages, numbered as the
+        // sections before it ("1．5"), and no other is.
+        const QRegularExpression numbered(QStringLiteral("^[\\s　]*1．[0-9]+[\\s　]*") + QString::fromUtf8(c.title) +
+                                          QStringLiteral("[\\s　]*$"));
+        for (const QString& target : {pdf, docx}) {
+            bool found = false;
+            for (const QString& l : target.split(QLatin1Char('\n')))
+                found = found || numbered.match(l).hasMatch();
+            EXPECT_TRUE(found) << target.toStdString();
+        }
         EXPECT_FALSE(pdf.contains(QStringLiteral("1.5 グラウトの圧縮応力度の検討")));
         EXPECT_FALSE(docx.contains(QStringLiteral("1.5 グラウトの圧縮応力度の検討")));
     }
@@ -368,15 +415,16 @@ TEST_F(AnchorReportMethodsTest, GravitationalSslCeShowsTheValuesItsLaWasWorkedWi
     const QString pdf = PrintToPdf(shown, "ssl-ce-gravitational.pdf");
     const QString docx = WriteDocx(shown);
     ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;
-    // Td tf x 9.80665 = kN; τ 8.00 kgf/cm2 x 0.0980665 = 0.7845 N/mm2.
+    // Td tf x 9.80665 = kN; τ 8.00 kgf/cm2 x 0.0980665 = 0.784532 N/mm2,
+    // printed 0.7845.
     const double tdKn = r.sngTd * 9.80665;
     const double tau = 8.0 * 0.0980665;
     const int dA = static_cast<int>(basCal::DrillDiameterMm(State(), r));
     const QString formula =
-        QStringLiteral("ℓa = %1 × 2.5 / (π × %2 × %3)").arg(F(tdKn, 2)).arg(dA).arg(QStringLiteral("0.785"));
+        QStringLiteral("ℓa = 1000 × %1 × 2.5 / (π × %2 × %3)").arg(F(tdKn, 2)).arg(dA).arg(QStringLiteral("0.7845"));
     ExpectLine(pdf, docx, formula);
     ExpectLine(pdf, docx, QStringLiteral("Td = %1 (kN)").arg(F(tdKn, 2)));
-    ExpectLine(pdf, docx, QStringLiteral("τ = 0.785 (N/mm²)"));
+    ExpectLine(pdf, docx, QStringLiteral("τ = 0.7845 (N/mm²)"));
     ExpectLine(pdf, docx,
                QStringLiteral("※ Td = %1 tf、τ = 8.00 kgf/cm² を SI に換算して計算する（1 tf = 9.80665 kN、1 kgf/cm² "
                               "= 0.0980665 N/mm²）。")
@@ -385,6 +433,12 @@ TEST_F(AnchorReportMethodsTest, GravitationalSslCeShowsTheValuesItsLaWasWorkedWi
     const double la = tdKn * 2.5 / (3.14159265358979 * dA * tau);
     EXPECT_NEAR(r.sngLa, la, 0.0101) << la;
     EXPECT_TRUE(PdfHasLine(pdf, QStringLiteral("→ %1 (m)").arg(F(r.sngLa, 2)))) << pdf.toStdString();
+    // The length in mm the line prints is what its printed values give, to
+    // the millimetre (with τ to 0.001 they gave 2 mm less than it printed).
+    const auto printed = QRegularExpression(QStringLiteral("=\\s*(\\d+)\\s*\\(mm\\)\\s*→")).match(pdf);
+    ASSERT_TRUE(printed.hasMatch()) << pdf.toStdString();
+    const double fromLine = 1000.0 * F(tdKn, 2).toDouble() * 2.5 / (3.14159265358979 * dA * 0.7845);
+    EXPECT_NEAR(printed.captured(1).toDouble(), fromLine, 1.0) << fromLine;
 }
 
 // The note of a gravitational page: the case's own Td and stress, taken
@@ -412,14 +466,15 @@ TEST_F(AnchorReportMethodsTest, GravitationalRsiShowsTheValuesItsLengthsWereWork
     constexpr double kPi = 3.14159265358979;
 
     // lsa = 1000 Td / (U τb) mm, Td tf x 9.80665 = kN, τb kgf/cm2 x
-    // 0.0980665 = N/mm2, printed to 0.01 kN and 0.001 N/mm2.
+    // 0.0980665 = N/mm2, printed to 0.01 kN and 0.0001 N/mm2: the line's
+    // values give its result to the millimetre.
     const QString td = F(r.sngTd * 9.80665, 2);
-    const QString taub = F(r.usrTendon.sngStrsAdh[0] * 0.0980665, 3);
+    const QString taub = F(r.usrTendon.sngStrsAdh[0] * 0.0980665, 4);
     const QString u = F(tendon.sngSyutyou, 1);
     ExpectLine(pdf, docx, QStringLiteral("= 1000 × %1 / (%2 × %3)").arg(td, u, taub));
     ExpectLine(pdf, docx, QStringLiteral("= %1  (mm)  =  %2 (m)").arg(r.lngLsa).arg(F(r.sngLsa, 2)));
     const double lsa = 1000.0 * td.toDouble() / (u.toDouble() * taub.toDouble());
-    EXPECT_NEAR(lsa, r.lngLsa, 0.002 * r.lngLsa) << lsa; // the printed values' rounding
+    EXPECT_NEAR(lsa, r.lngLsa, 1.0) << lsa; // worked up to the millimetre
     ExpectFragment(pdf, docx, QStringLiteral("Td：設計アンカー力 (kN)"));
     ExpectFragment(pdf, docx, QStringLiteral("τb：テンドンの許容付着応力度 %1 (N/mm²)").arg(taub));
     ExpectLine(pdf, docx, ConversionNote(r.sngTd, "τb", r.usrTendon.sngStrsAdh[0]));
@@ -469,11 +524,11 @@ TEST_F(AnchorReportMethodsTest, GravitationalWedgeShowsTheValuesItsLengthsWereWo
     ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;
     constexpr double kPi = 3.14159265358979;
 
-    // τ 8.00 kgf/cm2 x 0.0980665 = 0.78453 N/mm2, printed 0.785; qu = 10 x
-    // 0.78453 = 7.8 (to 0.1).
-    ExpectFragment(pdf, docx, QStringLiteral("τ = 0.785 (N/mm²)"));
+    // τ 8.00 kgf/cm2 x 0.0980665 = 0.784532 N/mm2, printed 0.7845; qu = 10
+    // x 0.7845 = 7.8 (to 0.1).
+    ExpectFragment(pdf, docx, QStringLiteral("τ = 0.7845 (N/mm²)"));
     ExpectFragment(pdf, docx, QStringLiteral("qu = 10 × τ = 7.8"));
-    EXPECT_NEAR(10.0 * 0.785, 7.8, 0.051);
+    EXPECT_NEAR(10.0 * 0.7845, 7.8, 0.051);
     ExpectLine(pdf, docx, ConversionNote(r.sngTd, "τ", 8.0));
     const QString td = F(r.sngTd * 9.80665, 2);
     ExpectFragment(pdf, docx, QStringLiteral("Td = %1 (kN)").arg(td));
@@ -555,7 +610,8 @@ TEST_F(AnchorReportMethodsTest, GravitationalSslShowsTheForcesItsBearingAndClosu
 // "N/mm²" in SI and "kgf/cm²" in gravitational units, also where a chapter
 // sets it through a field beside the form's "²" (the conditions page printed
 // "1.0 N /mm ²", the tables "( N /mm²)", gravitational "kgf/cm ²"); every
-// line of τb, the tendon's allowable bond stress, carries it. Both rules of the ground (ultimate
+// line of τb, the tendon's allowable bond stress, carries it (but for a dash, where the method has
+// none: "τb ＝ － N/mm²" put a unit to no value). Both rules of the ground (ultimate
 // skin friction and allowable friction stress) are written.
 TEST_F(AnchorReportMethodsTest, StressUnitsPrintInOnePiece)
 {
@@ -585,7 +641,10 @@ TEST_F(AnchorReportMethodsTest, StressUnitsPrintInOnePiece)
                     if (line.contains(QStringLiteral("テンドンの許容付着応力度")) &&
                         line.contains(QStringLiteral("＝")) && line.contains(QStringLiteral("τb"))) {
                         taub = true;
-                        EXPECT_TRUE(line.contains(unit)) << line.toStdString();
+                        // A method without a bond stress prints a dash, and
+                        // no unit after it.
+                        const bool dash = line.section(QStringLiteral("＝"), 1).trimmed() == QStringLiteral("－");
+                        EXPECT_EQ(line.contains(unit), !dash) << line.toStdString();
                     }
                 EXPECT_TRUE(taub) << pdf.left(2000).toStdString();
             });
@@ -605,6 +664,46 @@ TEST_F(AnchorReportMethodsTest, EveryResultTableNamesTheUnitOfTd)
         EXPECT_TRUE(texts.contains(heading)) << texts.join(QLatin1Char('|')).left(600).toStdString();
         EXPECT_FALSE(texts.contains(QStringLiteral("Td (1本当り)")));
     });
+}
+
+// A QSA row whose bearing body falls short of its bond length (L2n > L2s,
+// OUT): the result table marks the row's La OUT and says which check
+// fails, the sentence that takes L2 from that check names it OUT, and the
+// check's conclusion says OUT; the result table read as a normal result and
+// the conclusion as no conclusion. A row that passes shows none of it.
+TEST_F(AnchorReportMethodsTest, AFailedBondCheckShowsInTheResultTableAndInItsConclusion)
+{
+    const int out = QsaRowOut();
+    ASSERT_GT(out, 0);
+    const typCALRES& r = RowShown(out);
+    const QString la = F(r.sngLaDes, 1);
+    const QString l2n = QString::number(static_cast<double>(r.sngLreq));
+    const QString l2s = QString::number(TendonOf(r).intSslL3);
+    const QString pdf = PrintToPdf(out, "qsa-out.pdf");
+    const QString docx = WriteDocx(out);
+    ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;
+    ExpectFragment(pdf, docx, la + QStringLiteral(" OUT"));
+    ExpectFragment(
+        pdf, docx,
+        QStringLiteral(
+            "※ 耐荷体付着長の検討で、必要耐荷体付着長 L2n ＝ %1 mm ＞ 標準耐荷体付着長 L2s ＝ %2 mm ・・・ OUT")
+            .arg(l2n, l2s));
+    ExpectFragment(pdf, docx,
+                   QStringLiteral("耐荷体の長さ (L2) = %1 (m)（同検討は L2n ＞ L2s ・・・ OUT）").arg(F(r.sngLsa, 2)));
+    ExpectFragment(pdf, docx, QStringLiteral("付着長が不足するため、設計条件を見直す必要がある。・・・ OUT"));
+    // The printed sentence reads without a gap inside it (as the page lays
+    // it out, where a gap shows as a run of blanks).
+    for (const std::string& page : test_support::gallery::PageTexts(dir / "qsa-out.pdf"))
+        EXPECT_FALSE(
+            QString::fromStdString(page).contains(QRegularExpression(QStringLiteral("不足するため、\\s{2,}設計条件"))))
+            << page;
+
+    Calculate(1);
+    const int ok = DisplayedRowOf(kKindQsa);
+    ASSERT_GT(ok, 0);
+    ASSERT_LE(RowShown(ok).sngLreq, static_cast<float>(TendonOf(RowShown(ok)).intSslL3));
+    for (const QString& target : {PrintToPdf(ok, "qsa-ok.pdf"), WriteDocx(ok)})
+        EXPECT_FALSE(Squeezed(target).contains(QStringLiteral("OUT"))) << target.toStdString();
 }
 
 // No page of any method's report shows a template key: a row of every

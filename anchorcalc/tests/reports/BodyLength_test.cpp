@@ -111,8 +111,10 @@ protected:
 
     // The frame's steps around the chapter: texts of row 0, the page range,
     // the job, the header of the first page drawn; then the chapter.
-    // Preview: `start` the page shown. Print: pages 1 to `toPage`.
-    std::int16_t RunChapter(std::int16_t mode, std::int16_t start, int toPage = 9)
+    // Preview: `start` the page shown. Print: pages 1 to `toPage`. With
+    // `valuesPage` the bond chapter's page comes first, as the report runs
+    // the two.
+    std::int16_t RunChapter(std::int16_t mode, std::int16_t start, int toPage = 9, bool valuesPage = false)
     {
         PrepareReportTexts(state, 0);
         state.DialogMode = mode;
@@ -130,6 +132,8 @@ protected:
             ReportPages::DrawHeader(state, rpt, f.intStartPage);
         }
         std::int16_t row = 0;
+        if (valuesPage)
+            WriteTendonBond(state, rpt, row);
         const std::int16_t result = WriteBodyLength(state, rpt, row);
         if (mode != kModeCount)
             rpt.End();
@@ -168,17 +172,17 @@ struct FormulaCase {
 TEST_F(BodyLengthTest, FormulaByFormAndUnitSystem)
 {
     const std::vector<FormulaCase> cases = {
-        {"form 1", 0, 1, 0, {"π×13.5×3.0", "2.5", "12.50", "235 (cm) 　= 　2.35 (m)"}, {}},
+        {"form 1", 0, 1, 0, {"π×13.5×3.00", "2.5", "12.50", "235 (cm) 　= 　2.35 (m)"}, {}},
         {"form 1 SI", 1, 1, 0, {"π×135×0.30", "2.5", "12.5", "2345 (mm) 　= 　2.35 (m)"}, {"9.9"}},
-        {"form 2", 0, 2, 0, {"π×13.5×8.0", "235 (cm) 　= 　2.35 (m)"}, {"2.5"}},
+        {"form 2", 0, 2, 0, {"π×13.5×8.00", "235 (cm) 　= 　2.35 (m)"}, {"2.5"}},
         {"form 2 SI", 1, 2, 0, {"π×135×0.80"}, {"2.5"}},
-        {"form 3", 0, 3, 0, {"3×π×13.5×8.0", " - 200", " - 200 = 235 (cm) 　= 　2.35 (m)"}, {}},
+        {"form 3", 0, 3, 0, {"3×π×13.5×8.00", " - 200", " - 200 = 235 (cm) 　= 　2.35 (m)"}, {}},
         {"form 3 SI", 1, 3, 0, {"3×π×135×0.80", " - 2000", " - 2000 = 2345 (mm) 　= 　2.35 (m)"}, {}},
         {"form 3 not computable", 0, 3, 1, {" - 200 = 計算不可能"}, {"アンカー体長の決定"}},
         {"form 3 SI not computable", 1, 3, 1, {" - 2000 = 計算不可能"}, {"アンカー体長の決定"}},
         {"form 1 not computable", 1, 1, 1, {"計算不可能"}, {"アンカー体長の決定"}},
         {"no formula", 1, 0, 0, {"2345 (mm) 　= 　2.35 (m)", "アンカー体長の決定"}, {"π×135×0.30"}},
-        {"unknown formula", 0, 7, 0, {"235 (cm) 　= 　2.35 (m)"}, {"π×13.5×3.0"}},
+        {"unknown formula", 0, 7, 0, {"235 (cm) 　= 　2.35 (m)"}, {"π×13.5×3.00"}},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -199,6 +203,13 @@ TEST_F(BodyLengthTest, FormulaByFormAndUnitSystem)
         else
             EXPECT_FALSE(HasPart(page, " - 2000")) << c.name;
         EXPECT_TRUE(Has(page, "グラウトと地盤の摩擦から求まるアンカー体長")) << c.name;
+        // The drilling diameter keeps the symbol dA of the values above it,
+        // in the formula and in its legend.
+        if (c.form >= 1 && c.form <= 3) {
+            EXPECT_TRUE(HasPart(page, "π・dA・τ")) << c.name << "\n" << Dump(page);
+            EXPECT_TRUE(HasPart(page, "dA：削孔径 (")) << c.name;
+            EXPECT_FALSE(HasPart(page, "D：")) << c.name;
+        }
         EXPECT_TRUE(Problems().empty()) << c.name << ": " << Problems().front();
     }
 }
@@ -213,7 +224,7 @@ TEST_F(BodyLengthTest, DrillDiameterOfTheDenominator)
         const char* denominator;
     };
     const std::vector<Case> cases = {
-        {0, 0, "π×13.5×3.0"}, {1, 0, "π×135×0.30"}, {0, 120, "π× 12.0×3.0"}, {1, 120, "π× 120×0.30"}};
+        {0, 0, "π×13.5×3.00"}, {1, 0, "π×135×0.30"}, {0, 120, "π× 12.0×3.00"}, {1, 120, "π× 120×0.30"}};
     for (const auto& c : cases) {
         SetUp();
         Unit(c.unit);
@@ -262,8 +273,9 @@ TEST_F(BodyLengthTest, DecisionSentence)
     }
 }
 
-// An ordinary row compares lsa with la under its decision; the KTB family
-// never does, and numbers its blocks (1)/(2) under the tendon's name.
+// An ordinary row compares lsa with la under its decision and numbers its
+// blocks as subsections; the KTB family never compares, and numbers its
+// blocks (1)/(2) under the tendon's name.
 TEST_F(BodyLengthTest, HeadingsAndComparisonByMethod)
 {
     struct Case {
@@ -273,7 +285,12 @@ TEST_F(BodyLengthTest, HeadingsAndComparisonByMethod)
         std::vector<std::string> missing;
     };
     const std::vector<Case> cases = {
-        {0, 2.5f, {"（2）", "アンカー体長の算出", "（3）", " ≧ ", "2.50", "2.35"}, {"（1）", "を使用した場合"}},
+        // An ordinary row numbers its two blocks on as subsections (the
+        // bond length's chapter numbers none in this run).
+        {0,
+         2.5f,
+         {"0．0．1", "アンカー体長の算出", "0．0．2", " ≧ ", "2.50", "2.35"},
+         {"（1）", "（2）", "を使用した場合"}},
         {0, 2.0f, {" ＜ ", "2.00"}, {" ≧ "}},
         {0, 2.35f, {" ≧ "}, {" ＜ "}},
         {kKindKtb,
@@ -291,6 +308,33 @@ TEST_F(BodyLengthTest, HeadingsAndComparisonByMethod)
             EXPECT_TRUE(Has(Page(1), text)) << c.method << ": " << text << "\n" << Dump(Page(1));
         for (const auto& text : c.missing)
             EXPECT_FALSE(Has(Page(1), text)) << c.method << ": " << text;
+    }
+}
+
+// The body length chapter of a KTB-family row begins under the heading of
+// the values page before it ("アンカー体長と耐荷体の検討", which the values
+// page draws and the chapter fills), with either design standard's page.
+TEST_F(BodyLengthTest, TheBodyCheckBeginsUnderTheValuesPagesHeading)
+{
+    const auto top = [](const Sheet& sheet, const std::string& text) -> const TextItem* {
+        for (const auto& item : sheet.items)
+            if (const auto* t = std::get_if<TextItem>(&item); t != nullptr && t->text == text)
+                return t;
+        return nullptr;
+    };
+    for (const std::int16_t method : {kKindKtb, kKindSuperMc}) {
+        for (const std::uint8_t standard : {0, 1}) {
+            SCOPED_TRACE(std::to_string(method) + "/" + std::to_string(standard));
+            SetUp();
+            Row().intMethodKind = method;
+            state.CurrentAncData.bytAssType = standard;
+            RunChapter(kModePreview, 1, 9, true);
+            const TextItem* heading = top(Page(1), "アンカー体長と耐荷体の検討");
+            const TextItem* first = top(Page(1), "（1）");
+            ASSERT_NE(heading, nullptr) << Dump(Page(1));
+            ASSERT_NE(first, nullptr) << Dump(Page(1));
+            EXPECT_GE(first->box.top, heading->box.bottom);
+        }
     }
 }
 
@@ -346,35 +390,35 @@ TEST_F(BodyLengthTest, UnitTypeWithinTheSpacing)
          1,
          12.5f,
          {"　ＫＴＢ－３の許容引張力は、引張強度（Tus）、降伏強度（Tys）に対して以下のように計算できる。",
-          "　0.65・(Tus・n) = 0.65×200.000 = 130.000 (tf) ≧ 12.50 (tf/本)・・・OK",
-          "　0.80・(Tys・n) = 0.80×170.000 = 136.000 (tf) ≧ 12.50 (tf/本)・・・OK", sp10 + "n  ：耐荷体配置数（ 3 個）",
-          sp10 + "Tus：引張強度　　（より線1対あたり 50.000 tf）",
-          sp10 + "Tys：降伏強度　　（より線1対あたり 42.500 tf）",
+          "　0.65・(Tus・n) = 0.65×(66.667×3) = 130.000 (tf) ≧ 12.50 (tf/本)・・・OK",
+          "　0.80・(Tys・n) = 0.80×(56.667×3) = 136.000 (tf) ≧ 12.50 (tf/本)・・・OK",
+          sp10 + "n  ：耐荷体配置数（ 3 個）", sp10 + "Tus：引張強度　　（より線1対あたり 66.667 tf）",
+          sp10 + "Tys：降伏強度　　（より線1対あたり 56.667 tf）",
           "　以上より、ＫＴＢ－３は、設計アンカー力に対して安全である。", "　したがって、ＫＴＢ－３ を使用する。"}},
         {"an allowable force equal to Td is OK",
          0,
          kKindKtb,
          2,
          150.0f,
-         {"　0.75・(Tus・n) = 0.75×200.000 = 150.000 (tf) ≧ 150.00 (tf/本)・・・OK",
-          "　0.90・(Tys・n) = 0.90×170.000 = 153.000 (tf) ≧ 150.00 (tf/本)・・・OK",
+         {"　0.75・(Tus・n) = 0.75×(66.667×3) = 150.000 (tf) ≧ 150.00 (tf/本)・・・OK",
+          "　0.90・(Tys・n) = 0.90×(56.667×3) = 153.000 (tf) ≧ 150.00 (tf/本)・・・OK",
           "　以上より、ＫＴＢ－３は、設計アンカー力に対して安全である。"}},
         {"one below Td is OUT",
          0,
          kKindKtb,
          1,
          133.0f,
-         {"　0.65・(Tus・n) = 0.65×200.000 = 130.000 (tf) ＜ 133.00 (tf/本)・・・OUT",
-          "　0.80・(Tys・n) = 0.80×170.000 = 136.000 (tf) ≧ 133.00 (tf/本)・・・OK",
+         {"　0.65・(Tus・n) = 0.65×(66.667×3) = 130.000 (tf) ＜ 133.00 (tf/本)・・・OUT",
+          "　0.80・(Tys・n) = 0.80×(56.667×3) = 136.000 (tf) ≧ 133.00 (tf/本)・・・OK",
           "　以上より、ＫＴＢ－３は、設計アンカー力に対して安全でない。"}},
         {"SuperMC in SI",
          1,
          kKindSuperMc,
          1,
          122.6f,
-         {"　0.65・(Tus・n) = 0.65×1960.000 = 1274.000 (kN) ≧ 122.6 (kN/本)・・・OK",
-          sp10 + "Tus：引張強度　　（より線1本あたり 490.000 kN）",
-          sp10 + "Tys：降伏強度　　（より線1本あたり 416.500 kN）"}},
+         {"　0.65・(Tus・n) = 0.65×(653.333×3) = 1274.000 (kN) ≧ 122.6 (kN/本)・・・OK",
+          sp10 + "Tus：引張強度　　（耐荷体1個あたり 653.333 kN）",
+          sp10 + "Tys：降伏強度　　（耐荷体1個あたり 555.333 kN）"}},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -406,10 +450,10 @@ TEST_F(BodyLengthTest, TensileFactorsFromTheCriteria)
         const char* safe;
     };
     const std::vector<Case> cases = {
-        {0, 0, "　0.60・(Tus・n) = 0.60×200.000 = 120.000 (tf) ≧ 12.50 (tf/本)・・・OK", "ある。"},
-        {0, 2, "　0.75・(Tus・n) = 0.75×200.000 = 150.000 (tf) ≧ 12.50 (tf/本)・・・OK", "ある。"},
-        {1, 0, "　0.70・(Tus・n) = 0.70×200.000 = 140.000 (tf) ≧ 12.50 (tf/本)・・・OK", "ある。"},
-        {0, 3, "　0.00・(Tus・n) = 0.00×200.000 = 0.000 (tf) ＜ 12.50 (tf/本)・・・OUT", "ない。"},
+        {0, 0, "　0.60・(Tus・n) = 0.60×(66.667×3) = 120.000 (tf) ≧ 12.50 (tf/本)・・・OK", "ある。"},
+        {0, 2, "　0.75・(Tus・n) = 0.75×(66.667×3) = 150.000 (tf) ≧ 12.50 (tf/本)・・・OK", "ある。"},
+        {1, 0, "　0.70・(Tus・n) = 0.70×(66.667×3) = 140.000 (tf) ≧ 12.50 (tf/本)・・・OK", "ある。"},
+        {0, 3, "　0.00・(Tus・n) = 0.00×(66.667×3) = 0.000 (tf) ＜ 12.50 (tf/本)・・・OUT", "ない。"},
     };
     for (const auto& c : cases) {
         SetUp();

@@ -240,9 +240,9 @@ TEST_F(BondChapterTest, WedgeValuesByUnitSystem)
         const Sheet& page = Page();
         // la1 and la2 take Td and τ in kN and N/mm2 in both systems, and so
         // does the page: in gravitational units τ 2.00 kgf/cm2 x 0.0980665 =
-        // 0.196 N/mm2 and Td 312.5 tf x 9.80665 = 3064.58 kN, with the case's
+        // 0.196133 N/mm2, printed 0.1961, and Td 312.5 tf x 9.80665 = 3064.58 kN, with the case's
         // own values in the note (the page printed 2.0 and 312.5).
-        EXPECT_TRUE(Has(page, unit == 1 ? "0.20" : "0.196"));         // τ of the unit system
+        EXPECT_TRUE(Has(page, unit == 1 ? "0.20" : "0.1961"));        // τ of the unit system
         EXPECT_EQ(CountOf(page, "2.5"), 2);                           // Fs of the first entry, twice
         EXPECT_EQ(CountOf(page, unit == 1 ? "312.5" : "3064.58"), 3); // Td, in the formulas and beside Fs
         EXPECT_EQ(Has(page, "※ Td = 312.5 tf、τ = 2.00 kgf/cm² を SI に換算して計算する（1 tf = 9.80665 kN、1 "
@@ -256,6 +256,11 @@ TEST_F(BondChapterTest, WedgeValuesByUnitSystem)
         EXPECT_TRUE(Has(page, "1.40  (m)"));                                                // the larger
         EXPECT_TRUE(Has(page, "1196.07"));                                                  // k computed ...
         EXPECT_TRUE(Has(page, "k は qu から次式で求める。  k = 253.95 × ln(qu) + 508.38")); // ... and how
+        // The length is named as the Word report and the method's settings
+        // name it, the anchor body's restraint length.
+        for (const char* text : {"アンカー体拘束具長（", "(1) 周面摩擦抵抗から求まる拘束具長",
+                                 "(2) 一軸圧縮強度から求まる拘束具長", "拘束具長の決定とアンカー体長（La）"})
+            EXPECT_TRUE(Has(page, text)) << text;
     }
 }
 
@@ -326,6 +331,11 @@ TEST_F(BondChapterTest, RsiBodyLengthSentence)
         EXPECT_EQ(Run(&WriteRsiBodyLength), 1);
         EXPECT_EQ(state.ReportFrame.intPageNo, 2);
         EXPECT_TRUE(Has(Page(), c.sentence));
+        // The decision is numbered on as the third subsection of chapter 4．1,
+        // not as a third item under the first's two.
+        EXPECT_TRUE(Has(Page(), "4．1．3"));
+        EXPECT_TRUE(Has(Page(), "アンカー体長の決定"));
+        EXPECT_FALSE(Has(Page(), "(3) アンカー体長"));
     }
 }
 
@@ -347,9 +357,10 @@ TEST_F(BondChapterTest, RsiLengthsAndUnitsByUnitSystem)
     // (N/mm2), its skin friction printed beside τR. lsa and lsa' take Td
     // and τb in kN and N/mm2 in both systems, and so does the page: in
     // gravitational units 312.5 tf x 9.80665 = 3064.58 kN and 8.0 kgf/cm2 x
-    // 0.0980665 = 0.785 N/mm2 (it printed 312.5 and 8.0), la keeps the
-    // case's tf and prints dA in cm as it was worked (135 mm = 13.5 cm).
-    const std::vector<Case> cases = {{0, "3.00", "237  (cm)  =  2.37 (m)", "0.785", "2.00", "3064.58", "13.5"},
+    // 0.0980665 = 0.784532 N/mm2, to 0.0001 as lsa takes it (it printed
+    // 312.5 and 8.0), la keeps the case's tf and prints dA in cm as it was
+    // worked (135 mm = 13.5 cm).
+    const std::vector<Case> cases = {{0, "3.00", "237  (cm)  =  2.37 (m)", "0.7845", "2.00", "3064.58", "13.5"},
                                      {1, "0.30", "2370  (mm)  =  2.37 (m)", "0.80", "0.20", "312.5", "135"}};
     const std::string note = "※ Td = 312.5 tf、τb = 8.00 kgf/cm² を SI に換算して計算する（1 tf = 9.80665 kN、1 "
                              "kgf/cm² = 0.0980665 N/mm²）。";
@@ -410,16 +421,17 @@ TEST_F(BondChapterTest, TendonBondPagesByUnitSystem)
         std::vector<std::string> absent;
     };
     const std::vector<Case> cases = {
+        // A stress to 0.01 in both unit systems, as every page prints it.
         {0,
          0,
-         {"2.0", "2.5", "(kgf/cm", "8.0", "47.1", "135", "312.50", "4.71×8.0", "1234 (cm) = 12.34 (m)",
+         {"2.00", "2.5", "(kgf/cm", "8.00", "47.1", "135", "312.50", "4.71×8.00", "1234 (cm) = 12.34 (m)",
           "テンドンの周長"},
-         {"0.20", "9.9", "312.5", "1.5"}},
+         {"0.20", "9.9", "312.5", "1.50"}},
         {1,
          0,
          {"0.20", "2.5", "(N/mm", "0.80", "47.1", "135", "312.5", "47.1×0.80", "1234 (mm) = 12.34 (m)"},
          {"2.0", "0.2", "9.9", "312.50", "0.8"}},
-        {0, 1, {"1.5", "(kgf/cm", "8.0", "312.50"}, {"2.5", "2.0"}},
+        {0, 1, {"1.50", "(kgf/cm", "8.00", "312.50"}, {"2.5", "2.00"}},
         {1, 1, {"0.15", "(N/mm", "0.80", "312.5"}, {"2.5", "9.9", "0.2"}},
     };
     for (const Case& c : cases) {
@@ -482,7 +494,7 @@ TEST_F(BondChapterTest, TendonBondPerimeterAndDrillingDiameter)
         state.TendonCache[0].sngSyutyou = 0.0f;
         BondRow(0, 1, 1234, 12.34f);
         Run(&WriteTendonBond);
-        EXPECT_TRUE(Has(Page(), unit == 0 ? "0.00×8.0" : "0×0.80")) << unit;
+        EXPECT_TRUE(Has(Page(), unit == 0 ? "0.00×8.00" : "0×0.80")) << unit;
         EXPECT_FALSE(Has(Page(), "0.0")) << unit;
     }
     // A diameter given in the case, none in the catalogue.
@@ -515,9 +527,9 @@ TEST_F(BondChapterTest, KtbValuesPage)
         std::uint8_t standard;
         std::vector<std::string> texts;
     };
-    const std::vector<Case> cases = {{0, 0, {"2.0", "2.5", "(kgf/cm", "135"}},
+    const std::vector<Case> cases = {{0, 0, {"2.00", "2.5", "(kgf/cm", "135"}},
                                      {1, 0, {"0.20", "2.5", "(N/mm", "135"}},
-                                     {0, 1, {"1.5", "(kgf/cm", "135"}},
+                                     {0, 1, {"1.50", "(kgf/cm", "135"}},
                                      {1, 1, {"0.15", "(N/mm", "135"}}};
     for (const auto method : {3, 8}) {
         for (const Case& c : cases) {

@@ -145,19 +145,20 @@ struct ConditionsCase {
 
 TEST_F(ConditionsTest, DesignConditionsChooseTheirFormsInBothUnitSystems)
 {
-    // Cover 1000 + 4000, then the basis forms, then 500 + 510 around the
-    // results' heading.
+    // Cover 1000 + 4000, then the basis forms, the heading of the criteria
+    // (600) over their form, then 500 + 510 around the results' heading.
     const std::vector<ConditionsCase> cases = {
         {"landslide per metre",
          [](AnchorState&) {},
-         5000 + 2000 + 2000 + 2500 + 1010,
+         5000 + 2000 + 2000 + 600 + 2500 + 1010,
          {"アンカーの設計計算報告書", "30.00", "2.50", "3", "45.0", "引き止め効果", "ランクA(常時)",
-          "ＳＴＫ(ＳＴＫ－１) ストランド", "■ 計算結果"},
-         {{{"tf/m", "50.00", "kgf/cm", "8.0", "5.0", "2.5"}, {"kN/m", "490.0", "N/mm", "0.8", "0.5", "2.5"}}},
+          "ＳＴＫ(ＳＴＫ－１) ストランド", "■ 設計条件",
+          "■ アンカーの仕様と設計基準（地盤工学会基準：周面摩擦抵抗と安全率）", "■ 計算結果"},
+         {{{"tf/m", "50.00", "kgf/cm²", "8.00", "5.00", "2.5"}, {"kN/m", "490.0", "N/mm²", "0.80", "0.50", "2.5"}}},
          {"計画安全率", "－"}},
         {"slip angle not entered: left blank",
          [](AnchorState& s) { s.CurrentAncData.sngGrade = kNotEnteredSingle; },
-         5000 + 2000 + 2000 + 2500 + 1010,
+         5000 + 2000 + 2000 + 600 + 2500 + 1010,
          {"2.50"},
          {},
          {"30.00"}},
@@ -168,7 +169,7 @@ TEST_F(ConditionsTest, DesignConditionsChooseTheirFormsInBothUnitSystems)
              s.CurrentAncData.bytCalType = 0;
              s.CurrentAncData.intPrType = 1;
          },
-         5000 + 2500 + 2500 + 1010,
+         5000 + 2500 + 600 + 2500 + 1010,
          {"2.50", "3", "45.0"},
          {},
          {"■ 設計外力（地すべり力）", "抑止効果", "計画安全率", "2.0"}},
@@ -177,13 +178,13 @@ TEST_F(ConditionsTest, DesignConditionsChooseTheirFormsInBothUnitSystems)
              s.CurrentAncData.bytEffClamp = 2;
              s.CurrentAncData.bytCalType = 0;
          },
-         5000 + 2500 + 2500 + 1010,
+         5000 + 2500 + 600 + 2500 + 1010,
          {"計画安全率", "1.20"},
          {},
          {"■ 設計外力（地すべり力）"}},
         {"tightening: friction of the slip surface",
          [](AnchorState& s) { s.CurrentAncData.bytEffClamp = 1; },
-         5000 + 2500 + 2000 + 2500 + 1010,
+         5000 + 2500 + 2000 + 600 + 2500 + 1010,
          {"0.500", "(φ=26.565°)", "締め付け＋引き止め効果"},
          {},
          {}},
@@ -194,7 +195,7 @@ TEST_F(ConditionsTest, DesignConditionsChooseTheirFormsInBothUnitSystems)
              s.CurrentAncData.sngGHInterval = 0.0f;
              s.CurrentAncData.intGPlateNum = 0;
          },
-         5000 + 2000 + 3000 + 2500 + 1010,
+         5000 + 2000 + 3000 + 600 + 2500 + 1010,
          {"2.0", "1.20"},
          {{{"tf"}, {"kN"}}},
          {"0.00", "0", "tf/m", "kN/m"}},
@@ -204,7 +205,7 @@ TEST_F(ConditionsTest, DesignConditionsChooseTheirFormsInBothUnitSystems)
              s.CurrentAncData.sngGHInterval = 0.0f;
              s.CurrentAncData.intGPlateNum = 0;
          },
-         5000 + 2000 + 2500 + 2500 + 1010,
+         5000 + 2000 + 2500 + 600 + 2500 + 1010,
          {"2.0"},
          {},
          {"0.00", "0"}},
@@ -213,13 +214,13 @@ TEST_F(ConditionsTest, DesignConditionsChooseTheirFormsInBothUnitSystems)
              s.CurrentAncData.sngGHInterval = 0.0f;
              s.CurrentAncData.intGPlateNum = 0;
          },
-         5000 + 2000 + 2000 + 2500 + 1010,
+         5000 + 2000 + 2000 + 600 + 2500 + 1010,
          {"0.00", "0"},
          {},
          {}},
         {"horizontal force per metre",
          [](AnchorState& s) { s.CurrentAncData.bytExtType = 1; },
-         5000 + 3000 + 2500 + 1010,
+         5000 + 3000 + 600 + 2500 + 1010,
          {"2.00", "45.0"},
          {{{"tf/m", "10.00"}, {"kN/m", "98.0"}}},
          {"引き止め効果"}},
@@ -228,7 +229,8 @@ TEST_F(ConditionsTest, DesignConditionsChooseTheirFormsInBothUnitSystems)
              s.CurrentAncData.bytExtType = 1;
              s.CurrentAncData.usrHor[0].bytHorUnit = 1;
          },
-         5000 + 3000 + 2500 + 1010,
+         // The force per anchor takes no interval line: 2400.
+         5000 + 2400 + 600 + 2500 + 1010,
          {"45.0"},
          {{{"tf/本"}, {"kN/本"}}},
          {"2.00"}},
@@ -237,49 +239,50 @@ TEST_F(ConditionsTest, DesignConditionsChooseTheirFormsInBothUnitSystems)
              s.CurrentAncData.bytExtType = 1;
              s.CurrentAncData.usrHor[0].bytHorUnit = 2;
          },
-         5000 + 2500 + 1010,
+         5000 + 600 + 2500 + 1010,
          {},
          {},
          {"45.0", "■ 設計外力（不足水平力）"}},
         {"external force kind 2: no basis form",
          [](AnchorState& s) { s.CurrentAncData.bytExtType = 2; },
-         5000 + 2500 + 1010,
+         5000 + 600 + 2500 + 1010,
          {},
          {},
          {"45.0", "■ 設計外力（地すべり力）"}},
         {"allowable friction standard",
          [](AnchorState& s) { s.CurrentAncData.bytAssType = 1; },
-         5000 + 4000 + 2000 + 1010,
-         {"許容摩擦応力度"},
-         {{{"4.0", "8.0"}, {"0.4", "0.8"}}},
+         5000 + 4000 + 600 + 2000 + 1010,
+         {"許容摩擦応力度", "■ アンカーの仕様と設計基準（日本建築学会指針：許容摩擦応力度）"},
+         {{{"4.00", "8.00"}, {"0.40", "0.80"}}},
          {"ランクA(常時)", "2.5"}},
         {"standard 2: no friction form",
          [](AnchorState& s) { s.CurrentAncData.bytAssType = 2; },
          5000 + 4000 + 1010,
          {"■ 計算結果"},
          {},
-         {"ＳＴＫ(ＳＴＫ－１) ストランド"}},
+         {"ＳＴＫ(ＳＴＫ－１) ストランド", "■ アンカーの仕様と設計基準（地盤工学会基準：周面摩擦抵抗と安全率）"}},
         {"RSI on ultimate friction: plain names",
          [](AnchorState& s) { s.CalcRows[0].intMethodKind = 20; },
-         5000 + 4000 + 4000 + 1010,
-         {"[増加率：1.3]", "0.9", "ランクA(常時)"},
-         {{{"6.50", "8.0"}, {"0.65", "0.8"}}},
+         5000 + 4000 + 600 + 4000 + 1010,
+         {"[増加率：1.3]", "0.90", "ランクA(常時)"},
+         {{{"6.50", "8.00"}, {"0.65", "0.80"}}},
          {}},
         {"RSI on allowable friction: plain names",
          [](AnchorState& s) {
              s.CalcRows[0].intMethodKind = 20;
              s.CurrentAncData.bytAssType = 1;
          },
-         5000 + 4000 + 3500 + 1010,
+         5000 + 4000 + 600 + 3500 + 1010,
          {"[増加率：1.3]"},
-         {{{"5.2", "8.0"}, {"0.52", "0.8"}}},
+         {{{"5.20", "8.00"}, {"0.52", "0.80"}}},
          {"ランクA(常時)"}},
         {"KTB: no tendon bond stress",
          [](AnchorState& s) { s.CalcRows[0].intMethodKind = 3; },
-         5000 + 2000 + 2000 + 2500 + 1010,
+         5000 + 2000 + 2000 + 600 + 2500 + 1010,
+         // A bond stress the method does not use is a dash without a unit.
          {"－", "ＳＴＫ(ＳＴＫ－１) ストランド"},
-         {},
-         {"8.0", "0.8"}},
+         {{{"kgf/cm²"}, {"N/mm²"}}},
+         {"8.00", "0.80"}},
     };
     for (std::int16_t unit : {0, 1}) {
         for (const auto& c : cases) {
@@ -311,13 +314,13 @@ TEST_F(ConditionsTest, TheListShowsNoAngleAndNoTendonOfSeveralKinds)
     EXPECT_EQ(CountOf(Page1(), "－"), 1);
     EXPECT_FALSE(Has(Page1(), "45.0"));
     EXPECT_TRUE(Has(Page1(), "ＳＴＫ(ＳＴＫ－１) ストランド"));
-    EXPECT_TRUE(Has(Page1(), "8.0"));
+    EXPECT_TRUE(Has(Page1(), "8.00"));
 
     state.CurrentAncData.intTendonNum = 2;
     Conditions(0);
     EXPECT_EQ(CountOf(Page1(), "－"), 3);
     EXPECT_FALSE(Has(Page1(), "ＳＴＫ(ＳＴＫ－１) ストランド"));
-    EXPECT_FALSE(Has(Page1(), "8.0"));
+    EXPECT_FALSE(Has(Page1(), "8.00"));
 
     // The report names the row's tendon whatever the case holds.
     Conditions(1);
@@ -348,9 +351,9 @@ TEST_F(ConditionsTest, AtZoom50EveryStepIsHalved)
     // A form's place at 100 % is twice the shift between the two zooms.
     EXPECT_EQ(2 * (title100 - title50), 1000);
     EXPECT_EQ(title50 - (title100 - 1000), 500);
-    EXPECT_EQ(2 * (results100 - results50), 12000);
-    EXPECT_EQ(end50, 6255);
-    EXPECT_EQ(end100, 12510);
+    EXPECT_EQ(2 * (results100 - results50), 12600);
+    EXPECT_EQ(end50, 6555);
+    EXPECT_EQ(end100, 13110);
 }
 
 // Drawn on a sheet the report's run has already headed, the conditions add
@@ -431,7 +434,7 @@ TEST_F(ConditionsTest, RequiredForceFormsAndSteps)
          [](AnchorState&) {},
          1000 + 5000 + 5500 + 3400 + 800,
          {"1", "1．1", "1．1．1", "1．1．2", "1．1．3", "50.00", "(tf/m)", "30.00", "2.50", "3", "45.0", "75.00",
-          "引き止め効果", "日本建築学会", "摩擦引張型", "（4）", "8.0"},
+          "引き止め効果", "日本建築学会", "摩擦引張型", "（4）", "8.00"},
          {"計画安全率", "すべり面の内部摩擦角", "ランクA(常時)"}},
         {"with the planned safety factor",
          [](AnchorState& s) { s.CurrentAncData.bytCalType = 0; },
@@ -525,7 +528,7 @@ TEST_F(ConditionsTest, RequiredForceUnderSiWritesTheSiFields)
     std::int16_t row = 0;
     WriteRequiredForce(state, rpt, row);
     Close();
-    for (const char* text : {"490.0", "(kN/m)", "0.8", "(N/mm"})
+    for (const char* text : {"490.0", "(kN/m)", "0.80", "(N/mm"})
         EXPECT_TRUE(Has(Page1(), text)) << text;
 
     state.CurrentAncData.bytExtType = 1;
@@ -537,22 +540,37 @@ TEST_F(ConditionsTest, RequiredForceUnderSiWritesTheSiFields)
     ExpectClean();
 }
 
-// Under the ultimate-friction standard the chapter always ends its sheet,
-// also for the methods without a tendon bond stress.
+// Under the ultimate-friction standard the chapter ends its sheet, whose
+// tendon bond stress table fills it, also for a KTB or SuperMC row (the
+// friction basis goes on into their anchor force on the next). A wedge row
+// has no such table: under an insufficient horizontal force (a few lines)
+// its friction basis goes on under the conditions; under a landslide force
+// the sheet is full. Counting breaks the same pages.
 TEST_F(ConditionsTest, TheUltimateStandardEndsTheSheet)
 {
-    for (std::int16_t method : {0, 3, 8, 22}) {
-        SCOPED_TRACE(method);
-        state.CalcRows[0].intMethodKind = method;
+    struct Case {
+        std::int16_t method;
+        std::uint8_t extType;
+        bool ends;
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{3, 0, true}, Case{8, 0, true}, Case{22, 0, true}, Case{0, 1, true},
+                          Case{3, 1, true}, Case{8, 1, true}, Case{22, 1, false}}) {
+        SCOPED_TRACE(std::to_string(c.method) + "/" + std::to_string(c.extType));
+        state.CalcRows[0].intMethodKind = c.method;
+        state.CurrentAncData.bytExtType = c.extType;
         Open();
         std::int16_t row = 0;
-        EXPECT_EQ(WriteRequiredForce(state, rpt, row), 1);
-        EXPECT_EQ(state.ReportFrame.intPageNo, 2);
+        EXPECT_EQ(WriteRequiredForce(state, rpt, row), c.ends ? 1 : 0);
+        EXPECT_EQ(state.ReportFrame.intPageNo, c.ends ? 2 : 1);
         Close();
         EXPECT_EQ(rpt.Document().PageCount(), 1);
         EXPECT_TRUE(Has(Page1(), "地盤工学会"));
         EXPECT_TRUE(Has(Page1(), "ランクA(常時)"));
-        EXPECT_EQ(Has(Page1(), "テンドンの許容付着応力度"), method == 0);
+        EXPECT_EQ(Has(Page1(), "テンドンの許容付着応力度"), c.method == 0);
+
+        Open(kModeCount);
+        EXPECT_EQ(WriteRequiredForce(state, rpt, row), 0);
+        EXPECT_EQ(state.ReportFrame.intPageNo, c.ends ? 2 : 1);
     }
 }
 
@@ -613,33 +631,39 @@ protected:
 struct TableCase {
     std::int16_t method;
     std::vector<std::string> present;
-    bool zeroWritten; // the empty cell prints "0.0"
+    bool zeroWritten; // the empty cell prints "0.00"
 };
 
 TEST_F(ConditionsTablesTest, ReferenceTablesOfTheUltimateStandard)
 {
     const std::vector<TableCase> cases = {
-        {2, {"g強度0", "g強度3", "10.0", "12.0", "(kgf/cm"}, true},
-        {4, {"g強度4", "10.0", "10.75", "(kgf/cm"}, false},
-        {23, {"g強度4", "10.0", "10.75"}, false},
-        {15, {"10.0", "10.5", "12.0", "(kgf/cm"}, true},
-        {20, {"1.5", "1.0"}, false},
+        // Every value to 0.01, as the pages print every stress, but SHS.
+        {2, {"g強度0", "g強度3", "10.00", "12.00", "(kgf/cm"}, true},
+        {4, {"g強度4", "10.00", "10.75", "(kgf/cm"}, false},
+        {23, {"g強度4", "10.00", "10.75"}, false},
+        // SHS to 0.1, as the Word report's table prints the association's
+        // values (its empty cell "0.0").
+        {15, {"10.0", "10.5", "12.0", "0.0", "(kgf/cm"}, false},
+        {20, {"1.50", "1.00"}, false},
         {21, {"1.25"}, false},
-        {5, {"g強度0", "g強度3", "10.0", "13.5", "(kgf/cm"}, false},
+        {5, {"g強度0", "g強度3", "10.00", "13.50", "(kgf/cm"}, false},
         {18, {"g強度3", "13.25"}, false},
+        // A method with a bond stress but no table of its own shows the
+        // general one, as the Word report does.
+        {0, {"g強度0", "g強度3", "10.00", "13.50", "(kgf/cm"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method);
         const Sheet& page = Draw(c.method);
         for (const auto& text : c.present)
             EXPECT_TRUE(Has(page, text)) << text;
-        EXPECT_EQ(Has(page, "0.0"), c.zeroWritten);
+        EXPECT_EQ(Has(page, "0.00"), c.zeroWritten);
         EXPECT_TRUE(Has(page, "出典：グラウンドアンカー設計・施工基準"));
         EXPECT_TRUE(Has(page, "平成24年版"));
         ExpectClean();
     }
-    // Methods without a table of their own print none.
-    const Sheet& page = Draw(0);
+    // Method 11 has none.
+    const Sheet& page = Draw(11);
     EXPECT_FALSE(Has(page, "出典：グラウンドアンカー設計・施工基準"));
     EXPECT_FALSE(Has(page, "g強度0"));
 }
@@ -650,7 +674,7 @@ TEST_F(ConditionsTablesTest, UnderSiTheTablesKeepTheirNamesAndTakeTheSiValues)
     const Sheet& page = Draw(5);
     EXPECT_TRUE(Has(page, "s強度0"));
     EXPECT_FALSE(Has(page, "g強度0"));
-    EXPECT_TRUE(Has(page, "1.0"));
+    EXPECT_TRUE(Has(page, "1.00"));
     EXPECT_TRUE(Has(page, "4.75"));
     EXPECT_TRUE(Has(page, "(N/mm"));
     ExpectClean();
@@ -788,9 +812,13 @@ TEST_F(ConditionsTest, DesignAnchorForceFormsAndSteps)
         // As the required force chapter leaves the numbers.
         state.ReportFrame.intSection = {1, 1, static_cast<std::int16_t>(state.CurrentAncData.bytExtType == 1 ? 2 : 3)};
         std::int16_t row = 0;
-        EXPECT_EQ(WriteDesignAnchorForce(state, rpt, row), 1);
-        EXPECT_EQ(rpt.TopMargin(), c.end);
-        EXPECT_EQ(state.ReportFrame.intPageNo, 2);
+        // The row is an ordinary one with its specification: the tendon's
+        // chapter follows, and a horizontal force's few lines go on into it
+        // half a line below, on the same page.
+        const bool goesOn = state.CurrentAncData.bytExtType == 1;
+        EXPECT_EQ(WriteDesignAnchorForce(state, rpt, row), goesOn ? 0 : 1);
+        EXPECT_EQ(rpt.TopMargin(), c.end + (goesOn ? 500 : 0));
+        EXPECT_EQ(state.ReportFrame.intPageNo, goesOn ? 1 : 2);
         Close();
         ASSERT_TRUE(sink.messages.empty());
         ASSERT_EQ(rpt.Document().PageCount(), 1);
@@ -799,6 +827,103 @@ TEST_F(ConditionsTest, DesignAnchorForceFormsAndSteps)
         for (const auto& text : c.absent)
             EXPECT_FALSE(Has(Page1(), text)) << text;
         ExpectClean();
+    }
+}
+
+// The insufficient horizontal force goes on into the chapter after it when
+// that is the short chapter that checks Td (the tendon's allowable tension,
+// or the SSL fracture load); it ends its page before the bond chapter of
+// KTB and SuperMC, before the end of a row without a specification, and
+// the landslide's force always. Page and chapter numbers are the same when
+// the page is counted.
+TEST_F(ConditionsTest, AHorizontalForceGoesOnIntoTheChapterThatChecksTd)
+{
+    struct Case {
+        const char* name;
+        std::uint8_t extType;
+        std::int16_t method;
+        std::int16_t tenStatus;
+        bool goesOn;
+    };
+    const Case cases[] = {
+        {"ordinary row", 1, 0, 0, true},
+        {"ordinary row without a specification", 1, 0, -1, false},
+        {"KTB", 1, 3, 0, false},
+        {"SuperMC", 1, 8, 0, false},
+        {"SSL-M: the fracture load follows", 1, 17, 0, true},
+        {"SSL-P without a specification", 1, 18, -1, false},
+        {"wedge", 1, 22, 0, true},
+        {"landslide force", 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::int16_t mode : {kModePreview, kModeCount}) {
+            SetUp();
+            state.CurrentAncData.bytExtType = c.extType;
+            typCALRES& r = state.CalcRows[0];
+            r.intMethodKind = c.method;
+            r.intTenStatus = c.tenStatus;
+            r.sngLaDes = 4.0f;
+            Open(mode);
+            std::int16_t row = 0;
+            const std::int16_t drawn = mode == kModeCount ? 0 : 1;
+            EXPECT_EQ(WriteDesignAnchorForce(state, rpt, row), c.goesOn ? 0 : drawn);
+            EXPECT_EQ(state.ReportFrame.intPageNo, c.goesOn ? 1 : 2);
+            Close();
+        }
+    }
+}
+
+// The calculation takes Td up to 0.1 of its unit: where the formula's own
+// result, from the printed values, reads otherwise, the result line says
+// so. Po 30.00 tf per anchor at 20°: 30.00 / cos 20° = 31.925, Td 32.0; in
+// SI 300.0 kN: 319.25, Td 319.3; Po 10.00 tf at 0°: 10.00, Td 10.0, no note;
+// a landslide force 60.00 tf/m × 2.50 m over 3 rows: 50.00, Td 50.0, none;
+// over 4 rows 37.50, Td 37.5, none; over 7 rows 21.428..., Td 21.5.
+TEST_F(ConditionsTest, ARoundedDesignAnchorForceSaysSoBesideItsFormula)
+{
+    struct Case {
+        const char* name;
+        std::int16_t unit;
+        std::uint8_t extType;
+        float angle;
+        float po;
+        float td;
+        std::int16_t rows;
+        const char* note; // nullptr: none
+    };
+    const Case cases[] = {
+        {"per anchor, gravitational", 0, 1, 20.0f, 30.0f, 32.0f, 3, "※ 31.93 tf/本 を 0.1 tf 単位に切り上げ"},
+        {"per anchor, SI", 1, 1, 20.0f, 300.0f, 319.3f, 3, "※ 319.25 kN/本 を 0.1 kN 単位に切り上げ"},
+        {"per anchor, nothing rounded", 0, 1, 0.0f, 10.0f, 10.0f, 3, nullptr},
+        {"landslide, nothing rounded", 0, 0, 20.0f, 60.0f, 50.0f, 3, nullptr},
+        {"landslide over four rows", 0, 0, 20.0f, 60.0f, 37.5f, 4, nullptr},
+        {"landslide rounded up", 0, 0, 20.0f, 60.0f, 21.5f, 7, "※ 21.43 tf/本 を 0.1 tf 単位に切り上げ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        state.UnitFlag = c.unit;
+        state.IncAngles = {c.angle};
+        typANCINF& inf = state.CurrentAncData;
+        inf.bytExtType = c.extType;
+        inf.usrHor[0].bytHorUnit = 1;
+        inf.intGPlateNum = c.rows;
+        typCALRES& r = state.CalcRows[0];
+        r.sngForceM = c.po;
+        r.sngForceMCalc = c.po;
+        r.sngTd = c.td;
+        Open();
+        std::int16_t row = 0;
+        WriteDesignAnchorForce(state, rpt, row);
+        Close();
+        int notes = 0;
+        for (const std::string& text : TextsOf(Page1()))
+            if (text.find("単位に") != std::string::npos) {
+                ++notes;
+                EXPECT_TRUE(c.note != nullptr && text == c.note) << text;
+            }
+        EXPECT_EQ(notes, c.note != nullptr ? 1 : 0);
     }
 }
 

@@ -102,7 +102,7 @@ protected:
             d.UnitFormats = {"0.0", "0.00"};
         } else {
             d.UnitTexts = {"tf", "kgf/cm", "kgf"};
-            d.UnitFormats = {"0.00", "0.0"};
+            d.UnitFormats = {"0.00", "0.00"}; // as PrepareReportTexts sets them
         }
         d.TendonColumn = 2;
         d.ReportLa = reportLa;
@@ -146,9 +146,9 @@ TEST_F(DocBodyLengthTest, FormulaOfEachFormInBothUnitSystems)
          30.0f,
          {1, 885, 8.85f, 0, 8.85f, 9.0f, 9.0f},
          0,
-         {"(2)　アンカー体長の算出", "グラウトと地盤の摩擦から求まるアンカー体長", "la = 1000・Td・Fs ／ (π・D・τ)",
-          "　 = 1000×30.00×2.5 ／ (π×13.5×2.0) = 885 (cm) = 8.85 (m)", "(3)　アンカー体長の決定",
-          "lsa = 2.50 m ＜ la = 8.85 m"},
+         {"5．0．1　アンカー体長の算出", "グラウトと地盤の摩擦から求まるアンカー体長",
+          "la = 1000・Td・Fs ／ (π・dA・τ)", "　 = 1000×30.00×2.5 ／ (π×13.5×2.00) = 885 (cm) = 8.85 (m)",
+          "5．0．2　アンカー体長の決定", "lsa = 2.50 m ＜ la = 8.85 m"},
          true},
         {"form 1, SI",
          1,
@@ -156,8 +156,8 @@ TEST_F(DocBodyLengthTest, FormulaOfEachFormInBothUnitSystems)
          294.2f,
          {1, 8671, 8.68f, 0, 8.68f, 9.0f, 9.0f},
          0,
-         {"(2)　アンカー体長の算出", "la = 1000・Td・Fs ／ (π・D・τ)",
-          "　 = 1000×294.2×2.5 ／ (π×135×0.20) = 8671 (mm) = 8.68 (m)", "(3)　アンカー体長の決定",
+         {"5．0．1　アンカー体長の算出", "la = 1000・Td・Fs ／ (π・dA・τ)",
+          "　 = 1000×294.2×2.5 ／ (π×135×0.20) = 8671 (mm) = 8.68 (m)", "5．0．2　アンカー体長の決定",
           "lsa = 2.50 m ＜ la = 8.68 m"},
          true},
         {"form 2, SI",
@@ -166,7 +166,7 @@ TEST_F(DocBodyLengthTest, FormulaOfEachFormInBothUnitSystems)
          294.2f,
          {2, 1388, 1.39f, 0, 3.0f, 3.0f, 3.0f},
          0,
-         {"la = 1000・Td ／ (π・D・τa)", "　 = 1000×294.2 ／ (π×135×0.50) = 1388 (mm) = 1.39 (m)",
+         {"la = 1000・Td ／ (π・dA・τa)", "　 = 1000×294.2 ／ (π×135×0.50) = 1388 (mm) = 1.39 (m)",
           "lsa = 2.50 m ≧ la = 1.39 m"},
          true},
         // The third form deducts 2 m in the unit la comes in.
@@ -176,7 +176,7 @@ TEST_F(DocBodyLengthTest, FormulaOfEachFormInBothUnitSystems)
          700.0f,
          {3, 3502, 3.51f, 0, 3.51f, 4.0f, 4.0f},
          0,
-         {"la = 5・1000・Td ／ (3・π・D・τa) - 2000",
+         {"la = 5・1000・Td ／ (3・π・dA・τa) - 2000",
           "　 = 5×1000×700.0 ／ (3×π×135×0.50) - 2000 = 3502 (mm) = 3.51 (m)"},
          true},
         {"form 3, gravitational: centimetres",
@@ -185,7 +185,8 @@ TEST_F(DocBodyLengthTest, FormulaOfEachFormInBothUnitSystems)
          70.0f,
          {3, 351, 3.51f, 0, 3.51f, 4.0f, 4.0f},
          0,
-         {"la = 5・1000・Td ／ (3・π・D・τa) - 200", "　 = 5×1000×70.00 ／ (3×π×13.5×5.0) - 200 = 351 (cm) = 3.51 (m)"},
+         {"la = 5・1000・Td ／ (3・π・dA・τa) - 200",
+          "　 = 5×1000×70.00 ／ (3×π×13.5×5.00) - 200 = 351 (cm) = 3.51 (m)"},
          true},
         {"form 3, not computable",
          1,
@@ -193,7 +194,7 @@ TEST_F(DocBodyLengthTest, FormulaOfEachFormInBothUnitSystems)
          700.0f,
          {3, 0, 0.0f, 1, 0.0f, 0.0f, 0.0f},
          0,
-         {"la = 5・1000・Td ／ (3・π・D・τa) - 2000", "　 = 5×1000×700.0 ／ (3×π×135×0.50) - 2000 = 計算不可能"},
+         {"la = 5・1000・Td ／ (3・π・dA・τa) - 2000", "　 = 5×1000×700.0 ／ (3×π×135×0.50) - 2000 = 計算不可能"},
          false},
         {"form 1, not computable",
          0,
@@ -201,7 +202,7 @@ TEST_F(DocBodyLengthTest, FormulaOfEachFormInBothUnitSystems)
          30.0f,
          {1, 0, 0.0f, 1, 0.0f, 0.0f, 0.0f},
          0,
-         {"　 = 1000×30.00×2.5 ／ (π×13.5×2.0) = 計算不可能"},
+         {"　 = 1000×30.00×2.5 ／ (π×13.5×2.00) = 計算不可能"},
          false},
         {"form unset",
          1,
@@ -209,7 +210,7 @@ TEST_F(DocBodyLengthTest, FormulaOfEachFormInBothUnitSystems)
          294.2f,
          {0, 8671, 8.68f, 0, 8.68f, 9.0f, 9.0f},
          0,
-         {"設計アンカー力　Td = 294.2 (kN/本)", "la = 8671 (mm) = 8.68 (m)", "(3)　アンカー体長の決定"},
+         {"設計アンカー力　Td = 294.2 (kN/本)", "la = 8671 (mm) = 8.68 (m)", "5．0．2　アンカー体長の決定"},
          true},
         // A diameter the case fixes is in mm like the catalogue's: in cm
         // under gravitational units, as the formula's other values.
@@ -219,7 +220,7 @@ TEST_F(DocBodyLengthTest, FormulaOfEachFormInBothUnitSystems)
          30.0f,
          {1, 818, 8.18f, 0, 8.18f, 8.5f, 8.5f},
          146,
-         {"　 = 1000×30.00×2.5 ／ (π×14.6×2.0) = 818 (cm) = 8.18 (m)"},
+         {"　 = 1000×30.00×2.5 ／ (π×14.6×2.00) = 818 (cm) = 8.18 (m)"},
          true},
         {"fixed drilling, SI",
          1,
@@ -331,11 +332,11 @@ TEST_F(DocBodyLengthTest, BearingBodiesWithinTheirLimits)
     const ReadBack doc = Finish();
     EXPECT_TRUE(InOrder(
         doc,
-        {"なお、本アンカーでは耐荷体からグラウトへは支圧と付着によりテンドンの引張力が伝達されるからグラウトとテンドン"
-         "の間の付着によるアンカー体長は計算しない。",
+        {"なお、本アンカーでは耐荷体からグラウトへは支圧と付着によりテンドンの引張力が伝達されるから、グラウトとテンド"
+         "ンの間の付着によるアンカー体長は計算しない。",
          "　ＫＴＢ－Ａの許容引張力は、引張強度(Tus)、降伏強度(Tys)に対して以下のように計算できる。",
-         "　0.65・(Tus・n) = 0.65×261.000 = 169.650 (kN) ≧ 150.0 (kN/本) ・・・ OK",
-         "　0.60・(Tys・n) = 0.60×222.000 = 133.200 (kN) ＜ 150.0 (kN/本) ・・・ OUT",
+         "　0.65・(Tus・n) = 0.65×(65.250×4) = 169.650 (kN) ≧ 150.0 (kN/本) ・・・ OK",
+         "　0.60・(Tys・n) = 0.60×(55.500×4) = 133.200 (kN) ＜ 150.0 (kN/本) ・・・ OUT",
          "          n   : 耐荷体配置数(4 個)", "          Tus : 引張強度　　(より線1対あたり 65.250 kN)",
          "          Tys : 降伏強度　　(より線1対あたり 55.500 kN)",
          "　以上より、ＫＴＢ－Ａは、設計アンカー力に対して安全でない。", "lab = La ／ n = 10.4 ／ 4 = 2.60 (m)",
@@ -352,10 +353,10 @@ TEST_F(DocBodyLengthTest, BearingBodyCheckInGravitationalUnitsAndForSuperMc)
     Start(0, 10.4f);
     EXPECT_EQ(WriteBearingBodySections(state, wd, 0, kKindSuperMc), 1);
     const ReadBack doc = Finish();
-    EXPECT_TRUE(InOrder(doc, {"　0.65・(Tus・n) = 0.65×26.600 = 17.290 (tf) ≧ 15.30 (tf/本) ・・・ OK",
-                              "　0.60・(Tys・n) = 0.60×22.600 = 13.560 (tf) ＜ 15.30 (tf/本) ・・・ OUT",
-                              "          Tus : 引張強度　　(より線1本あたり 6.650 tf)",
-                              "          Tys : 降伏強度　　(より線1本あたり 5.650 tf)"}));
+    EXPECT_TRUE(InOrder(doc, {"　0.65・(Tus・n) = 0.65×(6.650×4) = 17.290 (tf) ≧ 15.30 (tf/本) ・・・ OK",
+                              "　0.60・(Tys・n) = 0.60×(5.650×4) = 13.560 (tf) ＜ 15.30 (tf/本) ・・・ OUT",
+                              "          Tus : 引張強度　　(耐荷体1個あたり 6.650 tf)",
+                              "          Tys : 降伏強度　　(耐荷体1個あたり 5.650 tf)"}));
 }
 
 TEST_F(DocBodyLengthTest, BearingBodyConclusionNeedsBothChecks)

@@ -52,7 +52,7 @@ protected:
             d.UnitFormats = {"0.0", "0.00"};
         } else {
             d.UnitTexts = {"tf", "kgf/cm", "kgf"};
-            d.UnitFormats = {"0.00", "0.0"};
+            d.UnitFormats = {"0.00", "0.00"}; // as PrepareReportTexts sets them
         }
         d.TendonColumn = 2;
     }
@@ -105,9 +105,9 @@ TEST_F(DocBondTest, BondLengthWorkingInBothUnitSystems)
         {"SI, plain", 1, 1, 1234, 1.24f, 0, 125.0f, "lsa ＝ 1000 × Td ／ ( U × τb )",
          "　　 ＝ 1000 × 125.0 ／ ( 79.8×1.00 ) ＝ 1234 (mm) = 1.24 (m)"},
         {"gravitational, plain", 0, 1, 123, 1.23f, 0, 12.5f, "lsa ＝ 1000 × Td ／ ( U × τb )",
-         "　　 ＝ 1000 × 12.50 ／ ( 7.98×10.0 ) ＝ 123 (cm) = 1.23 (m)"},
+         "　　 ＝ 1000 × 12.50 ／ ( 7.98×10.00 ) ＝ 123 (cm) = 1.23 (m)"},
         {"gravitational, deduction", 0, 2, 512, 5.12f, 0, 12.5f, "lsa ＝ 2 × 1000 × Td ／ ( U × τb ) - 300",
-         "　　 ＝ 2 × 1000 × 12.50 ／ ( 7.98×10.0 ) - 300 = 512 (cm) = 5.12 (m)"},
+         "　　 ＝ 2 × 1000 × 12.50 ／ ( 7.98×10.00 ) - 300 = 512 (cm) = 5.12 (m)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,8 +158,8 @@ TEST_F(DocBondTest, FrictionAndBondStressByStandardAndUnit)
         {"geotechnical, gravitational",
          0,
          0,
-         {"地盤とグラウトの周面摩擦抵抗　　τ ＝ 2.0 kgf/cm2", "安全率　　Fs ＝ 2.5",
-          "テンドンとグラウトの許容付着応力度　　τb ＝ 10.0 kgf/cm2"},
+         {"地盤とグラウトの周面摩擦抵抗　　τ ＝ 2.00 kgf/cm2", "安全率　　Fs ＝ 2.5",
+          "テンドンとグラウトの許容付着応力度　　τb ＝ 10.00 kgf/cm2"},
          {"許容周面摩擦応力度"}},
         {"geotechnical, SI",
          0,
@@ -170,8 +170,8 @@ TEST_F(DocBondTest, FrictionAndBondStressByStandardAndUnit)
         {"architectural, gravitational",
          1,
          0,
-         {"地盤とグラウトの許容周面摩擦応力度　　τa ＝ 1.5 kgf/cm2",
-          "テンドンとグラウトの許容付着応力度　　τb ＝ 10.0 kgf/cm2"},
+         {"地盤とグラウトの許容周面摩擦応力度　　τa ＝ 1.50 kgf/cm2",
+          "テンドンとグラウトの許容付着応力度　　τb ＝ 10.00 kgf/cm2"},
          {"安全率　　Fs ＝ 2.5"}},
         {"architectural, SI",
          1,
@@ -219,14 +219,14 @@ TEST_F(DocBondTest, PerimeterAndDrillingDiameterOrTheKeysStay)
         std::string title, ds, dA, denominator;
     };
     const std::vector<Case> cases = {
-        {"general", 0, 79.8f, 2, 0, "テンドンの周長", "U ＝ 79.8 (mm)", "削孔径　　dA ＝ 135 (mm)", "( 7.98×10.0 )"},
+        {"general", 0, 79.8f, 2, 0, "テンドンの周長", "U ＝ 79.8 (mm)", "削孔径　　dA ＝ 135 (mm)", "( 7.98×10.00 )"},
         {"SEEE title", 2, 79.8f, 2, 0, "テンドンの定着体の周長", "U ＝ 79.8 (mm)", "削孔径　　dA ＝ 135 (mm)", ""},
         // No template key reaches the page: a value the tendon lacks reads "－".
-        {"no perimeter", 0, 0.0f, 2, 0, "テンドンの周長", "U ＝ － (mm)", "削孔径　　dA ＝ 135 (mm)", "( 0.00×10.0 )"},
+        {"no perimeter", 0, 0.0f, 2, 0, "テンドンの周長", "U ＝ － (mm)", "削孔径　　dA ＝ 135 (mm)", "( 0.00×10.00 )"},
         {"no diameter in the column", 0, 79.8f, 3, 0, "テンドンの周長", "U ＝ 79.8 (mm)", "削孔径　　dA ＝ － (mm)",
-         "( 7.98×10.0 )"},
+         "( 7.98×10.00 )"},
         {"the case's diameter", 0, 79.8f, 3, 150, "テンドンの周長", "U ＝ 79.8 (mm)", "削孔径　　dA ＝ 150 (mm)",
-         "( 7.98×10.0 )"},
+         "( 7.98×10.00 )"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -269,7 +269,7 @@ TEST_F(DocBondTest, KtbValuesPageWithoutAPageEnd)
          8,
          1,
          0,
-         {"地盤とグラウトの許容周面摩擦応力度　　τa ＝ 1.5 kgf/cm2", "削孔径　　dA ＝ 135 (mm)"}},
+         {"地盤とグラウトの許容周面摩擦応力度　　τa ＝ 1.50 kgf/cm2", "削孔径　　dA ＝ 135 (mm)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -503,7 +503,7 @@ TEST_F(DocSeeeTest, LsaDashWorkingInBothUnitSystems)
          {1, 1234, 12.34f, 0},
          12.5f,
          "lsa' ＝ 1000 × Td ／ ( U × τb )",
-         "　　 ＝ 1000 × 12.5 ／ ( 7.98×10.0 ) ＝ 1234 (cm) = 12.34 (m)"},
+         "　　 ＝ 1000 × 12.5 ／ ( 7.98×10.00 ) ＝ 1234 (cm) = 12.34 (m)"},
         {"SI",
          1,
          {1, 12340, 12.34f, 0},

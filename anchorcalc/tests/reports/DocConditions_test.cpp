@@ -84,6 +84,10 @@ protected:
         for (auto& r : state.CalcRows) {
             r.usrTendon.sngStrsAdh = {8.0f, 0.8f};
             r.sngTd = 7.2f;
+            // An SSL body that carries Td, with a closure length: the checks
+            // of an SSL row pass.
+            r.sngPa = 100.0f;
+            r.sngExpLen = 1.0f;
         }
         state.PosCheckNo = 1;
         base = state;
@@ -97,7 +101,7 @@ protected:
         d.UnitTexts = unit == 0 ? std::array<std::string, 3>{"tf", "kgf/cm", "kgf"}
                                 : std::array<std::string, 3>{"kN", " N/mm", "N"};
         d.UnitFormats =
-            unit == 0 ? std::array<std::string, 2>{"0.00", "0.0"} : std::array<std::string, 2>{"0.0", "0.00"};
+            unit == 0 ? std::array<std::string, 2>{"0.00", "0.00"} : std::array<std::string, 2>{"0.0", "0.00"};
         d.TendonNameText = "ＳＴＫ－１(ストランド)";
         d.AnchorRankText = "ランクA(常時)";
         d.EffectText = "引き止め効果";
@@ -136,27 +140,10 @@ TEST_F(DocConditionsTest, DesignConditionsWriteTheCaseInEitherFormAndUnitSystem)
         {"report, landslide force, gravitational",
          0,
          [](AnchorState&) {},
-         {"アンカーの設計計算報告書",
-          "○○地区",
-          "No.3 測線",
-          "計画",
-          kLandslide,
-          "12.50",
-          "tf/m",
-          "25.00",
-          kLayout,
-          "2.50",
-          "3",
-          "45.0",
-          "引き止め効果",
-          "1.20",
-          "ＳＴＫ－１(ストランド)",
-          "ランクA(常時)",
-          "8.0",
-          "0.3",
-          "kgf/cm²",
-          "2.5",
-          "■ 計算結果"},
+         {"アンカーの設計計算報告書", "○○地区", "No.3 測線", "計画", kLandslide, "12.50", "tf/m", "25.00", kLayout,
+          "2.50", "3", "45.0", "引き止め効果", "1.20", "ＳＴＫ－１(ストランド)", "ランクA(常時)",
+          // Stresses to 0.01 in both unit systems, as every page prints them.
+          "8.00", "0.30", "kgf/cm²", "2.5", "■ 計算結果"},
          {"一覧表"},
          {}},
         {"report, landslide force, SI",
@@ -255,7 +242,7 @@ TEST_F(DocConditionsTest, DesignConditionsWriteTheCaseInEitherFormAndUnitSystem)
              }
              s.CurrentAncData.usrCond[0].sngResFri = 0.2f;
          },
-         {"0.3", "kgf/cm²　[増加率：1.5]", "8.0", "6.0", "ＳＴＫ－１(ストランド)", "2.5"},
+         {"0.30", "kgf/cm²　[増加率：1.5]", "8.00", "6.00", "ＳＴＫ－１(ストランド)", "2.5"},
          {},
          {}},
         {"RSI allowable friction stress in SI",
@@ -274,8 +261,8 @@ TEST_F(DocConditionsTest, DesignConditionsWriteTheCaseInEitherFormAndUnitSystem)
         {"list of two tendons names none: dashes for the tendon and τb",
          0,
          [](AnchorState& s) { s.CurrentAncData.intTendonNum = 2; },
-         {"-", "0.3"},
-         {"ＳＴＫ－１", "8.0"},
+         {"-", "0.30"},
+         {"ＳＴＫ－１", "8.00"},
          {}},
         {"list of two RSI tendons marks the tendon full-width",
          0,
@@ -315,8 +302,8 @@ TEST_F(DocConditionsTest, DesignConditionsWriteTheCaseInEitherFormAndUnitSystem)
 TEST_F(DocConditionsTest, DesignConditionsReadTheDisplayedRow)
 {
     // Display row 2 in calculation order is result row 1.
-    Case c{"second row", 0,       [](AnchorState& s) { s.CalcRows[1].usrTendon.sngStrsAdh = {6.5f, 0.65f}; },
-           {"6.5"},      {"8.0"}, {}};
+    Case c{"second row", 0,        [](AnchorState& s) { s.CalcRows[1].usrTendon.sngStrsAdh = {6.5f, 0.65f}; },
+           {"6.50"},     {"8.00"}, {}};
     Check(c, [&] { WriteDesignConditions(state, wd, 1, 2); });
 }
 
@@ -348,7 +335,8 @@ TEST_F(DocConditionsTest, ResultTableOfTheRowsMethod)
         {"general row",
          0,
          [](AnchorState&) {},
-         {kGeneral, "Td (tf/本)", "見かけ周長", "lsa", "45.0", "7.2", "STK-F230", "79.8", "135", "2.50", "4.00", "4.5"},
+         {kGeneral, "Td (tf/本)", "見かけ周長", "lsa", "45.0", "7.20", "STK-F230", "79.8", "135", "2.50", "4.00",
+          "4.5"},
          {"#"},
          {}},
         {"general row in SI, tendon code 2 heads the perimeter",
@@ -387,7 +375,7 @@ TEST_F(DocConditionsTest, ResultTableOfTheRowsMethod)
         {"no specification: the cells after 規格 stay empty",
          0,
          [](AnchorState& s) { s.CalcRows[0].intTenStatus = -1; },
-         {kGeneral, "規格なし", "45.0", "7.2", "lsa", "見かけ周長"},
+         {kGeneral, "規格なし", "45.0", "7.20", "lsa", "見かけ周長"},
          {"STK-F230", "4.5"},
          {}},
         {"drilling diameter of the case",
@@ -419,7 +407,7 @@ TEST_F(DocConditionsTest, ResultTableOfTheRowsMethod)
              FreeLength(s, 1.5f, 6.0f);
              s.CalcRows[0].sngExpLen = 1.5f;
          },
-         {kSsl, "LM1", "Td (tf/本)", "45.00", "7.20", "1.5", "1.250", "6.0", "7.50"},
+         {kSsl, "LM1", "Td (tf/本)", "45.0", "7.20", "1.5", "1.250", "6.0", "7.50"},
          {},
          {}},
         {"SSL-P with free length in SI",
@@ -467,7 +455,7 @@ TEST_F(DocConditionsTest, ResultTableOfTheRowsMethod)
              Method(s, kKindSslP);
              s.CalcRows[0].intTenStatus = -1;
          },
-         {kSslWedge, "Lp", "Td (tf/本)", "45.0", "7.2", "規格なし"},
+         {kSslWedge, "Lp", "Td (tf/本)", "45.0", "7.20", "規格なし"},
          {"135", "1.3"},
          {}},
         {"RSI row",
@@ -495,7 +483,7 @@ TEST_F(DocConditionsTest, ResultTableOfTheRowsMethod)
              Method(s, kKindKtb);
              s.CalcRows[0].sngLsa = 1.13f;
          },
-         {kKtb, "Td (tf/本)", "7.2", "4", "135", "4.00", "4.5", "1.13"},
+         {kKtb, "Td (tf/本)", "7.20", "4", "135", "4.00", "4.5", "1.13"},
          {},
          {}},
         {"SuperMC with free length in SI: Lf and L, no n or dA",
@@ -505,7 +493,7 @@ TEST_F(DocConditionsTest, ResultTableOfTheRowsMethod)
              FreeLength(s, 1.5f, 6.0f);
              s.CalcRows[0].intLaErr = 1;
          },
-         {kKtb, "Td (kN/本)", "計算不能", "1.5", "7.50"},
+         {kKtb, "Td (kN/本)", "計算不能", "1.50", "7.50"},
          {"(本)", "135"},
          {}},
         {"wedge with free length takes the general free-length table",

@@ -128,7 +128,7 @@ protected:
         d.UnitTexts = unit == 1 ? std::array<std::string, 3>{"kN", " N/mm", "N"}
                                 : std::array<std::string, 3>{"tf", "kgf/cm", "kgf"};
         d.UnitFormats =
-            unit == 1 ? std::array<std::string, 2>{"0.0", "0.00"} : std::array<std::string, 2>{"0.00", "0.0"};
+            unit == 1 ? std::array<std::string, 2>{"0.0", "0.00"} : std::array<std::string, 2>{"0.00", "0.00"};
         d.TendonNameText = "ＳＴＫ－１(ＳＴＫ) ストランド";
         d.AnchorRankText = "永久アンカー（常時）";
         d.EffectText = "引き止め効果";
@@ -260,7 +260,7 @@ TEST_F(DocForcesTest, DesignCriteriaByMethodAndStandard)
           "　(4)　テンドンの許容付着応力度", "τb = 0.80 N/mm²", "テンドンとグラウトの許容付着応力度　(N/mm²)",
           "出典:グラウンドアンカー設計・施工基準"},
          {}},
-        {"gravitational τb", 0, nullptr, {"τb = 8.0 kgf/cm²", "(kgf/cm²)"}, {}},
+        {"gravitational τb", 0, nullptr, {"τb = 8.00 kgf/cm²", "(kgf/cm²)"}, {}},
         {"wedge: load-distributed, no τb", 1, method(22), {"地盤工学会", "荷重分散型"}, {"テンドンの許容付着応力度"}},
         {"KTB: no τb", 1, method(3), {"荷重分散型"}, {"τb"}},
         {"SSL-CE", 1, method(4), {"SSLアンカー協会", "周面摩擦先端圧縮型", "テンドンとグラウトの付着応力度"}, {}},
@@ -373,7 +373,8 @@ TEST_F(DocForcesTest, FrictionSectionsByStandard)
          [](AnchorState& s) { s.CurrentAncData.usrCond[0].sngDSafetyFac = 2.6f; },
          {"Fs = 2.6"},
          {"安全率文献"}},
-        {"gravitational stresses drop a trailing zero", 0, nullptr, {"τ = 1.5 kgf/cm²", "(kgf/cm²)"}, {}},
+        // Stresses to 0.01 in both unit systems, as every page prints them.
+        {"gravitational stresses keep two decimals", 0, nullptr, {"τ = 1.50 kgf/cm²", "(kgf/cm²)"}, {}},
         {"SI stresses keep two decimals",
          1,
          [](AnchorState& s) { s.CurrentAncData.usrCond[1].sngResFri = 1.5f; },
@@ -415,17 +416,28 @@ TEST_F(DocForcesTest, FrictionSectionsByStandard)
          },
          {"dA = 146 mm"},
          {}},
-        // No template key reaches the page: without a diameter it reads "－".
+        // No template key reaches the page: without a diameter it reads "－"
+        // and why, with no unit after the dash.
         {"no tendon chosen: no diameter",
          1,
          [](AnchorState& s) { s.CalcRows[0].intTenStatus = -1; },
-         {"dA = － mm"},
-         {"135"},
+         {"dA = － （規格なしのため求まらない）"},
+         {"135", "－ mm"},
          {}},
         {"a tendon without a diameter of its column: no diameter",
          1,
          [](AnchorState& s) { s.TendonCache[0].intSaku[2] = 0; },
-         {"dA = － mm"},
+         {"dA = － （規格に削孔径の記載なし）"},
+         {"－ mm"},
+         {}},
+        {"no tendon chosen, the case's own drilling diameter",
+         1,
+         [](AnchorState& s) {
+             s.CalcRows[0].intTenStatus = -1;
+             s.CurrentAncData.intGSakukouType = 1;
+             s.CurrentAncData.intGSakukou = 146;
+         },
+         {"dA = 146 mm"},
          {},
          {}},
         {"RSI, geotechnical standard",
@@ -447,10 +459,11 @@ TEST_F(DocForcesTest, FrictionSectionsByStandard)
              s.CalcRows[0].usrDetail.RSI_TauTa = 0.5f;
              s.CurrentAncData.bytAssType = 1;
          },
-         {"　(5)　許容摩擦応力度", "τa = 0.9 kgf/cm²　[増加率：1.5]",
+         {"　(5)　許容摩擦応力度", "τa = 0.90 kgf/cm²　[増加率：1.5]",
           "※ "
           "許容摩擦応力度は、下表から地盤の種類によって求められる数値に、繰り返し注入による増加率を乗じた数値である。",
-          "　(6)　削孔径", "　(7)　注入管"},
+          // τta is worked in N/mm2 in gravitational units too.
+          "　(6)　削孔径", "　(7)　注入管とグラウトの許容付着応力度", "τta = 0.50 N/mm²"},
          {}},
     };
     Check(&WriteFrictionSections, cases);

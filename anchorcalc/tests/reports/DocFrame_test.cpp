@@ -174,7 +174,8 @@ TEST_F(DocFrameTest, ReportTextsOfTheRowByUnitSystem)
     state.UnitFlag = 0;
     PrepareReportTexts(state, 0);
     EXPECT_EQ(d.UnitTexts, (std::array<std::string, 3>{"tf", "kgf/cm", "kgf"}));
-    EXPECT_EQ(d.UnitFormats, (std::array<std::string, 2>{"0.00", "0.0"}));
+    // A stress to 0.01 in both unit systems, as every page prints it.
+    EXPECT_EQ(d.UnitFormats, (std::array<std::string, 2>{"0.00", "0.00"}));
     // Another unit system leaves the texts as they were.
     state.UnitFlag = 3;
     PrepareReportTexts(state, 0);
@@ -313,6 +314,34 @@ TEST_F(DocFrameTest, ACancelledSaveIsACancel)
     std::int16_t first = 0;
     EXPECT_EQ(OutputReportDoc(state, run, first), 1);
     EXPECT_TRUE(sink.messages.empty());
+}
+
+// The calculation begins a page after the result tables; each chapter after
+// it goes on under the last where its first block fits (held whole), so that
+// no page stands a third full: the document breaks its pages once.
+TEST_F(DocFrameTest, TheChaptersOfTheCalculationGoOnWhereTheyFit)
+{
+    Row().intMethodKind = 5;
+    state.ReportWithTendonSheet = 0;
+    std::int16_t first = 0;
+    ASSERT_EQ(OutputReportDoc(state, run, first), 0);
+    ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text;
+    const ReadBack doc(delivery.bytes);
+    std::vector<std::string> breaks;
+    int kept = 0;
+    for (const auto& p : doc.document.select_nodes("//w:p")) {
+        const pugi::xml_node pPr = p.node().child("w:pPr");
+        std::string text;
+        for (const auto& t : p.node().select_nodes(".//w:t"))
+            text += t.node().text().get();
+        if (pPr.child("w:pageBreakBefore"))
+            breaks.push_back(text);
+        if (pPr.child("w:keepLines"))
+            ++kept;
+    }
+    ASSERT_EQ(breaks.size(), 1u) << (breaks.size() > 1 ? breaks[1] : "");
+    EXPECT_NE(breaks[0].find("設計条件"), std::string::npos) << breaks[0];
+    EXPECT_GT(kept, 0);
 }
 
 TEST_F(DocFrameTest, AFailedSectionIsShownOnceAndNothingIsHandedOver)

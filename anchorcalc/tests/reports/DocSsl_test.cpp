@@ -140,15 +140,17 @@ TEST_F(DocSslTest, FractureLoadVerdictAndTemplateByPullOutTest)
          0,
          0,
          200.0f,
-         {"Td = 200.00 (kN)", "qu = 3.500 (N/mm²)", "A = 176.71 (cm²)", "Fs = 2.5", "　　 = 625.00 (kN)",
-          "P0 = Pmax / Fs = 200.00 (kN)", "P0　≧　Td　　" + kOk},
+         {"Td = 200.00 (kN)", "qu = 3.500 (N/mm²)", "A = 176.71 (cm²)", "Fs = 2.5",
+          "　　 = (0.065825 × ln(176.71 / 10000) + 0.451012) × 3.500 × 1000", "　　 = 625.00 (kN)",
+          "P0 = Pmax / Fs = 625.00 / 2.5 = 200.00 (kN)", "P0　≧　Td　　" + kOk},
          {"#定着土質コメント#"}},
-        {"P0 below Td", 0, 0, 199.99f, {"P0 = Pmax / Fs = 199.99 (kN)", "P0　＜　Td　　" + kOut}, {}},
+        {"P0 below Td", 0, 0, 199.99f, {"P0 = Pmax / Fs = 625.00 / 2.5 = 199.99 (kN)", "P0　＜　Td　　" + kOut}, {}},
         {"pull-out test without the ultimate force",
          1,
          1,
          250.0f,
-         {"Tt = 625.00 (kN)", "(極限引抜き力を得ていない)", "P0 = Tt / Fs = 250.00 (kN)", "P0　≧　Td　　" + kOk},
+         {"Tt = 625.00 (kN)", "(極限引抜き力を得ていない)", "P0 = Tt / Fs = 625.00 / 2.5 = 250.00 (kN)",
+          "P0　≧　Td　　" + kOk},
          {"　　 = 625.00 (kN)"}},
         {"pull-out test reaching the ultimate force",
          1,
@@ -166,13 +168,26 @@ TEST_F(DocSslTest, FractureLoadVerdictAndTemplateByPullOutTest)
         Res().usrDetail.sngMaxKajyuu = 625.0f;
         Start(1);
         EXPECT_TRUE(WriteSslFractureLoad(state, wd, 0));
-        EXPECT_EQ(state.ReportDoc.PageCounter, 2); // a page break ends the section
+        EXPECT_EQ(state.ReportDoc.PageCounter, 1); // the tendon's section goes on under it
         const ReadBack doc = Finish();
         for (const std::string& p : c.paragraphs)
             EXPECT_TRUE(HasParagraph(doc, p)) << p << "\n" << AllText(doc);
         for (const std::string& p : c.absent)
             EXPECT_FALSE(Contains(doc, p)) << p;
         EXPECT_TRUE(LeftPlaceholders(doc).empty()) << AllText(doc);
+        // The formula's lines stay on one page: each but its last keeps
+        // with the next.
+        if (c.pullOut == 0) {
+            std::vector<bool> keeps;
+            for (const auto& node : doc.document.select_nodes("//w:p")) {
+                std::string text;
+                for (const auto& t : node.node().select_nodes(".//w:t"))
+                    text += t.node().text().get();
+                if (text.rfind("Pmax = (0.065825", 0) == 0 || text.rfind("　　 = ", 0) == 0)
+                    keeps.push_back(static_cast<bool>(node.node().child("w:pPr").child("w:keepNext")));
+            }
+            EXPECT_EQ(keeps, (std::vector<bool>{true, true, false}));
+        }
     }
 }
 
@@ -188,7 +203,8 @@ TEST_F(DocSslTest, FractureLoadInGravitationalUnits)
     // Pmax and P0 are worked in kN (qu is N/mm2), and the page says so:
     // Td 20 tf x 9.80665 = 196.13 kN, P0 25 tf = 245.17 kN.
     EXPECT_TRUE(HasParagraph(doc, "Td = 196.13 (kN)")) << AllText(doc);
-    EXPECT_TRUE(HasParagraph(doc, "P0 = Pmax / Fs = 245.17 (kN)"));
+    // Pmax 62.5 tf = 612.92 kN, over Fs 2.5.
+    EXPECT_TRUE(HasParagraph(doc, "P0 = Pmax / Fs = 612.92 / 2.5 = 245.17 (kN)")) << AllText(doc);
     EXPECT_TRUE(HasParagraph(doc, "※ Td = 20.0 tf を SI に換算して計算する（1 tf = 9.80665 kN）。"));
     EXPECT_TRUE(HasParagraph(doc, "P0　≧　Td　　" + kOk));
 }
@@ -221,7 +237,10 @@ TEST_F(DocSslTest, ClosureLengthByMethodGroundAndAdoptedLength)
          0,
          1.5f,
          {commentM, "Td = 200.00 (kN)", "qu = 3.500 (N/mm²)", "Fh = 1.5", "k0 = 0.500", "ν = 0.30", "φ = 30.00 (°)",
-          "hr = 1.23 (m)", adopt15, "LM1 = 1.850 (m)", "hr = 1.5 (m)", "La = LM1 + hr = 1.850 + 1.5 = 3.350 (m)",
+          // The formula with its values put in, then its result; the body
+          // length numbered on after the closure's two subsections.
+          "hr = √(3 × 1.5 × 200.00 / (π × 3.500 × 1000 × 0.500 × tan² 30.00))", "　 = 1.23 (m)", adopt15,
+          "0．1．3　アンカー体長の決定", "LM1 = 1.850 (m)", "hr = 1.5 (m)", "La = LM1 + hr = 1.850 + 1.5 = 3.350 (m)",
           "アンカー体長は 0.5 m 単位で切り上げ 3.5 m とする。"},
          {"◆"}},
         {"SSL-M type 0 above the limit", kSslM, 0, 0, 0.0f, {kOut15}, {"アンカー体長の決定", "LM1"}},
@@ -326,8 +345,8 @@ TEST_F(DocSslTest, RestraintLengthByMethod)
         {"SSL-CE",
          kSslCe,
          1,
-         {"Td = 300.0 (kN)", "Fs = 2.5", "dA = 135 (mm)", "τ = 0.40 (N/mm²)", "ℓa = 300.0 × 2.5 / (π × 135 × 0.40)",
-          "　 = 4421 (mm)　→　4.42 (m)",
+         {"Td = 300.0 (kN)", "Fs = 2.5", "dA = 135 (mm)", "τ = 0.40 (N/mm²)",
+          "ℓa = 1000 × 300.0 × 2.5 / (π × 135 × 0.40)", "　 = 4421 (mm)　→　4.42 (m)",
           "後述の「固定金具付着長の検討」より求まる、アンカー体長の長さ (L2+L3) = 2.30 (m)",
           "ℓa = 4.42 (m)　＞　L2+L3 = 2.30 (m)"},
          {}},
@@ -336,10 +355,13 @@ TEST_F(DocSslTest, RestraintLengthByMethod)
          0,
          // la is worked in kN and N/mm2: 300 tf x 9.80665 = 2941.995 kN and
          // 4.00 kgf/cm2 x 0.0980665 = 0.3923 N/mm2, the case's values noted.
-         {"Td = 2942.00 (kN)", "τ = 0.392 (N/mm²)", "ℓa = 2942.00 × 2.5 / (π × 135 × 0.392)",
+         {"Td = 2942.00 (kN)", "τ = 0.3923 (N/mm²)", "ℓa = 1000 × 2942.00 × 2.5 / (π × 135 × 0.3923)",
           "※ Td = 300.0 tf、τ = 4.00 kgf/cm² を SI に換算して計算する（1 tf = 9.80665 kN、1 kgf/cm² = 0.0980665 "
           "N/mm²）。",
-          "後述の「耐荷体付着長の検討」より求まる、耐荷体の長さ (L2) = 2.30 (m)", "ℓa = 4.42 (m)　＞　L2 = 2.30 (m)"},
+          // The row's bearing body falls short of its bond length (L2n 1234.5
+          // > L2s 1200): the sentence that names the check says so.
+          "後述の「耐荷体付着長の検討」より求まる、耐荷体の長さ (L2) = 2.30 (m)（同検討は L2n ＞ L2s ・・・ OUT）",
+          "ℓa = 4.42 (m)　＞　L2 = 2.30 (m)"},
          {}},
         {"another method: no symbol, no first sentence", 5, 1, {"ℓa = 4.42 (m)　＞　 = 2.30 (m)"}, {"#bun1#"}},
     };
@@ -375,12 +397,12 @@ TEST_F(DocSslTest, AnchorTypeBySslCeOrQsa)
     const std::vector<Case> cases = {
         {kSslCe,
          {"ＳＳＬ－ＣＥ タイプＡ  周面摩擦先端圧縮型", "ＳＴＫ－Ｆ２３０ (アンカー材:アンボンドPC鋼より線)",
-          "標準固定金具付着長", "L2 = 1000 (mm)", "L3 = 1200 (mm)", "σca = 12.0 (N/mm²)"},
+          "標準固定金具付着長", "L2s = 1000 (mm)", "L3 = 1200 (mm)", "σca = 12.0 (N/mm²)"},
          {"標準耐荷体付着長"}},
         {kQsa,
-         {"ＳＳＬ－ＣＥ   周面摩擦先端圧縮型", "標準耐荷体付着長", "L2 = 1200 (mm)", "σca = 12.0 (N/mm²)"},
+         {"ＳＳＬ－ＣＥ   周面摩擦先端圧縮型", "標準耐荷体付着長", "L2s = 1200 (mm)", "σca = 12.0 (N/mm²)"},
          {"L3 = "}},
-        {5, {"標準耐荷体付着長", "L2 = 1200 (mm)"}, {"標準固定金具付着長"}},
+        {5, {"標準耐荷体付着長", "L2s = 1200 (mm)"}, {"標準固定金具付着長"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method);
@@ -415,7 +437,7 @@ TEST_F(DocSslTest, BondCheckAgainstStandardLength)
         {"SSL-CE short: extension kits",
          kSslCe,
          1234.5f,
-         {"ds = 50 (mm)", "A = π / 4 × (135² − 50²) = 9876 (mm²)", "　　= 1235 (mm)",
+         {"Ds = 50 (mm)", "A = π / 4 × (135² − 50²) = 9876 (mm²)", "　　= 1235 (mm)",
           "この結果、標準固定金具付着長 L2sが 1000 (mm) であるから L2n ＞ L2sとなり、必要固定金具付着長 L2n "
           "よりも不足しているため、500 (mm) 単位で加算を行う。よって、エキステンションキットを1 (本) 使用し、L2 は "
           "1500 (mm) とする。",
@@ -430,10 +452,10 @@ TEST_F(DocSslTest, BondCheckAgainstStandardLength)
         {"QSA equal: OK",
          kQsa,
          1200.0f,
-         {"ds = 50.0 (mm)", "　　= 1200  (mm)  ≦  L2s  =  1200  (mm)   ・・・　OK",
+         {"Ds = 50.0 (mm)", "　　= 1200  (mm)  ≦  L2s  =  1200  (mm)   ・・・　OK",
           "この結果、標準耐荷体付着長 L2sが 1200 (mm) であるから L2n ≦ L2s となり、必要耐荷体付着長 L2n "
           "を満たしている。よって、耐荷体の長さ L2 は 1200 (mm) とする。",
-          "以上より、", "耐荷体の長さ　=　L2　=  2700  (mm)"},
+          "以上より、", "耐荷体の長さ　=　L2 =  2700  (mm)"},
          {}},
         {"QSA short: OUT",
          kQsa,
@@ -471,12 +493,14 @@ TEST_F(DocSslTest, SkippedSectionsWriteNothingAndCountAsAFullReport)
         std::array<std::int16_t, 3> written; // and after a written one
     };
     const std::vector<Case> cases = {
-        {"fracture load", WriteSslFractureLoad, kSslM, 1, {0, 1, 0}, {0, 1, 2}},
-        {"SSL-M closure", WriteSslmClosureLength, kSslM, 0, {0, 1, 0}, {0, 1, 2}},
-        {"SSL-P closure", WriteSslpClosureLength, kSslP, 0, {0, 1, 0}, {0, 1, 2}},
+        // The fracture load goes on into the tendon's section on its page.
+        {"fracture load", WriteSslFractureLoad, kSslM, 0, {0, 1, 0}, {0, 1, 2}},
+        // The closure's body length is numbered on after its two subsections.
+        {"SSL-M closure", WriteSslmClosureLength, kSslM, 0, {0, 1, 0}, {0, 1, 3}},
+        {"SSL-P closure", WriteSslpClosureLength, kSslP, 0, {0, 1, 0}, {0, 1, 3}},
         {"restraint length", WriteSslRestraintLength, kSslCe, 0, {0, 1, 0}, {0, 1, 2}},
         {"anchor type", WriteSslAnchorType, kSslCe, 0, {0, 1, 0}, {0, 1, 0}},
-        {"bond check", WriteSslBondCheck, kSslCe, 0, {0, 0, 0}, {0, 0, 0}},
+        {"bond check", WriteSslBondCheck, kSslCe, 0, {0, 1, 0}, {0, 1, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -280,9 +280,9 @@ TEST_F(DocWedgeTest, RestraintLengthRoundedUpToTheLowerBound)
         EXPECT_TRUE(Contains(doc, "7．1．2　拘束具長の決定とアンカー体長（La）"));
         // τ of the unit system; Fs always of the first entry; Td one name.
         // la1 and la2 take τ and Td in N/mm2 and kN in both systems, and so
-        // does the page: 30 kgf/cm2 x 0.0980665 = 2.942 N/mm2, 300 tf x
+        // does the page: 30 kgf/cm2 x 0.0980665 = 2.941995 N/mm2 (2.9420), 300 tf x
         // 9.80665 = 2942.00 kN (it printed 30.00 and 300.0).
-        EXPECT_TRUE(Contains(doc, unit == 1 ? "τ = 3.00 (N/mm²)" : "τ = 2.942 (N/mm²)")) << text;
+        EXPECT_TRUE(Contains(doc, unit == 1 ? "τ = 3.00 (N/mm²)" : "τ = 2.9420 (N/mm²)")) << text;
         EXPECT_TRUE(Contains(doc, "qu = 10 × τ = 30.0"));
         EXPECT_TRUE(HasParagraph(doc, "拘束圧係数　k = 1372.11　[= 253.95・Ln(qu)+508.38]")) << text;
         EXPECT_TRUE(Contains(doc, "= 0.375 × k = 514.5"));
@@ -447,6 +447,10 @@ TEST_F(DocRsiTest, BondLengthsAndTheirLargestInSi)
     EXPECT_TRUE(HasParagraph(doc, "8．1　アンカー体長の算出（RSI）")) << text;
     EXPECT_TRUE(HasParagraph(doc, "8．1．1　テンドン及び注入管とグラウトの付着長"));
     EXPECT_TRUE(HasParagraph(doc, "8．1．2　地盤とグラウトの周面摩擦から求まる定着長"));
+    // The decision numbered on as a subsection, not as a third item under
+    // the two of the first.
+    EXPECT_TRUE(HasParagraph(doc, "8．1．3　アンカー体長の決定")) << text;
+    EXPECT_FALSE(Contains(doc, "(3)")) << text;
     // Each length with the values it was worked with: 1000 × 500.0 / (79.8
     // × 1.00), 1000 × 500.0 / (16.0 × π × 2.00), 1000 × 500.0 × 2.5 / (π ×
     // 135 × 0.45); the line "（Td = 500）" gave way to them.
@@ -476,12 +480,13 @@ TEST_F(DocRsiTest, GravitationalUnitsTakeTheFirstEntriesAndLabelCentimetres)
     Row().lngLa = 737;
     const ReadBack doc = Write(0);
     // lsa and lsa' are worked in kN and N/mm2: 7.2 tf x 9.80665 = 70.61 kN,
-    // 10 kgf/cm2 x 0.0980665 = 0.981 N/mm2 (the page printed 7.2 and 10.00),
-    // the case's own values noted. la is worked in tf, kgf/cm2 and dA in cm
-    // (135 mm = 13.5 cm; the page said mm).
-    EXPECT_TRUE(HasParagraph(doc, "= 1000 × 70.61 / (79.8 × 0.981)")) << AllText(doc);
+    // 10 kgf/cm2 x 0.0980665 = 0.980665 N/mm2, printed 0.9807 (to 0.001 the
+    // line would give a millimetre less than lsa; the page printed 7.2 and
+    // 10.00), the case's own values noted. la is worked in tf, kgf/cm2 and
+    // dA in cm (135 mm = 13.5 cm; the page said mm).
+    EXPECT_TRUE(HasParagraph(doc, "= 1000 × 70.61 / (79.8 × 0.9807)")) << AllText(doc);
     EXPECT_TRUE(HasParagraph(doc, "= 1000 × 70.61 / (16.0 × π × 2.00)"));
-    EXPECT_TRUE(Contains(doc, "許容付着応力度 0.981 (N/mm²)"));
+    EXPECT_TRUE(Contains(doc, "許容付着応力度 0.9807 (N/mm²)"));
     EXPECT_TRUE(HasParagraph(doc, "※ Td = 7.2 tf、τb = 10.00 kgf/cm² を SI に換算して計算する（1 tf = 9.80665 kN、1 "
                                   "kgf/cm² = 0.0980665 N/mm²）。"));
     EXPECT_TRUE(Contains(doc, "(地盤の周面摩擦抵抗) = 1.5 × 3.00 = 4.50"));
@@ -532,13 +537,15 @@ TEST_F(DocRsiTest, DrillingDiameterOfTheCaseElseOfTheSpecificationElseADash)
     EXPECT_TRUE(Contains(Write(1, 3), "dA：削孔径 115 (mm)"));
 }
 
-TEST_F(DocRsiTest, SkippedSectionCountsItsThreeHeadings)
+// Skipped, the section counts the headings it writes: 8．3 and its three
+// subsections (the lengths, the ground's length, the decision).
+TEST_F(DocRsiTest, SkippedSectionCountsItsFourHeadings)
 {
     Begin(0);
     state.ReportDoc.HeadingCounters = {8, 2, 0};
     state.ReportDoc.OutputMode = 2;
     EXPECT_TRUE(WriteRsiBodyLength(state, wd, 0));
-    EXPECT_EQ(state.ReportDoc.HeadingCounters, (std::array<std::int16_t, 3>{8, 3, 2}));
+    EXPECT_EQ(state.ReportDoc.HeadingCounters, (std::array<std::int16_t, 3>{8, 3, 3}));
     EXPECT_FALSE(Contains(Finish(), "RSI"));
 }
 

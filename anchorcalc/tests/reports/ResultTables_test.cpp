@@ -7,6 +7,7 @@
 #include "anchorcalc/engine/MethodKinds.h"
 #include "anchorcalc/engine/basAncIni.h"
 #include "common/VbError.h"
+#include "platform/reports/engine/PageForm.h"
 
 #include <functional>
 #include <optional>
@@ -77,6 +78,7 @@ protected:
         r.sngTd = 12.34f;
         r.sngLt = 3.25f;    // RSI: lsa'
         r.sngExpLen = 2.0f; // SSL-M, SSL-P: hr
+        r.sngPa = 100.0f;   // SSL-M, SSL-P: the body carries Td
         r.sngWedgeLaStep = 1.6f;
         r.sngWedgeTip = 1.4f;
         r.usrDetail.RSI_TauR = 1.5f;
@@ -167,21 +169,21 @@ struct LayoutCase {
 
 TEST_F(ResultTablesTest, LayoutByMethodAndFreeLength)
 {
-    // Values of the row: La 4.50, la 4.00, lsa 2.50 (lab of KTB), lsa' 3.25,
+    // Values of the row: La 4.5 (to 0.1 m, as it is rounded), la 4.00, lsa 2.50 (lab of KTB), lsa' 3.25,
     // dA 135 (drilling class 2), ds 40.0, n 3, bearing body 1.2, hr 2.0;
     // wedge: la 1.6, tip 1.4.
     const std::vector<LayoutCase> cases = {
-        {"KTB", kKindKtb, 0.0f, false, true, true, {"(本)", "3", "135", "4.00", "4.50", "2.50"}, {"Lf", "7.00"}},
-        {"KTB with Lf", kKindKtb, 2.5f, false, true, true, {"Lf", "2.50", "7.00", "4.00"}, {"(本)", "135"}},
-        {"KTB, free lengths per row", kKindKtb, 2.5f, true, true, true, {"(本)", "135"}, {"Lf", "7.00"}},
-        {"SuperMC with Lf", kKindSuperMc, 2.5f, false, true, true, {"Lf", "7.00"}, {"(本)"}},
+        {"KTB", kKindKtb, 0.0f, false, true, true, {"(個)", "3", "135", "4.00", "4.5", "2.50"}, {"Lf", "7.00"}},
+        {"KTB with Lf", kKindKtb, 2.5f, false, true, true, {"Lf", "2.50", "7.00", "4.00"}, {"(個)", "135"}},
+        {"KTB, free lengths per row", kKindKtb, 2.5f, true, true, true, {"(個)", "135"}, {"Lf", "7.00"}},
+        {"SuperMC with Lf", kKindSuperMc, 2.5f, false, true, true, {"Lf", "7.00"}, {"(個)"}},
         {"wedge with Lf", kKindWedge, 2.5f, false, true, true, {"Lf", "7.00", "4.00", "2.50"}, {"支圧体長"}},
-        {"wedge", kKindWedge, 0.0f, false, false, false, {"支圧体長", "la", "4.0", "1.4", "135", "4.50"}, {"Lf"}},
+        {"wedge", kKindWedge, 0.0f, false, false, false, {"支圧体長", "la", "4.0", "1.4", "135", "4.5"}, {"Lf"}},
         {"SSL-M", kKindSslM, 0.0f, false, false, false, {"LM1", "1.200", "2.0", "135"}, {"Lf", "1.2"}},
         {"SSL-P", kKindSslP, 0.0f, false, false, false, {"Lp", "1.2", "2.0"}, {"Lf", "1.200"}},
         {"SSL-M with Lf", kKindSslM, 2.5f, false, true, true, {"LM1", "1.200", "2.0", "2.50", "7.00"}, {"135"}},
         {"SSL-P, free lengths per row", kKindSslP, 2.5f, true, false, false, {"Lp", "1.2"}, {"Lf"}},
-        {"RSI", kKindRsi, 0.0f, false, false, false, {"sa'", "40.0", "135", "2.50", "3.25", "4.00", "4.50"}, {"Lf"}},
+        {"RSI", kKindRsi, 0.0f, false, false, false, {"sa'", "40.0", "135", "2.50", "3.25", "4.00", "4.5"}, {"Lf"}},
         {"RSI with Lf", kKindRsi, 2.5f, false, true, true, {"Lf", "7.00"}, {"sa'", "3.25"}},
         {"general", kKindOther, 0.0f, false, true, false, {"見かけ周長", "sa", "40.0", "135", "2.50", "4.00"}, {"Lf"}},
         {"general with Lf", kKindOther, 2.5f, false, true, true, {"Lf", "2.50", "7.00"}, {"見かけ周長", "135"}},
@@ -202,8 +204,9 @@ TEST_F(ResultTablesTest, LayoutByMethodAndFreeLength)
                 EXPECT_TRUE(Has(page, text)) << what << ": " << text << " in " << Dump();
             for (const auto& text : c.lacks)
                 EXPECT_FALSE(Has(page, text)) << what << ": " << text;
-            // Td under its unit system's name and format, or the one "Td".
-            const std::string td = c.tdPerUnit && unit == 1 ? "12.3" : "12.34";
+            // Td under its unit system's name, or the one "Td", in the unit
+            // system's format: 0.01 tf, 0.1 kN.
+            const std::string td = unit == 1 ? "12.3" : "12.34";
             EXPECT_TRUE(Has(page, td)) << what;
             if (c.unitField) {
                 EXPECT_TRUE(Has(page, unit == 1 ? "Td (kN/本)" : "Td (tf/本)")) << what;
@@ -271,7 +274,8 @@ TEST_F(ResultTablesTest, NoSpecificationEndsTheTable)
 
 TEST_F(ResultTablesTest, FormsStackByTheZoom)
 {
-    // Head 1000, row 500, then the closing rule: at 50 % half of each.
+    // Head 1000, the column numbers and sources 800, row 500, then the
+    // closing rule: at 50 % half of each.
     for (const std::int16_t zoom : {100, 50}) {
         state.PreviewZoom = zoom;
         Run(WriteResultTables);
@@ -279,7 +283,7 @@ TEST_F(ResultTablesTest, FormsStackByTheZoom)
         const auto head = LowestTopOf(page, "傾角");
         ASSERT_TRUE(head.has_value());
         const int top = *head - 40; // the caption stands in its cell
-        EXPECT_EQ(HeavyRulesBelow(page, top), (std::vector<int>{top, top + zoom * 15})) << zoom;
+        EXPECT_EQ(HeavyRulesBelow(page, top), (std::vector<int>{top, top + zoom * 23})) << zoom;
     }
 }
 
@@ -327,7 +331,7 @@ TEST_F(ResultTablesTest, WedgeClosureLengthFollowsAGivenLength)
     state.SpecifiedLa = 5.0f;
     Run(WriteResultTables);
     EXPECT_TRUE(Has(Page1(), "3.4"));
-    EXPECT_TRUE(Has(Page1(), "5.00"));
+    EXPECT_TRUE(Has(Page1(), "5.0"));
     EXPECT_FALSE(Has(Page1(), "1.4"));
 }
 
@@ -338,7 +342,7 @@ TEST_F(ResultTablesTest, KtbBodyLengthFollowsAGivenLength)
     state.SpecifiedLa = 6.0f; // three bodies
     Run(WriteResultTables);
     EXPECT_TRUE(Has(Page1(), "2.00"));
-    EXPECT_TRUE(Has(Page1(), "6.00"));
+    EXPECT_TRUE(Has(Page1(), "6.0"));
     EXPECT_FALSE(Has(Page1(), "2.50"));
 }
 
@@ -547,8 +551,9 @@ TEST_F(ResultTablesTest, FrictionTableByUnitSystem)
         std::vector<std::string> lacks;
     };
     const std::vector<Case> cases = {
-        {0, {"(kgf/cm", "15.0", "25.0", "1.7", "2.5", "4.5", "7.0", "1.4"}, {"(N/mm", "0.17", "0.7"}},
-        {1, {"(N/mm", "1.5", "2.5", "0.17", "0.25", "0.45", "0.7", "0.14"}, {"(kgf/cm", "1.7", "15.0"}},
+        // Every value to 0.01, as the pages print every stress.
+        {0, {"(kgf/cm", "15.00", "25.00", "1.70", "2.50", "4.50", "7.00", "1.40"}, {"(N/mm", "0.17", "0.70"}},
+        {1, {"(N/mm", "1.50", "2.50", "0.17", "0.25", "0.45", "0.70", "0.14"}, {"(kgf/cm", "1.70", "15.00"}},
     };
     for (const Case& c : cases) {
         state.UnitFlag = c.unit;
@@ -583,7 +588,10 @@ TEST_F(ResultTablesTest, SkinFrictionPageClose)
                           Case{"horizontal force, general", 1, kKindOther, kModePreview, 1, 2},
                           Case{"horizontal force, KTB", 1, kKindKtb, kModePreview, 0, 1},
                           Case{"horizontal force, KTB counted", 1, kKindKtb, kModeCount, 0, 1},
-                          Case{"horizontal force, SuperMC counted", 1, kKindSuperMc, kModeCount, 0, 2}}) {
+                          // SuperMC as KTB: its bond chapter fills the next page.
+                          Case{"horizontal force, SuperMC", 1, kKindSuperMc, kModePreview, 0, 1},
+                          Case{"horizontal force, SuperMC counted", 1, kKindSuperMc, kModeCount, 0, 1},
+                          Case{"landslide SuperMC", 0, kKindSuperMc, kModePreview, 1, 2}}) {
         state.CurrentAncData.bytExtType = c.external;
         Row().intMethodKind = c.method;
         EXPECT_EQ(Run(WriteSkinFriction, c.mode), c.result) << c.name;
@@ -598,6 +606,10 @@ TEST_F(ResultTablesTest, SkinFrictionWithoutSpecificationHasNoDiameter)
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_FALSE(Has(Page1(), "135"));
     EXPECT_TRUE(Has(Page1(), "（7）"));
+    // A dash in the value's place and why, no unit.
+    EXPECT_TRUE(Has(Page1(), "－"));
+    EXPECT_TRUE(Has(Page1(), "（規格なしのため求まらない）"));
+    EXPECT_FALSE(Has(Page1(), "mm"));
 
     // With a specification the tendon entry is read, checked.
     Row().intTenStatus = 0;
@@ -618,6 +630,59 @@ TEST_F(ResultTablesTest, SkinFrictionWithoutSpecificationHasNoDiameter)
         EXPECT_NE(std::string(e.what()).find("TendonCache(4)"), std::string::npos) << e.what();
     }
     rpt.AbortDoc();
+}
+
+// A case that gives its own drilling diameter prints it, with a tendon
+// chosen or without one: the diameter does not come from a specification.
+TEST_F(ResultTablesTest, SkinFrictionPrintsTheCasesOwnDiameterWithoutSpecification)
+{
+    for (const std::int16_t status : {0, -1}) {
+        SCOPED_TRACE(status);
+        Row().intTenStatus = status;
+        state.CurrentAncData.intGSakukouType = 1;
+        state.CurrentAncData.intGSakukou = 146;
+        Run(WriteSkinFriction);
+        EXPECT_TRUE(Has(Page1(), "146"));
+        EXPECT_TRUE(Has(Page1(), "mm"));
+        EXPECT_FALSE(Has(Page1(), "（規格なしのため求まらない）"));
+    }
+}
+
+// A value of a result or list row set against a column's rule stands at
+// least a millimetre from it in every row form of both unit systems: the
+// drilling angle and Td ended on the rule and the specification began on
+// it, so that "162.5|KTB5-2" read as one (1 mm is 100 in the forms' units).
+TEST(ResultRowForms, ValuesStandApartFromTheColumnRules)
+{
+    const std::filesystem::path forms = std::filesystem::path(TARVEK_FACTORY_DATA_DIR) / "DividoDova" / "Form";
+    constexpr int kApart = 100;
+    int checked = 0;
+    for (const char* folder : {"", "SI"}) {
+        for (const char* name : {"KTB1-1.jfm", "KTB1-2.jfm", "共通C-12.jfm", "共通C-22.jfm", "共通C-32.jfm",
+                                 "共通C-42.jfm", "共通C-RSI2.jfm", "一覧C-12.jfm", "一覧C-22.jfm", "一覧C-32.jfm"}) {
+            const reports::PageForm form = reports::LoadPageForm(forms / folder / name);
+            for (const reports::FormPage& page : form.pages) {
+                for (const reports::FormField& f : page.fields) {
+                    if (f.align == reports::HAlign::Center)
+                        continue;
+                    for (const auto& item : page.items) {
+                        const auto* rule = std::get_if<LineItem>(&item);
+                        if (rule == nullptr || rule->x1 != rule->x2 || std::max(rule->y1, rule->y2) <= f.box.top ||
+                            std::min(rule->y1, rule->y2) >= f.box.bottom)
+                            continue;
+                        // The rule on the side the value is set against.
+                        const int gap =
+                            f.align == reports::HAlign::Left ? f.box.left - rule->x1 : rule->x1 - f.box.right;
+                        if (gap >= 0 && gap < kApart)
+                            ADD_FAILURE() << folder << "/" << name << " " << f.name << ": " << gap
+                                          << " from the rule at " << rule->x1;
+                        ++checked;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 } // namespace result_tables_test

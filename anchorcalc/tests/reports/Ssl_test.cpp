@@ -184,7 +184,7 @@ TEST_F(SslReportTest, FractureLoadVariants)
 // ---- Page protocol of every SSL writer ------------------------------------------------
 
 // Counting: one page, and the counters each writer advances without
-// writing (page 3 none, the others one section).
+// writing (one section each: the bond check of page 3 is a section too).
 TEST_F(SslReportTest, CountingAdvancesOnePageAndTheSectionOnly)
 {
     struct Case {
@@ -194,7 +194,7 @@ TEST_F(SslReportTest, CountingAdvancesOnePageAndTheSectionOnly)
     };
     const std::vector<Case> cases = {
         {"fracture", &WriteSslFractureLoad, {3, 5, 0}},        {"restraint 1", &WriteSslRestraintLength1, {3, 5, 0}},
-        {"restraint 2", &WriteSslRestraintLength2, {3, 5, 0}}, {"restraint 3", &WriteSslRestraintLength3, {3, 4, 5}},
+        {"restraint 2", &WriteSslRestraintLength2, {3, 5, 0}}, {"restraint 3", &WriteSslRestraintLength3, {3, 5, 0}},
         {"closure M", &WriteSslClosureLengthM, {3, 5, 0}},     {"closure P", &WriteSslClosureLengthP, {3, 5, 0}},
     };
     for (const Case& c : cases) {
@@ -258,22 +258,29 @@ TEST_F(SslReportTest, RestraintPageOneByMethodAndUnits)
         const char* stressUnit;
         const char* td;
         const char* note;
+        float l2n = 1850.0f; // the bond check's required length
     };
     // la is worked in kN and N/mm2 in both systems, and the page shows the
     // values it was worked with: in gravitational units Td = 300.0 tf x
     // 9.80665 = 2941.995 kN ("2942.00") and tau = 5.00 kgf/cm2 x 0.0980665 =
-    // 0.4903 N/mm2 ("0.490"), the case's own values in the note. L2+L3 (L2)
+    // 0.4903325 N/mm2 ("0.4903"), the case's own values in the note. L2+L3 (L2)
     // comes from the bond check on the third page.
     const std::vector<Case> cases = {
         {4, 0, 4.23f, "後述の「固定金具付着長の検討」より求まる、アンカー体長の長さ (L2+L3) = 2.10 (m)", "L2+L3", "＞",
-         "0.490", "(N/mm²)", "2942.00",
+         "0.4903", "(N/mm²)", "2942.00",
          "※ Td = 300.0 tf、τ = 5.00 kgf/cm² を SI に換算して計算する（1 tf = 9.80665 kN、1 kgf/cm² = 0.0980665 "
          "N/mm²）。"},
         {23, 1, 2.1f, "後述の「耐荷体付着長の検討」より求まる、耐荷体の長さ (L2) = 2.10 (m)", "L2", "≦", "0.50",
-         "(N/mm²)", "300.0", ""},
+         "(N/mm²)", "300.0", "", 500.0f},
+        // A bearing body short of its bond length (L2n 1850 > L2s 600): the
+        // sentence that names the check says it is OUT.
+        {23, 1, 2.1f,
+         "後述の「耐荷体付着長の検討」より求まる、耐荷体の長さ (L2) = 2.10 (m)（同検討は L2n ＞ L2s ・・・ OUT）", "L2",
+         "≦", "0.50", "(N/mm²)", "300.0", "", 1850.0f},
     };
     for (const Case& c : cases) {
         Row().intMethodKind = c.method;
+        Row().sngLreq = c.l2n;
         Row().sngLa = c.la;
         state.UnitFlag = c.unit;
         const Sheet& page = Draw(&WriteSslRestraintLength1);
@@ -383,11 +390,15 @@ TEST_F(SslReportTest, RestraintPageThreeQsa)
         EXPECT_TRUE(HasParagraph(page, c.sentence)) << c.l2n;
         EXPECT_TRUE(Has(page, c.verdict)) << c.l2n;
         EXPECT_TRUE(Has(page, "24.6")); // sheath with one decimal
-        // The conclusion only when the body suffices; otherwise the form's
-        // own contents stay.
+        // The conclusion adopts L2 when the body suffices, and says OUT
+        // when it does not, as one sentence (split over the boxes of L2's
+        // name and value it stood with a gap inside).
         EXPECT_EQ(Has(page, "以上より、"), c.ok) << c.l2n;
         EXPECT_EQ(Has(page, "耐荷体の長さ　=　L2"), c.ok) << c.l2n;
         EXPECT_EQ(Has(page, "=  600  (mm)"), c.ok) << c.l2n;
+        EXPECT_EQ(Has(page, "以上より、付着長が不足するため、設計条件を見直す必要がある。・・・ OUT"), !c.ok) << c.l2n;
+        // A section of its own.
+        EXPECT_TRUE(Has(page, "3．1")) << c.l2n;
     }
 }
 

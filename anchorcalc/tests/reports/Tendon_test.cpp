@@ -352,6 +352,21 @@ TEST_F(ChapterTest, TendonCheckOnAPageNotDrawn)
     EXPECT_EQ(state.ReportFrame.intPageNo, 2);
 }
 
+// The check of an SSL-M or SSL-P row goes on into their closure length
+// chapter on its page, drawn or counted; any other row's ends the page.
+TEST_F(ChapterTest, TendonCheckOfTheClosureMethodsGoesOnOnItsPage)
+{
+    for (const std::int16_t method : {0, 4, 17, 18, 22}) {
+        const bool goesOn = method == 17 || method == 18;
+        state.CalcRows[0].intMethodKind = method;
+        for (const std::int16_t mode : {kModePreview, kModeCount}) {
+            SCOPED_TRACE(std::to_string(method) + "/" + std::to_string(mode));
+            EXPECT_EQ(Run(&WriteTendonCheck, mode, 1), goesOn || mode == kModeCount ? 0 : 1);
+            EXPECT_EQ(state.ReportFrame.intPageNo, goesOn ? 1 : 2);
+        }
+    }
+}
+
 // ---- Free lengths per row ----------------------------------------------------
 
 class FreeLengthTest : public ChapterTest {

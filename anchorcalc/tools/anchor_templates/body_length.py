@@ -34,12 +34,12 @@ def heading():
 # (symbolic formula, values put in before the denominator, legend of the
 # symbols with their unit slots, note)
 FORMULAS = {
-    1: ("1000・Td・Fs ／ (π・D・τ)", "1000×{td}×#Fs#",
-        "Td：設計アンカー力 ({t})　Fs：安全率　D：削孔径 ({d})　τ：グラウトと地盤の周面摩擦抵抗 ({s})", None),
-    2: ("1000・Td ／ (π・D・τa)", "1000×{td}",
-        "Td：設計アンカー力 ({t})　D：削孔径 ({d})　τa：グラウトと地盤の許容摩擦応力度 ({s})", None),
-    3: ("5・1000・Td ／ (3・π・D・τa)", "5×1000×{td}",
-        "Td：設計アンカー力 ({t})　D：削孔径 ({d})　τa：グラウトと地盤の許容摩擦応力度 ({s})",
+    1: ("1000・Td・Fs ／ (π・dA・τ)", "1000×{td}×#Fs#",
+        "Td：設計アンカー力 ({t})　Fs：安全率　dA：削孔径 ({d})　τ：グラウトと地盤の周面摩擦抵抗 ({s})", None),
+    2: ("1000・Td ／ (π・dA・τa)", "1000×{td}",
+        "Td：設計アンカー力 ({t})　dA：削孔径 ({d})　τa：グラウトと地盤の許容摩擦応力度 ({s})", None),
+    3: ("5・1000・Td ／ (3・π・dA・τa)", "5×1000×{td}",
+        "Td：設計アンカー力 ({t})　dA：削孔径 ({d})　τa：グラウトと地盤の許容摩擦応力度 ({s})",
         "（アンカー体長が 3 m を超えるため、3 m を超える部分の摩擦抵抗を 60 % として求める。）"),
 }
 
@@ -51,7 +51,6 @@ def formula(n):
         unit = "mm" if si else "cm"
         doc = Doc(f"body length: ground-bond length la, formula form {n}")
         doc.p("#TITLE2#", indent=5, after=3, keep=True)
-        doc.p("グラウトと地盤の摩擦から求まるアンカー体長 la は、次式による。", indent=5, keep=True)
         if n == 3:
             # The deduction of 2 m in the length unit la comes in.
             doc.p("la = " + text(symbolic) + "#minus#", indent=15, keep=True)

@@ -7,8 +7,8 @@ One template serves both unit systems and every caller (the report, the
 list, the main program's simple report): a value whose key differs by unit
 system or by caller has its keys side by side ("#Pr##Pr_SI#"); the run
 fills one and clears the others. Units that follow the unit system come
-through keys ("#Tani#", "#単位#", "#記号1#" ...; a stress unit ends before
-its "²", which the template adds).
+through keys ("#Tani#", "#単位#", "#記号1#" ...; a stress unit comes whole,
+with its "²", so that a value that does not apply stands without one).
 
 The result tables: table 3 is the table of values, its header rows 1 to 7,
 the values in row 8 (the list fills its rows from there on); table 4, the
@@ -70,7 +70,7 @@ def landslide_force(friction):
         d = Doc("The landslide force Pr per metre (or shared by n anchors) and the slip surface.")
         heading(d, EXTERNAL_LANDSLIDE)
         entries = [
-            ("地すべり力（必要抑止力）", "Pr", "#Pr##Pr_SI#", "#Tani##単位#"),
+            ("地すべり力", "Pr", "#Pr##Pr_SI#", "#Tani##単位#"),
             ("すべり面の傾斜角", "θ", "#θ#", "°"),
         ]
         if friction:
@@ -142,18 +142,18 @@ def criteria(ultimate, rsi):
         if ultimate:
             entries.append(("アンカーランク", None, "#アンカーランク#", ""))
         if rsi:
-            entries.append(("テンドンの許容付着応力度", "τb", "#τb#", "#記号1#²"))
-            entries.append(("注入管の許容付着応力度", "τta", "#τta#", "#記号2#²"))
+            entries.append(("テンドンの許容付着応力度", "τb", "#τb#", "#記号1#"))
+            entries.append(("注入管の許容付着応力度", "τta", "#τta#", "#記号2#"))
             if ultimate:
-                entries.append(("周面摩擦抵抗", "τ", "#τ#", "#記号3#²　#τR#"))
+                entries.append(("周面摩擦抵抗", "τ", "#τ#", "#記号3#　#τR#"))
             else:
-                entries.append(("許容摩擦応力度", "τa", "#τa#", "#記号3#²　#τR#"))
+                entries.append(("許容摩擦応力度", "τa", "#τa#", "#記号3#　#τR#"))
         else:
-            entries.append(("テンドンの許容付着応力度", "τb", "#τb##τb_SI##τb_なし#", "#記号1#²"))
+            entries.append(("テンドンの許容付着応力度", "τb", "#τb##τb_SI##τb_なし#", "#記号1#"))
             if ultimate:
-                entries.append(("周面摩擦抵抗", "τ", "#τ##τ_SI#", "#記号2#²"))
+                entries.append(("周面摩擦抵抗", "τ", "#τ##τ_SI#", "#記号2#"))
             else:
-                entries.append(("許容摩擦応力度", "τa", "#τa##τa_SI#", "#記号2#²"))
+                entries.append(("許容摩擦応力度", "τa", "#τa##τa_SI#", "#記号2#"))
         if ultimate:
             entries.append(("引抜きに対する安全率", "Fs", "#Fs#", ""))
         lines(d, entries)
@@ -233,6 +233,13 @@ def result_page(comment, rule, covers, cols, legend, fill_cells=True):
 
 BODY_RULE = "La は テンドン拘束長 lsa と地盤拘束長 la の大きい方を、丸め単位に切り上げた長さとする。"
 LEGEND_FORCE = "α：アンカー傾角（水平からの角度）　Td：1本当りの設計アンカー力　dA：削孔径"
+
+
+@template("計算結果注記")
+def result_note():
+    d = Doc("Under the result table: why the row has no specification, or which check of the report it fails.")
+    d.p("#注記#", size=8.5, before=1)
+    return d
 
 
 @template("共通C-11")
@@ -318,21 +325,21 @@ def ktb(free_length):
     def build():
         cols = [ANGLE, TD_BY_UNIT, SPEC]
         if not free_length:
-            cols += [(12, "耐荷体", "数", "n", "(本)", "テンドン規格", "#n#"), DRILL]
+            cols += [(12, "耐荷体", "数", "n", "(個)", "テンドン規格", "#n#"), DRILL]
         cols += [(18, "地盤", "拘束長", "la", "(m)", "周面摩擦の検討", "#sla##laErr#"), BODY,
-                 (18, "耐荷体", "1体の長さ", "lab", "(m)", "La／n", "#lab#")]
+                 (18, "耐荷体", "1個の長さ", "lab", "(m)", "La／n", "#lab#")]
         if free_length:
             cols += free_length_cols()
         return result_page(
             "The result of a KTB or SuperMC (load-bearing bodies) row" + (" with its free length." if free_length
                                                                             else "."),
-            "La は 地盤拘束長 la を丸め単位に切り上げ、耐荷体 n 体に等分した長さ lab が上下限の間にあることを確かめる。"
+            "La は 地盤拘束長 la を丸め単位に切り上げ、耐荷体 n 個に等分した長さ lab が上下限の間にあることを確かめる。"
             + ("アンカー長 L は La に自由長 Lf を加えた長さとする。" if free_length else ""),
             "KTB・SuperMC（荷重分散型）",
             cols,
             [LEGEND_FORCE,
              "n：耐荷体の数　la：地盤拘束長（グラウトと地盤の周面摩擦から求める長さ）",
-             "La：アンカー体長　lab：耐荷体1体当りのアンカー体長" + ("　Lf：自由長　L：アンカー長" if free_length else "")])
+             "La：アンカー体長　lab：耐荷体1個当りのアンカー体長" + ("　Lf：自由長　L：アンカー長" if free_length else "")])
     return build
 
 

@@ -310,7 +310,9 @@ def allowable_friction_stress():
 @template("共通H")
 def drill_diameter():
     doc = Doc("削孔径")
-    lines(doc, [("#番号#　削孔径", "dA = #dA# mm")])
+    # The unit, or for a row without a specification (no diameter: "#dA#"
+    # takes a dash) why there is none.
+    lines(doc, [("#番号#　削孔径", "dA = #dA# #dA単位#")])
     return doc
 
 
@@ -370,7 +372,7 @@ def anchor_force(shared):
         heading(doc, "IND", "設計アンカー力", 2)
         formula(doc, "Td = Po / n" if shared else "Td = Po × a / m")
         doc.p("　 = #分子# / #施工段数#", indent=12)
-        doc.p(f"　 = {unit_value('Td1')} (#単位1#)", indent=12)
+        doc.p(f"　 = {unit_value('Td1')} (#単位1#)　#切り上げ#", indent=12)
         note(doc, "ここに、n：地すべり力を分担するアンカー本数" if shared else "ここに、a：水平間隔(m)、m：段数")
         return doc
     return build
@@ -386,7 +388,8 @@ def horizontal_anchor_force():
     heading(doc, "IND", "設計アンカー力", 2)
     doc.p("Td = #式# / cos α", indent=12)
     doc.p("　 = #分子# / #分母#", indent=12)
-    doc.p(f"　 = {unit_value('Td1')} (#単位1#)", indent=12)
-    note(doc, "ここに、Po：不足水平力、a：水平間隔(m)、α：アンカー傾角")
+    doc.p(f"　 = {unit_value('Td1')} (#単位1#)　#切り上げ#", indent=12)
+    # The symbols of the formula (the interval only for a force per metre).
+    note(doc, "#凡例#")
     doc.p(f"　以上より、1本当たりの設計アンカー力 (Td) は、 {unit_value('Td2')} #単位2# となる。", before=4)
     return doc

@@ -29,7 +29,12 @@ def say(d, words, indent=5):
 
 
 def line(d, markup, indent=10):
-    """A formula or value line; `markup` may hold placeholders."""
+    """A formula or value line; `markup` may hold placeholders. A line that
+    goes on with the formula above it ("　 = ...") is kept on that line's
+    page: a formula never breaks over two pages."""
+    if markup.lstrip("　 ").startswith("=") and d.items and d.items[-1].startswith("  <p") \
+            and " keep=" not in d.items[-1].split(">", 1)[0]:
+        d.items[-1] = d.items[-1].replace("  <p", '  <p keep="1"', 1)
     d.p(markup, indent=indent)
 
 
@@ -82,9 +87,10 @@ def fracture_by_strength():
     ])
     say(d, "定着地盤の破壊荷重（最大荷重）Pmax は支圧面積と一軸圧縮強度から求める。")
     line(d, text("Pmax = (0.065825 × ln(A / 10000) + 0.451012) × qu × 1000"))
+    line(d, text("　　 = (0.065825 × ln(#支圧面積_2# / 10000) + 0.451012) × #一軸圧縮強度_2# × 1000"))
     line(d, "　　 = #Pmax# (kN)")
     say(d, "アンカー体が受け持つ荷重 P0 は Pmax を安全率で除して求める。")
-    line(d, "P0 = Pmax / Fs = #P0# (kN)")
+    line(d, "P0 = Pmax / Fs = #Pmax_2# / #安全率_2# = #P0# (kN)")
     fracture_verdict(d)
     return d
 
@@ -99,7 +105,7 @@ def fracture_by_pull_out():
         ("破壊に対する安全率", "Fs", "安全率"),
     ])
     say(d, "アンカー体が受け持つ荷重 P0 は最大試験荷重 Tt を安全率で除して求める。")
-    line(d, "P0 = Tt / Fs = #P0# (kN)")
+    line(d, "P0 = Tt / Fs = #最大試験荷重_2# / #安全率_2# = #P0# (kN)")
     fracture_verdict(d)
     return d
 
@@ -121,7 +127,7 @@ def closure_conditions(d, rows=()):
 
 
 def closure_result(d):
-    line(d, "hr = #計算閉塞長# (m)")
+    line(d, "　 = #計算閉塞長# (m)")
     d.p("#hrコメント#", indent=5, size=9.5, before=3)
     d.p("#閉塞長#", indent=5, before=3)
 
@@ -135,6 +141,8 @@ def closure_rock():
     d.p("#式のコメント#", indent=5)
     line(d, text("hr = √(3 × Fh × Td / (π × qu × 1000 × k × tan²φ))"))
     d.p(text("（k：SSL-M型は ν / (1 − ν)、SSL-P型は k0）"), indent=10, size=9.5)
+    line(d, text("hr = √(3 × #安全率_2# × #設計アンカー力_2# / (π × #一軸圧縮強度_2# × 1000 × #k0_2# × tan² "
+                 "#内部摩擦角_2#))"))
     closure_result(d)
     return d
 
@@ -147,6 +155,8 @@ def closure_clay():
     heading(d, "節3", "芯抜き閉塞長の算定", size=10.5)
     d.p("#式のコメント#", indent=5)
     line(d, text("hr = √(3 × Fh × Td × cosφ / ((qu × 1000 × k0 × tanφ × cosφ + 3 × c) × tanφ × π))"))
+    line(d, text("= √(3 × #安全率_2# × #設計アンカー力_2# × cos #内部摩擦角_2# / ((#一軸圧縮強度_2# × 1000 × #k0_2# × "
+                 "tan #内部摩擦角_3# × cos #内部摩擦角_4# + 3 × #粘着力_2#) × tan #内部摩擦角_5# × π))"))
     closure_result(d)
     return d
 
@@ -154,7 +164,7 @@ def closure_clay():
 @template("SSL_LaM")
 def closure_body_length_m():
     d = Doc("SSL-M: the anchor body length La = LM1 + hr, rounded up.")
-    title(d, "アンカー体長の決定")
+    heading(d, "節4", "アンカー体長の決定", size=10.5)
     say(d, "アンカー体長 La は、支圧体の長さ LM1 と芯抜き閉塞長 hr との和とする。")
     values(d, [
         ("支圧体の長さ", "LM1", "LM1", "m"),
@@ -168,7 +178,7 @@ def closure_body_length_m():
 @template("SSL_LaP")
 def closure_body_length_p():
     d = Doc("SSL-P: the anchor body length La = lp + hr, rounded up.")
-    title(d, "アンカー体長の決定")
+    heading(d, "節4", "アンカー体長の決定", size=10.5)
     say(d, "アンカー体長 La は、支圧体の長さ lp と芯抜き閉塞長 hr との和とする。")
     values(d, [
         ("支圧体の長さ", "lp", "lp", "m"),
@@ -186,7 +196,8 @@ def restraint_upper():
     d = Doc("SSL-CE, QSA: the anchor body length from the skin friction between ground and grout.")
     heading(d, "節1", "アンカー体長の検討")
     heading(d, "節2", "地盤とグラウトとの周面摩擦抵抗から求まる長さ", size=10.5)
-    line(d, text("ℓa = Td × Fs / (π × dA × τ)"))
+    # Td in kN, dA in mm, τ in N/mm²: the 1000 takes kN into N.
+    line(d, text("ℓa = 1000 × Td × Fs / (π × dA × τ)"))
     values(d, [
         ("設計アンカー力", "Td", "設計アンカー力", "#力単位_1#"),
         ("安全率", "Fs", "安全率"),
@@ -194,7 +205,7 @@ def restraint_upper():
         ("地盤とグラウトとの周面摩擦抵抗", "τ", "周面摩擦抵抗", "#応力単位_1#"),
     ])
     conversion_note(d)
-    line(d, "ℓa = #設計アンカー力2# × #安全率2# / (π × #削孔径3# × #周面摩擦抵抗2#)")
+    line(d, "ℓa = 1000 × #設計アンカー力2# × #安全率2# / (π × #削孔径3# × #周面摩擦抵抗2#)")
     line(d, "　 = #アンカー体長mm# (mm)　→　#アンカー体長# (m)")
     heading(d, "節3", "アンカー体長の決定", size=10.5)
     say(d, "アンカー体長は、周面摩擦抵抗から求まる長さとテンドン側の長さとを比べ、大きい方とする。")
@@ -222,7 +233,8 @@ def restraint_shape_ce():
     say(d, "アンカー体は、固定金具と耐荷体の付着によりグラウトに力を伝え、先端で圧縮を受ける。")
     d.p('<img file="../Form/破壊形状図.bmp" width="140" height="98"/>', align="center")
     values(d, [
-        ("標準固定金具付着長", "L2", "L2", "mm"),
+        # The catalogue's standard length, L2s of the bond check.
+        ("標準固定金具付着長", "L2s", "L2", "mm"),
         ("耐荷体付着長", "L3", "L3", "mm"),
         ("グラウトの許容圧縮応力度", "σca", "文", "N/mm²"),
     ])
@@ -238,7 +250,7 @@ def restraint_shape_qsa():
     say(d, "アンカー体は、耐荷体の付着によりグラウトに力を伝え、先端で圧縮を受ける。")
     d.p('<img file="../Form/破壊形状図QSA.bmp" width="140" height="98"/>', align="center")
     values(d, [
-        ("標準耐荷体付着長", "L2", "L2", "mm"),
+        ("標準耐荷体付着長", "L2s", "L2", "mm"),
         ("グラウトの許容圧縮応力度", "σca", "文", "N/mm²"),
     ])
     return d
@@ -247,11 +259,13 @@ def restraint_shape_qsa():
 def bond_check_common(d, body, rows=()):
     """The grout area and the data of the required bond length; `body` names
     the part ("固定金具" or "耐荷体")."""
-    title(d, f"{body}付着長の検討")
-    say(d, "グラウトの断面積 A = π / 4 × (dA² − ds²)")
+    # A section of its own; the sheath is Ds (the result tables' ds is the
+    # tendon's perimeter).
+    heading(d, "節", f"{body}付着長の検討")
+    say(d, "グラウトの断面積 A = π / 4 × (dA² − Ds²)")
     values(d, [
         ("削孔径", "dA", "削孔径", "mm"),
-        ("シースの直径", "ds", "シース直径", "mm"),
+        ("シースの直径", "Ds", "シース直径", "mm"),
     ])
     line(d, "A = π / 4 × (#削孔径2#² − #シース直径2#²) = #断面積# (mm²)")
     say(d, f"必要{body}付着長 L2n は、グラウトの圧縮で受け持つ分を除いた力を周面摩擦で受け持つ長さとする。")
@@ -286,5 +300,5 @@ def bond_check_qsa():
     line(d, "　　= #L2nHantei#")
     d.p("#文#", indent=5, before=3)
     d.p("#L2nOK1#", indent=5, before=3)
-    line(d, "#L2nOK2#　#L2nOK3#")
+    line(d, "#L2nOK2# #L2nOK3#")
     return d

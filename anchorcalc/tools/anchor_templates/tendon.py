@@ -99,7 +99,8 @@ def rsi_body_length():
     d.p("ここに　Td：設計アンカー力 (#力単位_3#)　　Fs：安全率 #Fs#　　dA：削孔径 #dA# (#長さ単位_3#)", **NOTE)
     d.p("τ：地盤とグラウトの周面摩擦抵抗 (#応力単位_3#)　　τ" + sub("R") + "：繰返し注入による周面摩擦の増加率 #τR#",
         **NOTE)
-    d.p("(3) アンカー体長", **ITEM)
+    # The decision is a subsection of its own, as the lengths it takes are.
+    d.p("#節4#　アンカー体長の決定", **SUB)
     d.p("La = max(" + ell("sa") + " , " + ell("sa'") + " , " + ell("a") + ") = max(#Res_Maxla#) = #Res_Max#",
         **LINE)
     d.p("#KekkaLa#", **LINE)

@@ -221,7 +221,7 @@ int Builder::Criteria(std::size_t t)
         }
         SetText(rpt_, "テンドンタイプ", r_.strAncSyubetu);
         for (const char* mark : {"記号1", "記号2", "記号3"})
-            SetText(rpt_, mark, "N/mm");
+            SetText(rpt_, mark, "N/mm²"); // the forms take the unit whole
         SetNumber(rpt_, "τb", tendon.sngStrsAdh[kSi]);
         SetNumber(rpt_, "τta", detail.RSI_TauTa);
         SetText(rpt_, "τR", "[増加率：" + vb::Format(detail.RSI_TauR, "0.0") + "]");
@@ -244,8 +244,8 @@ int Builder::Criteria(std::size_t t)
         else
             SetText(rpt_, "τb_なし", "-");
         SetText(rpt_, "テンドンタイプ", r_.strAncSyubetu);
-        SetText(rpt_, "記号1", "N/mm");
-        SetText(rpt_, "記号2", "N/mm");
+        SetText(rpt_, "記号1", "N/mm²");
+        SetText(rpt_, "記号2", "N/mm²");
     }
     rpt_.DrawForm();
     return height;

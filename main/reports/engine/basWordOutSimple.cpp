@@ -131,7 +131,7 @@ void Writer::Criteria(std::size_t i)
         Put("#τta#", vb::Format(detail.RSI_TauTa, "0.00"));
         Put("#τR#", "[増加率：" + vb::Format(detail.RSI_TauR, "0.0") + "]");
         for (const char* mark : {"#記号1#", "#記号2#", "#記号3#"})
-            Put(mark, "N/mm");
+            Put(mark, "N/mm²"); // the templates take the unit whole
         return;
     }
     if (a_.bytAssType == 0) {
@@ -150,8 +150,8 @@ void Writer::Criteria(std::size_t i)
     else
         Put("#τb_なし#", "-");
     Put("#テンドンタイプ#", r_.strAncSyubetu);
-    Put("#記号1#", "N/mm");
-    Put("#記号2#", "N/mm");
+    Put("#記号1#", "N/mm²");
+    Put("#記号2#", "N/mm²");
 }
 
 // The anchor-method page; false when the result kind has none.

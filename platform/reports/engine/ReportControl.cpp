@@ -7,6 +7,7 @@
 #include "platform/reports/engine/ReportFonts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -71,6 +72,12 @@ bool StaysWithLineBefore(std::string_view c)
     return false;
 }
 
+// A character of a symbol or a number written in ASCII ("L2", "2.50").
+bool InAsciiWord(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.';
+}
+
 // The lines of a field of `maxLines` lines: as many characters on a line as
 // its width takes; what the last line cannot take stays on it (condensed).
 std::vector<std::string> BreakLines(std::string_view text, int sizeTenthPt, int width, int maxLines)
@@ -94,6 +101,17 @@ std::vector<std::string> BreakLines(std::string_view text, int sizeTenthPt, int 
             if (!sentence && cut < line.size() && 2 * cut >= line.size()) {
                 rest = line.substr(cut);
                 line.resize(cut);
+            } else if (n == 1 && InAsciiWord(c[0]) && InAsciiWord(line.back())) {
+                // A symbol or a number is not split over two lines ("L" /
+                // "2 は"): it goes on to the next whole, unless that leaves
+                // the line less than half full.
+                std::size_t start = line.size();
+                while (start > 0 && InAsciiWord(line[start - 1]))
+                    --start;
+                if (2 * start >= line.size()) {
+                    rest = line.substr(start);
+                    line.resize(start);
+                }
             }
             lines.push_back(std::move(line));
             line = std::move(rest);

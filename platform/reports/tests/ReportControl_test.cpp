@@ -353,7 +353,8 @@ TEST_F(ReportControlTest, ATooWideTextIs1042UnderCharOverFlowAndStillPrintedCond
 // cannot take is printed condensed and noted, and a line never begins with
 // a closing mark; a list of items set apart by blanks breaks after its last
 // blank rather than inside the item after it, unless that leaves the line
-// less than half full (a sentence breaks anywhere).
+// less than half full (a sentence breaks anywhere but inside a symbol or a
+// number written in ASCII).
 TEST_F(ReportControlTest, AFieldOfSeveralLinesBreaksATooWideText)
 {
     struct Case {
@@ -370,6 +371,9 @@ TEST_F(ReportControlTest, AFieldOfSeveralLinesBreaksATooWideText)
         {"一 二三四五六七八九十壱", {"一 二三四五六七八九", "十壱"}, 0}, // a blank too early to break at
         {"一二三四五六 七八九十。", {"一二三四五六 七八九", "十。"}, 0}, // a sentence breaks anywhere
         {"ABCDEFGHIJKLMNOP QRSTUV", {"ABCDEFGHIJKLMNOP ", "QRSTUV"}, 0},
+        // A symbol or a number goes on to the next line whole.
+        {"一二三四五六七八九L23は。", {"一二三四五六七八九", "L23は。"}, 0},
+        {"一二三四五六七八九2.50。", {"一二三四五六七八九", "2.50。"}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -234,12 +234,13 @@ TEST_F(SimpleReportPagesTest, PageOneStacksTheSectionsFrom16500AtFullSize)
     const auto unit = std::find_if(items.begin(), items.end(), [](const auto* t) { return t->text == "kN/m"; });
     ASSERT_NE(unit, items.end());
     EXPECT_EQ((*unit)->box.top, 16500 + unitTop);
-    // SI entries beside SI labels: Pr 125.5 (not 12.5), τ 0.5 (not 5.0),
-    // τb of method 0 1.0 (not 10.0); Fs is entry 0
-    for (const char* text : {"125.5", "0.5", "1.0", "2.5", "27.50", "2.50", "3", "30.0", "締め付け効果", "1.20"})
+    // SI entries beside SI labels: Pr 125.5 (not 12.5), τ 0.50 (not 5.00),
+    // τb of method 0 1.00 (not 10.00), stresses to 0.01 as the design report
+    // prints them; Fs is entry 0
+    for (const char* text : {"125.5", "0.50", "1.00", "2.5", "27.50", "2.50", "3", "30.0", "締め付け効果", "1.20"})
         EXPECT_TRUE(Has(sheet, text)) << text;
-    EXPECT_FALSE(Has(sheet, "12.5"));
-    EXPECT_FALSE(Has(sheet, "10.0"));
+    for (const char* text : {"12.5", "10.0", "10.00", "5.00"})
+        EXPECT_FALSE(Has(sheet, text)) << text;
 }
 
 TEST_F(SimpleReportPagesTest, TheTighteningEffectPrintsTheAngleOfTanPhi)
@@ -349,8 +350,8 @@ TEST_F(SimpleReportPagesTest, TheShownNumberPicksTheTendonEntry)
         std::size_t index;
         const char* taub; // sngStrsAdh SI of the entry: 1 + index / 4
     };
-    for (const Case& c : {Case{1, 3, 0, "1.0"}, Case{7, 3, 0, "1.0"}, Case{5, 3, 1, "1.25"}, Case{9, 0, 0, "1.0"},
-                          Case{3, 3, 2, "1.5"}}) {
+    for (const Case& c : {Case{1, 3, 0, "1.00"}, Case{7, 3, 0, "1.00"}, Case{5, 3, 1, "1.25"}, Case{9, 0, 0, "1.00"},
+                          Case{3, 3, 2, "1.50"}}) {
         f.data.shown.Pattern = c.shown;
         f.data.resultCount = c.count;
         EXPECT_EQ(SimpleReportMethodIndex(f.data), c.index) << c.shown << "/" << c.count;

@@ -9,6 +9,9 @@ from xml.sax.saxutils import escape
 
 LEFT, RIGHT = 1000, 20000
 PAD = 40
+# A value set against a cell's rule (left or right aligned) stands this far
+# from it, so that it reads apart from the rule and the next cell's value.
+CELL_INSET = 150
 MINCHO = "ＭＳ 明朝"
 GOTHIC = "ＭＳ ゴシック"
 

@@ -25,22 +25,28 @@ ROW = 500  # one line of text
 @form("共通Q")
 def heading(si):
     p = Page()
-    p.field("No", LEFT, 200, LEFT + 1200, 200 + ROW + 100, size=105, align="left", font=GOTHIC)
-    p.field("TITLE1", LEFT + 1200, 200, RIGHT, 200 + ROW + 100, size=105, align="left", font=GOTHIC)
+    # The number: "（2）" or a subsection's "1．3．3".
+    p.field("No", LEFT, 200, LEFT + 1700, 200 + ROW + 100, size=105, align="left", font=GOTHIC)
+    p.field("TITLE1", LEFT + 1700, 200, RIGHT, 200 + ROW + 100, size=105, align="left", font=GOTHIC)
     return p
 
 
-# The formula forms: (symbolic formula, numerator pieces, legend). A
-# numerator piece is a caption or a field name; "Td" stands for the pair
-# "Td"/"Td_SI".
+# The formula forms: (symbolic formula, numerator pieces, legend with the
+# slots of its units, note). A numerator piece is a caption or a field name;
+# "Td" stands for the pair "Td"/"Td_SI". As the Word report's (anchorcalc/
+# tools/anchor_templates/body_length.py).
 FORMULAS = {
-    1: ("1000・Td・Fs ／ (π・D・τ)", ["1000 ×", "Td", "×", "Fs"],
-        "Td：設計アンカー力　Fs：安全率　D：削孔径　τ：周面摩擦抵抗"),
-    2: ("1000・Td ／ (π・D・τa)", ["1000 ×", "Td"],
-        "Td：設計アンカー力　D：削孔径　τa：許容摩擦応力度"),
-    3: ("5・1000・Td ／ (3・π・D・τa)", ["5 × 1000 ×", "Td"],
-        "Td：設計アンカー力　D：削孔径　τa：許容摩擦応力度"),
+    1: ("1000・Td・Fs ／ (π・dA・τ)", ["1000 ×", "Td", "×", "Fs"],
+        "Td：設計アンカー力 ({t})　Fs：安全率　dA：削孔径 ({d})　τ：グラウトと地盤の周面摩擦抵抗 ({s})", None),
+    2: ("1000・Td ／ (π・dA・τa)", ["1000 ×", "Td"],
+        "Td：設計アンカー力 ({t})　dA：削孔径 ({d})　τa：グラウトと地盤の許容摩擦応力度 ({s})", None),
+    3: ("5・1000・Td ／ (3・π・dA・τa)", ["5 × 1000 ×", "Td"],
+        "Td：設計アンカー力 ({t})　dA：削孔径 ({d})　τa：グラウトと地盤の許容摩擦応力度 ({s})",
+        "（アンカー体長が 3 m を超えるため、3 m を超える部分の摩擦抵抗を 60 % として求める。）"),
 }
+# Units by unit system: Td, D and la, τ. la comes in whole centimetres under
+# gravitational units, in millimetres in SI.
+UNITS = {0: ("tf/本", "cm", "kgf/cm²"), 1: ("kN/本", "mm", "N/mm²")}
 
 # Where the parts of a formula sit (x from LEFT, y from the form's top).
 SYMBOL_TOP = 1100
@@ -72,7 +78,8 @@ def formula_form(n):
     def build(si):
         p = Page()
         title2(p)
-        symbolic, numerator, legend = FORMULAS[n]
+        symbolic, numerator, legend, note = FORMULAS[n]
+        t, d, stress = UNITS[si]
         ell_a(p, SYMBOL_TOP)
         p.text(EQUALS_X, SYMBOL_TOP, LEFT + 7500, SYMBOL_TOP + ROW, symbolic, size=100, align="left")
         if n == 3:
@@ -101,8 +108,15 @@ def formula_form(n):
         else:
             p.text(FRACTION_X2, RESULT_TOP, FRACTION_X2 + 500, RESULT_TOP + ROW, "=", size=100)
             p.field("Res", FRACTION_X2 + 500, RESULT_TOP, RIGHT, RESULT_TOP + ROW, size=100, align="left")
-        p.text(LEFT + 1500, LEGEND_TOP, RIGHT, LEGEND_TOP + ROW, legend, size=90, align="left")
-        assert LEGEND_TOP + ROW <= FORMULA_HEIGHT
+        p.text(LEFT + 1000, LEGEND_TOP, RIGHT, LEGEND_TOP + ROW,
+               f"ここに、ℓa：グラウトと地盤の摩擦から求まるアンカー体長 ({d})", size=90, align="left")
+        p.text(LEFT + 1500, LEGEND_TOP + ROW, RIGHT, LEGEND_TOP + 2 * ROW, legend.format(t=t, d=d, s=stress),
+               size=90, align="left")
+        bottom = LEGEND_TOP + 2 * ROW
+        if note:
+            p.text(LEFT + 1000, bottom, RIGHT, bottom + ROW, note, size=90, align="left")
+            bottom += ROW
+        assert bottom <= FORMULA_HEIGHT + (500 if note else 0)
         return p
     return build
 
@@ -143,8 +157,8 @@ def decision_compared(si):
     p.text(LEFT + 4050, 0, LEFT + 4700, ROW, "a =", size=100, align="left")
     p.field("la", LEFT + 4700, 0, LEFT + 5800, ROW, size=100, align="right")
     p.text(LEFT + 5850, 0, LEFT + 6300, ROW, "m", size=100, align="left")
-    p.text(LEFT + 6500, 0, RIGHT, ROW, "（テンドンの付着長と地盤の摩擦から求まる長さの大きい方による）", size=90,
-           align="left")
+    p.text(LEFT + 6500, 0, RIGHT, ROW, "（アンカー体長はテンドンの付着長 ℓsa と地盤の摩擦から求まる長さ ℓa の大きい方とする）",
+           size=85, align="left")
     p.field("文", LEFT, ROW, RIGHT, 2 * ROW, size=100, align="left")
     assert 2 * ROW <= DECISION_HEIGHT
     return p

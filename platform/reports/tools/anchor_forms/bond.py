@@ -5,10 +5,11 @@ The chapters draw these forms under their plain names in both unit systems:
 where a value differs by unit system the form carries both fields ("τ" and
 "τ_SI") in one box, and units that differ come from the chapter's texts.
 """
-from .base import LEFT, RIGHT, PAD, Page, form, unit_texts
+from .base import GOTHIC, LEFT, MINCHO, RIGHT, PAD, Page, form, unit_texts
 
 SIZE = 100
 HEAD = 120
+SUB_HEAD = 105  # as the design conditions' subsections (conditions.py)
 LINE = 600      # pitch of the formula lines
 ELL_W = 220     # box of a script letter l
 NUMBER_W = 2100  # box of a chapter number ("12．10．10" at 12 pt)
@@ -32,7 +33,7 @@ class UpTo:
         self.text, self.x = text, x
 
 
-def flow(p, y, parts, x=LEFT, h=500, size=SIZE):
+def flow(p, y, parts, x=LEFT, h=500, size=SIZE, font=MINCHO):
     """Lays one line out from left to right. A part is a text, an UpTo text,
     ("l", field) for a script letter l, or (field, width[, format[, align]])
     for a field; a list of field names shares one box (the plain and the SI
@@ -40,11 +41,11 @@ def flow(p, y, parts, x=LEFT, h=500, size=SIZE):
     for part in parts:
         if isinstance(part, str):
             w = text_width(part, size)
-            p.text(x, y, x + w, y + h, part, size=size, align="left")
+            p.text(x, y, x + w, y + h, part, size=size, align="left", font=font)
         elif isinstance(part, UpTo):
             w = part.x - x
             assert w > 0, part.text
-            p.text(x, y, part.x, y + h, part.text, size=size, align="left")
+            p.text(x, y, part.x, y + h, part.text, size=size, align="left", font=font)
         elif part[0] == "l":
             w = ELL_W
             p.field(part[1], x, y, x + w, y + h, size=size)
@@ -58,14 +59,18 @@ def flow(p, y, parts, x=LEFT, h=500, size=SIZE):
     return x
 
 
-def heading(p, y, number_field, title, size=HEAD, ell=None, after=""):
+def heading(p, y, number_field, title, size=None, ell=None, after=""):
     """A numbered heading: the number's field, then the title (a script l and
-    the text after it when given)."""
-    p.field(number_field, LEFT, y, LEFT + NUMBER_W, y + 600, size=size, align="left")
+    the text after it when given). A section ("IND1") in the size of the
+    report's sections, a subsection in that of its subsections."""
+    if size is None:
+        size = HEAD if number_field == "IND1" else SUB_HEAD
+    # In the face of the report's other headings.
+    p.field(number_field, LEFT, y, LEFT + NUMBER_W, y + 600, size=size, align="left", font=GOTHIC)
     parts = [title]
     if ell:
         parts += [("l", ell), after]
-    flow(p, y, parts, x=LEFT + NUMBER_W, h=600, size=size)
+    flow(p, y, parts, x=LEFT + NUMBER_W, h=600, size=size, font=GOTHIC)
 
 
 def note(p, y, x=LEFT + 600):
@@ -81,17 +86,18 @@ def both(name, plain_format, si_format):
 
 # ---- Wedge anchor body length ----------------------------------------------------
 
-WEDGE_STEP = 22500
+# The hr block follows the sentence that announces it, a line below it.
+WEDGE_STEP = 15500
 
 
 @form("KUSABI_La")
 def wedge_body_length(si):
     p = Page()
     heading(p, 0, "IND1", "アンカー体長の算出（くさび型アンカー）")
-    heading(p, 700, "IND2", "定着長（", ell="エル_1", after="a）の算出")
+    heading(p, 700, "IND2", "アンカー体拘束具長（", ell="エル_1", after="a）の算出")
     x = LEFT + 600
     y = 1500
-    flow(p, y, ["(1) 周面摩擦抵抗から求まる定着長"], x=LEFT + 300)
+    flow(p, y, ["(1) 周面摩擦抵抗から求まる拘束具長"], x=LEFT + 300)
     y += LINE
     # la1 and la2 are worked in kN and N/mm² in both unit systems.
     flow(p, y, ["周面摩擦抵抗  τ = ", ("τ", 1200), " (N/mm²)     一軸圧縮強度  qu = 10 × τ = ", ("qu_1", 1200)], x=x)
@@ -115,7 +121,7 @@ def wedge_body_length(si):
     y += LINE
     flow(p, y, ["     = ", ("Res_la1", 9000, None, "left")], x=x)
     y += LINE + 200
-    flow(p, y, ["(2) 一軸圧縮強度から求まる定着長"], x=LEFT + 300)
+    flow(p, y, ["(2) 一軸圧縮強度から求まる拘束具長"], x=LEFT + 300)
     y += LINE
     flow(p, y, [("l", "エル_3"), "a2 = 1000 × Td × 3 / (qu × dA × π)"], x=x)
     y += LINE
@@ -124,7 +130,7 @@ def wedge_body_length(si):
     y += LINE
     flow(p, y, ["     = ", ("Res_la2", 9000, None, "left")], x=x)
     y += LINE + 200
-    heading(p, y, "IND3", "定着長の決定とアンカー体長（La）")
+    heading(p, y, "IND3", "拘束具長の決定とアンカー体長（La）")
     y += LINE + 200
     flow(p, y, [("l", "エル_4"), "a = max(", ("l", "エル_5"), "a1 , ", ("l", "エル_6"), "a2) = max(",
                 ("la1", 1100, "0.00"), " , ", ("la2", 1100, "0.00"), ") = ", ("Res_Max", 2400, None, "left")], x=x)
@@ -189,13 +195,13 @@ def rsi_body_length(si):
     y += LINE
     flow(p, y, [("l", "エル_1"), "sa = 1000 × Td / (U × τb)"], x=x)
     y += LINE
-    flow(p, y, ["     = 1000 × ", ("Td_1", 1400), " / (", ("U_1", 1200), " × ", ("τb_1", 1000), ")"], x=x)
+    flow(p, y, ["     = 1000 × ", ("Td_1", 1400), " / (", ("U_1", 1200), " × ", ("τb_1", 1300), ")"], x=x)
     y += LINE
     flow(p, y, ["     = ", ("Res_lsa", 8000, None, "left")], x=x)
     y += LINE
     flow(p, y, ["ここに  Td：設計アンカー力 (kN)   U：テンドンの周長 ", ("U_2", 1200), " (mm)"], x=x)
     y += LINE
-    flow(p, y, ["        τb：テンドンの許容付着応力度 ", ("τb_2", 1000), " (N/mm²)"], x=x)
+    flow(p, y, ["        τb：テンドンの許容付着応力度 ", ("τb_2", 1300), " (N/mm²)"], x=x)
     y += LINE
     note(p, y, x)
     y += LINE + 200
@@ -228,8 +234,9 @@ def rsi_body_length(si):
     y += LINE
     flow(p, y, [f"        τ：地盤とグラウトの周面摩擦抵抗 ({stress})   τR：繰返し注入による周面摩擦の増加率"], x=x)
     y += LINE + 200
-    flow(p, y, ["(3) アンカー体長"], x=LEFT + 300)
-    y += LINE
+    # The decision is a subsection of its own, as the lengths it takes are.
+    heading(p, y, "IND4", "アンカー体長の決定")
+    y += LINE + 200
     flow(p, y, ["La = max(", ("l", "エル_4"), "sa , ", ("l", "エル_5"), "sa' , ", ("l", "エル_6"), "a) = max(",
                 ("Res_Maxla", 4200), ") = ", ("Res_Max", 2200, None, "left")], x=x)
     y += LINE
@@ -251,13 +258,13 @@ def allowable_stresses(geotechnical):
         heading(p, 700, "IND2", "設計に用いる周面摩擦抵抗と付着応力度")
         y = 1500
         if geotechnical:
-            stress_line(p, y, "地盤とグラウトの周面摩擦抵抗", "τ", "単位2", "0.0#", "0.00#")
+            stress_line(p, y, "地盤とグラウトの周面摩擦抵抗", "τ", "単位2", "0.00", "0.00")
             y += LINE
             flow(p, y, ["安全率  Fs = ", ("Fs", 900, "0.0#")], x=LEFT + 600)
         else:
-            stress_line(p, y, "地盤とグラウトの許容周面摩擦応力度", "τa", "単位2", "0.0#", "0.00#")
+            stress_line(p, y, "地盤とグラウトの許容周面摩擦応力度", "τa", "単位2", "0.00", "0.00")
         y += LINE
-        stress_line(p, y, "テンドンとグラウトの許容付着応力度", "τb", "単位1", "0.0", "0.00")
+        stress_line(p, y, "テンドンとグラウトの許容付着応力度", "τb", "単位1", "0.00", "0.00")
         return p
     return build
 
@@ -294,7 +301,12 @@ def bond_length(deduction):
         line.append(("Res", 7000, None, "left"))
         flow(p, y, line, x=x)
         y += LINE
-        flow(p, y, ["ここに  Td：設計アンカー力   U：テンドンの周長   τb：テンドンとグラウトの許容付着応力度"], x=x)
+        # The units of the formula: tf, cm and kgf/cm² under gravitational
+        # units (U written in cm), kN, mm and N/mm² in SI.
+        force, length, stress = ("kN", "mm", "N/mm²") if si else ("tf", "cm", "kgf/cm²")
+        flow(p, y, [f"ここに  Td：設計アンカー力 ({force})   U：テンドンの周長 ({length})"], x=x)
+        y += LINE
+        flow(p, y, [f"        τb：テンドンとグラウトの許容付着応力度 ({stress})"], x=x)
         if deduction:
             y += LINE
             flow(p, y, ["※ 付着長が 3 m を超えるため、3 m を超える部分の付着応力度を 1/2 として求める。"], x=x)
@@ -416,11 +428,11 @@ def ktb_values(geotechnical):
         heading(p, 700, "IND2", "設計に用いる値")
         y = 1500
         if geotechnical:
-            stress_line(p, y, "地盤とグラウトの周面摩擦抵抗", "τ", "単位2", "0.0#", "0.00#")
+            stress_line(p, y, "地盤とグラウトの周面摩擦抵抗", "τ", "単位2", "0.00", "0.00")
             y += LINE
             flow(p, y, ["安全率  Fs = ", ("Fs", 900, "0.0#")], x=LEFT + 600)
         else:
-            stress_line(p, y, "地盤とグラウトの許容周面摩擦応力度", "τa", "単位2", "0.0#", "0.00#")
+            stress_line(p, y, "地盤とグラウトの許容周面摩擦応力度", "τa", "単位2", "0.00", "0.00")
         y += LINE
         flow(p, y, ["削孔径  dA = ", ("dA", 900, "0"), " (mm)"], x=LEFT + 600)
         y += LINE + 400

@@ -6,7 +6,9 @@ The chapters draw these forms by their plain names in both unit systems and
 write the values that differ by unit system into fields whose names end in
 "_SI": a form carries both fields in one box, so that whichever is written
 shows. Units that follow the unit system come through fields ("単位",
-"記号1", ...); a stress unit field ends before its "²", which the form adds.
+"記号1", ...). A stress unit of the conditions' lines comes whole through its
+field ("N/mm²"), so that a value that does not apply ("－") stands without
+one; the tables' unit fields end before their "²", which the form adds.
 
 Every form ends above the step its chapter makes after it (the heights at
 100 % noted with each builder).
@@ -18,7 +20,11 @@ from .base import GOTHIC, LEFT, MINCHO, PAD, RIGHT, Page, form
 ROW = 450          # height of one line of values
 FORCE = "0.00"     # tf
 FORCE_SI = "0.0"   # kN
-STRESS = "0.0##"   # kgf/cm2 and N/mm2 alike
+STRESS = "0.00"    # kgf/cm2 and N/mm2 alike, as every page of the report prints a stress
+# The stresses of the forms the main program's simple report draws too (共通B):
+# it writes numbers and takes the form's format, to 0.01 as the design report
+# and both Word reports print them.
+SHARED_STRESS = STRESS
 LENGTH = "0.00"    # m
 ANGLE = "0.0"      # degrees
 NUMBER_WIDTH = 1200  # "（7）" at 10 pt is 1058 wide
@@ -48,10 +54,10 @@ def heading(p, y, field, title, level):
 
 def entry(p, y, title, symbol, fields, unit="", x=1500, number=None, title_width=4400, value_width=2200,
           unit_width=1800, squared=False):
-    # A stress unit field holds "kgf/cm" or "N/mm" (up to 6 bytes, 1058
-    # wide), set to its right end: its "²" follows right after either.
+    # squared: a stress unit ("kgf/cm²", "N/mm²") that comes whole through
+    # its field, blank where the value does not apply.
     if squared:
-        unit_width = 1100
+        unit_width = 1500
     """One line "（n）title  symbol ＝ value unit". fields: (name, format)
     pairs sharing the value box (a number field, its SI twin and the text
     that stands in for it). unit: a caption, or ("field", name) for a unit
@@ -71,10 +77,8 @@ def entry(p, y, title, symbol, fields, unit="", x=1500, number=None, title_width
                 number_format=number_format)
     x += value_width + 150
     if isinstance(unit, tuple):
-        p.field(unit[1], x, y, x + unit_width, y + ROW, size=100, align="right" if squared else "left")
-        if squared:
-            caption(p, x + unit_width, y, x + unit_width + 300, y + ROW, "²", align="left")
-        x += unit_width + (300 if squared else 0)
+        p.field(unit[1], x, y, x + unit_width, y + ROW, size=100, align="left")
+        x += unit_width
     elif unit:
         caption(p, x, y, x + unit_width, y + ROW, unit)
         x += unit_width
@@ -85,8 +89,8 @@ def force_fields(name):
     return [(name, FORCE), (name + "_SI", FORCE_SI)]
 
 
-def stress_fields(name, stand_in=None):
-    fields = [(name, STRESS), (name + "_SI", STRESS)]
+def stress_fields(name, stand_in=None, number_format=STRESS):
+    fields = [(name, number_format), (name + "_SI", number_format)]
     if stand_in:
         fields.append((stand_in, None))
     return fields
@@ -96,15 +100,17 @@ def stress_fields(name, stand_in=None):
 
 @form("共通A")
 def cover(si):
-    # 4000 high: the title and the three site lines.
+    # 4000 high: the title, the three site lines and the heading of the
+    # design conditions that follow.
     p = Page()
     p.field("TITLE", LEFT, 200, RIGHT, 1200, size=200, font=GOTHIC)
     for i, name in enumerate(("地区名", "測線名", "備考")):
-        y = 1500 + i * 700
+        y = 1400 + i * 650
         caption(p, 1500, y, 4000, y + 550, name, size=110, font=GOTHIC)
         # 70 bytes of 10 pt: 12347 wide.
         p.field(name, 4000, y, 17000, y + 550, size=100, align="left")
         p.line(4000, y + 550, 17000, y + 550, 5)
+    caption(p, LEFT, 3450, RIGHT, 3950, "■ 設計条件", size=105, font=GOTHIC)
     return p
 
 
@@ -194,29 +200,43 @@ def friction_basis(ultimate, rsi):
             p.field("アンカーランク", 5900, y, 12000, y + ROW, size=100, align="left")
             y += pitch
         if rsi:
-            entry(p, y, "テンドンの許容付着応力度", "τb", [("τb", STRESS)], ("field", "記号1"), squared=True)
+            entry(p, y, "テンドンの許容付着応力度", "τb", [("τb", SHARED_STRESS)], ("field", "記号1"), squared=True)
             y += pitch
-            entry(p, y, "注入管の許容付着応力度", "τta", [("τta", STRESS)], ("field", "記号2"), squared=True)
+            entry(p, y, "注入管の許容付着応力度", "τta", [("τta", SHARED_STRESS)], ("field", "記号2"), squared=True)
             y += pitch
             if ultimate:
                 right = entry(p, y, "周面摩擦抵抗", "τ", [("τ", None)], ("field", "記号3"), squared=True)
             else:
-                right = entry(p, y, "許容摩擦応力度", "τa", [("τa", STRESS)], ("field", "記号3"), squared=True)
+                right = entry(p, y, "許容摩擦応力度", "τa", [("τa", SHARED_STRESS)], ("field", "記号3"), squared=True)
             p.field("τR", right + 100, y, right + 3300, y + ROW, size=100, align="left")
             y += pitch
         else:
-            entry(p, y, "テンドンの許容付着応力度", "τb", stress_fields("τb", "τb_なし"), ("field", "記号1"),
+            entry(p, y, "テンドンの許容付着応力度", "τb", stress_fields("τb", "τb_なし", SHARED_STRESS), ("field", "記号1"),
                   squared=True)
             y += pitch
             if ultimate:
-                entry(p, y, "周面摩擦抵抗", "τ", stress_fields("τ"), ("field", "記号2"), squared=True)
+                entry(p, y, "周面摩擦抵抗", "τ", stress_fields("τ", number_format=SHARED_STRESS), ("field", "記号2"), squared=True)
             else:
-                entry(p, y, "許容摩擦応力度", "τa", stress_fields("τa"), ("field", "記号2"), squared=True)
+                entry(p, y, "許容摩擦応力度", "τa", stress_fields("τa", number_format=SHARED_STRESS), ("field", "記号2"), squared=True)
             y += pitch
         if ultimate:
             entry(p, y, "引抜きに対する安全率", "Fs", [("Fs", "0.0#")], "")
+            y += pitch
+        if rsi:
+            what = "周面摩擦抵抗" if ultimate else "許容摩擦応力度"
+            caption(p, 1500, y, RIGHT, y + ROW, "　※ " + what + "は、地盤の種類によって求められる数値に、"
+                    "繰り返し注入による増加率を乗じた数値である。", size=90)
         return p
     return build
+
+
+@form("共通B見出し")
+def criteria_heading(si):
+    # 600 high: the heading over the tendon and the design criteria, naming
+    # the standard the case follows (a field: the chapter writes it).
+    p = Page()
+    p.field("見出し", LEFT, 0, RIGHT, 500, size=105, align="left", font=GOTHIC)
+    return p
 
 
 form("共通B-1")(friction_basis(ultimate=True, rsi=False))
@@ -447,9 +467,10 @@ def shs_table(si):
     for row, ground in enumerate(("土砂", "岩盤")):
         y = tops[row + 1]
         caption(p, TABLE_LEFT, y, 6300, y + 500, ground, align="center")
+        # To 0.1 as the Word report's table prints the association's values.
         for j, (x1, x2) in enumerate(columns[1:]):
             p.field(f"VAL{row * 3 + j}", x1 + PAD, y, x2 - 400, y + 500, size=100, align="right",
-                    number_format=STRESS)
+                    number_format="0.0")
     p.field("参考", 1500, tops[-1] + 700, RIGHT, tops[-1] + 700 + ROW, size=90, align="left")
     p.field("参考日付", 1500, tops[-1] + 1200, RIGHT, tops[-1] + 1200 + ROW, size=90, align="left")
     return p
@@ -557,6 +578,11 @@ def result_line(p, y, prefix, unit_field):
     p.field(unit_field, 5050, y, 7500, y + ROW, size=100, align="left")
 
 
+def rounding_note(p, y):
+    """Beside Td's result: how the calculation took the formula's value up."""
+    p.field("切り上げ", 7600, y, RIGHT, y + ROW, size=90, align="left")
+
+
 def restraint_formula(symbolic):
     def build(si):
         # 5000 high: the formula, its numbers as a fraction, then Po.
@@ -585,6 +611,7 @@ def anchor_force(shared):
         caption(p, 2500, 900, RIGHT, 900 + ROW, formula)
         fraction(p, 1500, [("分子", None)], ("施工段数", None if shared else "0"), x2=9000)
         result_line(p, 2700, "Td1", "単位1")
+        rounding_note(p, 2700)
         legend = "ここに、n：地すべり力を分担するアンカー本数" if shared else "ここに、a：水平間隔(m)、m：段数"
         caption(p, 1500, 3400, RIGHT, 3400 + ROW, legend, size=90)
         return p
@@ -605,7 +632,9 @@ def horizontal_anchor_force(si):
     caption(p, 5500, 900, RIGHT, 900 + ROW, "／ cos α")
     fraction(p, 1500, [("分子", None)], ("分母", None), x2=9000)
     result_line(p, 2700, "Td1", "単位1")
-    caption(p, 1500, 3400, RIGHT, 3400 + ROW, "ここに、Po：不足水平力、a：水平間隔(m)、α：アンカー傾角", size=90)
+    rounding_note(p, 2700)
+    # The symbols of the formula (the interval only for a force per metre).
+    p.field("凡例", 1500, 3400, RIGHT, 3400 + ROW, size=90, align="left")
     caption(p, 1500, 4100, 10500, 4100 + ROW, "　以上より、１本当たりの設計アンカー力（Td）は、")
     for name, number_format in force_fields("Td2"):
         p.field(name, 10500, 4100, 12300, 4100 + ROW, size=100, align="right", number_format=number_format)

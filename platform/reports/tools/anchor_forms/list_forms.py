@@ -1,6 +1,6 @@
 """The calculation list's forms: heads and rows of its four layouts and the
 closing rule."""
-from .base import LEFT, LIST_HEAD_HEIGHT, LIST_ROW_HEIGHT, PAD, RIGHT, Page, form, unit_texts
+from .base import CELL_INSET, LEFT, LIST_HEAD_HEIGHT, LIST_ROW_HEIGHT, PAD, RIGHT, Page, form, unit_texts
 
 # One column: (key, caption, width, row fields). A row field is
 # (name, format or None, align); fields of one column share its box (a
@@ -14,13 +14,15 @@ def list_columns(several, free_length, si):
     if several:
         cols.append(("kind", "種別", 2000, [("種別", None, "left")]))
         if not free_length:
-            cols.append(("taub", f"τb\n({stress})", 1500, [("τb", "0.0#", "right"), ("τb_なし", None, "center")]))
+            cols.append(("taub", f"τb\n({stress})", 1500, [("τb", "0.00", "right"), ("τb_なし", None, "center")]))
     if not free_length:
         cols += [("ds", "ds\n(mm)", 1600, [("ds", "0.0", "right"), ("ds_なし", None, "center")]),
                  ("da", "dA\n(mm)", 1300, [("dA", "0", "right")])]
     cols += [("lsa", "sa\n(m)", 1600, [("lsa", "0.00", "right"), ("lsaErr", None, "center")]),
              ("la", "a\n(m)", 1600, [("la", "0.00", "right"), ("laErr", None, "center")]),
-             ("LA", "La\n(m)", 1600, [("La", "0.00", "right")])]
+             # LaText: the design report's La, to 0.1 m and marked "OUT" for
+             # a row whose design a check fails.
+             ("LA", "La\n(m)", 1600, [("La", "0.00", "right"), ("LaText", None, "right")])]
     if free_length:
         cols += [("lf", "Lf\n(m)", 1600, [("Lf", "0.00", "right")]),
                  ("l", "L\n(m)", 1600, [("L", "0.00", "right")])]
@@ -90,7 +92,9 @@ def list_row(several, free_length):
         for (_, _, _, fields), (x1, x2) in zip(cols, spans):
             p.line(x1, 0, x1, h, 20 if x1 == LEFT else 10)
             for name, number_format, align in fields:
-                p.field(name, x1 + PAD, PAD, x2 - PAD, h - PAD, size=90, align=align, number_format=number_format)
+                inset = PAD if align == "center" else CELL_INSET
+                p.field(name, x1 + inset, PAD, x2 - inset, h - PAD, size=90, align=align,
+                        number_format=number_format)
         p.line(RIGHT, 0, RIGHT, h, 20)
         p.line(LEFT, h, RIGHT, h, 10)
         return p

@@ -5,9 +5,8 @@ SSL-P and the anchor body length below it.
 Heights (hundredths of a millimetre at 100 %) follow the steps the chapters
 take: a whole page below the header is at most 27500 high; the restraint
 length's upper half ends above 14000 (its lower half starts at 15000 from the
-top of the sheet, below the header); the closure page ends above 19500 and
-the body length drawn 19500 (SSL-M) or 20000 (SSL-P) below it stays under
-8000.
+top of the sheet, below the header); the closure page ends above 12500 (13500 on clay) and
+the body length, numbered on and drawn that far below it, stays under 8000.
 """
 from xml.sax.saxutils import escape
 
@@ -23,7 +22,7 @@ def image_field(p, name, x1, y1, x2, y2):
     p.items.append(f'    <imagefield name="{escape(name)}" {box(x1, y1, x2, y2)}/>')
 
 
-def heading(p, y, field, title, size=110):
+def heading(p, y, field, title, size=120):
     """A chapter heading: its number in `field`, then the title."""
     p.field(field, LEFT, y, LEFT + 1600, y + LINE, size=size, align="left", font=GOTHIC)
     p.text(LEFT + 1600, y, RIGHT, y + LINE, title, size=size, align="left", font=GOTHIC)
@@ -50,12 +49,13 @@ def value_line(p, y, caption, symbol, field, unit, caption_w=6400, size=100):
 
 
 def chain(p, y, parts, x=INDENT, size=100):
-    """A formula line of fixed texts and fields: ("t", text, width) or
-    ("f", name, width, align)."""
+    """A formula line of fixed texts and fields: ("t", text, width), ("tl",
+    text, width) set to its left edge (a "²" right after the value before
+    it), or ("f", name, width, align)."""
     for part in parts:
         width = part[2]
-        if part[0] == "t":
-            p.text(x, y, x + width, y + LINE, part[1], size=size, align="center")
+        if part[0] in ("t", "tl"):
+            p.text(x, y, x + width, y + LINE, part[1], size=size, align="center" if part[0] == "t" else "left")
         else:
             align = part[3] if len(part) > 3 else "center"
             p.field(part[1], x, y, x + width, y + LINE, size=size, align=align)
@@ -64,15 +64,13 @@ def chain(p, y, parts, x=INDENT, size=100):
     return x
 
 
-# A sentence the chapter writes in one field: the full width of the sheet
-# less 5 mm each side, in a size its longest text fits (the control does not
-# wrap a field).
-SENTENCE_LEFT, SENTENCE_RIGHT = 500, 20500
+# A sentence the chapter writes in one field, inside the text's margins (as
+# the page's other lines); a long one breaks into `lines` rows.
+SENTENCE_LEFT, SENTENCE_RIGHT = LEFT + 300, RIGHT
 
 
-def sentence(p, y, field, size=95, lines=1, height=LINE):
-    # The long verdict sentences break into `lines` rows of `height`.
-    p.field(field, SENTENCE_LEFT, y, SENTENCE_RIGHT, y + height, size=size, align="left", lines=lines)
+def sentence(p, y, field, size=95, lines=1, height=LINE, x1=SENTENCE_LEFT):
+    p.field(field, x1, y, SENTENCE_RIGHT, y + height, size=size, align="left", lines=lines)
 
 
 # The SSL formulas take Td (and Pmax, P0) in kN and τ in N/mm² in both unit
@@ -152,15 +150,16 @@ def restraint_upper(si):
     heading(p, 0, "節1", "アンカー体長の検討")
     heading(p, 800, "節2", "地盤とグラウトとの周面摩擦抵抗から求まる長さ", size=105)
     x = ell(p, INDENT, 1700)
-    say(p, 1700, "= Td × Fs / (π × dA × τ)", x1=x + 100)
+    # Td in kN, dA in mm, τ in N/mm²: the 1000 takes kN into N.
+    say(p, 1700, "= 1000 × Td × Fs / (π × dA × τ)", x1=x + 100)
     value_line(p, 2500, "設計アンカー力", "Td", "設計アンカー力", f"({FORMULA_FORCE})")
     value_line(p, 3100, "安全率", "Fs", "安全率", "")
     value_line(p, 3700, "削孔径", "dA", "削孔径", "(mm)")
     value_line(p, 4300, "地盤とグラウトとの周面摩擦抵抗", "τ", "周面摩擦抵抗", f"({FORMULA_STRESS})")
-    sentence(p, 4900, "換算", size=80)
+    sentence(p, 4900, "換算", size=80, x1=INDENT)
     p.text(INDENT, 5700, INDENT + 500, 5700 + LINE, "ℓa", size=100, align="left")
     x = INDENT + 500
-    chain(p, 5700, [("t", "=", 500), ("f", "設計アンカー力2", 1400), ("t", "×", 500), ("f", "安全率2", 900),
+    chain(p, 5700, [("t", "= 1000 ×", 1500), ("f", "設計アンカー力2", 1400), ("t", "×", 500), ("f", "安全率2", 900),
                     ("t", "/ (π ×", 1300), ("f", "削孔径3", 1100), ("t", "×", 500), ("f", "周面摩擦抵抗2", 1400),
                     ("t", ")", 400)], x=x)
     chain(p, 6400, [("t", "=", 500), ("f", "アンカー体長mm", 1700, "right"), ("t", "(mm)  →", 1500),
@@ -213,7 +212,8 @@ def restraint_shape_ce(si):
     restraint_kind(p, 800)
     say(p, 2200, "アンカー体は、固定金具と耐荷体の付着によりグラウトに力を伝え、先端で圧縮を受ける。")
     image_field(p, "破壊形状", LEFT + 1500, 3000, RIGHT - 1500, 14900)
-    number_line(p, 15300, "標準固定金具付着長", "L2", "L2")
+    # The catalogue's standard length, L2s of the bond check.
+    number_line(p, 15300, "標準固定金具付着長", "L2s", "L2")
     number_line(p, 15900, "耐荷体付着長", "L3", "L3")
     sigma_line(p, 16500)
     return p
@@ -226,7 +226,8 @@ def restraint_shape_qsa(si):
     restraint_kind(p, 800)
     say(p, 2200, "アンカー体は、耐荷体の付着によりグラウトに力を伝え、先端で圧縮を受ける。")
     image_field(p, "破壊形状", LEFT + 1500, 3000, RIGHT - 1500, 14900)
-    number_line(p, 15300, "標準耐荷体付着長", "L2", "L2")
+    # The catalogue's standard length, L2s of the bond check.
+    number_line(p, 15300, "標準耐荷体付着長", "L2s", "L2")
     sigma_line(p, 15900)
     return p
 
@@ -234,17 +235,20 @@ def restraint_shape_qsa(si):
 def bond_check_common(p, si, body):
     """The grout area and the required bond length; `body` names the part
     ("固定金具" or "耐荷体"). Returns the next free height."""
-    title_line(p, 0, f"{body}付着長の検討")
-    say(p, 800, "グラウトの断面積 A = π / 4 × (dA² − ds²)")
+    # A section of its own (the result tables' ds is the tendon's
+    # perimeter: the sheath is Ds here).
+    heading(p, 0, "節", f"{body}付着長の検討")
+    say(p, 800, "グラウトの断面積 A = π / 4 × (dA² − Ds²)")
     value_line(p, 1400, "削孔径", "dA", "削孔径", "(mm)")
-    value_line(p, 2000, "シースの直径", "ds", "シース直径", "(mm)")
-    chain(p, 2600, [("t", "A = π / 4 × (", 2800), ("f", "削孔径2", 1100), ("t", "² −", 900),
-                    ("f", "シース直径2", 1100), ("t", "²) =", 1000), ("f", "断面積", 1500, "right"), ("t", "(mm²)", 1100)])
+    value_line(p, 2000, "シースの直径", "Ds", "シース直径", "(mm)")
+    chain(p, 2600, [("t", "A = π / 4 × (", 2800), ("f", "削孔径2", 900, "right"), ("tl", "² −", 700),
+                    ("f", "シース直径2", 900, "right"), ("tl", "²) =", 800), ("f", "断面積", 1500, "right"),
+                    ("t", "(mm²)", 1100)])
     say(p, 3500, f"必要{body}付着長 L2n は、グラウトの圧縮で受け持つ分を除いた力を周面摩擦で受け持つ長さとする。")
     value_line(p, 4100, "設計アンカー力", "Td", "設計アンカー力", f"({FORMULA_FORCE})")
     value_line(p, 4700, "グラウトの許容圧縮応力度", "σca", "圧縮応力度", "(N/mm²)")
     value_line(p, 5300, "地盤とグラウトとの周面摩擦抵抗", "τ", "周面摩擦抵抗", f"({FORMULA_STRESS})")
-    sentence(p, 5900, "換算", size=80)
+    sentence(p, 5900, "換算", size=80, x1=INDENT)
     return 6700
 
 
@@ -308,7 +312,7 @@ def closure_result(p, y):
     p.text(INDENT + 3400, y, INDENT + 4400, y + LINE, "(m)", size=100, align="left")
     sentence(p, y + 1000, "hrコメント", size=80, lines=2, height=800)
     sentence(p, y + 1800, "閉塞長", size=100)
-    assert y + 1800 + LINE + 600 <= 19000
+    assert y + 1800 + LINE + 600 <= 12500 + (800 if y > 8700 else 0), y
     return y + 1800 + LINE
 
 
@@ -351,7 +355,7 @@ def closure_clay(si):
 @form("SSL_LaM")
 def closure_body_length_m(si):
     p = Page()
-    title_line(p, 0, "アンカー体長の決定")
+    heading(p, 0, "節4", "アンカー体長の決定", size=105)
     say(p, 700, "アンカー体長 La は、支圧体の長さ LM1 と芯抜き閉塞長 hr との和とする。")
     value_line(p, 1400, "支圧体の長さ", "LM1", "LM1_1", "(m)")
     value_line(p, 2000, "芯抜き閉塞長", "hr", "hr", "(m)")
@@ -365,7 +369,7 @@ def closure_body_length_m(si):
 @form("SSL_LaP")
 def closure_body_length_p(si):
     p = Page()
-    title_line(p, 0, "アンカー体長の決定")
+    heading(p, 0, "節4", "アンカー体長の決定", size=105)
     say(p, 700, "アンカー体長 La は、支圧体の長さ lp と芯抜き閉塞長 hr との和とする。")
     value_line(p, 1400, "支圧体の長さ", "lp", "lp", "(m)")
     value_line(p, 2000, "芯抜き閉塞長", "hr", "hr", "(m)")
