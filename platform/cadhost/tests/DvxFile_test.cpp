@@ -91,7 +91,10 @@ std::string DvxOldFile(const std::string& versionText, int code, const std::vect
             }
         }
     }
-    WriteEntityRecordsTag(w);
+    // Our records as their second format laid them out (text styles after
+    // the layers, nothing of SXF), which a reader of every later format reads.
+    w.WriteString(kEntityRecordsTag);
+    w.WriteInt32(2);
     w.WriteInt32(0); // no line-type extras: the header's line types stand
     WriteLayerRecords(w, CLayerActivation());
     w.WriteInt32(0); // no text styles
@@ -461,9 +464,10 @@ TEST(DvxFile, DamagedCountsAndNumbersAreErrorsNamingTheirOffset)
     // bytes each, and the 2 + 2 + 4 + 6 dashes of the dotted, dashed and
     // chain lines).
     const std::size_t layerCount = tag + 1 + std::string(kEntityRecordsTag).size() + 4 + 4 + 9 * 12 + 14 * 8;
-    // After the last layer's export name, its three values and the count of
-    // no text styles.
-    const std::size_t entityCount = whole.rfind("LAYER255") + 8 + 12 + 4;
+    // After the last layer's export name, its three values, the count of no
+    // text styles and the SXF record of none (its version, no fonts, no
+    // sheet title block, no figure title blocks).
+    const std::size_t entityCount = whole.rfind("LAYER255") + 8 + 12 + 4 + 16;
     const DvxDamageCase cases[] = {
         {"paper count huge", paperCount, 0x7FFFFFFF},
         {"paper count negative", paperCount, -1},
