@@ -6,6 +6,7 @@
 
 #include "cad/drawingcontrol/engine/DrawingDxf.h"
 
+#include "common/ArchiveStream.h"
 #include "platform/cadcore/Block.h"
 #include "platform/cadcore/Line.h"
 #include "platform/cadcore/Pullout.h"
@@ -14,7 +15,6 @@
 #include "platform/cadhost/engine/DvxFile.h"
 #include "platform/cadhost/engine/DxfDatabase.h"
 #include "platform/cadhost/tests/EzdxfRunner.h"
-#include "common/ArchiveStream.h"
 #include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -171,7 +171,8 @@ TEST(SxfDetailsFiles, ADamagedDrawingFileRecordIsAnErrorAtItsPlace)
     renamed.replace(secondName, second.size(), stored("部分図A"));
     std::string flagged = whole;
     flagged[flag] = 2;
-    const Damage cases[] = {{"title-block flag 2", flag, flagged}, {"two title blocks of one figure", secondName, renamed}};
+    const Damage cases[] = {{"title-block flag 2", flag, flagged},
+                            {"two title blocks of one figure", secondName, renamed}};
     for (const Damage& c : cases) {
         SCOPED_TRACE(c.name);
         try {

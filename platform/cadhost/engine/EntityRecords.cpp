@@ -488,7 +488,8 @@ std::unique_ptr<CStroke> EntityRecordsGetKind(ArchiveReader& in, int kind, int v
         return text;
     }
     case kRecAttribute: {
-        auto attribute = std::make_unique<CAttribute>(EntityRecordsGetText(in, version >= kTextLeanFrom), std::string());
+        auto attribute =
+            std::make_unique<CAttribute>(EntityRecordsGetText(in, version >= kTextLeanFrom), std::string());
         attribute->SetStyleName(in.ReadString());
         attribute->SetTag(in.ReadString());
         attribute->SetPrompt(in.ReadString());
