@@ -309,6 +309,83 @@ std::vector<DxfTextStyle> DvxGetTextStyles(ArchiveReader& in)
     return styles;
 }
 
+// What an SXF file the drawing was read from holds besides its entities:
+// its fonts, the title block of its sheet and those of its sub-figures.
+constexpr int kDvxSxfVersion = 1;
+
+void DvxPutTitleBlock(ArchiveWriter& out, const sxf::DrawingAttribute& a)
+{
+    out.WriteString(a.projectName);
+    out.WriteString(a.contractName);
+    out.WriteString(a.contractType);
+    out.WriteString(a.title);
+    out.WriteString(a.number);
+    out.WriteString(a.kind);
+    out.WriteString(a.scale);
+    out.WriteInt32(a.year);
+    out.WriteInt32(a.month);
+    out.WriteInt32(a.day);
+    out.WriteString(a.contractor);
+    out.WriteString(a.owner);
+}
+
+sxf::DrawingAttribute DvxGetTitleBlock(ArchiveReader& in)
+{
+    sxf::DrawingAttribute a;
+    a.projectName = in.ReadString();
+    a.contractName = in.ReadString();
+    a.contractType = in.ReadString();
+    a.title = in.ReadString();
+    a.number = in.ReadString();
+    a.kind = in.ReadString();
+    a.scale = in.ReadString();
+    a.year = in.ReadInt32();
+    a.month = in.ReadInt32();
+    a.day = in.ReadInt32();
+    a.contractor = in.ReadString();
+    a.owner = in.ReadString();
+    return a;
+}
+
+void DvxPutSxf(ArchiveWriter& out, const DrawingData& d)
+{
+    out.WriteInt32(kDvxSxfVersion);
+    out.WriteCount(d.sxfFonts.size());
+    for (const std::string& font : d.sxfFonts)
+        out.WriteString(font);
+    out.WriteInt32(d.sxfTitleBlock ? 1 : 0);
+    if (d.sxfTitleBlock)
+        DvxPutTitleBlock(out, *d.sxfTitleBlock);
+    out.WriteCount(d.sxfFigureTitleBlocks.size());
+    for (const auto& [name, block] : d.sxfFigureTitleBlocks) {
+        out.WriteString(name);
+        DvxPutTitleBlock(out, block);
+    }
+}
+
+void DvxGetSxf(ArchiveReader& in, DrawingData& d)
+{
+    const std::size_t at = in.Offset();
+    const int version = in.ReadInt32();
+    if (version != kDvxSxfVersion)
+        ArchiveReader::Fail(at, "SXF の記録の版 " + std::to_string(version) + " は読めません");
+    const std::size_t fonts = in.ReadCount(1);
+    d.sxfFonts.clear();
+    for (std::size_t i = 0; i < fonts; ++i)
+        d.sxfFonts.push_back(in.ReadString());
+    if (in.ReadInt32In(0, 1, "表題欄の印") == 1)
+        d.sxfTitleBlock = DvxGetTitleBlock(in);
+    // The name and nine texts of a byte at least, and three numbers.
+    const std::size_t figures = in.ReadCount(1 + 9 + 3 * 4);
+    for (std::size_t i = 0; i < figures; ++i) {
+        const std::size_t nameAt = in.Offset();
+        std::string name = in.ReadString();
+        sxf::DrawingAttribute block = DvxGetTitleBlock(in);
+        if (!d.sxfFigureTitleBlocks.emplace(std::move(name), std::move(block)).second)
+            ArchiveReader::Fail(nameAt, "複合図形の表題欄が二つあります");
+    }
+}
+
 void DvxReadInto(ArchiveReader& in, DrawingData& d, LoadProgress& progress)
 {
     // 1. the header
@@ -370,6 +447,8 @@ void DvxReadInto(ArchiveReader& in, DrawingData& d, LoadProgress& progress)
     ReadLayerRecords(in, d.layers);
     if (format >= 2)
         d.textStyles = DvxGetTextStyles(in);
+    if (format >= 3)
+        DvxGetSxf(in, d);
     CMyObList strokes;
     const auto step = [&in, &progress] { progress.At(in.Offset()); };
     ReadEntityList(in, strokes, step);
@@ -460,6 +539,7 @@ std::string WriteDvxBytes(const DrawingData& d)
     DvxPutLineTypeExtras(out, d.lineTypes);
     WriteLayerRecords(out, d.layers);
     DvxPutTextStyles(out, d.textStyles);
+    DvxPutSxf(out, d);
     const CMyObList& strokes = d.Manage().GetStrokeList();
     if (code <= kDvxShiftedUpTo) {
         // The old layout's place: half a sheet up and to the right.

@@ -4,8 +4,11 @@
 // types), then behind our tag (EntityRecords.h) what the header's line types
 // cannot hold (each one's colour switch and all its dash segments, which the
 // header cuts at eight), our layer records, the text styles of the DXF file
-// the drawing came from (which its texts name), our entity records (blocks
-// with the definitions they stand on, attributes with their tags), then,
+// the drawing came from (which its texts name), what the SXF file the
+// drawing came from holds besides its entities (its fonts, the title blocks
+// of its sheet and of its sub-figures), our entity records (blocks with the
+// definitions they stand on and their composite-figure kinds, attributes
+// with their tags, texts with their slant and direction), then,
 // from version
 // 6.00, the crib-frame quantity
 // tables. Nothing follows them: we write no bytes of the original program's

@@ -135,6 +135,12 @@ void dxfStWriteSize(const DxfStWriter& w, const CSizeObj& s)
     if (const auto* line = dynamic_cast<const CSizeLine*>(&s)) {
         e.AddNumber(1040, line->GetExtension(0));
         e.AddNumber(1040, line->GetExtension(1));
+        // The gaps before the extension lines, when there are any: a file
+        // without them reads as none.
+        if (line->GetGap(0) != 0.0 || line->GetGap(1) != 0.0) {
+            e.AddNumber(1040, line->GetGap(0));
+            e.AddNumber(1040, line->GetGap(1));
+        }
     }
     if (dynamic_cast<const CSizeAngle*>(&s) != nullptr && pts.size() >= 5) {
         dxfStPointData(e, w.P(pts[3]));
@@ -260,6 +266,11 @@ std::unique_ptr<CSizeObj> dxfStSize(const DxfStReader& r, const DxfStIn& in)
             const double a = dd.Real(2.0);
             const double b = dd.Real(2.0);
             line->SetExtension(a, b);
+            const double gap1 = dd.Real(0.0);
+            const double gap2 = dd.Real(0.0);
+            if (gap1 >= 0.0 && gap2 >= 0.0 && std::isfinite(gap1) && std::isfinite(gap2)) {
+                line->SetGap(gap1, gap2);
+            }
         }
     }
     const std::string given = e.GetString(1);

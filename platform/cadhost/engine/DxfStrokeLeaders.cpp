@@ -4,6 +4,7 @@
 
 #include "platform/cadhost/engine/DxfStrokeKit.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,11 @@ void dxfStWriteLeader(const DxfStWriter& w, const CPulloutLine& p)
         e.AddNumber(1040, t.GetHeight());
         dxfStTextData(e, t);
     }
+    // Where the line text starts along the shelf, when not at its end: a
+    // file without it reads as there.
+    if (p.GetTextInset() != 0.0) {
+        e.AddNumber(1040, p.GetTextInset() / h);
+    }
     e.Push();
     dxfStWriteText(w, p, p.GetLineText(), "PART");
     if (iron) {
@@ -86,6 +92,18 @@ void dxfStWriteLeader(const DxfStWriter& w, const CPulloutLine& p)
         dxfStWriteText(w, p, balloon->GetBalloonText(), "PART");
     }
 }
+
+namespace {
+
+// A damaged inset is dropped: the text stands at the shelf's end.
+void dxfStSetInset(CPulloutLine& leader, double inset)
+{
+    if (std::isfinite(inset)) {
+        leader.SetTextInset(inset);
+    }
+}
+
+} // namespace
 
 int dxfStReadLeader(const DxfStReader& r, CPulloutLine& leader, const DxfStIn& in,
                     std::unique_ptr<CStroke>* replacement)
@@ -165,8 +183,10 @@ int dxfStReadLeader(const DxfStReader& r, CPulloutLine& leader, const DxfStIn& i
         CText& t = balloon->GetBalloonText();
         t.SetSize(t.GetWidth(), th, t.GetSpacing());
         dxfStReadTextData(d, t, th);
+        dxfStSetInset(*target, d.Real(0.0) * h);
         balloon->SetPulloutStr(lineText, btext, 1);
     } else {
+        dxfStSetInset(*target, d.Real(0.0) * h);
         target->SetPulloutStr(lineText);
     }
     if (made) {

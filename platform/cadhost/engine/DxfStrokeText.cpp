@@ -2,6 +2,8 @@
 
 #include "platform/cadhost/engine/DxfStrokeKit.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,27 @@ std::string dxfStMtextDecode(const std::string& s)
     return out;
 }
 
+// The slant an MTEXT's leading oblique code (\Q, degrees) gives its
+// characters; 0 without one.
+double dxfStMtextLeadingSlant(const std::string& s)
+{
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == '{') {
+        ++i;
+    }
+    if (s.compare(i, 2, "\\Q") != 0) {
+        return 0.0;
+    }
+    const std::size_t semi = s.find(';', i + 2);
+    if (semi == std::string::npos) {
+        return 0.0;
+    }
+    const std::string value = s.substr(i + 2, semi - i - 2);
+    char* end = nullptr;
+    const double deg = std::strtod(value.c_str(), &end);
+    return end != nullptr && *end == '\0' && !value.empty() && std::isfinite(deg) ? dxfStRad(deg) : 0.0;
+}
+
 } // namespace
 
 void dxfStWriteText(const DxfStWriter& w, const CStroke& owner, const CText& t, const char* tag)
@@ -126,16 +149,21 @@ void dxfStWriteText(const DxfStWriter& w, const CStroke& owner, const CText& t, 
     // In the style the text came in, where the file carries it.
     const std::string style =
         !t.GetStyleName().empty() && w.db.FindStyle(t.GetStyleName()) != nullptr ? t.GetStyleName() : "STANDARD";
+    // A text written down the page is an MTEXT whose drawing direction is top
+    // to bottom: TEXT has no direction of its own, only its style's.
+    const bool mtext = rows.size() > 1 || t.IsVertical();
     // About 20 groups of the text and 13 of our data.
-    DxfStEntity e(w, owner, rows.size() > 1 ? "MTEXT" : "TEXT", 36 + t.GetMultitextLType().size());
-    if (rows.size() > 1) {
+    DxfStEntity e(w, owner, mtext ? "MTEXT" : "TEXT", 36 + t.GetMultitextLType().size());
+    if (mtext) {
         e.Add(100, "AcDbMText");
         w.Point(e, 10, t.GetOrg());
         e.AddNumber(40, w.L(height));
         e.AddNumber(41, 0.0);
         e.AddInt(71, (row - 1) * 3 + col);
-        e.AddInt(72, 1);
-        std::string text = dxfStMtextEncode(t);
+        e.AddInt(72, t.IsVertical() ? 3 : 1);
+        // MTEXT has no oblique group: the slant is the text's leading code.
+        std::string text = t.GetSlant() != 0.0 ? "\\Q" + DxfNumber(dxfStDeg(t.GetSlant())) + ";" : std::string();
+        text += dxfStMtextEncode(t);
         // Values are at most 250 characters: the front goes in 3 groups.
         while (text.size() > 250) {
             std::size_t cut = 250;
@@ -157,6 +185,9 @@ void dxfStWriteText(const DxfStWriter& w, const CStroke& owner, const CText& t, 
         e.Add(1, rows.empty() ? std::string() : rows[0]);
         e.AddNumber(50, dxfStDeg(t.GetAngle()));
         e.AddNumber(41, widthFactor > 0.0 ? widthFactor : 1.0);
+        if (t.GetSlant() != 0.0) {
+            e.AddNumber(51, dxfStDeg(t.GetSlant()));
+        }
         e.Add(7, style);
         if (hj != 0 || vj != 0) {
             e.AddInt(72, hj);
@@ -191,6 +222,12 @@ int dxfStReadText(const DxfStReader& r, CText& text, const DxfStIn& in)
     unsigned code = 8;
     CDPoint org;
     std::string str;
+    double slant = 0.0;
+    // The style's vertical flag stands for a TEXT, and for an MTEXT whose
+    // drawing direction is its style's.
+    const DxfTextStyle* fileStyle = r.db.FindStyle(e.GetString(7, "STANDARD"));
+    const bool styleVertical = fileStyle != nullptr && (fileStyle->flags & 4) != 0;
+    bool vertical = styleVertical;
     if (in.kind == DxfStType::kMText) {
         for (const DxfGroup& g : e.groups) {
             if (g.code == 1001) {
@@ -200,7 +237,11 @@ int dxfStReadText(const DxfStReader& r, CText& text, const DxfStIn& in)
                 str += g.value;
             }
         }
-        str = dxfStMtextDecode(str + e.GetString(1));
+        str += e.GetString(1);
+        slant = dxfStMtextLeadingSlant(str);
+        str = dxfStMtextDecode(str);
+        const long long direction = e.GetInt(72, 1);
+        vertical = direction == 3 || (direction == 5 && styleVertical);
         const long long att = e.GetInt(71, 1);
         const long long col = (att - 1) % 3;
         const long long row = (att - 1) / 3;
@@ -220,6 +261,7 @@ int dxfStReadText(const DxfStReader& r, CText& text, const DxfStIn& in)
         const unsigned v = vj == 3 ? 0 : (vj == 2 ? 16 : 8);
         code = h | v;
         org = (hj == 0 && vj == 0) || e.Find(11) == nullptr ? r.P(e, 10) : r.P(e, 11);
+        slant = dxfStRad(e.GetDouble(51, 0.0));
     }
     const double widthFactor = e.GetDouble(41, 1.0);
     // The file's own style stays the text's; STANDARD is every drawing's.
@@ -232,6 +274,10 @@ int dxfStReadText(const DxfStReader& r, CText& text, const DxfStIn& in)
     text.SetAngle(angle);
     text.SetSize(in.kind == DxfStType::kMText ? height : height * (widthFactor > 0.0 ? widthFactor : 1.0), height, 0.0);
     text.SetPosition(code);
+    text.SetVertical(vertical);
+    if (std::isfinite(slant)) {
+        text.SetSlant(slant);
+    }
     DxfStData d(in);
     if (d.Text() == "TEXT") {
         d.Int();

@@ -60,8 +60,22 @@ constexpr int kHatchRecordVersion = 2;
 // definition they stand on, with their turn and scales, after their
 // members. Version 1 records read as texts in the standard style and blocks
 // of their own.
-constexpr int kTextRecordVersion = 2;
-constexpr int kBlockRecordVersion = 2;
+// Texts and attributes from version 3 on, and every text a leader or a
+// dimension holds from those kinds' version 2 on, carry whether the text is
+// written down the page and its characters' slant after their rows' line
+// types; older records read as upright texts along their baseline.
+// Leaders from version 2 on carry where their text starts along the shelf
+// after their second mark; linear dimensions the gaps before their
+// extension lines after their extensions. Blocks from version 3 on carry
+// their composite-figure kind and whether their placement stood on no
+// layer last.
+constexpr int kTextRecordVersion = 3;
+constexpr int kBlockRecordVersion = 3;
+constexpr int kPulloutRecordVersion = 2;
+constexpr int kSizeRecordVersion = 2;
+// The first versions of the kinds holding a text that carry its lean.
+constexpr int kTextLeanFrom = 3;
+constexpr int kAnnotationLeanFrom = 2;
 constexpr int kLayerRecordVersion = 1;
 // Blocks inside blocks deeper than this are refused: no drawing nests so
 // deep, and a damaged file must not run the reader out of stack.
@@ -135,6 +149,8 @@ void EntityRecordsPutText(ArchiveWriter& out, const CText& t)
     out.WriteCount(t.GetMultitextLType().size());
     for (int lt : t.GetMultitextLType())
         out.WriteInt32(lt);
+    out.WriteInt32(t.IsVertical() ? 1 : 0);
+    out.WriteDouble(t.GetSlant());
 }
 
 void EntityRecordsPutLine(ArchiveWriter& out, const CLine& line)
@@ -152,6 +168,7 @@ void EntityRecordsPutPullout(ArchiveWriter& out, const CPulloutLine& p)
     out.WriteDouble(p.GetFirstMark());
     for (int i = 0; i < 3; ++i)
         out.WriteDouble(p.GetSecondMark()[i]);
+    out.WriteDouble(p.GetTextInset());
 }
 
 void EntityRecordsPutSize(ArchiveWriter& out, const CSizeObj& s)
@@ -269,7 +286,7 @@ void EntityRecordsApplyCommon(CStroke& s, const EntityRecordCommon& c)
     s.SetEntName(c.entName);
 }
 
-CText EntityRecordsGetText(ArchiveReader& in)
+CText EntityRecordsGetText(ArchiveReader& in, bool withLean)
 {
     const EntityRecordCommon common = EntityRecordsGetCommon(in);
     CText t;
@@ -292,6 +309,10 @@ CText EntityRecordsGetText(ArchiveReader& in)
     for (std::size_t i = 0; i < rows; ++i)
         lineTypes.push_back(in.ReadInt32());
     t.SetMultitextLType(std::move(lineTypes));
+    if (withLean) {
+        t.SetVertical(in.ReadInt32In(0, 1, "縦書きの印") == 1);
+        t.SetSlant(in.ReadFiniteDouble());
+    }
     return t;
 }
 
@@ -307,20 +328,23 @@ struct EntityRecordPullout {
     CText text;
     double posAngle = 0.0;
     double textOffset = 0.0;
+    double textInset = 0.0;
     double markSize = 0.0;
     double second[3] = {0.0, 0.0, 0.0};
 };
 
-EntityRecordPullout EntityRecordsGetPullout(ArchiveReader& in)
+EntityRecordPullout EntityRecordsGetPullout(ArchiveReader& in, int version)
 {
     EntityRecordPullout p;
     EntityRecordsGetLineInto(in, p.leader);
-    p.text = EntityRecordsGetText(in);
+    p.text = EntityRecordsGetText(in, version >= kAnnotationLeanFrom);
     p.posAngle = in.ReadFiniteDouble();
     p.textOffset = in.ReadFiniteDouble();
     p.markSize = in.ReadFiniteDouble();
     for (double& v : p.second)
         v = in.ReadFiniteDouble();
+    if (version >= 2)
+        p.textInset = in.ReadFiniteDouble();
     return p;
 }
 
@@ -329,12 +353,13 @@ void EntityRecordsApplyPullout(CPulloutLine& line, const EntityRecordPullout& p)
 {
     line.SetPulloutTextPosAngle(p.posAngle);
     line.SetTextOffset(p.textOffset);
+    line.SetTextInset(p.textInset);
     line.SetFirstMark(p.markSize);
     line.SetSecondMark(p.second[0], p.second[1], p.second[2]);
     line.GetLineText() = p.text;
 }
 
-std::unique_ptr<CStroke> EntityRecordsGetSize(ArchiveReader& in, int kind, std::size_t at)
+std::unique_ptr<CStroke> EntityRecordsGetSize(ArchiveReader& in, int kind, int version, std::size_t at)
 {
     std::vector<CDPoint> pts = EntityRecordsGetPoints(in);
     const std::size_t needed = kind == kRecSizeLine     ? 4
@@ -362,7 +387,7 @@ std::unique_ptr<CStroke> EntityRecordsGetSize(ArchiveReader& in, int kind, std::
         size = std::make_unique<CSizeJntLine>(std::move(pts));
         break;
     }
-    CText text = EntityRecordsGetText(in);
+    CText text = EntityRecordsGetText(in, version >= kAnnotationLeanFrom);
     size->SetTextMode(in.ReadInt32());
     size->SetTextPosCode(in.ReadInt32());
     size->SetStyle(in.ReadInt32());
@@ -374,6 +399,11 @@ std::unique_ptr<CStroke> EntityRecordsGetSize(ArchiveReader& in, int kind, std::
         const double first = in.ReadFiniteDouble();
         const double second = in.ReadFiniteDouble();
         static_cast<CSizeLine&>(*size).SetExtension(first, second);
+        if (version >= 2) {
+            const double gap1 = in.ReadFiniteDouble();
+            const double gap2 = in.ReadFiniteDouble();
+            static_cast<CSizeLine&>(*size).SetGap(gap1, gap2);
+        }
     }
     size->GetText() = std::move(text);
     return size;
@@ -394,6 +424,11 @@ int EntityRecordsVersionOf(int kind)
         return kTextRecordVersion;
     if (kind == kRecBlock)
         return kBlockRecordVersion;
+    if (kind == kRecPulloutLine || kind == kRecPulloutIron || kind == kRecPulloutBalloon)
+        return kPulloutRecordVersion;
+    if (kind == kRecSizeLine || kind == kRecSizeRadius || kind == kRecSizeArc || kind == kRecSizeAngle ||
+        kind == kRecSizeJntLine)
+        return kSizeRecordVersion;
     return EntityRecordsIsLineKind(kind) ? kLineRecordVersion : kEntityRecordVersion;
 }
 
@@ -447,13 +482,14 @@ std::unique_ptr<CStroke> EntityRecordsGetKind(ArchiveReader& in, int kind, int v
     }
     case kRecText: {
         // The text record holds its common fields itself.
-        auto text = std::make_unique<CText>(EntityRecordsGetText(in));
+        auto text = std::make_unique<CText>(EntityRecordsGetText(in, version >= kTextLeanFrom));
         if (version >= 2)
             text->SetStyleName(in.ReadString());
         return text;
     }
     case kRecAttribute: {
-        auto attribute = std::make_unique<CAttribute>(EntityRecordsGetText(in), std::string());
+        auto attribute =
+            std::make_unique<CAttribute>(EntityRecordsGetText(in, version >= kTextLeanFrom), std::string());
         attribute->SetStyleName(in.ReadString());
         attribute->SetTag(in.ReadString());
         attribute->SetPrompt(in.ReadString());
@@ -462,17 +498,17 @@ std::unique_ptr<CStroke> EntityRecordsGetKind(ArchiveReader& in, int kind, int v
         return attribute;
     }
     case kRecPulloutLine: {
-        const EntityRecordPullout p = EntityRecordsGetPullout(in);
+        const EntityRecordPullout p = EntityRecordsGetPullout(in, version);
         auto line = std::make_unique<CPulloutLine>(&p.leader, p.text.GetString());
         EntityRecordsApplyPullout(*line, p);
         return line;
     }
     case kRecPulloutIron: {
-        const EntityRecordPullout p = EntityRecordsGetPullout(in);
+        const EntityRecordPullout p = EntityRecordsGetPullout(in, version);
         const int arrows = in.ReadInt32In(1, std::numeric_limits<std::int32_t>::max(), "矢印の数");
         const int ironKind = in.ReadInt32();
-        CText large = EntityRecordsGetText(in);
-        CText small = EntityRecordsGetText(in);
+        CText large = EntityRecordsGetText(in, version >= kAnnotationLeanFrom);
+        CText small = EntityRecordsGetText(in, version >= kAnnotationLeanFrom);
         auto iron =
             std::make_unique<CPulloutIron>(&p.leader, arrows, p.text.GetString(), large.GetString(), small.GetString());
         iron->SetKind(ironKind);
@@ -482,8 +518,8 @@ std::unique_ptr<CStroke> EntityRecordsGetKind(ArchiveReader& in, int kind, int v
         return iron;
     }
     case kRecPulloutBalloon: {
-        const EntityRecordPullout p = EntityRecordsGetPullout(in);
-        CText balloonText = EntityRecordsGetText(in);
+        const EntityRecordPullout p = EntityRecordsGetPullout(in, version);
+        CText balloonText = EntityRecordsGetText(in, version >= kAnnotationLeanFrom);
         std::string note = in.ReadString();
         const int balloonType = in.ReadInt32();
         const int mainTextDrawing = in.ReadInt32();
@@ -502,7 +538,7 @@ std::unique_ptr<CStroke> EntityRecordsGetKind(ArchiveReader& in, int kind, int v
     case kRecSizeArc:
     case kRecSizeAngle:
     case kRecSizeJntLine:
-        return EntityRecordsGetSize(in, kind, at);
+        return EntityRecordsGetSize(in, kind, version, at);
     case kRecHatch: {
         CLine outline;
         EntityRecordsGetLineInto(in, outline);
@@ -599,6 +635,12 @@ std::unique_ptr<CStroke> EntityRecordsGetKind(ArchiveReader& in, int kind, int v
             } else if (number != -1) {
                 ArchiveReader::Fail(definitionAt, "ブロックの定義の番号 " + std::to_string(number) + " がありません");
             }
+        }
+        if (version >= 3) {
+            CBlock::Insert insert = block->GetInsert();
+            insert.figureKind = in.ReadInt32In(0, 4, "複合図形の種類");
+            insert.onNoLayer = in.ReadInt32In(0, 1, "レイヤなしの配置の印") == 1;
+            block->SetInsert(std::move(insert));
         }
         return block;
     }
@@ -798,6 +840,8 @@ void EntityRecordsPut(ArchiveWriter& out, const CStroke& s, EntityRecordDefiniti
             const auto& line = static_cast<const CSizeLine&>(s);
             out.WriteDouble(line.GetExtension(0));
             out.WriteDouble(line.GetExtension(1));
+            out.WriteDouble(line.GetGap(0));
+            out.WriteDouble(line.GetGap(1));
         }
         break;
     }
@@ -838,20 +882,22 @@ void EntityRecordsPut(ArchiveWriter& out, const CStroke& s, EntityRecordDefiniti
         const CBlock::Insert& insert = b.GetInsert();
         if (!insert.definition) {
             out.WriteInt32(-1);
-            break;
-        }
-        const CBlock* def = insert.definition.get();
-        if (const auto it = definitions.numbers.find(def); it != definitions.numbers.end()) {
-            out.WriteInt32(it->second);
         } else {
-            const int number = static_cast<int>(definitions.numbers.size());
-            definitions.numbers.emplace(def, number);
-            out.WriteInt32(number);
-            EntityRecordsPut(out, *def, definitions);
+            const CBlock* def = insert.definition.get();
+            if (const auto it = definitions.numbers.find(def); it != definitions.numbers.end()) {
+                out.WriteInt32(it->second);
+            } else {
+                const int number = static_cast<int>(definitions.numbers.size());
+                definitions.numbers.emplace(def, number);
+                out.WriteInt32(number);
+                EntityRecordsPut(out, *def, definitions);
+            }
+            out.WriteDouble(insert.angle);
+            out.WriteDouble(insert.scaleX);
+            out.WriteDouble(insert.scaleY);
         }
-        out.WriteDouble(insert.angle);
-        out.WriteDouble(insert.scaleX);
-        out.WriteDouble(insert.scaleY);
+        out.WriteInt32(insert.figureKind);
+        out.WriteInt32(insert.onNoLayer ? 1 : 0);
         break;
     }
     case kRecImage: {

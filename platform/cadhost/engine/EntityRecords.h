@@ -30,9 +30,10 @@ namespace tarvek::cad {
 // The text that opens our records; anything else there is refused.
 inline constexpr const char* kEntityRecordsTag = "TARVEK14 CAD RECORDS";
 // The layout of the records after the tag: from format 2 on, a drawing file
-// holds its text styles after its layers (DvxFile.h); the entity records of
-// either format are read by their record versions.
-inline constexpr int kEntityRecordsFormat = 2;
+// holds its text styles after its layers, from format 3 on what an SXF file
+// it was read from holds besides its entities after those (DvxFile.h); the
+// entity records of every format are read by their record versions.
+inline constexpr int kEntityRecordsFormat = 3;
 
 // The tag and the format. ReadEntityRecordsTag throws ArchiveError with
 // `refusal` at the tag's offset when the tag is not ours, and for a format

@@ -10,10 +10,14 @@
 #include "platform/cadcore/Block.h"
 #include "platform/cadcore/Line.h"
 #include "platform/cadcore/PointMark.h"
+#include "platform/cadcore/Pullout.h"
+#include "platform/cadcore/SizeObj.h"
+#include "platform/cadcore/Text.h"
 #include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace tarvek::cad {
@@ -91,7 +95,10 @@ std::string DvxOldFile(const std::string& versionText, int code, const std::vect
             }
         }
     }
-    WriteEntityRecordsTag(w);
+    // Our records as their second format laid them out (text styles after
+    // the layers, nothing of SXF), which a reader of every later format reads.
+    w.WriteString(kEntityRecordsTag);
+    w.WriteInt32(2);
     w.WriteInt32(0); // no line-type extras: the header's line types stand
     WriteLayerRecords(w, CLayerActivation());
     w.WriteInt32(0); // no text styles
@@ -332,6 +339,46 @@ TEST(DvxFile, ABlockNamingADefinitionNotGivenIsRefusedAtTheNumber)
     }
 }
 
+// A file of our first records' format, saved before texts kept their slant
+// and direction, dimensions their gaps, leaders their text's place along the
+// shelf and blocks their figure kind, opens as it did: every text upright
+// along its baseline, no gaps, the texts at the shelf's end, no figure kind,
+// and no SXF title block.
+TEST(DvxFile, AFileOfTheFirstRecordsOpensWithNoneOfTheLaterDetails)
+{
+    const std::string path =
+        (std::filesystem::path(TARVEK_SOURCE_DIR) / "platform/cadhost/tests/data/dvx/every-kind-first-records.dvx")
+            .string();
+    const auto d = ReadDvxFile(path);
+    int texts = 0, sizes = 0, leaders = 0, blocks = 0;
+    for (const CStroke& s : d->Manage().GetStrokeList()) {
+        if (const auto* t = dynamic_cast<const CText*>(&s)) {
+            ++texts;
+            EXPECT_FALSE(t->IsVertical());
+            EXPECT_EQ(t->GetSlant(), 0.0);
+        } else if (const auto* size = dynamic_cast<const CSizeLine*>(&s)) {
+            ++sizes;
+            EXPECT_EQ(size->GetGap(0), 0.0);
+            EXPECT_EQ(size->GetGap(1), 0.0);
+            EXPECT_FALSE(size->GetText().IsVertical());
+        } else if (const auto* leader = dynamic_cast<const CPulloutLine*>(&s)) {
+            ++leaders;
+            EXPECT_EQ(leader->GetTextInset(), 0.0);
+        } else if (const auto* block = dynamic_cast<const CBlock*>(&s)) {
+            ++blocks;
+            EXPECT_EQ(block->GetInsert().figureKind, 0);
+            EXPECT_FALSE(block->GetInsert().onNoLayer);
+        }
+    }
+    EXPECT_GT(texts, 0);
+    EXPECT_GT(sizes, 0);
+    EXPECT_GT(leaders, 0);
+    EXPECT_GT(blocks, 0);
+    EXPECT_TRUE(d->sxfFonts.empty());
+    EXPECT_FALSE(d->sxfTitleBlock.has_value());
+    EXPECT_TRUE(d->sxfFigureTitleBlocks.empty());
+}
+
 TEST(DvxFile, ErasedEntitiesUndoIdsAndTheSelectionAreNotSaved)
 {
     DrawingData d;
@@ -461,9 +508,10 @@ TEST(DvxFile, DamagedCountsAndNumbersAreErrorsNamingTheirOffset)
     // bytes each, and the 2 + 2 + 4 + 6 dashes of the dotted, dashed and
     // chain lines).
     const std::size_t layerCount = tag + 1 + std::string(kEntityRecordsTag).size() + 4 + 4 + 9 * 12 + 14 * 8;
-    // After the last layer's export name, its three values and the count of
-    // no text styles.
-    const std::size_t entityCount = whole.rfind("LAYER255") + 8 + 12 + 4;
+    // After the last layer's export name, its three values, the count of no
+    // text styles and the SXF record of none (its version, no fonts, no
+    // sheet title block, no figure title blocks).
+    const std::size_t entityCount = whole.rfind("LAYER255") + 8 + 12 + 4 + 16;
     const DvxDamageCase cases[] = {
         {"paper count huge", paperCount, 0x7FFFFFFF},
         {"paper count negative", paperCount, -1},
