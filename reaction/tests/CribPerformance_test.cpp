@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <regex>
@@ -665,6 +666,43 @@ TEST(CribPerformanceFiles, BendingCalculationKeepsWithItsVerdictInWord)
         EXPECT_NE(paragraphs[i].find("keep=\"1\""), std::string::npos) << paragraphs[i];
     // The figure stands above the calculation.
     EXPECT_LT(at("#IMAGE#"), first);
+}
+
+// The bending sheet's figure is drawn with the symbols its text uses, as
+// vectors beside the bitmap Word takes, in the 2:1 shape of its place.
+TEST(CribPerformanceFiles, BendingFigureNamesTheSheetsSymbols)
+{
+    const auto folder = reportfiles::SourceData() / "BMP" / "Report";
+    std::ifstream svgIn(folder / "RptN15S.bmp.svg");
+    std::stringstream svg;
+    svg << svgIn.rdbuf();
+    const std::string vector = svg.str();
+    ASSERT_FALSE(vector.empty());
+    const std::regex label(">\\s*([^<>]*?)\\s*</text>");
+    // A label may be written in pieces, one for each face its letters take
+    // ("ε'" and "cu"), one after the other.
+    std::set<std::string> pieces;
+    std::string all;
+    for (auto it = std::sregex_iterator(vector.begin(), vector.end(), label); it != std::sregex_iterator(); ++it) {
+        pieces.insert((*it)[1].str());
+        all += (*it)[1].str();
+    }
+    for (const char* letter : {"b", "d", "x"})
+        EXPECT_EQ(pieces.count(letter), 1u) << letter;
+    for (const char* symbol : {"As", "ε'cu", "εs", "k1･f'cd", "β･x", "C'", "T ＝ As･fyd", "d－k2･x", "中立軸"})
+        EXPECT_NE(all.find(symbol), std::string::npos) << symbol;
+
+    std::ifstream bmp(folder / "RptN15S.bmp", std::ios::binary);
+    char header[26] = {};
+    ASSERT_TRUE(bmp.read(header, sizeof header));
+    const auto le32 = [&](int at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(header[at])) |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(header[at + 1])) << 8 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(header[at + 2])) << 16 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(header[at + 3])) << 24;
+    };
+    EXPECT_EQ(std::string(header, 2), "BM");
+    EXPECT_EQ(le32(18), 2 * le32(22));
 }
 
 // The shipped page forms hold every field the sheets write, and every field
