@@ -4,6 +4,7 @@
 //   - the type rebuild of a visit to the type table (build, batch merge,
 //     naming, sort) within 10 ms.
 // The anchor file's write-and-read goal is anchor_plan_dak_bench's.
+#include "bench/AnchorPlanBenchGrid.h"
 #include "cad/slopecommands/engine/anchorplan/AncType.h"
 #include "cad/slopecommands/engine/anchorplan/Anchor.h"
 
@@ -13,32 +14,7 @@ namespace {
 
 using namespace tarvek::cad::slope;
 
-constexpr int kPlanBenchRows = 20;
-constexpr int kPlanBenchColumns = 50;
-
-// Input anchors in columns 1, 6, 11, ... 46 and the last; their thickness and
-// soil lengths vary with row and column so that the interpolated anchors and
-// the types differ.
-CAncArray PlanBenchGrid()
-{
-    CAncArray a;
-    a.m_dYotyou = 1.5;
-    a.m_dAncTaityou = 4.5;
-    a.SetDanRetu(kPlanBenchRows, kPlanBenchColumns);
-    for (int i = 0; i < a.GetSize(); ++i) {
-        CAnchor& anc = a.GetAnc(i);
-        const int c = anc.m_nRetu;
-        if ((c - 1) % 5 != 0 && c != kPlanBenchColumns) {
-            continue;
-        }
-        const int r = anc.m_nDan;
-        anc.m_nKind = kAncInput;
-        anc.m_dHanAtusa = 0.3 + 0.1 * (c % 4);
-        anc.m_dSoil = {4.0 + 0.5 * (r % 7), kUnsetDouble, 2.0 + 0.1 * (c % 9), 1.0 + 0.2 * ((r + c) % 5), kUnsetDouble};
-        a.CalcAnchor(i);
-    }
-    return a;
-}
+using bench::PlanBenchGrid;
 
 void BM_PlanCalcHokan(benchmark::State& state)
 {

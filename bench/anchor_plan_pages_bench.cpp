@@ -1,6 +1,7 @@
 // The plan dialog's list page "規格一覧表" filled from a plan of 20 rows and
 // 50 columns (1000 anchors, every fifth column entered, the rest
 // interpolated), offscreen: goal within 100 ms per fill.
+#include "bench/AnchorPlanBenchGrid.h"
 #include "bench/OffscreenBenchMain.h"
 #include "cad/slopecommands/engine/anchorplan/AncType.h"
 #include "cad/slopecommands/engine/anchorplan/Anchor.h"
@@ -18,27 +19,14 @@ namespace {
 
 using namespace tarvek::cad::slope;
 
-constexpr int kPagesBenchRows = 20;
-constexpr int kPagesBenchColumns = 50;
-
+// The plan benchmarks' plan, every anchor with its number "A－<column>",
+// interpolated.
 CAncArray PagesBenchGrid()
 {
-    CAncArray a;
-    a.m_dYotyou = 1.5;
-    a.m_dAncTaityou = 4.5;
-    a.SetDanRetu(kPagesBenchRows, kPagesBenchColumns);
+    CAncArray a = bench::PlanBenchGrid();
     for (int i = 0; i < a.GetSize(); ++i) {
         CAnchor& anc = a.GetAnc(i);
-        const int c = anc.m_nRetu;
-        anc.m_strKouNo = "A－" + std::to_string(c);
-        if ((c - 1) % 5 != 0 && c != kPagesBenchColumns) {
-            continue;
-        }
-        const int r = anc.m_nDan;
-        anc.m_nKind = kAncInput;
-        anc.m_dHanAtusa = 0.3 + 0.1 * (c % 4);
-        anc.m_dSoil = {4.0 + 0.5 * (r % 7), kUnsetDouble, 2.0 + 0.1 * (c % 9), 1.0 + 0.2 * ((r + c) % 5), kUnsetDouble};
-        a.CalcAnchor(i);
+        anc.m_strKouNo = "A－" + std::to_string(anc.m_nRetu);
     }
     a.CalcHokan();
     return a;

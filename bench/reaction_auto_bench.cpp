@@ -25,6 +25,7 @@
 #include "reaction/engine/DataContener.h"
 #include "reaction/engine/ProductSelection.h"
 #include "reaction/engine/clsHanryoku.h"
+#include "reaction/tests/HandCheckedCribReport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -264,32 +265,11 @@ typHanInf sizingBody(Sizing kind)
     return rec;
 }
 
-// The limit-state materials: f'ck 18, fyk 345, σa 120, Es 200, Ec 22 ...
+// The limit-state materials: f'ck 18, Ec 22, the rest as the hand-checked
+// crib frame's.
 std::shared_ptr<CDataSeinouKeisuu> sizingMaterials()
 {
-    auto m = std::make_shared<CDataSeinouKeisuu>();
-    m->fck = 18;
-    m->fyk = m->fwyk = 345;
-    m->Sigmaa = 120;
-    m->Es = 200;
-    m->Ec = 22;
-    m->k1 = 1.0f;
-    m->k2 = 0.9f;
-    m->Ecsd = 150;
-    m->TypeWa = 0;
-    CDataGammaKeisuu& g = *m->GammaKeisuu();
-    for (int i = 1; i <= 2; ++i) {
-        g.setGammaf(i, 1.0f);
-        g.setGammaa(i, 1.0f);
-        g.setGammai(i, 1.0f);
-        g.setGammaS(i, 1.0f);
-    }
-    g.setGammaC(1, 1.3f);
-    g.setGammaC(2, 1.0f);
-    const float gammab[] = {1.1f, 1.3f, 1.1f, 1.3f, 1.3f};
-    for (int i = 1; i <= 5; ++i)
-        g.setGammab(i, gammab[i - 1]);
-    return m;
+    return handcheckedcrib::LimitStateFactors(18, 22);
 }
 
 // Ten sections: nine shallow ones (d 60 to 100 mm) that fail, then one that

@@ -58,4 +58,20 @@ inline std::string RTrim(std::string_view s)
     return std::string(TrimTrailingSpaces(s));
 }
 
+// Whether a UTF-8 text is empty or blanks only: spaces, tabs and the
+// ideographic space, which a user types in a Japanese entry (a stirrup name
+// left as "　" names no stirrup).
+constexpr bool IsBlankText(std::string_view text)
+{
+    while (!text.empty()) {
+        if (text.front() == ' ' || text.front() == '\t')
+            text.remove_prefix(1);
+        else if (text.starts_with("\xE3\x80\x80"))
+            text.remove_prefix(3);
+        else
+            return false;
+    }
+    return true;
+}
+
 } // namespace tarvek::text

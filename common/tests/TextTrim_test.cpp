@@ -61,5 +61,20 @@ TEST(TrimAny, TheReaderChoosesItsBlanks)
     EXPECT_EQ(TrimAny("\r\n", " \t\r\n"), "");
 }
 
+TEST(IsBlankText, IdeographicSpacesAreBlanksAndAnyOtherCharacterIsNot)
+{
+    // U+3000 in UTF-8 is E3 80 80.
+    EXPECT_TRUE(IsBlankText(""));
+    EXPECT_TRUE(IsBlankText(" \t "));
+    EXPECT_TRUE(IsBlankText("\xE3\x80\x80"));
+    EXPECT_TRUE(IsBlankText(" \xE3\x80\x80\t\xE3\x80\x80"));
+    EXPECT_FALSE(IsBlankText("D13"));
+    EXPECT_FALSE(IsBlankText("\xE3\x80\x80"
+                             "D13"));
+    EXPECT_FALSE(IsBlankText("\xE3\x80\x81")); // 、 is a character
+    EXPECT_FALSE(IsBlankText("\xE3\x80"));     // a cut sequence is not a blank
+    EXPECT_FALSE(IsBlankText("\r\n"));
+}
+
 } // namespace
 } // namespace tarvek::text

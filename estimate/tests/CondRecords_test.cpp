@@ -398,35 +398,42 @@ TEST(CondChoiceConversion, V1104AddsTheAssemblyType)
     EXPECT_EQ(CondValues(ConvertCondChoice(old)), CondValues(expected));
 }
 
-// Fields 1 to 24 of a V12.02 case, none at its default.
+// Sets fields 1 to 24, which every version of the record has, to the values
+// of a V12.02 case, none at its default.
+template <typename CondRecord> void SetV1202Fields(CondRecord& r)
+{
+    r.bytMethodANC = 1;
+    r.bytDigTypeANC = 0;
+    r.bytAssembleType = 0;
+    r.strFileNameB = "Site.b140";
+    r.strFileNameT = "Site.t140";
+    r.TeityakuMethod = 0;
+    r.IsIjikanri = -1;
+    r.LiftoffCalcType = 0;
+    r.FixCalcType = 1;
+    r.LiftoffHonsu = 3;
+    r.FixHonsu = 2;
+    r.SekouEntyou = 25;
+    r.LiftoffCount = 2;
+    r.FixCount = 3;
+    r.LiftoffRitu = 12.5;
+    r.FixRitu = 40.0;
+    r.LiftoffHead = 0;
+    r.FixHead = -1;
+    r.IsLiftoffZairyou = -1;
+    r.LiftoffZairyoumei = "専用ジャッキ";
+    r.LiftoffZairyouTanka = 35000;
+    r.Liftoffkusabi = 0;
+    r.Liftoffnut = -1;
+    r.Liftoffkusabinut = -1;
+}
+
+// Fields 1 to 24 of a V12.02 case.
 typOLD_COND_CHOICE_V1202 CondFixtureV1202()
 {
-    return typOLD_COND_CHOICE_V1202{
-        .bytMethodANC = 1,
-        .bytDigTypeANC = 0,
-        .bytAssembleType = 0,
-        .strFileNameB = "Site.b140",
-        .strFileNameT = "Site.t140",
-        .TeityakuMethod = 0,
-        .IsIjikanri = -1,
-        .LiftoffCalcType = 0,
-        .FixCalcType = 1,
-        .LiftoffHonsu = 3,
-        .FixHonsu = 2,
-        .SekouEntyou = 25,
-        .LiftoffCount = 2,
-        .FixCount = 3,
-        .LiftoffRitu = 12.5,
-        .FixRitu = 40.0,
-        .LiftoffHead = 0,
-        .FixHead = -1,
-        .IsLiftoffZairyou = -1,
-        .LiftoffZairyoumei = "専用ジャッキ",
-        .LiftoffZairyouTanka = 35000,
-        .Liftoffkusabi = 0,
-        .Liftoffnut = -1,
-        .Liftoffkusabinut = -1,
-    };
+    typOLD_COND_CHOICE_V1202 old{};
+    SetV1202Fields(old);
+    return old;
 }
 
 // The same 24 values in a current record, everything after them at the
@@ -434,30 +441,7 @@ typOLD_COND_CHOICE_V1202 CondFixtureV1202()
 typCOND_CHOICE CondExpectedFrom1202Fields()
 {
     typCOND_CHOICE c = CondTableDefaults();
-    c.bytMethodANC = 1;
-    c.bytDigTypeANC = 0;
-    c.bytAssembleType = 0;
-    c.strFileNameB = "Site.b140";
-    c.strFileNameT = "Site.t140";
-    c.TeityakuMethod = 0;
-    c.IsIjikanri = -1;
-    c.LiftoffCalcType = 0;
-    c.FixCalcType = 1;
-    c.LiftoffHonsu = 3;
-    c.FixHonsu = 2;
-    c.SekouEntyou = 25;
-    c.LiftoffCount = 2;
-    c.FixCount = 3;
-    c.LiftoffRitu = 12.5;
-    c.FixRitu = 40.0;
-    c.LiftoffHead = 0;
-    c.FixHead = -1;
-    c.IsLiftoffZairyou = -1;
-    c.LiftoffZairyoumei = "専用ジャッキ";
-    c.LiftoffZairyouTanka = 35000;
-    c.Liftoffkusabi = 0;
-    c.Liftoffnut = -1;
-    c.Liftoffkusabinut = -1;
+    SetV1202Fields(c);
     return c;
 }
 
@@ -476,37 +460,13 @@ TEST(CondChoiceConversion, V1202HadNoConstructionDays)
 
 TEST(CondChoiceConversion, V1300KeepsItsDaySettings)
 {
-    const typOLD_COND_CHOICE_V1300 old{
-        .bytMethodANC = 1,
-        .bytDigTypeANC = 0,
-        .bytAssembleType = 0,
-        .strFileNameB = "Site.b140",
-        .strFileNameT = "Site.t140",
-        .TeityakuMethod = 0,
-        .IsIjikanri = -1,
-        .LiftoffCalcType = 0,
-        .FixCalcType = 1,
-        .LiftoffHonsu = 3,
-        .FixHonsu = 2,
-        .SekouEntyou = 25,
-        .LiftoffCount = 2,
-        .FixCount = 3,
-        .LiftoffRitu = 12.5,
-        .FixRitu = 40.0,
-        .LiftoffHead = 0,
-        .FixHead = -1,
-        .IsLiftoffZairyou = -1,
-        .LiftoffZairyoumei = "専用ジャッキ",
-        .LiftoffZairyouTanka = 35000,
-        .Liftoffkusabi = 0,
-        .Liftoffnut = -1,
-        .Liftoffkusabinut = -1,
-        .IsDayConstruct = 0,
-        .ExchangeRateType = 1,
-        .WorkDay = 22,
-        .CalendarDay = 31,
-        .ExchangeRate = 1.4f,
-    };
+    typOLD_COND_CHOICE_V1300 old{};
+    SetV1202Fields(old);
+    old.IsDayConstruct = 0;
+    old.ExchangeRateType = 1;
+    old.WorkDay = 22;
+    old.CalendarDay = 31;
+    old.ExchangeRate = 1.4f;
 
     typCOND_CHOICE expected = CondExpectedFrom1202Fields();
     expected.IsDayConstruct = 0;
@@ -521,42 +481,18 @@ TEST(CondChoiceConversion, V1300KeepsItsDaySettings)
 
 TEST(CondChoiceConversion, V1304KeepsRelocationAndScaffoldAndHasNoBase)
 {
-    const typOLD_COND_CHOICE_V1304 old{
-        .bytMethodANC = 1,
-        .bytDigTypeANC = 0,
-        .bytAssembleType = 0,
-        .strFileNameB = "Site.b140",
-        .strFileNameT = "Site.t140",
-        .TeityakuMethod = 0,
-        .IsIjikanri = -1,
-        .LiftoffCalcType = 0,
-        .FixCalcType = 1,
-        .LiftoffHonsu = 3,
-        .FixHonsu = 2,
-        .SekouEntyou = 25,
-        .LiftoffCount = 2,
-        .FixCount = 3,
-        .LiftoffRitu = 12.5,
-        .FixRitu = 40.0,
-        .LiftoffHead = 0,
-        .FixHead = -1,
-        .IsLiftoffZairyou = -1,
-        .LiftoffZairyoumei = "専用ジャッキ",
-        .LiftoffZairyouTanka = 35000,
-        .Liftoffkusabi = 0,
-        .Liftoffnut = -1,
-        .Liftoffkusabinut = -1,
-        .IsDayConstruct = 0,
-        .ExchangeRateType = 1,
-        .WorkDay = 22,
-        .CalendarDay = 31,
-        .ExchangeRate = 1.4f,
-        .IsIsetu = -1,
-        .IsetuEntyou = 30.0,
-        .IsAshiba = 0,
-        .AshibaHaba = 3.0,
-        .AshibaHikou = 1.5,
-    };
+    typOLD_COND_CHOICE_V1304 old{};
+    SetV1202Fields(old);
+    old.IsDayConstruct = 0;
+    old.ExchangeRateType = 1;
+    old.WorkDay = 22;
+    old.CalendarDay = 31;
+    old.ExchangeRate = 1.4f;
+    old.IsIsetu = -1;
+    old.IsetuEntyou = 30.0;
+    old.IsAshiba = 0;
+    old.AshibaHaba = 3.0;
+    old.AshibaHikou = 1.5;
 
     typCOND_CHOICE expected = CondExpectedFrom1202Fields();
     expected.IsDayConstruct = 0;

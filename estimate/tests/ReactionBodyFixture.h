@@ -14,6 +14,7 @@
 #include "estimate/engine/clsRodoCalc.h"
 #include "estimate/engine/reactionbody/FrameItems.h"
 #include "estimate/engine/reactionbody/clsRodoFrame.h"
+#include "estimate/tests/BugaSample.h"
 
 #include <gtest/gtest.h>
 
@@ -35,14 +36,6 @@ inline typPRICE_TANKA Prices(std::int16_t code, std::int16_t s1, std::int16_t s2
     for (const auto& [column, price] : columns)
         t.price(column + 1) = price;
     return t;
-}
-
-inline typBUGA_VAL List(std::vector<float> values)
-{
-    typBUGA_VAL v;
-    v.intMax = static_cast<std::int16_t>(values.size() - 1);
-    v.sglVal = std::move(values);
-    return v;
 }
 
 // Labour 25,000 / 22,000 / 18,000 a day (categories 0..2); concrete 15,000
@@ -93,7 +86,7 @@ inline typBUGA_DATA FixtureRates()
     typBUGA_DATA data;
     data.AncA1.Sakukou.intMax = 1; // loaded
     typBUGA_PC& pc = data.PC;
-    pc.Work.Hensei = List({1.0f, 1.0f, 2.0f});
+    pc.Work.Hensei = test::Val({1.0f, 1.0f, 2.0f});
     pc.Work.Zappi = {1, 10.0f};
     pc.Work.TaniSuryo = 10;
     pc.Work.TaniName = "基";

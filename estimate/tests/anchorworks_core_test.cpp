@@ -16,6 +16,9 @@
 #include "estimate/engine/clsAmount.h"
 #include "estimate/engine/clsAmountCol.h"
 #include "estimate/engine/clsRodoCalc.h"
+#include "estimate/tests/BugaSample.h"
+#include "estimate/tests/PriceSample.h"
+#include "testsupport/FactoryAnchorRows.h"
 
 #include <gtest/gtest.h>
 
@@ -26,27 +29,9 @@
 namespace tarvek::estimate {
 namespace {
 
+using factory_rows::Product1Row;
+
 // ---- the fixture data -------------------------------------------------------------
-
-typPRICE_TANKA Prices(std::int16_t code, std::int16_t s1, std::int16_t s2,
-                      std::initializer_list<std::pair<int, std::int32_t>> prices)
-{
-    typPRICE_TANKA t;
-    t.intMtCode = code;
-    t.intStddCode1 = s1;
-    t.intStddCode2 = s2;
-    for (const auto& [item, price] : prices)
-        t.price(item) = price;
-    return t;
-}
-
-typBUGA_VAL List(std::vector<float> values)
-{
-    typBUGA_VAL v;
-    v.intMax = static_cast<std::int16_t>(values.size() - 1);
-    v.sglVal = std::move(values);
-    return v;
-}
 
 // A soil list 0..10 with values at some soil codes, 0 elsewhere.
 typBUGA_VAL Soils(std::initializer_list<std::pair<int, float>> values)
@@ -54,12 +39,12 @@ typBUGA_VAL Soils(std::initializer_list<std::pair<int, float>> values)
     std::vector<float> list(11, 0.0f);
     for (const auto& [soil, value] : values)
         list[static_cast<std::size_t>(soil)] = value;
-    return List(list);
+    return test::Val(list);
 }
 
 // Crew: 1 foreman (25,000), 1 special worker (22,000), 2 common labourers
 // (18,000): 25,000 + 22,000 + 36,000 = 83,000 yen a day.
-const typBUGA_VAL kCrew = List({1.0f, 1.0f, 2.0f});
+const typBUGA_VAL kCrew = test::Val({1.0f, 1.0f, 2.0f});
 constexpr Yen kCrewPerDay = 83000;
 
 // Prices of product 1 ("テストアンカー", standard 1-1), the labour, wear
@@ -81,10 +66,10 @@ typPRICEINFO FixturePrices()
                          {28, 5, "とび工", "とび工", "人"},
                          {29, 1, "ビット", "ビット", "個"},
                          {30, 3, "セメントペースト", "セメントペースト", "m3"}});
-    info.usrTanka.assign({Prices(28, 0, 0, {{1, 25000}, {2, 22000}, {3, 18000}, {5, 20000}}),
-                          Prices(29, 3, 0, {{1, 20000}}), Prices(30, 0, 0, {{3, 15125}}),
-                          Prices(31, 1, 0, {{2, 40000}}), Prices(45, 3, 0, {{10, 60000}}),
-                          Prices(1, 1, 1, {{1, 1000}})});
+    info.usrTanka.assign({test::PriceRow(28, 0, 0, {{1, 25000}, {2, 22000}, {3, 18000}, {5, 20000}}),
+                          test::PriceRow(29, 3, 0, {{1, 20000}}), test::PriceRow(30, 0, 0, {{3, 15125}}),
+                          test::PriceRow(31, 1, 0, {{2, 40000}}), test::PriceRow(45, 3, 0, {{10, 60000}}),
+                          test::PriceRow(1, 1, 1, {{1, 1000}})});
     typPRICE_ANCINFO common;
     common.intMtCode = 1;
     common.bytKind = static_cast<std::uint8_t>(AncInfoKind::Common);
@@ -144,7 +129,7 @@ typBUGA_DATA FixtureRates()
     a.Isetsu.Zappi = {4, 3.0f};
     a.Isetsu.Per = {1, "回"};
 
-    a.Ashiba.Hensei = List({1.0f, 0.0f, 2.0f, 0.0f, 3.0f});
+    a.Ashiba.Hensei = test::Val({1.0f, 0.0f, 2.0f, 0.0f, 3.0f});
     a.Ashiba.sglCrane = 0.5f;
     a.Ashiba.sglSekouryou = 50.0f;
     a.Ashiba.Zappi = {1, 5.0f};
@@ -165,31 +150,9 @@ AnchorWorksHooks FixtureHooks()
     return hooks;
 }
 
-// A row of product 1 drilled at 135 mm with 5 anchors of Td 30 tf.
-typCOND_ANC Row(std::initializer_list<std::pair<int, float>> drilled)
-{
-    typCOND_ANC row;
-    row.intNo = 1;
-    row.intStdd1 = 1;
-    row.intStdd2 = 1;
-    row.intDigFAI = 135;
-    row.sglFrameThick = 0.5f;
-    row.sglFixL = 4.0f;
-    row.sglFreeL = 8.0f;
-    row.sglRestL = 1.0f;
-    row.usrComm.bytIsWork = 1;
-    row.usrComm.sglAncNum = 5.0f;
-    row.usrComm.sglHorzSpace = 2.5f;
-    row.usrComm.sglTd[0] = 30.0f;
-    row.usrComm.intSekouDan = 3;
-    for (const auto& [soil, length] : drilled)
-        row.usrDigL.sglLength[soil] = length;
-    return row;
-}
-
 typCOND_ANC IdleRow()
 {
-    typCOND_ANC row = Row({{2, 10.0f}});
+    typCOND_ANC row = Product1Row({{2, 10.0f}});
     row.usrComm.bytIsWork = 0;
     return row;
 }
@@ -248,7 +211,8 @@ protected:
 
 TEST_F(AnchorWorks, AThreeStepMlitCaseHasAHandCheckedDrillingLineAndTotalsThatSumTheSteps)
 {
-    const clsRodoAnc& est = Run({Row({{2, 10.0f}}), Row({{2, 10.0f}, {8, 2.0f}}), Row({{2, 12.0f}})});
+    const clsRodoAnc& est =
+        Run({Product1Row({{2, 10.0f}}), Product1Row({{2, 10.0f}, {8, 2.0f}}), Product1Row({{2, 12.0f}})});
     EXPECT_EQ(est.Base().RodoKind, 1);
 
     // Step 1, drilling in clay: 10 m x 5 anchors = 50.000 m. Its table for
@@ -291,7 +255,7 @@ TEST_F(AnchorWorks, AThreeStepMlitCaseHasAHandCheckedDrillingLineAndTotalsThatSu
 
 TEST_F(AnchorWorks, StepOneAddsUpItemByItem)
 {
-    const clsRodoAnc& est = Run({Row({{2, 10.0f}})});
+    const clsRodoAnc& est = Run({Product1Row({{2, 10.0f}})});
     // Drilling 342,900 (above). Assembly: 2.0 days x 83,000 = 166,000 + 3 %
     // = 4,980; 170,980 / 10 = 17,098 x 5 = 85,490. Grouting in clay:
     // 0.135^2 x 0.7853982 x 50 m x 1.3 = 0.930 m3; its table for 1 m3:
@@ -324,7 +288,8 @@ TEST_F(AnchorWorks, StepOneAddsUpItemByItem)
 TEST_F(AnchorWorks, WithoutCostLinesTheAmountsAreTheSame)
 {
     isetu = true;
-    const std::vector<typCOND_ANC> steps{Row({{2, 10.0f}}), Row({{2, 10.0f}, {8, 2.0f}}), Row({{2, 12.0f}})};
+    const std::vector<typCOND_ANC> steps{Product1Row({{2, 10.0f}}), Product1Row({{2, 10.0f}, {8, 2.0f}}),
+                                         Product1Row({{2, 12.0f}})};
     const clsRodoAnc& with = Run(steps, 1);
     const Yen total = with.TotalKingaku();
     const float days = with.TotalDay();
@@ -342,7 +307,7 @@ TEST_F(AnchorWorks, WithoutCostLinesTheAmountsAreTheSame)
 
 TEST_F(AnchorWorks, TheSummaryLinesSumTheStepsPerSoil)
 {
-    Run({Row({{2, 10.0f}}), Row({{2, 10.0f}, {8, 2.0f}})});
+    Run({Product1Row({{2, 10.0f}}), Product1Row({{2, 10.0f}, {8, 2.0f}})});
     std::vector<std::shared_ptr<clsAmount>> summary;
     for (const auto& line : *anc->Base().GetAmtCol()) {
         if (line->intStepCode == 0)
@@ -371,10 +336,10 @@ TEST_F(AnchorWorks, TheSummaryLinesSumTheStepsPerSoil)
 
 TEST_F(AnchorWorks, StepsAreKeptByRowAndARowWithoutWorksCostsNothing)
 {
-    const Yen first = Run({Row({{2, 10.0f}})}).StepKingaku(1);
-    const Yen third = Run({Row({{2, 12.0f}})}).StepKingaku(1);
+    const Yen first = Run({Product1Row({{2, 10.0f}})}).StepKingaku(1);
+    const Yen third = Run({Product1Row({{2, 12.0f}})}).StepKingaku(1);
 
-    const clsRodoAnc& est = Run({Row({{2, 10.0f}}), IdleRow(), Row({{2, 12.0f}})});
+    const clsRodoAnc& est = Run({Product1Row({{2, 10.0f}}), IdleRow(), Product1Row({{2, 12.0f}})});
     EXPECT_EQ(est.StepKingaku(1), first);
     EXPECT_EQ(est.StepKingaku(2), 0);
     EXPECT_EQ(est.StepDay(2), 0.0f);
@@ -385,14 +350,14 @@ TEST_F(AnchorWorks, StepsAreKeptByRowAndARowWithoutWorksCostsNothing)
 
 TEST_F(AnchorWorks, TheDriverHandsTheStepsOnByRow)
 {
-    const Yen first = Run({Row({{2, 10.0f}})}).StepKingaku(1);
+    const Yen first = Run({Product1Row({{2, 10.0f}})}).StepKingaku(1);
     state.Estimators.RegisterAnchorWorks([this](RodoState& s) { return std::make_unique<clsRodoAnc>(s, hooks); });
     clsRodoCalc calc(state);
     // The new driver marks the data not loaded; the fixture stands in for the
     // files.
     state.PriceInfo = FixturePrices();
     state.BugaData = FixtureRates();
-    std::vector<typCOND_ANC> steps{Row({{2, 10.0f}}), IdleRow(), Row({{2, 10.0f}}), IdleRow()};
+    std::vector<typCOND_ANC> steps{Product1Row({{2, 10.0f}}), IdleRow(), Product1Row({{2, 10.0f}}), IdleRow()};
     comm.intStepNumAnc = 4;
     const typRODO_RESULT res = calc.Keisan(choice, comm, steps, {}, 1);
     EXPECT_EQ(res.bytRodoKind, 1);
@@ -425,7 +390,7 @@ TEST(AnchorWorksRegistration, TheLibraryMakesTheAnchorWorksEstimator)
 
 TEST_F(AnchorWorks, TheKindOfTheLastEstimatedRowStandsAfterTrailingRowsWithoutWorks)
 {
-    const clsRodoAnc& est = Run({Row({{2, 10.0f}}), IdleRow()});
+    const clsRodoAnc& est = Run({Product1Row({{2, 10.0f}}), IdleRow()});
     EXPECT_EQ(est.Base().RodoKind, 1) << "not 0 (未対応材料)";
     bool summaryWritten = false;
     for (const auto& line : *est.Base().GetAmtCol())
@@ -444,7 +409,7 @@ TEST_F(AnchorWorks, KindsThatPriceNothingReportNoValueAndNoSummary)
     for (const Case c :
          {Case{"product 87", 87, 0, 0}, Case{"association rates", 1, 1, 2}, Case{"aramid FRP", 18, 0, 4}}) {
         choice.bytMethodANC = c.method;
-        typCOND_ANC row = Row({{2, 10.0f}});
+        typCOND_ANC row = Product1Row({{2, 10.0f}});
         row.intNo = c.product;
         const clsRodoAnc& est = Run({row});
         EXPECT_EQ(est.Base().RodoKind, c.kind) << c.what;
@@ -457,7 +422,7 @@ TEST_F(AnchorWorks, KindsThatPriceNothingReportNoValueAndNoSummary)
 
 TEST_F(AnchorWorks, AKindWhoseItemsAreNotWiredGivesNoValue)
 {
-    typCOND_ANC row = Row({{2, 10.0f}});
+    typCOND_ANC row = Product1Row({{2, 10.0f}});
     row.intNo = 17; // the NM anchor
     hooks.Drivers[rate_kind::kNM] = nullptr;
     const clsRodoAnc& est = Run({row});
@@ -485,7 +450,7 @@ TEST_F(AnchorWorks, RowsAreCountedUpToTheCallersFiveHundred)
 TEST_F(AnchorWorks, ZeroTiersOrIntervalGiveTheRelocationLineNoValue)
 {
     isetu = true;
-    typCOND_ANC row = Row({{2, 10.0f}});
+    typCOND_ANC row = Product1Row({{2, 10.0f}});
     row.usrComm.intSekouDan = 0;
     const clsRodoAnc& est = Run({row});
     const auto relocation = LinesOfStep(1, "ボーリングマシン移設");
@@ -496,7 +461,7 @@ TEST_F(AnchorWorks, ZeroTiersOrIntervalGiveTheRelocationLineNoValue)
 
 TEST_F(AnchorWorks, ADrilledRowWithoutADiameterClassHasNoValue)
 {
-    typCOND_ANC row = Row({{2, 10.0f}});
+    typCOND_ANC row = Product1Row({{2, 10.0f}});
     row.intDigFAI = 0;
     const clsRodoAnc& est = Run({row});
     EXPECT_EQ(est.Row.DigFaiKind, 0);
@@ -514,14 +479,14 @@ TEST_F(AnchorWorks, StepsAndTotalsTooLargeForAStoredLongHaveNoValue)
         a.Amounts.SlotKingaku[2] = a.GetAncNum() > 6.0f ? 999999999 : 500000001;
         a.Amounts.SlotKingaku[3] = a.GetAncNum() > 6.0f ? 999999999 : 0;
     };
-    typCOND_ANC big = Row({{2, 10.0f}});
+    typCOND_ANC big = Product1Row({{2, 10.0f}});
     big.usrComm.sglAncNum = 7.0f;
-    const clsRodoAnc& est = Run({big, Row({{2, 10.0f}}), Row({{2, 10.0f}})});
+    const clsRodoAnc& est = Run({big, Product1Row({{2, 10.0f}}), Product1Row({{2, 10.0f}})});
     EXPECT_EQ(est.StepKingaku(1), -9999999);
     EXPECT_EQ(est.StepKingaku(2), 1500000000);
     EXPECT_EQ(est.TotalKingaku(), -9999999);
 
-    const clsRodoAnc& two = Run({Row({{2, 10.0f}}), Row({{2, 10.0f}})});
+    const clsRodoAnc& two = Run({Product1Row({{2, 10.0f}}), Product1Row({{2, 10.0f}})});
     EXPECT_EQ(two.TotalKingaku(), -9999999) << "3,000,000,000 does not fit";
 }
 
@@ -546,7 +511,7 @@ TEST_F(AnchorWorks, DiameterClassesOfTheDrillingDiameter)
         std::int16_t size;
     };
     for (const Case c : {Case{102, 1, 90}, Case{103, 2, 115}, Case{135, 3, 135}, Case{176, 6, 999}, Case{0, 0, -1}}) {
-        typCOND_ANC row = Row({{2, 10.0f}});
+        typCOND_ANC row = Product1Row({{2, 10.0f}});
         row.intNo = 87; // priced by no kind: only the row is prepared
         row.intDigFAI = c.diameter;
         const clsRodoAnc& est = Run({row});
@@ -557,7 +522,7 @@ TEST_F(AnchorWorks, DiameterClassesOfTheDrillingDiameter)
 
 TEST_F(AnchorWorks, SetCondNormalisesTheCallersRows)
 {
-    typCOND_ANC row = Row({{2, -3.0f}});
+    typCOND_ANC row = Product1Row({{2, -3.0f}});
     row.intStdd2 = -7;
     row.sglFreeL = 0.0f;
     std::vector<typCOND_ANC> caller{row};
@@ -571,7 +536,7 @@ TEST_F(AnchorWorks, SetCondNormalisesTheCallersRows)
 
 TEST_F(AnchorWorks, AMissingFreeLengthComesFromTheHole)
 {
-    typCOND_ANC row = Row({{2, 10.0f}});
+    typCOND_ANC row = Product1Row({{2, 10.0f}});
     row.sglFreeL = 0.0f; // becomes no value
     const clsRodoAnc& est = Run({row});
     // 0.5 m frame + 10 m hole - 4 m bond = 6.5 m.
@@ -603,7 +568,7 @@ TEST(RateKinds, ProductClassesAndRateKinds)
 TEST_F(AnchorWorks, ItemListsFollowTheConditions)
 {
     isetu = false;
-    Run({Row({{2, 10.0f}})});
+    Run({Product1Row({{2, 10.0f}})});
     EXPECT_EQ(anc->Items.Count, 9);
     EXPECT_EQ(anc->Items.Name[5], "") << "relocation not counted";
     EXPECT_EQ(anc->Items.Name[9], kTotalLineName);
@@ -612,7 +577,7 @@ TEST_F(AnchorWorks, ItemListsFollowTheConditions)
     const std::array<std::uint8_t, 10> single{1, 0, 0, 1, 1, 1, 0, 1, 0, 0};
     EXPECT_EQ(anc->Items.SonmoUse, single);
 
-    Run({Row({{2, 10.0f}, {9, 1.0f}})});
+    Run({Product1Row({{2, 10.0f}, {9, 1.0f}})});
     const std::array<std::uint8_t, 10> doubleTube{1, 1, 1, 0, 1, 0, 1, 1, 1, 1};
     EXPECT_EQ(anc->Row.DigType, 1);
     EXPECT_EQ(anc->Items.SonmoUse, doubleTube);
@@ -624,7 +589,7 @@ TEST_F(AnchorWorks, ItemListsFollowTheConditions)
 TEST_F(AnchorWorks, CobblesMakeADoubleTubeStepOnlyForTheNmAnchor)
 {
     hooks.Drivers[rate_kind::kNM] = [](clsRodoAnc&) {};
-    typCOND_ANC row = Row({{7, 3.0f}});
+    typCOND_ANC row = Product1Row({{7, 3.0f}});
     EXPECT_EQ(Run({row}).Row.DigType, 0);
     row.intNo = 17;
     EXPECT_EQ(Run({row}).Row.DigType, 1);
@@ -634,7 +599,7 @@ TEST_F(AnchorWorks, TheSslFamilyNamesItsItemsByProduct)
 {
     hooks.Drivers[rate_kind::kSSL] = [](clsRodoAnc&) {};
     isetu = ashiba = true;
-    typCOND_ANC row = Row({{2, 10.0f}});
+    typCOND_ANC row = Product1Row({{2, 10.0f}});
     row.intNo = 89;
     Run({row});
     EXPECT_EQ(anc->Items.Name[2], "");
@@ -762,7 +727,7 @@ TEST_F(TableLines, ACrewPricesItsDayOrItsTableUnit)
     });
     anc->Items.RoumuUse.fill(0);
     anc->Items.RoumuUse[0] = anc->Items.RoumuUse[1] = 1;
-    const typBUGA_VAL crew = List({1.0f, 2.0f});
+    const typBUGA_VAL crew = test::Val({1.0f, 2.0f});
     EXPECT_EQ(anc->AddRoumuLines(crew), 32000);
     EXPECT_EQ(anc->Amounts.SubKingaku[1], 12000);
     EXPECT_EQ(anc->Amounts.SubKingaku[2], 20000);
@@ -848,7 +813,7 @@ TEST_F(AnchorWorks, LoadClassesOfTheDesignForce)
                          Case{1, 0, 400.0f, 2, 2, "1300kN未満"}, Case{1, 0, 2000.0f, 4, 4, "2000kN以上"}}) {
         comm.bytSI = c.si;
         choice.bytAssembleType = c.assembly;
-        typCOND_ANC row = Row({{2, 10.0f}});
+        typCOND_ANC row = Product1Row({{2, 10.0f}});
         row.intNo = 87;
         row.usrComm.sglTd[c.si] = c.td;
         Run({row});
@@ -863,12 +828,12 @@ TEST_F(AnchorWorks, RelocationsPerIntervalOfTiers)
 {
     isetu = true;
     comm.bytUnit = estimate_unit::kPer10m;
-    Run({Row({{2, 10.0f}})});
+    Run({Product1Row({{2, 10.0f}})});
     // 4/3 x 10 m / 10 m.
     EXPECT_FLOAT_EQ(LinesOfStep(1, "ボーリングマシン移設").at(0)->sglSuryo, 1.333f);
     EXPECT_EQ(LinesOfStep(1, "ボーリングマシン移設").at(0)->strBikou, "実施施工延長10.0m毎");
     comm.bytUnit = estimate_unit::kOneAnchor;
-    Run({Row({{2, 10.0f}})});
+    Run({Product1Row({{2, 10.0f}})});
     // 4/3 x 2.5 m / 10 m.
     EXPECT_FLOAT_EQ(LinesOfStep(1, "ボーリングマシン移設").at(0)->sglSuryo, 0.333f);
 }
@@ -876,7 +841,7 @@ TEST_F(AnchorWorks, RelocationsPerIntervalOfTiers)
 TEST_F(AnchorWorks, TheScaffoldIsPricedPerAirCubicMetreWithItsOwnCrew)
 {
     ashiba = true;
-    typCOND_ANC row = Row({{2, 10.0f}});
+    typCOND_ANC row = Product1Row({{2, 10.0f}});
     row.AshibaArea = 4.0;
     Run({row});
     // 4.0 m2 x 2.5 m spacing = 10.000 空m3. Its crew (kinds 0, 2 and 4 for
@@ -922,7 +887,7 @@ TEST_F(AnchorWorks, TheInjectionSettingsAreTheDataKeepersValues)
 
 TEST_F(AnchorWorks, ARowWithoutDrilledLengthHasEmptyLinesAndNoValue)
 {
-    const clsRodoAnc& est = Run({Row({})});
+    const clsRodoAnc& est = Run({Product1Row({})});
     const auto drilling = LinesOfStep(1, "削孔工");
     ASSERT_EQ(drilling.size(), 1u);
     EXPECT_EQ(drilling[0]->sglSuryo, -9.0e10f);

@@ -13,6 +13,8 @@
 #include "estimate/engine/anchorworks/clsRodoAnc.h"
 #include "estimate/engine/clsAmount.h"
 #include "estimate/engine/clsAmountCol.h"
+#include "estimate/tests/BugaSample.h"
+#include "estimate/tests/PriceSample.h"
 #include "testsupport/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -28,17 +30,9 @@ namespace anchorworks_nm_ssl_step_test {
 
 // ---- Whole steps on small rate and price records ----------------------------------------
 
-typBUGA_VAL Values(std::vector<float> values)
-{
-    typBUGA_VAL v;
-    v.intMax = static_cast<std::int16_t>(values.size() - 1);
-    v.sglVal = std::move(values);
-    return v;
-}
-
 typBUGA_VAL SoilList(float value)
 {
-    return Values(std::vector<float>(11, value));
+    return test::Val(std::vector<float>(11, value));
 }
 
 // A wear table of `materials` materials: single tube `single`, double tube
@@ -53,7 +47,7 @@ typBUGA_VALPAIR WearTable(int materials, float single, float twin)
 
 // Every crew: 1 + 2 + 1 persons of labour kinds 0, 1, 2, which the wages
 // below make 25,000 + 44,000 + 18,000 = 87,000 yen a day.
-const typBUGA_VAL kCrew = Values({1.0f, 2.0f, 1.0f});
+const typBUGA_VAL kCrew = test::Val({1.0f, 2.0f, 1.0f});
 // Misc cost 5 % of the labour.
 const typBUGA_ZAPPI kLabourFive{1, 5.0f};
 
@@ -70,7 +64,7 @@ typBUGA_ANC3 NmRates(bool withClass17)
     d.sglKeisu = {1.0f, 1.2f, 1.0f, 1.0f};
     d.SonmouKeisu[0] = SoilList(1.0f);
     d.SonmouKeisu[1] = SoilList(1.0f);
-    d.SonmouKeisu[2] = Values({1.0f, 1.0f, 1.0f, 1.0f, 1.0f});
+    d.SonmouKeisu[2] = test::Val({1.0f, 1.0f, 1.0f, 1.0f, 1.0f});
     d.Sonmou.intMax = 4;
     d.Sonmou.Pair.assign(5, WearTable(10, 0.1f, 0.2f));
     d.Zappi = kLabourFive;
@@ -157,7 +151,7 @@ typBUGA_ANC5 SslRates()
     r.Chunyu.Hensei = kCrew;
     r.Chunyu.sglNouritsu = 5.0f;
     r.Chunyu.intWarimashiMax = 1;
-    r.Chunyu.Warimashi = {Values({1.0f, 1.0f, 1.1f}), Values({1.0f, 1.0f, 1.3f})};
+    r.Chunyu.Warimashi = {test::Val({1.0f, 1.0f, 1.1f}), test::Val({1.0f, 1.0f, 1.3f})};
     r.Chunyu.Zappi = kLabourFive;
     r.Chunyu.Per = {1, "m^3"};
 
@@ -172,24 +166,13 @@ typBUGA_ANC5 SslRates()
     r.Isetsu.Zappi = kLabourFive;
     r.Isetsu.Per = {1, "回"};
 
-    r.Ashiba.Hensei = Values({1.0f, 0.0f, 2.0f, 0.0f, 3.0f});
+    r.Ashiba.Hensei = test::Val({1.0f, 0.0f, 2.0f, 0.0f, 3.0f});
     r.Ashiba.sglCrane = 0.5f;
     r.Ashiba.sglSekouryou = 100.0f;
     r.Ashiba.Zappi = kLabourFive;
     r.Ashiba.Per = {100, "空m^3"};
     r.Zappi = {7, 3.0f};
     return r;
-}
-
-typPRICE_TANKA PriceRecord(std::int16_t code, std::int16_t s1, std::int16_t s2, std::vector<std::int32_t> prices)
-{
-    typPRICE_TANKA t;
-    t.intMtCode = code;
-    t.intStddCode1 = s1;
-    t.intStddCode2 = s2;
-    for (std::size_t i = 0; i < prices.size(); ++i)
-        t.price(static_cast<int>(i) + 1) = prices[i];
-    return t;
 }
 
 typPRICE_ANCINFO InfoRecord(std::int16_t code, AncInfoKind kind, std::int16_t s1, std::int16_t s2,
@@ -228,33 +211,33 @@ typPRICEINFO SmallPrices()
             named.push_back(m.code);
         }
         standards.push_back({m.code, m.s1, 0, "規格", "規格" + std::to_string(m.code)});
-        typPRICE_TANKA t = PriceRecord(m.code, m.s1, 0, {});
+        typPRICE_TANKA t = test::PriceRowFromItem1(m.code, m.s1, 0, {});
         t.price(m.kind) = 1000;
         prices.push_back(t);
     }
     products.push_back({37, "ジャッキ", "ジャッキ"});
     for (std::int16_t grade = 0; grade <= 5; ++grade) {
         standards.push_back({37, grade, 0, "ジャッキ", "ジャッキ" + std::to_string(grade)});
-        prices.push_back(PriceRecord(37, grade, 0, {0, 2000}));
+        prices.push_back(test::PriceRowFromItem1(37, grade, 0, {0, 2000}));
     }
     for (std::int16_t k = 0; k <= 10; ++k)
         items.push_back({28, static_cast<std::int16_t>(k + 1), "労務", "労務" + std::to_string(k), "人"});
-    prices.push_back(
-        PriceRecord(28, 0, 0, {25000, 22000, 18000, 20000, 24000, 20000, 20000, 20000, 20000, 30000, 30000}));
+    prices.push_back(test::PriceRowFromItem1(
+        28, 0, 0, {25000, 22000, 18000, 20000, 24000, 20000, 20000, 20000, 20000, 30000, 30000}));
     for (std::int16_t i = 1; i <= 10; ++i)
         items.push_back({29, i, "損耗", "ビット" + std::to_string(i), "個"});
     for (std::int16_t fai = 1; fai <= 6; ++fai)
-        prices.push_back(PriceRecord(29, fai, 0, std::vector<std::int32_t>(10, 5000)));
+        prices.push_back(test::PriceRowFromItem1(29, fai, 0, std::vector<std::int32_t>(10, 5000)));
     const char* grouts[] = {"コンクリート",       "モルタル(反力体)", "セメントペースト",
                             "モルタル(アンカー)", "セメント",         "混和剤"};
     const char* groutUnits[] = {"m3", "m3", "m3", "m3", "袋", "kg"};
     for (std::int16_t i = 1; i <= 6; ++i)
         items.push_back({30, i, grouts[i - 1], grouts[i - 1], groutUnits[i - 1]});
-    prices.push_back(PriceRecord(30, 0, 0, {15000, 16000, 17000, 18000, 600, 300}));
+    prices.push_back(test::PriceRowFromItem1(30, 0, 0, {15000, 16000, 17000, 18000, 600, 300}));
     products.push_back({72, "拡孔損耗材料", "拡孔損耗材料(SSL永久アンカー)"});
     for (std::int16_t i = 1; i <= 3; ++i)
         items.push_back({72, i, "拡孔", "拡孔材料" + std::to_string(i), "個"});
-    prices.push_back(PriceRecord(72, 1, 0, {40000, 30000, 20000}));
+    prices.push_back(test::PriceRowFromItem1(72, 1, 0, {40000, 30000, 20000}));
 
     struct Product {
         std::int16_t code;
@@ -269,8 +252,8 @@ typPRICEINFO SmallPrices()
         products.push_back({a.code, a.name, a.name});
         for (std::int16_t s1 = 1; s1 <= 3; ++s1) {
             standards.push_back({a.code, s1, 1, "規格", std::string(a.name) + " 規格" + std::to_string(s1)});
-            prices.push_back(
-                PriceRecord(a.code, s1, 1, std::vector<std::int32_t>(static_cast<std::size_t>(a.parts), 100)));
+            prices.push_back(test::PriceRowFromItem1(
+                a.code, s1, 1, std::vector<std::int32_t>(static_cast<std::size_t>(a.parts), 100)));
         }
         for (std::int16_t p = 1; p <= a.parts; ++p)
             items.push_back({a.code, p, "部品", "部品" + std::to_string(p), "個"});

@@ -10,8 +10,11 @@
 #include "estimate/engine/anchorworks/MaterialCosts.h"
 #include "estimate/engine/anchorworks/clsRodoAnc.h"
 #include "estimate/engine/clsAmountCol.h"
+#include "estimate/tests/BugaSample.h"
+#include "estimate/tests/PriceSample.h"
 
 #include "testsupport/CaseName.h"
+#include "testsupport/FactoryAnchorRows.h"
 
 #include <gtest/gtest.h>
 
@@ -23,34 +26,15 @@
 namespace tarvek::estimate {
 namespace rsi_step_test {
 
-typBUGA_VAL List(std::vector<float> values)
-{
-    typBUGA_VAL v;
-    v.intMax = static_cast<std::int16_t>(values.size() - 1);
-    v.sglVal = std::move(values);
-    return v;
-}
-
 typBUGA_VAL Soils(float value)
 {
-    return List(std::vector<float>(11, value));
+    return test::Val(std::vector<float>(11, value));
 }
 
 std::vector<std::vector<float>> Table(int rows, int columns, float value)
 {
     return std::vector<std::vector<float>>(static_cast<std::size_t>(rows),
                                            std::vector<float>(static_cast<std::size_t>(columns), value));
-}
-
-typPRICE_TANKA Prices(std::int16_t code, std::int16_t s1, std::int16_t s2, std::vector<std::int32_t> prices)
-{
-    typPRICE_TANKA t;
-    t.intMtCode = code;
-    t.intStddCode1 = s1;
-    t.intStddCode2 = s2;
-    for (std::size_t i = 0; i < prices.size(); ++i)
-        t.price(static_cast<int>(i) + 1) = prices[i];
-    return t;
 }
 
 typPRICE_ITEM Item(std::int16_t code, std::int16_t no, std::string name, std::string unit)
@@ -63,7 +47,7 @@ typPRICE_ITEM Item(std::int16_t code, std::int16_t no, std::string name, std::st
 typBUGA_ANC6 RsiRates()
 {
     typBUGA_ANC6 r;
-    const typBUGA_VAL crew = List({1.0f, 2.0f, 1.0f});
+    const typBUGA_VAL crew = test::Val({1.0f, 2.0f, 1.0f});
     const typBUGA_ZAPPI labourFive{1, 5.0f};
 
     r.Sakukou.intMax = 4;
@@ -105,7 +89,7 @@ typBUGA_ANC6 RsiRates()
     r.InjPipe.Per = {10, "本"};
     r.InjPipe.Zappi = labourFive;
 
-    r.RepeatPour.Hensei = List({1.0f, 1.0f, 1.0f});
+    r.RepeatPour.Hensei = test::Val({1.0f, 1.0f, 1.0f});
     for (auto& a : r.RepeatPour.sglBuga)
         for (auto& b : a)
             for (auto& c : b)
@@ -119,7 +103,7 @@ typBUGA_ANC6 RsiRates()
     r.Isetsu.Zappi = labourFive;
     r.Isetsu.Per = {1, "回"};
 
-    r.Ashiba.Hensei = List({1.0f, 0.0f, 2.0f, 0.0f, 3.0f});
+    r.Ashiba.Hensei = test::Val({1.0f, 0.0f, 2.0f, 0.0f, 3.0f});
     r.Ashiba.sglCrane = 0.5f;
     r.Ashiba.sglSekouryou = 100.0f;
     r.Ashiba.Zappi = labourFive;
@@ -155,32 +139,33 @@ void FillPrices(typPRICEINFO& info)
     for (const auto& [code, s1, kind] : kMachines) {
         products.push_back({code, "機械" + std::to_string(code), "機械" + std::to_string(code)});
         standards.push_back({code, s1, 0, "規格", "規格" + std::to_string(code)});
-        typPRICE_TANKA t = Prices(code, s1, 0, {});
+        typPRICE_TANKA t = test::PriceRowFromItem1(code, s1, 0, {});
         t.price(kind) = 1000;
         prices.push_back(t);
     }
     // Wages of labour kinds 0 .. 10: 25,000 22,000 18,000, とび工 (4) 24,000.
     for (std::int16_t k = 0; k <= 10; ++k)
         items.push_back(Item(28, k + 1, "労務" + std::to_string(k), "人"));
-    prices.push_back(Prices(28, 0, 0, {25000, 22000, 18000, 20000, 24000, 20000, 20000, 20000, 20000, 30000, 30000}));
+    prices.push_back(test::PriceRowFromItem1(
+        28, 0, 0, {25000, 22000, 18000, 20000, 24000, 20000, 20000, 20000, 20000, 30000, 30000}));
     for (std::int16_t i = 1; i <= 10; ++i)
         items.push_back(Item(29, i, "ビット" + std::to_string(i), "個"));
-    prices.push_back(Prices(29, 2, 0, std::vector<std::int32_t>(10, 5000)));
+    prices.push_back(test::PriceRowFromItem1(29, 2, 0, std::vector<std::int32_t>(10, 5000)));
     const char* grouts[] = {"コンクリート",       "モルタル(反力体)", "セメントペースト",
                             "モルタル(アンカー)", "セメント",         "混和剤"};
     for (std::int16_t i = 1; i <= 6; ++i)
         items.push_back(Item(30, i, grouts[i - 1], "m3"));
-    prices.push_back(Prices(30, 0, 0, {15000, 16000, 17000, 18000, 12000, 300}));
+    prices.push_back(test::PriceRowFromItem1(30, 0, 0, {15000, 16000, 17000, 18000, 12000, 300}));
     for (std::int16_t i = 1; i <= 7; ++i)
         items.push_back(Item(79, i, "繰返し損耗" + std::to_string(i), "個"));
-    prices.push_back(Prices(79, 0, 0, {1000, 2000, 3000, 4000, 5000, 6000, 7000}));
+    prices.push_back(test::PriceRowFromItem1(79, 0, 0, {1000, 2000, 3000, 4000, 5000, 6000, 7000}));
     // Product 77: part p at 1,000 p yen.
     std::vector<std::int32_t> parts;
     for (std::int16_t p = 1; p <= 19; ++p) {
         items.push_back(Item(77, p, "部品" + std::to_string(p), "個"));
         parts.push_back(1000 * p);
     }
-    prices.push_back(Prices(77, 1, 2, parts));
+    prices.push_back(test::PriceRowFromItem1(77, 1, 2, parts));
 
     typPRICE_ANCINFO common;
     common.intMtCode = 77;
@@ -206,37 +191,6 @@ void FillPrices(typPRICEINFO& info)
     info.usrAncInfo.assign({common, standard});
 }
 
-// An RSI-F-U row: 10 anchors drilled at φ115, 8 m in sand and 2 m in soft
-// rock (double tube, 10 m: length class 1), bond 6 m, free 4 m, extra 1.5 m
-// (tendon 11.5 m), Td 45 tf, an IP50 pipe, τR 1.6, manchette 500 mm.
-typCOND_ANC RsiRow()
-{
-    typCOND_ANC row;
-    row.intNo = 77;
-    row.intStdd1 = 1;
-    row.intStdd2 = 2;
-    row.intStrandNum = 2;
-    row.intDigFAI = 115;
-    row.sglPlateL = 0.25f;
-    row.sglPlateThick = 0.019f;
-    row.sglRestL = 1.5f;
-    row.sglFreeL = 4.0f;
-    row.sglFixL = 6.0f;
-    row.sglFrameThick = 0.0f;
-    row.usrDigL.sglLength[3] = 8.0f;
-    row.usrDigL.sglLength[8] = 2.0f;
-    row.usrComm.bytIsWork = 1;
-    row.usrComm.sglAncNum = 10.0f;
-    row.usrComm.sglHorzSpace = 2.5f;
-    row.usrComm.intSekouDan = 3;
-    row.usrComm.sglTd[0] = 45.0f;
-    row.sglInjectionKei = 55.0f;
-    row.sglRSITauR = 1.6f;
-    row.sglRSIMansL = 500.0f;
-    row.AshibaArea = 2.0;
-    return row;
-}
-
 class RsiStep : public testing::Test {
 protected:
     RsiStep()
@@ -246,7 +200,7 @@ protected:
         state.BugaData.AncRSI = RsiRates();
         choice.ExchangeRateType = 1;
         choice.ExchangeRate = 1.5f;
-        rows = {RsiRow()};
+        rows = {factory_rows::RsiAnchorRow(2)};
     }
 
     // One run of the estimator on the rows; the cost lines stay readable.
@@ -389,7 +343,7 @@ TEST_F(RsiStep, GroutingOutputOfNoValueGivesNoDays)
 
 TEST_F(RsiStep, SoilOutsideTheSurchargesGivesNoQuantity)
 {
-    state.BugaData.AncRSI.Chunyu.Warimashi = List({1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f});
+    state.BugaData.AncRSI.Chunyu.Warimashi = test::Val({1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f});
     const auto anc = Run();
     const auto sand = ItemLine(*anc, "注入打設工(砂質土)");
     const auto rock = ItemLine(*anc, "注入打設工(軟岩)");
@@ -594,7 +548,7 @@ TEST_F(RsiStep, KsAnchorPricesItsSpacers)
         items.push_back(Item(78, p, "KS部品" + std::to_string(p), "個"));
     state.PriceInfo.usrItem.assign(items);
     std::vector<typPRICE_TANKA> prices(state.PriceInfo.usrTanka.begin(), state.PriceInfo.usrTanka.end());
-    prices.push_back(Prices(78, 1, 2, std::vector<std::int32_t>(19, 100)));
+    prices.push_back(test::PriceRowFromItem1(78, 1, 2, std::vector<std::int32_t>(19, 100)));
     state.PriceInfo.usrTanka.assign(prices);
     typPRICE_ANCINFO common = state.PriceInfo.usrAncInfo(1);
     common.intMtCode = 78;

@@ -11,6 +11,7 @@
 #include "estimate/engine/anchorworks/ItemsNM.h"
 #include "estimate/engine/editors/RateEditorDescription.h"
 #include "estimate/engine/editors/RateGridFamilies.h"
+#include "estimate/tests/FactoryRateFile.h"
 #include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -27,20 +28,6 @@ namespace rate_editor_model_test {
 namespace fs = std::filesystem;
 
 constexpr float kNoValue = -9.0E+10f;
-
-std::string FactoryBytes()
-{
-    std::ifstream in(fs::path(TARVEK_FACTORY_DATA_DIR) / "DirOrov" / "Bugakari.b140", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-typBUGA_DATA FactoryRecord()
-{
-    typBUGA_DATA data;
-    BugaHistoryList history;
-    EXPECT_EQ(ReadBugaFile(fs::path(TARVEK_FACTORY_DATA_DIR) / "DirOrov", "Bugakari.b140", data, history), 0);
-    return data;
-}
 
 const std::vector<const RateEditorDescription*>& Editors()
 {
@@ -87,7 +74,7 @@ TEST(BugaPath, NamesScalarsOfTheLayoutAndNothingElse)
 // holds, and the cells a fan-out spreads to hold one value per group.
 TEST(RateEditorDescriptions, ResolveOnTheShippedRateFile)
 {
-    const typBUGA_DATA data = FactoryRecord();
+    const typBUGA_DATA data = test::FactoryRateRecord();
     for (const RateEditorDescription* d : Editors()) {
         ASSERT_FALSE(d->grids.empty()) << d->formName;
         for (const RateGrid& g : d->grids) {
@@ -122,10 +109,10 @@ class RateEditorModelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir.put("DirOrov/Bugakari.b140", FactoryBytes());
-        dir.put("DirOrov/Other.b140", FactoryBytes());
+        dir.put("DirOrov/Bugakari.b140", test::FactoryRateFileBytes());
+        dir.put("DirOrov/Other.b140", test::FactoryRateFileBytes());
         dir.put("DirOrov/Old.b140", "\"DirOrov BUGAFILE H22_03\"\r\n");
-        std::string damaged = FactoryBytes();
+        std::string damaged = test::FactoryRateFileBytes();
         damaged.resize(damaged.size() / 2);
         dir.put("DirOrov/Damaged.b140", damaged);
         state.MainEXEPath = dir.path();
@@ -147,7 +134,7 @@ protected:
 TEST_F(RateEditorModelTest, AnUneditedOverwriteChangesOnlyTheHistory)
 {
     for (const RateEditorDescription* d : Editors()) {
-        dir.put("DirOrov/Bugakari.b140", FactoryBytes());
+        dir.put("DirOrov/Bugakari.b140", test::FactoryRateFileBytes());
         RateEditorModel model(state, *d);
         ASSERT_EQ(model.open("Bugakari.b140", sink), RateFileState::Loaded) << d->formName;
         ASSERT_EQ(model.save(sink, "2026/12/18"), 0) << d->formName;
@@ -155,7 +142,7 @@ TEST_F(RateEditorModelTest, AnUneditedOverwriteChangesOnlyTheHistory)
         typBUGA_DATA data;
         BugaHistoryList history;
         ASSERT_EQ(ReadBugaFile(dir / "DirOrov", "Bugakari.b140", data, history), 0);
-        EXPECT_TRUE(data == FactoryRecord()) << d->formName;
+        EXPECT_TRUE(data == test::FactoryRateRecord()) << d->formName;
         EXPECT_EQ(history[0], "2026/12/18 " + d->source + "から保存");
     }
 }
@@ -195,7 +182,8 @@ TEST_F(RateEditorModelTest, AnEditedCrewOfOneMethodSpreadsToEveryMethod)
         EXPECT_EQ(proc[k].sglVal[1], 3.4f) << k;
     for (std::size_t k = 1; k < fix.size() && k <= 33; ++k)
         EXPECT_EQ(fix[k].sglVal[0], kNoValue) << k;
-    EXPECT_EQ(proc[0].sglVal[1], FactoryRecord().AncA1.Kumitate.Hensei[0].sglVal[1]); // element 0 is no method
+    EXPECT_EQ(proc[0].sglVal[1],
+              test::FactoryRateRecord().AncA1.Kumitate.Hensei[0].sglVal[1]); // element 0 is no method
 
     RateEditorModel again(state, MlitRateEditor());
     ASSERT_EQ(again.open("Bugakari.b140", sink), RateFileState::Loaded);
@@ -237,7 +225,7 @@ TEST_F(RateEditorModelTest, MlitCellsMapToTheirPlaces)
     const typBUGA_DATA saved = onDisk("Bugakari.b140");
     for (const Case& c : cases)
         EXPECT_EQ(c.place(saved), std::stof(c.text)) << c.grid << c.row << c.col;
-    EXPECT_EQ(saved.AncA1.Kumitate.Buga[4][1], FactoryRecord().AncA1.Kumitate.Buga[4][1]);
+    EXPECT_EQ(saved.AncA1.Kumitate.Buga[4][1], test::FactoryRateRecord().AncA1.Kumitate.Buga[4][1]);
 
     // Single pipes in rock take no entry.
     RateEditorModel again(state, MlitRateEditor());
@@ -314,14 +302,14 @@ TEST_F(RateEditorModelTest, SwitchingFiles)
         float savedOld; // the old file's crew after the switch
         std::string nameAfter;
     };
-    const float factory = FactoryRecord().AncA1.Sakukou.Hensei[1].sglVal[0];
+    const float factory = test::FactoryRateRecord().AncA1.Sakukou.Hensei[1].sglVal[0];
     const std::vector<Case> cases{
         {RateSwitchAnswer::Yes, true, 2.2f, "Other.b140"},
         {RateSwitchAnswer::No, true, factory, "Other.b140"},
         {RateSwitchAnswer::Cancel, false, factory, "Bugakari.b140"},
     };
     for (const Case& c : cases) {
-        dir.put("DirOrov/Bugakari.b140", FactoryBytes());
+        dir.put("DirOrov/Bugakari.b140", test::FactoryRateFileBytes());
         RateEditorModel model(state, MlitRateEditor());
         ASSERT_EQ(model.open("Bugakari.b140", sink), RateFileState::Loaded);
         ASSERT_TRUE(model.enterCell("sprHenseiAnc", 1, 1, "2.2").accepted);
@@ -372,12 +360,12 @@ TEST_F(RateEditorModelTest, AFailedSaveKeepsNameAndEdits)
 
 TEST_F(RateEditorModelTest, TheEditorHasItsOwnRecordAndASaveMarksTheLibrarysRatesNotLoaded)
 {
-    state.BugaData = FactoryRecord();
+    state.BugaData = test::FactoryRateRecord();
     ASSERT_TRUE(state.BugaDataLoaded());
     RateEditorModel model(state, MlitRateEditor());
     ASSERT_EQ(model.open("Bugakari.b140", sink), RateFileState::Loaded);
     ASSERT_TRUE(model.enterCell("sprHenseiAnc", 1, 1, "2.2").accepted);
-    EXPECT_TRUE(state.BugaData == FactoryRecord());
+    EXPECT_TRUE(state.BugaData == test::FactoryRateRecord());
     ASSERT_EQ(model.save(sink), 0);
     EXPECT_FALSE(state.BugaDataLoaded());
 }

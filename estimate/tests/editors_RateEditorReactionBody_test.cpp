@@ -12,6 +12,7 @@
 #include "estimate/engine/BugaLayout.h"
 #include "estimate/engine/EstimateMarkers.h"
 #include "estimate/engine/RodoState.h"
+#include "estimate/tests/FactoryRateFile.h"
 #include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -169,9 +170,7 @@ class ReactionBodyEditorModel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::ifstream in(fs::path(TARVEK_FACTORY_DATA_DIR) / "DirOrov" / "Bugakari.b140", std::ios::binary);
-        dir.put("DirOrov/Bugakari.b140",
-                std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        dir.put("DirOrov/Bugakari.b140", test::FactoryRateFileBytes());
         state.MainEXEPath = dir.path();
     }
 

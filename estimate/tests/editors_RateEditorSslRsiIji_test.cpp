@@ -9,6 +9,7 @@
 #include "estimate/engine/BugaFile.h"
 #include "estimate/engine/RodoState.h"
 #include "estimate/engine/basMath.h"
+#include "estimate/tests/FactoryRateFile.h"
 #include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -26,20 +27,6 @@ namespace fs = std::filesystem;
 
 constexpr float kNoValue = -9.0E+10f;
 
-std::string FactoryBytes()
-{
-    std::ifstream in(fs::path(TARVEK_FACTORY_DATA_DIR) / "DirOrov" / "Bugakari.b140", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-typBUGA_DATA Factory()
-{
-    typBUGA_DATA data;
-    BugaHistoryList history;
-    EXPECT_EQ(ReadBugaFile(fs::path(TARVEK_FACTORY_DATA_DIR) / "DirOrov", "Bugakari.b140", data, history), 0);
-    return data;
-}
-
 struct EditorCase {
     const char* name;
     const RateEditorDescription& (*description)();
@@ -56,7 +43,7 @@ const EditorCase kEditors[] = {
 // only the cells that stand for no value (a closed cell) name none.
 TEST(RateEditorsSslRsiIji, EveryPlaceResolvesOnTheShippedFile)
 {
-    const typBUGA_DATA factory = Factory();
+    const typBUGA_DATA factory = test::FactoryRateRecord();
     for (const EditorCase& e : kEditors) {
         const RateEditorDescription& d = e.description();
         int cells = 0;
@@ -98,7 +85,7 @@ class RateEditorFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir.put("DirOrov/Bugakari.b140", FactoryBytes());
+        dir.put("DirOrov/Bugakari.b140", test::FactoryRateFileBytes());
         state.MainEXEPath = dir.path();
     }
     // The record and history of a rate file of the scratch folder.
@@ -119,7 +106,7 @@ protected:
 TEST_F(RateEditorFile, AnUneditedOverwriteChangesOnlyTheHistory)
 {
     for (const EditorCase& e : kEditors) {
-        dir.put("DirOrov/Bugakari.b140", FactoryBytes());
+        dir.put("DirOrov/Bugakari.b140", test::FactoryRateFileBytes());
         BugaHistoryList before;
         const typBUGA_DATA record = read("Bugakari.b140", &before);
         RateEditorModel model(state, e.description());
@@ -369,7 +356,7 @@ TEST_F(RateEditorFile, RsiCrewsOfTheEditorReachBothProductsAndTheRockColumnsAreS
 // Cancel of the switch question keeps the editor on its file with its edits.
 TEST_F(RateEditorFile, RsiCancelOfTheSwitchQuestionKeepsTheEdits)
 {
-    dir.put("DirOrov/Other.b140", FactoryBytes());
+    dir.put("DirOrov/Other.b140", test::FactoryRateFileBytes());
     RateEditorModel model(state, RsiRateEditor());
     ASSERT_EQ(model.open("Bugakari.b140", sink), RateFileState::Loaded);
     ASSERT_TRUE(model.enterCell("sprPour", 1, 1, "4.5").accepted);

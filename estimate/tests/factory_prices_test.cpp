@@ -220,38 +220,9 @@ TEST_F(FactoryAnchorStep, ThreeMlitStepsTotalTheirStepsWithOrWithoutCostLines)
     EXPECT_EQ(without.totalDays, with.totalDays);
 }
 
-// Product 77 (RSI-F-U, FU5-3), 10 anchors of Td 45 tf drilled at φ115, 8 m
-// in sand and 2 m in soft rock, an injection pipe of 55 mm.
-typCOND_ANC RsiRow()
-{
-    typCOND_ANC row;
-    row.intNo = 77;
-    row.intStdd1 = 1;
-    row.intStdd2 = 2;
-    row.intStrandNum = 3;
-    row.intDigFAI = 115;
-    row.sglPlateL = 0.25f;
-    row.sglPlateThick = 0.019f;
-    row.sglRestL = 1.5f;
-    row.sglFreeL = 4.0f;
-    row.sglFixL = 6.0f;
-    row.usrDigL.sglLength[3] = 8.0f;
-    row.usrDigL.sglLength[8] = 2.0f;
-    row.usrComm.bytIsWork = 1;
-    row.usrComm.sglAncNum = 10.0f;
-    row.usrComm.sglHorzSpace = 2.5f;
-    row.usrComm.intSekouDan = 3;
-    row.usrComm.sglTd[0] = 45.0f;
-    row.sglInjectionKei = 55.0f;
-    row.sglRSITauR = 1.6f;
-    row.sglRSIMansL = 500.0f;
-    row.AshibaArea = 2.0;
-    return row;
-}
-
 TEST_F(FactoryAnchorStep, AnRsiStepPricesEveryWorkItem)
 {
-    const clsRodoAnc& est = Run(RsiRow());
+    const clsRodoAnc& est = Run(factory_rows::RsiAnchorRow(3));
     EXPECT_EQ(est.Base().RodoKind, 6);
     EXPECT_EQ(ItemsWithoutValue(), std::vector<std::string>{});
     for (const char* item :
@@ -535,19 +506,8 @@ TEST(FactoryMaintenanceStep, PricesTheLiftOffTestAndTheReTensioningByHand)
     choice.FixRitu = 100.0;
     choice.FixCount = 1;
     choice.IsLiftoffZairyou = 0;
-    typCOND_COMM comm;
-    comm.bytBroadKind = broad_kind::kMaintenance;
-    comm.intStepNumAnc = 1;
-    comm.intStepNumFrame = 1;
-    comm.Td = 500.0;
-    comm.LiftoffTeityakuType = 0;
-    comm.FixingTeityakuType = 1;
-    typCOND_ANC row;
-    row.intNo = 1;
-    row.usrComm.bytIsWork = 1;
-    row.usrComm.sglAncNum = 10.0f;
-    row.usrComm.sglHorzSpace = 2.0f;
-    std::vector<typCOND_ANC> rows{row};
+    typCOND_COMM comm = factory_rows::MaintenanceComm();
+    std::vector<typCOND_ANC> rows{factory_rows::MaintenanceRow()};
 
     clsRodoCalc calc(state);
     LoadFactoryFiles(state);

@@ -21,6 +21,8 @@
 #include "estimate/engine/clsAmount.h"
 #include "estimate/engine/clsAmountCol.h"
 #include "estimate/engine/reactionbody/clsRodoFrame.h"
+#include "estimate/tests/BugaSample.h"
+#include "estimate/tests/PriceSample.h"
 #include "testsupport/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -36,26 +38,6 @@ namespace reactionbody_kinds_step_test {
 using namespace bodies;
 
 // ---- the handlers on the estimator ---------------------------------------------------------
-
-typPRICE_TANKA Prices(std::int16_t code, std::int16_t s1, std::int16_t s2,
-                      std::initializer_list<std::pair<int, std::int32_t>> prices)
-{
-    typPRICE_TANKA t;
-    t.intMtCode = code;
-    t.intStddCode1 = s1;
-    t.intStddCode2 = s2;
-    for (const auto& [item, price] : prices)
-        t.price(item) = price;
-    return t;
-}
-
-typBUGA_VAL List(std::vector<float> values)
-{
-    typBUGA_VAL v;
-    v.intMax = static_cast<std::int16_t>(values.size() - 1);
-    v.sglVal = std::move(values);
-    return v;
-}
 
 // Labour: categories 0, 2 and 5 at 30,000, 30,000 and 20,000 yen a day; the
 // site-cast classes at 15,000 yen/m^3, 5,000 yen/m^2 and 100,000 yen/t; the
@@ -88,17 +70,18 @@ typPRICEINFO KindPrices()
     fit.intStddCode2 = 0;
     fit.value(1) = 0.35f;
     info.usrAncInfo.assign({fit});
-    info.usrTanka.assign({Prices(28, 0, 0, {{1, 30000}, {3, 30000}, {6, 20000}}), Prices(30, 0, 0, {{1, 16000}}),
-                          Prices(19, 1, 1, {{1, 15000}, {2, 5000}, {3, 100000}}), Prices(22, 3, 0, {{1, 30000}}),
-                          Prices(45, 3, 0, {{10, 60000}}), Prices(45, 2, 0, {{10, 50000}}),
-                          Prices(20, 1, 1, {{1, 8000}}), Prices(20, 1, 0, {{1, 3000}})});
+    info.usrTanka.assign(
+        {test::PriceRow(28, 0, 0, {{1, 30000}, {3, 30000}, {6, 20000}}), test::PriceRow(30, 0, 0, {{1, 16000}}),
+         test::PriceRow(19, 1, 1, {{1, 15000}, {2, 5000}, {3, 100000}}), test::PriceRow(22, 3, 0, {{1, 30000}}),
+         test::PriceRow(45, 3, 0, {{10, 60000}}), test::PriceRow(45, 2, 0, {{10, 50000}}),
+         test::PriceRow(20, 1, 1, {{1, 8000}}), test::PriceRow(20, 1, 0, {{1, 3000}})});
     return info;
 }
 
 typBUGA_RATE Work(std::vector<float> crew, std::vector<float> outputs, typBUGA_ZAPPI zappi)
 {
     typBUGA_RATE w;
-    w.Hensei = List(std::move(crew));
+    w.Hensei = test::Val(std::move(crew));
     w.intNouritsuMax = static_cast<std::int16_t>(outputs.size() - 1);
     w.Nouritsu = std::move(outputs);
     w.Zappi = zappi;
@@ -111,15 +94,15 @@ typBUGA_DATA KindRates()
 {
     typBUGA_DATA d;
     d.AncA1.Sakukou.intMax = 6; // loaded
-    d.Genba.Hosei = List({1.0f, 1.0f, 1.0f});
-    d.Genba.TekkinRitu = List({0.1f});
+    d.Genba.Hosei = test::Val({1.0f, 1.0f, 1.0f});
+    d.Genba.TekkinRitu = test::Val({0.1f});
     d.Genba.Sekouryou = {20.0f, 40.0f, 2.0f};
     d.Genba.ZappiItem = {7, 10.0f};
     d.Juji = d.Genba;
     d.Renzoku = d.Genba;
     d.Fuki.Sekouryou = {30.0f, 35.0f, 40.0f, 45.0f, 50.0f, 55.0f};
     d.Fuki.ZappiItem = {7, 0.0f};
-    d.GRASP.Hosei = List({1.1f, 1.2f, 1.0f, 1.0f});
+    d.GRASP.Hosei = test::Val({1.1f, 1.2f, 1.0f, 1.0f});
     d.GRASP.Sekouryou = {10.0f, 10.0f, 10.0f, 10.0f, 1.5f, 50.0f, 20.0f};
     for (typBUGA_RATE* w :
          {&d.GRASP.Pipe, &d.GRASP.Base, &d.GRASP.Plate, &d.GRASP.Protect, &d.GRASP.Basket, &d.GRASP.Waku, &d.GRASP.RC})
@@ -143,7 +126,7 @@ typBUGA_DATA KindRates()
     d.FF.Con = Work({3.0f, 0.0f, 2.0f}, {5.0f}, {1, 10.0f});
     d.FF.Con.TaniSuryo = 100;
     d.FF.Con.TaniName = "m3";
-    d.FF.ConZairyou = List({1.02f});
+    d.FF.ConZairyou = test::Val({1.02f});
     d.FF.ConSekouryou = 20.0f;
     d.KAL.WorkA = Work({1.0f, 1.0f, 1.0f}, {0.0f, 0.5f, 0.4f}, {1, 10.0f});
     d.KAL.WorkB = Work({1.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 0.5f}, {1, 10.0f});

@@ -18,7 +18,7 @@ TEST_F(FrameWorks, CrewLinesPriceADayOrAUnitAndPassOverEmptyCategories)
 {
     clsRodoFrame& f = InStep(PlateRow(), 12);
     typBUGA_RATE crew;
-    crew.Hensei = List({1.0f, 0.0f, 2.0f}); // no special worker
+    crew.Hensei = test::Val({1.0f, 0.0f, 2.0f}); // no special worker
     // 25,000 + 36,000 = 61,000 a day; the total line of one day.
     EXPECT_EQ(f.AddRoumuAmt(crew, "", kNoSingle), 61000);
     EXPECT_EQ(Last()->strTani, "日");
@@ -34,7 +34,7 @@ TEST_F(FrameWorks, CrewLinesPriceADayOrAUnitAndPassOverEmptyCategories)
     EXPECT_EQ(f.AddRoumuAmtDiv(crew, divisor, "", kNoSingle), 61000);
     EXPECT_FLOAT_EQ(divisor, 1.0f);
     // Persons without value: a line without amount, and no crew price.
-    crew.Hensei = List({1.0f, kNoSingle, 2.0f});
+    crew.Hensei = test::Val({1.0f, kNoSingle, 2.0f});
     f.Items.RoumuFlagA[1] = 1;
     EXPECT_EQ(f.AddRoumuAmt(crew, "", kNoSingle), kNoYen);
 }

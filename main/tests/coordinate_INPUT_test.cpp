@@ -12,6 +12,7 @@
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "platform/widgets/tests/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -136,21 +137,7 @@ protected:
     // Types `text` into a cell as the user does: F2, the text, Enter.
     void enter(SpreadGrid* g, int col, int row, const QString& text)
     {
-        g->setActiveCell(col, row);
-        g->view()->setFocus();
-        QTest::keyClick(g->view(), Qt::Key_F2);
-        QLineEdit* entry = nullptr;
-        for (QLineEdit* e : g->view()->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible())
-                entry = e;
-        ASSERT_NE(entry, nullptr);
-        entry->selectAll();
-        for (const QChar ch : text) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(entry, &press);
-        }
-        QTest::keyClick(entry, Qt::Key_Return);
-        QCoreApplication::processEvents();
+        widgets::testing::typeIntoCell(g, col, row, text);
     }
 
     void typeLine(const char* gridName, SectionTab tab, const std::vector<std::pair<double, double>>& points)

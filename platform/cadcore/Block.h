@@ -83,11 +83,18 @@ public:
     // that the file written again inserts the one definition rather than a
     // copy for each. Move, Rotate and Mirror keep the turn and scales true.
     // None (no definition): a block of its own.
+    //
+    // An SXF composite figure read as a block keeps its kind (1 and 2 a
+    // sub-figure, 3 a drawing group, 4 a drawing part; 0 for a block of
+    // another file) and whether its placement stood on no layer, so that
+    // the file written again places it as it was.
     struct Insert {
         std::shared_ptr<const CBlock> definition;
         double angle = 0.0;
         double scaleX = 1.0;
         double scaleY = 1.0;
+        int figureKind = 0;
+        bool onNoLayer = false;
     };
     const Insert& GetInsert() const noexcept { return insert_; }
     void SetInsert(Insert insert) { insert_ = std::move(insert); }

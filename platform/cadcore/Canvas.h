@@ -49,6 +49,14 @@ public:
     // row is TextRowLength(text, width, 0) long).
     virtual void Text(const CDPoint& origin, std::string_view text, std::string_view font, double height, double width,
                       double angle) = 0;
+    // The same text leaning by `slant` radians (its tops forward for a
+    // positive slant, as italics); a device that cannot lean a text draws
+    // it upright.
+    virtual void SlantedText(const CDPoint& origin, std::string_view text, std::string_view font, double height,
+                             double width, double angle, double /*slant*/)
+    {
+        Text(origin, text, font, height, width, angle);
+    }
     // An image's encoded bytes stretched into the box from `lowerLeft` to
     // `upperRight`.
     virtual void Image(std::span<const std::uint8_t> bytes, const CDPoint& lowerLeft, const CDPoint& upperRight) = 0;

@@ -80,6 +80,13 @@ void CPulloutLine::SetTextOffset(double offset)
     PlaceTexts();
 }
 
+void CPulloutLine::SetTextInset(double inset)
+{
+    RequireFinite("CPulloutLine::SetTextInset", inset);
+    textInset_ = inset;
+    PlaceTexts();
+}
+
 void CPulloutLine::SetFirstMark(double size)
 {
     RequireFinite("CPulloutLine::SetFirstMark", size);
@@ -118,7 +125,8 @@ void CPulloutLine::PlaceTexts()
     double angle = 0.0;
     if (Shelf(left, angle)) {
         lineText_.SetAngle(angle);
-        lineText_.SetOrg(CDPoint(left.x - textOffset_ * std::sin(angle), left.y + textOffset_ * std::cos(angle)));
+        lineText_.SetOrg(CDPoint(left.x + textInset_ * std::cos(angle) - textOffset_ * std::sin(angle),
+                                 left.y + textInset_ * std::sin(angle) + textOffset_ * std::cos(angle)));
     } else {
         lineText_.SetAngle(posAngle_);
         if (leader_.GetSize() > 0)

@@ -4,9 +4,10 @@
 //
 // Our layout, the same for every kind:
 // - The line text stands on the leader's last segment (the shelf), from its
-//   left end, lifted by the text offset (0: on the segment; a negative
-//   offset hangs the text below it), along the segment's direction made
-//   readable (GetSizeLineAngle's rule). Until the leader has two distinct
+//   left end (moved along the shelf by the text's inset, 0 by default),
+//   lifted by the text offset (0: on the segment; a negative offset hangs
+//   the text below it), along the segment's direction made readable
+//   (GetSizeLineAngle's rule). Until the leader has two distinct
 //   points the text stays at the first point with the position angle.
 // - The first mark is an open arrow at the first point, its wings
 //   `mark size` mm long at 15 degrees each side of the first segment.
@@ -78,6 +79,10 @@ public:
     // The distance of the line text above the shelf (mm).
     void SetTextOffset(double offset);
     double GetTextOffset() const noexcept { return textOffset_; }
+    // How far along the shelf from its left end the line text starts (mm;
+    // CadError when not finite).
+    void SetTextInset(double inset);
+    double GetTextInset() const noexcept { return textInset_; }
     // The arrow's wing length (mm, the first mark's first value; 3 by
     // default) and the second mark's three values, kept for the files.
     void SetFirstMark(double size);
@@ -126,6 +131,7 @@ private:
     CText lineText_;
     double posAngle_ = 0.0;
     double textOffset_ = 0.0;
+    double textInset_ = 0.0;
     double markSize_ = 3.0;
     double secondMark_[3] = {0.0, 0.0, 0.0};
 };

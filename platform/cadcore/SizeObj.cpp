@@ -255,6 +255,27 @@ void CSizeLine::SetExtension(double first, double second)
     ext_[1] = second;
 }
 
+void CSizeLine::SetGap(double first, double second)
+{
+    RequireFinite("CSizeLine::SetGap", first);
+    RequireFinite("CSizeLine::SetGap", second);
+    if (first < 0.0 || second < 0.0)
+        throw CadError(CadError::Kind::InvalidArgument, "CSizeLine::SetGap: a gap below 0");
+    gap_[0] = first;
+    gap_[1] = second;
+}
+
+CDPoint CSizeLine::ExtensionStart(int i) const
+{
+    const CDPoint& end = pts_[static_cast<std::size_t>(i)];
+    const CDPoint& foot = pts_[static_cast<std::size_t>(i) + 2];
+    const double length = Hypot(foot, end);
+    if (gap_[i] == 0.0 || length == 0.0)
+        return foot;
+    const double k = std::min(gap_[i] / length, 1.0);
+    return CDPoint(foot.x + (end.x - foot.x) * k, foot.y + (end.y - foot.y) * k);
+}
+
 double CSizeLine::GetValue() const
 {
     return Hypot(pts_[0], pts_[1]) * GetScale();
@@ -278,7 +299,7 @@ std::vector<std::vector<CDPoint>> CSizeLine::GetLines() const
     CDPoint far;
     for (int i = 0; i < 2; ++i)
         if (ExtensionEnd(i, far))
-            lines.push_back({pts_[static_cast<std::size_t>(i) + 2], far});
+            lines.push_back({ExtensionStart(i), far});
     return lines;
 }
 
@@ -289,7 +310,7 @@ void CSizeLine::ExtendBoxByLines(CVect& box) const
     CDPoint far;
     for (int i = 0; i < 2; ++i) {
         if (ExtensionEnd(i, far)) {
-            box.ExtendBox(pts_[static_cast<std::size_t>(i) + 2]);
+            box.ExtendBox(ExtensionStart(i));
             box.ExtendBox(far);
         }
     }

@@ -137,7 +137,9 @@ private:
 
 // A linear dimension. Points: P1 and P2 the ends of the dimension line, P3
 // and P4 the measured points its extension lines start from; each extension
-// line runs from P3 (P4) through P1 (P2) and `extension` mm beyond.
+// line runs from P3 (P4) through P1 (P2) and `extension` mm beyond, its
+// first `gap` mm (none by default) left out, so that it stands clear of
+// the outline it measures.
 class CSizeLine : public CSizeObj {
 public:
     CSizeLine(const CDPoint& p1, const CDPoint& p2, const CDPoint& p3, const CDPoint& p4, const MarkSet& marks = {});
@@ -146,6 +148,10 @@ public:
     // Both are CadError when not finite.
     void SetExtension(double first, double second);
     double GetExtension(int which) const { return which == 0 ? ext_[0] : ext_[1]; }
+    // CadError when not finite or below 0; a gap as long as the way to the
+    // dimension line or longer starts the line there.
+    void SetGap(double first, double second);
+    double GetGap(int which) const { return which == 0 ? gap_[0] : gap_[1]; }
 
     // |P1 P2| x scale.
     double GetValue() const override;
@@ -161,8 +167,12 @@ private:
     // end of the dimension line; false when the line has no direction (its
     // foot on the dimension line).
     bool ExtensionEnd(int i, CDPoint& far) const;
+    // Where extension line i (0 or 1) is drawn from: its measured point
+    // moved towards the dimension line by its gap.
+    CDPoint ExtensionStart(int i) const;
 
     double ext_[2] = {2.0, 2.0};
+    double gap_[2] = {0.0, 0.0};
 };
 
 // A radius: points the centre and the point on the circle; the dimension

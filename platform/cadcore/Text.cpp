@@ -1,5 +1,6 @@
 #include "platform/cadcore/Text.h"
 
+#include "common/Utf8.h"
 #include "common/basUnicode.h"
 #include "platform/cadcore/CadError.h"
 
@@ -102,6 +103,17 @@ void CText::SetAngle(double angle)
     angle_ = angle;
 }
 
+void CText::SetSlant(double slant)
+{
+    RequireFinite("CText::SetSlant", slant);
+    slant_ = slant;
+}
+
+double CText::RowAngle() const noexcept
+{
+    return vertical_ ? angle_ - std::numbers::pi / 2.0 : angle_;
+}
+
 void CText::SetSize(double width, double height, double spacing)
 {
     TextRequireMeasures(width, height, spacing);
@@ -181,7 +193,7 @@ CDPoint CText::GetLowerLeft() const
 {
     const double along = -TextAlongShare(code_) * GetTextLength();
     const double up = -TextUpShare(code_) * GetTextHeight();
-    return cad::Rotate(CDPoint(org_.x + along, org_.y + up), angle_, org_);
+    return cad::Rotate(CDPoint(org_.x + along, org_.y + up), RowAngle(), org_);
 }
 
 std::array<CDPoint, 4> CText::RectCorners() const
@@ -196,15 +208,16 @@ std::array<CDPoint, 4> CText::RectCorners() const
     // cosine and sine worked out once for the four (a text's box is worked
     // out at every entry and every picture). Where a value is not finite,
     // cad::Rotate itself refuses it as it always has.
-    const double c = std::cos(angle_);
-    const double s = std::sin(angle_);
+    const double turn = RowAngle();
+    const double c = std::cos(turn);
+    const double s = std::sin(turn);
     for (CDPoint& corner : corners) {
         const CDPoint d(corner.x - org_.x, corner.y - org_.y);
         const CDPoint turned(org_.x + d.x * c - d.y * s, org_.y + d.x * s + d.y * c, corner.GetFlag());
-        const bool finite = std::isfinite(angle_) && std::isfinite(corner.x) && std::isfinite(corner.y) &&
+        const bool finite = std::isfinite(turn) && std::isfinite(corner.x) && std::isfinite(corner.y) &&
                             std::isfinite(org_.x) && std::isfinite(org_.y) && std::isfinite(d.x) &&
                             std::isfinite(d.y) && std::isfinite(turned.x) && std::isfinite(turned.y);
-        corner = finite ? turned : cad::Rotate(corner, angle_, org_);
+        corner = finite ? turned : cad::Rotate(corner, turn, org_);
     }
     return corners;
 }
@@ -268,6 +281,14 @@ void CText::Mirror(const CDPoint& a, const CDPoint& b)
     }
 }
 
+void CText::Glyphs(Canvas& canvas, const CDPoint& lowerLeft, std::string_view text) const
+{
+    if (slant_ != 0.0)
+        canvas.SlantedText(lowerLeft, text, font_, height_, width_, angle_, slant_);
+    else
+        canvas.Text(lowerLeft, text, font_, height_, width_, angle_);
+}
+
 void CText::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const
 {
     if (rectMode_ != 0)
@@ -285,7 +306,23 @@ void CText::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const Can
             continue;
         const double x = x0 + TextAlongShare(code_) * (length - TextRowLength(rows[k], width_, spacing_));
         const double y = y0 + kTextRowPitch * height_ * static_cast<double>(rows.size() - 1 - k);
-        canvas.Text(cad::Rotate(CDPoint(x, y), angle_, org_) + offset, rows[k], font_, height_, width_, angle_);
+        if (!vertical_) {
+            Glyphs(canvas, cad::Rotate(CDPoint(x, y), angle_, org_) + offset, rows[k]);
+            continue;
+        }
+        // Down the page: each character upright in its place along the
+        // row, its foot on the row's right-hand edge (the outline's lower
+        // edge before the quarter turn), where the place ends.
+        const std::string_view row = rows[k];
+        double along = x;
+        for (std::size_t i = 0; i < row.size();) {
+            const std::size_t bytes = std::max<std::size_t>(1, utf8::sequenceLength(row, i));
+            const std::string_view character = row.substr(i, std::min(bytes, row.size() - i));
+            const double end = along + TextRowLength(character, width_, spacing_);
+            Glyphs(canvas, cad::Rotate(CDPoint(end, y), RowAngle(), org_) + offset, character);
+            along = end + spacing_;
+            i += character.size();
+        }
     }
 }
 

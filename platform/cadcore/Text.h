@@ -19,6 +19,13 @@
 // 8 is the lower-left corner, 10 the lower-right, 14 the middle of the lower
 // edge, 22 the centre. The outline is then turned by the angle about the
 // origin.
+//
+// A vertical text (Japanese tategaki) is written down the page: the same
+// outline turned a further quarter turn clockwise, so that its rows run
+// downwards and follow one another from right to left, each character
+// standing upright at the angle in its place along the row. A text may
+// lean (its slant, as italics do): the characters lean, the outline does
+// not.
 
 #include "platform/cadcore/Line.h"
 #include "platform/cadcore/Stroke.h"
@@ -55,6 +62,13 @@ public:
     double GetSpacing() const noexcept { return spacing_; }
     // The three measures together, refused as the constructor refuses them.
     void SetSize(double width, double height, double spacing);
+    // Written down the page (see the file comment); false: along its baseline.
+    bool IsVertical() const noexcept { return vertical_; }
+    void SetVertical(bool vertical) noexcept { vertical_ = vertical; }
+    // The characters' lean from upright, radians, positive leaning forward;
+    // a non-finite slant is CadError.
+    double GetSlant() const noexcept { return slant_; }
+    void SetSlant(double slant);
     unsigned GetPosition() const noexcept { return code_; }
     void SetPosition(unsigned code) noexcept { code_ = code; }
     // The face name and character set the host draws with; -1 the default
@@ -107,6 +121,12 @@ public:
 private:
     // The outline's corners as GetRect gives them, in its order.
     std::array<CDPoint, 4> RectCorners() const;
+    // The direction the rows run in: the angle, a quarter turn less for a
+    // vertical text.
+    double RowAngle() const noexcept;
+    // Characters with their lower-left corner at `lowerLeft`, upright at the
+    // angle and leaning by the slant.
+    void Glyphs(Canvas& canvas, const CDPoint& lowerLeft, std::string_view text) const;
 
     std::string text_;
     CDPoint org_;
@@ -114,6 +134,8 @@ private:
     double height_ = 0.0;
     double spacing_ = 0.0;
     double angle_ = 0.0;
+    double slant_ = 0.0;
+    bool vertical_ = false;
     unsigned code_ = 8;
     std::string font_;
     std::string styleName_;

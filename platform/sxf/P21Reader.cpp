@@ -189,7 +189,7 @@ enum class Table { Colour = 0, LineType = 1000, Width = 2000, Font = 3000 };
 // is its place in this table, found as the reader is compiled, and a file's
 // code for it is looked up once: the millions of questions a walk of a
 // large file asks are then answered by comparing numbers, not names.
-inline constexpr std::array<std::string_view, 86> kAskedNames = {
+inline constexpr std::array<std::string_view, 93> kAskedNames = {
     "ANGULAR_DIMENSION",
     "ANNOTATION_CURVE_OCCURRENCE",
     "ANNOTATION_FILL_AREA",
@@ -237,6 +237,8 @@ inline constexpr std::array<std::string_view, 86> kAskedNames = {
     "FILL_AREA_STYLE_HATCHING",
     "FILL_AREA_STYLE_TILES",
     "FILL_AREA_STYLE_TILE_SYMBOL_WITH_STYLE",
+    "GEOMETRIC_REPRESENTATION_CONTEXT",
+    "GLOBAL_UNIT_ASSIGNED_CONTEXT",
     "IDENTIFIER",
     "INVISIBILITY",
     "LEADER_CURVE",
@@ -244,15 +246,18 @@ inline constexpr std::array<std::string_view, 86> kAskedNames = {
     "LEADER_TERMINATOR",
     "LENGTH_MEASURE",
     "LENGTH_MEASURE_WITH_UNIT",
+    "LENGTH_UNIT",
     "LINE",
     "LINEAR_DIMENSION",
     "MAPPED_ITEM",
+    "NAMED_UNIT",
     "ONE_DIRECTION_REPEAT_FACTOR",
     "ORGANIZATION",
     "ORGANIZATION_ROLE",
     "PARAMETER_VALUE",
     "PLANAR_BOX",
     "PLANAR_EXTENT",
+    "PLANE_ANGLE_UNIT",
     "POLYLINE",
     "POSITIVE_LENGTH_MEASURE",
     "PRESENTATION_LAYER_ASSIGNMENT",
@@ -261,7 +266,9 @@ inline constexpr std::array<std::string_view, 86> kAskedNames = {
     "PRE_DEFINED_TERMINATOR_SYMBOL",
     "PROJECTION_CURVE",
     "RADIUS_DIMENSION",
+    "REPRESENTATION_CONTEXT",
     "REPRESENTATION_ITEM",
+    "SI_UNIT",
     "STRUCTURED_DIMENSION_CALLOUT",
     "STYLED_ITEM",
     "SYMBOL_COLOUR",
@@ -548,6 +555,53 @@ private:
         return file_.referenced(v);
     }
 
+    // A unit that the widths and the contexts name is the one complex
+    // instance of three parts the format gives it, millimetres or radians:
+    // one that has lost a part, or gained one, no longer says what the
+    // numbers measure in.
+    void unit(const StepInstance& from, const StepValue& v, Asked kind) const
+    {
+        const StepInstance& u = deref(from, v);
+        const bool length = kind.index == Asked("LENGTH_UNIT").index;
+        const char* const whole = length ? "(LENGTH_UNIT() NAMED_UNIT(*) SI_UNIT(.MILLI.,.METRE.))"
+                                         : "(NAMED_UNIT(*) PLANE_ANGLE_UNIT() SI_UNIT($,.RADIAN.))";
+        auto enumerated = [&](const StepValue& e, std::string_view name) {
+            return e.kind == Kind::Enumeration && file_.text(e) == name;
+        };
+        const bool sound = u.complex && file_.entities(u).size() == 3 && has(u, kind) && has(u, "NAMED_UNIT") &&
+                           has(u, "SI_UNIT") && partial(u, kind, 0).empty() &&
+                           partial(u, "NAMED_UNIT", 1)[0].kind == Kind::Derived;
+        if (!sound) {
+            fail(u, std::string("a unit that is not ") + whole + ", but " + describe(u));
+        }
+        const Values si = partial(u, "SI_UNIT", 2);
+        const bool named = length ? enumerated(si[0], "MILLI") && enumerated(si[1], "METRE")
+                                  : si[0].kind == Kind::Unset && enumerated(si[1], "RADIAN");
+        if (!named) {
+            fail(u, std::string("a unit that is not ") + whole);
+        }
+    }
+
+    // A figure's or the sheet's context: two dimensions, in one unit of
+    // angle and one of length.
+    void context(const StepInstance& from, const StepValue& v) const
+    {
+        const StepInstance& c = deref(from, v);
+        const Values g = partial(c, "GEOMETRIC_REPRESENTATION_CONTEXT", 1);
+        if (g[0].kind != Kind::Integer || g[0].integer != 2) {
+            fail(c, "a context of other than two dimensions");
+        }
+        (void)partial(c, "REPRESENTATION_CONTEXT", 2);
+        const Values units = list(c, partial(c, "GLOBAL_UNIT_ASSIGNED_CONTEXT", 1)[0], 2);
+        if (units.size() != 2) {
+            fail(c, "a context of " + std::to_string(units.size()) + " units, not an angle's and a length's");
+        }
+        // The library writes the angle's first; either order says the same.
+        const bool lengthFirst = has(deref(c, units[0]), "LENGTH_UNIT");
+        unit(c, units[lengthFirst ? 1 : 0], "PLANE_ANGLE_UNIT");
+        unit(c, units[lengthFirst ? 0 : 1], "LENGTH_UNIT");
+    }
+
     // Beyond kMaxMagnitude no coordinate, length or scale is a drawing's.
     double real(const StepInstance& inst, const StepValue& v) const
     {
@@ -714,6 +768,7 @@ private:
                 keepCode(inst, static_cast<int>(Table::LineType) + 16 + static_cast<int>(doc_.userLineTypes.size()));
             } else if (e == "LENGTH_MEASURE_WITH_UNIT") {
                 const Values w = simple(inst, "LENGTH_MEASURE_WITH_UNIT", 2);
+                unit(inst, w[1], "LENGTH_UNIT");
                 room(inst, doc_.widths, 16, "line widths");
                 doc_.widths.push_back(typed(inst, w[0], "POSITIVE_LENGTH_MEASURE"));
                 widthAt.push_back(at(inst));
@@ -868,6 +923,7 @@ private:
         }
         const Values items = list(dsr, d[1], 2);
         (void)simple(deref(dsr, items.back()), "AXIS2_PLACEMENT_2D", 3);
+        context(dsr, d[2]);
         a.members.reserve(items.size() - 1);
         for (std::size_t i = 0; i + 1 < items.size(); ++i) {
             const StepInstance& item = deref(dsr, items[i]);
@@ -882,6 +938,7 @@ private:
     void readSheet(const StepInstance& sheet)
     {
         const Values rev = simple(sheet, "DRAWING_SHEET_REVISION", 4);
+        context(sheet, rev[2]);
         const std::string size(text(sheet, rev[0]));
         const Values items = list(sheet, rev[1], 1);
         const StepInstance& boxInst = deref(sheet, items.back());

@@ -1112,7 +1112,7 @@ std::string writeP21(const SxfDocument& doc)
 
 void saveP21(const std::filesystem::path& path, const SxfDocument& doc)
 {
-    const SxfHeader header = headerForSave(doc.header, path, "AP202_mode");
+    const SxfHeader header = headerForSave(doc.header, path);
     P21Writer(doc, header).run(path);
 }
 

@@ -13,6 +13,8 @@
 #include <functional>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace tarvek::sxf {
 
@@ -336,6 +338,9 @@ public:
         }
         std::string headerText;
         const int headerStart = headerLine + 1;
+        // Where each line begins in the joined text, to name the line of a
+        // fault the header's parser finds.
+        std::vector<std::pair<std::size_t, int>> headerLines;
         while (true) {
             auto [n, line] = nextLine();
             if (n == 0) {
@@ -347,12 +352,19 @@ public:
             if (headerText.size() > 65536) {
                 fail(n, "a header of more than 64 KiB");
             }
+            headerLines.emplace_back(headerText.size(), n);
             headerText += line;
         }
         try {
             doc_.header = parseHeader(headerText);
-        } catch (const std::invalid_argument& e) {
-            fail(headerStart, std::string("the header: ") + e.what());
+        } catch (const StepTextFault& e) {
+            int line = headerStart;
+            for (const auto& [offset, number] : headerLines) {
+                if (offset <= e.offset()) {
+                    line = number;
+                }
+            }
+            fail(line, std::string("the header: ") + e.what());
         }
         if (doc_.header.mode == "AP202_mode") {
             fail(headerStart, "a STEP AP202 file, not a feature-comment file");
@@ -446,6 +458,12 @@ private:
         const auto id = parseInteger(trim(s.substr(1, eq - 1)));
         if (!id || *id <= 0) {
             fail(line, "a feature record whose number is not a whole number above 0");
+        }
+        // A record is named by its number: two of one number are a file
+        // pieced together or damaged, not a drawing.
+        if (const auto [earlier, fresh] = recordLines_.try_emplace(*id, line); !fresh) {
+            fail(line, "#" + std::to_string(*id) + ": a record number used twice (first on line " +
+                           std::to_string(earlier->second) + ")");
         }
         const std::size_t open = s.find('(', eq);
         if (open == std::string_view::npos || s.back() != ')') {
@@ -638,7 +656,8 @@ private:
     std::string_view bytes_;
     std::string_view file_;
     std::vector<std::string_view> lines_;
-    std::deque<std::string> texts_; // the records' views point into these
+    std::deque<std::string> texts_;                  // the records' views point into these
+    std::unordered_map<long long, int> recordLines_; // each record number and its line
     SxfDocument doc_;
     std::vector<SxfFeature> pending_;
     std::vector<Where> pendingRecords_;

@@ -151,8 +151,12 @@ public:
             throw VbError(VbError::kInvalidArgument, "The drawing cannot be written as SXF: " +
                                                          describePlace(breach->place, doc_) + ": " + breach->what);
         }
+        // A feature-comment file, whatever the drawing was read from: a
+        // header naming another mode is refused by every reader of the file.
+        SxfHeader header = header_;
+        header.mode = "feature_mode";
         try {
-            out_ = writeHeader(header_, kEol, "        ");
+            out_ = writeHeader(header, kEol, "        ");
         } catch (const std::invalid_argument& e) {
             throw VbError(VbError::kInvalidArgument, std::string("The drawing cannot be written as SXF: ") + e.what());
         }
@@ -261,7 +265,7 @@ std::string writeSfc(const SxfDocument& doc)
 
 void saveSfc(const std::filesystem::path& path, const SxfDocument& doc)
 {
-    const SxfHeader header = headerForSave(doc.header, path, "feature_mode");
+    const SxfHeader header = headerForSave(doc.header, path);
     AtomicFile::write(path, Writer(doc, header).run());
 }
 

@@ -365,45 +365,36 @@ private:
         if (headerEnd == std::string_view::npos) {
             fail("the file ends inside its header");
         }
+        // The header's lines are joined as they stand, line breaks and the
+        // blanks outside its strings left out (the header's parser wants
+        // them gone); each character's line is kept to name the line of a
+        // fault the parser finds.
         std::string headerText;
+        std::vector<int> lineOf;
+        bool inString = false;
         for (std::size_t k = i_; k < headerEnd; ++k) {
             const char c = s_[k];
             if (c == '\n') {
                 ++line_;
             }
-            // The header's lines are joined as they stand, blanks at their
-            // ends and line breaks left out.
-            if (c != '\r' && c != '\n') {
-                headerText += c;
+            if (c == '\'') {
+                inString = !inString;
             }
+            if (c == '\r' || c == '\n' || (!inString && (c == ' ' || c == '\t'))) {
+                continue;
+            }
+            headerText += c;
+            lineOf.push_back(line_);
         }
         try {
-            file_.header = parseHeader(trimLines(headerText));
-        } catch (const std::invalid_argument& e) {
-            line_ = headerLine;
+            file_.header = parseHeader(headerText);
+        } catch (const StepTextFault& e) {
+            line_ = e.offset() < lineOf.size() ? lineOf[e.offset()] : lineOf.empty() ? headerLine : lineOf.back();
             fail(std::string("the header: ") + e.what());
         }
         i_ = headerEnd;
         word("ENDSEC;", "");
         word("DATA;", "DATA; does not follow the header");
-    }
-
-    // Blanks at the ends of the header's lines carry nothing; the header
-    // parser wants them gone outside strings.
-    static std::string trimLines(const std::string& text)
-    {
-        std::string out;
-        bool inString = false;
-        for (char c : text) {
-            if (c == '\'') {
-                inString = !inString;
-            }
-            if (!inString && (c == ' ' || c == '\t')) {
-                continue;
-            }
-            out += c;
-        }
-        return out;
     }
 
     [[noreturn]] void fail(const std::string& what) const

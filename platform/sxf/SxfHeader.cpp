@@ -37,6 +37,7 @@ void requireHeaderText(std::string_view what, std::string_view value)
 
 // A header value: a string or a list of values.
 struct Value {
+    std::size_t at = 0; // where it begins in the header's text
     bool isList = false;
     std::string text; // decoded
     std::vector<Value> items;
@@ -46,21 +47,28 @@ class HeaderParser {
 public:
     explicit HeaderParser(std::string_view text) : s_(text) {}
 
+    struct Entity {
+        std::size_t at = 0;
+        std::string name;
+        std::vector<Value> values;
+    };
+
     // NAME(values); at the current place.
-    std::pair<std::string, std::vector<Value>> entity()
+    Entity entity()
     {
+        const std::size_t at = i_;
         const std::size_t open = s_.find('(', i_);
         if (open == std::string_view::npos) {
-            throw std::invalid_argument("a header entity without its parameters");
+            throw StepTextFault("a header entity without its parameters", at);
         }
         std::string name(s_.substr(i_, open - i_));
         i_ = open;
         Value list = value();
         if (i_ >= s_.size() || s_[i_] != ';') {
-            throw std::invalid_argument("the header entity " + name + " does not end with ';'");
+            throw StepTextFault("the header entity " + name + " does not end with ';'", i_);
         }
         ++i_;
-        return {name, list.items};
+        return {at, std::move(name), std::move(list.items)};
     }
 
     bool atEnd() const { return i_ >= s_.size(); }
@@ -69,9 +77,10 @@ private:
     Value value()
     {
         if (i_ >= s_.size()) {
-            throw std::invalid_argument("the header is cut short");
+            throw StepTextFault("the header is cut short", i_);
         }
         Value v;
+        v.at = i_;
         if (s_[i_] == '(') {
             v.isList = true;
             ++i_;
@@ -81,7 +90,7 @@ private:
             }
             while (true) {
                 if (v.items.size() > 64) {
-                    throw std::invalid_argument("a header list of more than 64 values");
+                    throw StepTextFault("a header list of more than 64 values", i_);
                 }
                 v.items.push_back(value());
                 if (i_ < s_.size() && s_[i_] == ',') {
@@ -92,14 +101,14 @@ private:
                     ++i_;
                     return v;
                 }
-                throw std::invalid_argument("a header list that is not closed");
+                throw StepTextFault("a header list that is not closed", i_);
             }
         }
         if (s_[i_] == '\'') {
             std::size_t k = i_ + 1;
             while (true) {
                 if (k >= s_.size()) {
-                    throw std::invalid_argument("a header string that is not closed");
+                    throw StepTextFault("a header string that is not closed", i_);
                 }
                 if (s_[k] == '\'') {
                     if (k + 1 < s_.size() && s_[k + 1] == '\'') {
@@ -110,7 +119,11 @@ private:
                 }
                 ++k;
             }
-            v.text = decodeStepString(s_.substr(i_ + 1, k - i_ - 1));
+            try {
+                v.text = decodeStepString(s_.substr(i_ + 1, k - i_ - 1));
+            } catch (const StepTextFault& e) {
+                throw StepTextFault(e.what(), i_ + 1 + e.offset());
+            }
             i_ = k + 1;
             return v;
         }
@@ -118,7 +131,7 @@ private:
             ++i_;
             return v;
         }
-        throw std::invalid_argument("a header value that is neither a string nor a list");
+        throw StepTextFault("a header value that is neither a string nor a list", i_);
     }
 
     std::string_view s_;
@@ -131,7 +144,7 @@ const std::string& onlyText(const Value& v, std::string_view what)
         if (v.items.size() == 1 && !v.items[0].isList) {
             return v.items[0].text;
         }
-        throw std::invalid_argument("the header's " + std::string(what) + " is not one string");
+        throw StepTextFault("the header's " + std::string(what) + " is not one string", v.at);
     }
     return v.text;
 }
@@ -149,6 +162,14 @@ std::string encodeStepString(std::string_view utf8)
             if (wide) {
                 out += "\\X0\\";
                 wide = false;
+            }
+            if (u < 0x20 || u == 0x7F) {
+                // A string holds printable characters only: the others as
+                // their escape, which the reader turns back into them.
+                out += "\\X\\";
+                out += kHex[(u >> 4) & 0xF];
+                out += kHex[u & 0xF];
+                continue;
             }
             const char c = static_cast<char>(u);
             if (c == '\'' || c == '\\') {
@@ -185,7 +206,7 @@ std::string decodeStepString(std::string_view body)
         }
         if (c != '\\') {
             if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) {
-                throw std::invalid_argument("a header string with a byte that is not printable ASCII");
+                throw StepTextFault("a string with a byte that is not printable ASCII", i);
             }
             out += c;
             ++i;
@@ -196,6 +217,7 @@ std::string decodeStepString(std::string_view body)
             out += '\\';
             i += 2;
         } else if (rest.size() >= 4 && (rest.starts_with("\\X2\\") || rest.starts_with("\\x2\\"))) {
+            const std::size_t escape = i;
             i += 4;
             std::u16string units;
             while (i + 4 <= body.size() && body[i] != '\\') {
@@ -203,7 +225,7 @@ std::string decodeStepString(std::string_view body)
                 for (int k = 0; k < 4; ++k) {
                     const int h = hexValue(body[i + static_cast<std::size_t>(k)]);
                     if (h < 0) {
-                        throw std::invalid_argument("a \\X2\\ escape with a digit that is not hexadecimal");
+                        throw StepTextFault("a \\X2\\ escape with a digit that is not hexadecimal", i);
                     }
                     unit = unit * 16 + h;
                 }
@@ -212,24 +234,24 @@ std::string decodeStepString(std::string_view body)
             }
             const std::string_view tail = body.substr(i);
             if (!(tail.starts_with("\\X0\\") || tail.starts_with("\\x0\\"))) {
-                throw std::invalid_argument("a \\X2\\ escape that does not end with \\X0\\");
+                throw StepTextFault("a \\X2\\ escape that does not end with \\X0\\", i);
             }
             i += 4;
             const auto text = utf8::fromUtf16(units);
             if (!text) {
-                throw std::invalid_argument("a \\X2\\ escape with a lone surrogate");
+                throw StepTextFault("a \\X2\\ escape with a lone surrogate", escape);
             }
             out += *text;
         } else if (rest.size() >= 5 && (rest.starts_with("\\X\\") || rest.starts_with("\\x\\"))) {
             const int hi = hexValue(rest[3]);
             const int lo = hexValue(rest[4]);
             if (hi < 0 || lo < 0) {
-                throw std::invalid_argument("a \\X\\ escape with a digit that is not hexadecimal");
+                throw StepTextFault("a \\X\\ escape with a digit that is not hexadecimal", i);
             }
             utf8::appendCodePoint(out, static_cast<std::uint32_t>(hi * 16 + lo));
             i += 5;
         } else {
-            throw std::invalid_argument("a backslash that starts no escape in a header string");
+            throw StepTextFault("a backslash that starts no escape in a string", i);
         }
     }
     return out;
@@ -285,41 +307,42 @@ SxfHeader parseHeader(std::string_view text)
     SxfHeader h;
     bool description = false, name = false, schema = false;
     while (!parser.atEnd()) {
-        auto [entity, values] = parser.entity();
+        auto [at, entity, values] = parser.entity();
+        auto fault = [at = at](const std::string& what) { return StepTextFault(what, at); };
         if (entity == "FILE_DESCRIPTION") {
             if (values.size() != 2) {
-                throw std::invalid_argument("FILE_DESCRIPTION has not two values");
+                throw fault("FILE_DESCRIPTION has not two values");
             }
             const std::string& first = onlyText(values[0], "description");
             std::vector<std::string> words;
-            std::size_t at = 0;
-            while (at <= first.size()) {
-                const std::size_t next = std::min(first.find(' ', at), first.size());
-                if (next > at) {
-                    words.emplace_back(first.substr(at, next - at));
+            std::size_t from = 0;
+            while (from <= first.size()) {
+                const std::size_t next = std::min(first.find(' ', from), first.size());
+                if (next > from) {
+                    words.emplace_back(first.substr(from, next - from));
                 }
-                at = next + 1;
+                from = next + 1;
             }
             if (words.empty() || words[0] != "SCADEC") {
-                throw std::invalid_argument("not an SXF file (its description does not begin with SCADEC)");
+                throw fault("not an SXF file (its description does not begin with SCADEC)");
             }
             if (words.size() != 3) {
-                throw std::invalid_argument("the description \"" + first + "\" is not SCADEC, a level and a mode");
+                throw fault("the description \"" + first + "\" is not SCADEC, a level and a mode");
             }
             if (words[1] != "level2") {
-                throw std::invalid_argument("an SXF file of " + words[1] + " (only level2 is read)");
+                throw fault("an SXF file of " + words[1] + " (only level2 is read)");
             }
             if (words[2] != "feature_mode" && words[2] != "AP202_mode" && words[2] != "ambi_mode") {
-                throw std::invalid_argument("an SXF file in the unknown mode " + words[2]);
+                throw fault("an SXF file in the unknown mode " + words[2]);
             }
             if (onlyText(values[1], "implementation level") != "2;1") {
-                throw std::invalid_argument("an implementation level other than 2;1");
+                throw StepTextFault("an implementation level other than 2;1", values[1].at);
             }
             h.mode = words[2];
             description = true;
         } else if (entity == "FILE_NAME") {
             if (values.size() != 7) {
-                throw std::invalid_argument("FILE_NAME has " + std::to_string(values.size()) + " values, not 7");
+                throw fault("FILE_NAME has " + std::to_string(values.size()) + " values, not 7");
             }
             h.fileName = onlyText(values[0], "file name");
             h.timeStamp = onlyText(values[1], "time stamp");
@@ -332,22 +355,23 @@ SxfHeader parseHeader(std::string_view text)
         } else if (entity == "FILE_SCHEMA") {
             schema = true;
         } else {
-            throw std::invalid_argument("the header entity " + entity + " is not one of an SXF file");
+            throw fault("the header entity " + entity + " is not one of an SXF file");
         }
     }
+    // What is missing is missing from the header as a whole: its first line.
     if (!description) {
-        throw std::invalid_argument("the header has no FILE_DESCRIPTION");
+        throw StepTextFault("the header has no FILE_DESCRIPTION", 0);
     }
     if (!name) {
-        throw std::invalid_argument("the header has no FILE_NAME");
+        throw StepTextFault("the header has no FILE_NAME", 0);
     }
     if (!schema) {
-        throw std::invalid_argument("the header has no FILE_SCHEMA");
+        throw StepTextFault("the header has no FILE_SCHEMA", 0);
     }
     return h;
 }
 
-SxfHeader headerForSave(SxfHeader header, const std::filesystem::path& path, std::string_view mode)
+SxfHeader headerForSave(SxfHeader header, const std::filesystem::path& path)
 {
     // The name there is only informative.
     std::string name = path.filename().string();
@@ -357,7 +381,6 @@ SxfHeader headerForSave(SxfHeader header, const std::filesystem::path& path, std
         }
     }
     header.fileName = name;
-    header.mode = std::string(mode);
     if (header.timeStamp.empty()) {
         const std::time_t now = std::time(nullptr);
         std::tm local{};

@@ -6,6 +6,7 @@
 
 #include "platform/cadhost/engine/DvxFile.h"
 
+#include "common/AtomicFile.h"
 #include "common/TvFileUtil.h"
 
 #include <algorithm>
@@ -441,6 +442,10 @@ std::int16_t Ct_dr5gen6Ctrl::LoadChecked(const std::string& path)
         Fail(std::move(refusal));
         return 0;
     }
+    // A save killed in this folder leaves a hidden file (a large .p21's is
+    // as large as the drawing) that only a save would otherwise remove; a
+    // host that only ever opens would keep it for ever.
+    AtomicFile::removeAbandonedBeside(path);
     if (ext == "sfc" || ext == "p21") {
         return LoadSxf(path);
     }

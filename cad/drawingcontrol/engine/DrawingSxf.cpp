@@ -25,12 +25,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <numbers>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -177,6 +177,49 @@ std::string sxfOneRow(const CText& t)
     return out;
 }
 
+// Multiplies every length of a feature by k: a placement's ratio on the
+// members of its figure.
+struct SxfScaler {
+    double k;
+    void integer(int&) {}
+    void text(std::string&) {}
+    void length(double& v) { v *= k; }
+    void angle(double&) {}
+    void ratio(double&) {}
+    void points(std::vector<SxfPoint>& pts, int)
+    {
+        for (SxfPoint& p : pts) {
+            p.x *= k;
+            p.y *= k;
+        }
+    }
+    void lengths(std::vector<double>& values)
+    {
+        for (double& v : values) {
+            v *= k;
+        }
+    }
+    void patterns(std::vector<HatchPattern>& ps)
+    {
+        for (HatchPattern& p : ps) {
+            p.x *= k;
+            p.y *= k;
+            p.spacing *= k;
+        }
+    }
+    void boundary(HatchBoundary&) {}
+};
+
+SxfFeature sxfScaled(const SxfFeature& f, double k)
+{
+    SxfFeature copy = f;
+    if (k != 1.0) {
+        SxfScaler s{k};
+        std::visit([&](auto& x) { std::decay_t<decltype(x)>::fields(x, s); }, copy);
+    }
+    return copy;
+}
+
 // --- writing ----------------------------------------------------------------------
 
 // The codes of one line type of the drawing in the file.
@@ -194,7 +237,12 @@ public:
     {
         const CPaperSpec& paper = d_.papers.GetActive();
         origin_ = CDPoint(paper.originX, paper.originY);
-        fonts_.push_back(kSxfDefaultFont);
+        // The fonts of the file the drawing was read from, in its order, so
+        // that its texts keep their codes; else the default font first.
+        fonts_ = d_.sxfFonts;
+        if (fonts_.empty()) {
+            fonts_.push_back(kSxfDefaultFont);
+        }
         for (const CStroke& s : d_.Manage().GetStrokeList()) {
             if (!CObjManage::IsErased(s)) {
                 Survey(s);
@@ -208,6 +256,11 @@ public:
             if (!CObjManage::IsErased(s)) {
                 Convert(s, origin_, doc_.sheet.members);
             }
+        }
+        // The title block of the file the drawing was read from, last on
+        // the sheet as the file had it.
+        if (d_.sxfTitleBlock) {
+            doc_.sheet.members.emplace_back(*d_.sxfTitleBlock);
         }
         MakeSheet(paper);
         return std::move(doc_);
@@ -228,8 +281,11 @@ private:
     std::unique_ptr<SxfCodes> codes_;
     // Figures written so far, by name: their members, so that blocks of one
     // name and the same members share one definition.
-    std::map<std::string, std::vector<std::pair<std::vector<SxfFeature>, std::string>>> figures_;
+    std::map<std::string, std::vector<std::tuple<std::vector<SxfFeature>, std::string, int>>> figures_;
     std::set<std::string> figureNames_;
+    bool figureTitleWritten_ = false;
+    std::vector<int> enclosingKinds_;    // of the figures being written, outermost first
+    std::vector<double> enclosingRatio_; // their ratios, the same way
     int blockDepth_ = 0;
 
     const CLineType2& LineType(int n) const
@@ -249,8 +305,13 @@ private:
 
     void Survey(const CStroke& s)
     {
-        layersUsed_.insert(s.GetLayer());
         const int type = s.GetStrokeType();
+        // A figure placed on no layer, as its file placed it, gives its
+        // layer nothing to carry.
+        const auto* block = type == stroke_type::kBlock ? static_cast<const CBlock*>(&s) : nullptr;
+        if (block == nullptr || !(block->GetInsert().onNoLayer && block->GetLayer() == 0 && PlacedFigure(*block))) {
+            layersUsed_.insert(s.GetLayer());
+        }
         if (type == stroke_type::kText || type == stroke_type::kPointMark) {
             colourOnlyUsed_.insert(s.GetLineType());
         } else if (type != stroke_type::kBlock && type != stroke_type::kImage) {
@@ -260,19 +321,29 @@ private:
             fillColours_.push_back(static_cast<ColorRef>(s.GetFillColor()));
         }
         auto font = [&](const CText& t) {
-            const std::string f = t.GetFontName();
-            if (!f.empty() && std::find(fonts_.begin(), fonts_.end(), f) == fonts_.end()) {
+            std::string f = t.GetFontName();
+            if (f.empty()) {
+                f = kSxfDefaultFont;
+            }
+            if (std::find(fonts_.begin(), fonts_.end(), f) == fonts_.end()) {
                 fonts_.push_back(f);
+            }
+        };
+        // A dimension's or a leader's text is written only when it holds
+        // one: an empty one names no font.
+        auto fontIfAny = [&](const CText& t) {
+            if (!t.GetString().empty()) {
+                font(t);
             }
         };
         if (const auto* t = dynamic_cast<const CText*>(&s)) {
             font(*t);
         } else if (const auto* z = dynamic_cast<const CSizeObj*>(&s)) {
-            font(z->GetText());
+            fontIfAny(z->GetText());
         } else if (const auto* p = dynamic_cast<const CPulloutLine*>(&s)) {
-            font(p->GetLineText());
+            fontIfAny(p->GetLineText());
             if (const auto* b = dynamic_cast<const CPulloutBalloon*>(&s)) {
-                font(b->GetBalloonText());
+                fontIfAny(b->GetBalloonText());
             }
         } else if (const auto* b = dynamic_cast<const CBlock*>(&s)) {
             for (int i = 0; i < b->GetCount(); ++i) {
@@ -527,9 +598,10 @@ private:
         b.width = b.str.empty() ? width : TextRowLength(b.str, width, t.GetSpacing());
         b.spacing = t.GetSpacing();
         b.angle = sxfDeg(t.GetAngle());
-        b.slant = 0.0;
+        // A lean either way, -85 to 85 degrees as the file holds it.
+        b.slant = std::clamp(t.GetSlant() * 180.0 / kSxfPi, -85.0, 85.0);
         b.basePoint = sxfBasePointOfCode(t.GetPosition());
-        b.direction = 1;
+        b.direction = t.IsVertical() ? 2 : 1;
         return b;
     }
 
@@ -546,6 +618,17 @@ private:
         return d;
     }
 
+    // A leader's text; a leader without one names the font -1, as the
+    // files of other programs do.
+    DimText LeaderTextOf(const CText& t, const CDPoint& o) const
+    {
+        DimText d = DimTextOf(t, o);
+        if (d.flag == 0) {
+            d.text.font = -1;
+        }
+        return d;
+    }
+
     void TextFeature(const CStroke& owner, const CText& t, const CDPoint& o, std::vector<SxfFeature>& out) const
     {
         const std::vector<std::string> rows = t.GetRows();
@@ -558,12 +641,14 @@ private:
             const double whole = h * (1.0 + 1.5 * static_cast<double>(rows.size() - 1));
             const unsigned v = t.GetPosition() & 24u;
             const double anchor = v == 0 ? whole : (v == 8 ? 0.0 : whole / 2.0);
+            // A vertical text's rows run down the page, and follow one
+            // another leftwards.
+            const double rowAngle = t.IsVertical() ? t.GetAngle() - kSxfPi / 2.0 : t.GetAngle();
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const double up = whole - h / 2.0 - 1.5 * h * static_cast<double>(i) - anchor;
                 CText row(t);
                 row.SetString(rows[i]);
-                row.SetOrg(
-                    CDPoint(t.GetOrg().x - up * std::sin(t.GetAngle()), t.GetOrg().y + up * std::cos(t.GetAngle())));
+                row.SetOrg(CDPoint(t.GetOrg().x - up * std::sin(rowAngle), t.GetOrg().y + up * std::cos(rowAngle)));
                 row.SetPosition((t.GetPosition() & 6u) | 16u);
                 TextFeature(owner, row, o, out);
             }
@@ -677,17 +762,23 @@ private:
             d.y1 = a.y;
             d.x2 = b.x;
             d.y2 = b.y;
-            auto ext = [&](const CDPoint& end, const CDPoint& foot, double beyond) {
+            // From the measured point, the line drawn from its gap on.
+            auto ext = [&](const CDPoint& end, const CDPoint& foot, double beyond, double gap) {
                 ExtensionLine e;
                 const double len = std::hypot(end.x - foot.x, end.y - foot.y);
                 if (len == 0.0) {
                     return e;
                 }
-                return ExtensionFromTo(sp(foot), sp(CDPoint(end.x + (end.x - foot.x) * beyond / len,
-                                                            end.y + (end.y - foot.y) * beyond / len)));
+                e = ExtensionFromTo(sp(foot), sp(CDPoint(end.x + (end.x - foot.x) * beyond / len,
+                                                         end.y + (end.y - foot.y) * beyond / len)));
+                const double k = std::min(gap / len, 1.0);
+                const SxfPoint start = sp(CDPoint(foot.x + (end.x - foot.x) * k, foot.y + (end.y - foot.y) * k));
+                e.x1 = start.x;
+                e.y1 = start.y;
+                return e;
             };
-            d.ext1 = ext(p[0], p[2], line->GetExtension(0));
-            d.ext2 = ext(p[1], p[3], line->GetExtension(1));
+            d.ext1 = ext(p[0], p[2], line->GetExtension(0), line->GetGap(0));
+            d.ext2 = ext(p[1], p[3], line->GetExtension(1), line->GetGap(1));
             d.arrow1 = ArrowAt(p[0], o, z.GetMarkKind(0), mark);
             d.arrow2 = ArrowAt(p[1], o, z.GetMarkKind(1), mark);
             d.text = DimTextOf(z.GetText(), o);
@@ -771,7 +862,7 @@ private:
             f.radius = b->GetBalloonRadius();
             f.arrowCode = 9;
             f.arrowScale = scale;
-            f.text = DimTextOf(b->GetBalloonText(), o);
+            f.text = LeaderTextOf(b->GetBalloonText(), o);
             out.emplace_back(std::move(f));
             // The balloon carries one text; the shelf's goes beside it.
             if (!l.GetLineText().GetString().empty()) {
@@ -784,7 +875,7 @@ private:
         f.vertices = std::move(vertices);
         f.arrowCode = 9;
         f.arrowScale = scale;
-        f.text = DimTextOf(l.GetLineText(), o);
+        f.text = LeaderTextOf(l.GetLineText(), o);
         out.emplace_back(std::move(f));
         if (const auto* iron = dynamic_cast<const CPulloutIron*>(&l)) {
             for (const CText* mark : {&iron->GetLargeMark(), &iron->GetSmallMark()}) {
@@ -801,12 +892,29 @@ private:
         if (code == 0) {
             return;
         }
+        // Each hole a composite curve of its own, shown as the outline is.
+        HatchBoundary boundary;
+        boundary.outline = code;
+        for (const CLine& hole : h.GetHoles()) {
+            if (const int holeCode = CompositeCurve(h, hole.GetPointArray(), o, h.GetShowEdge()); holeCode != 0) {
+                boundary.holes.push_back(holeCode);
+            }
+        }
+        // A solid fill is SXF's colour fill, in the hatch's colour.
+        if (h.IsSolidFill()) {
+            FillColour f;
+            f.layer = LayerCode(h);
+            f.color = Attr(h).color;
+            f.boundary = std::move(boundary);
+            out.emplace_back(std::move(f));
+            return;
+        }
         const std::vector<std::pair<double, double>> families = h.GetFamilyValues();
         if (families.empty()) {
             ExternalHatch e;
             e.layer = LayerCode(h);
             e.name = h.GetPatternName();
-            e.boundary.outline = code;
+            e.boundary = std::move(boundary);
             out.emplace_back(std::move(e));
             return;
         }
@@ -830,25 +938,98 @@ private:
             p.angle = sxfDeg(angle);
             f.patterns.push_back(p);
         }
-        f.boundary.outline = code;
+        f.boundary = std::move(boundary);
         out.emplace_back(std::move(f));
+    }
+
+    // The figure a block read from an SXF file was placed from, when it is
+    // still the one its members show (a mirror turns it over, which no
+    // SXF placement does); null for any other block.
+    static const CBlock* PlacedFigure(const CBlock& b)
+    {
+        const CBlock::Insert& ins = b.GetInsert();
+        if (!ins.definition || ins.figureKind < 1 || ins.figureKind > 4 || !(ins.scaleX > 0.0) || !(ins.scaleY > 0.0) ||
+            !std::isfinite(ins.scaleX) || !std::isfinite(ins.scaleY) || !std::isfinite(ins.angle) ||
+            ins.definition->GetCount() != b.GetCount()) {
+            return nullptr;
+        }
+        for (int i = 0; i < b.GetCount(); ++i) {
+            if (b.GetAt(i).GetStrokeType() != ins.definition->GetAt(i).GetStrokeType()) {
+                return nullptr;
+            }
+        }
+        return ins.definition.get();
+    }
+
+    // The kind a figure is written as: its own where it may stand there
+    // (a sub-figure placed once and on the sheet, a drawing group once and
+    // not inside a drawing part), else a drawing part, which may stand
+    // anywhere and any number of times.
+    int KindHere(int kind, const std::string& name) const
+    {
+        if (kind < 1 || kind > 3) {
+            return static_cast<int>(FigureKind::DrawingPart);
+        }
+        const bool placedBefore = figureNames_.contains(name);
+        const bool inFigure = !enclosingKinds_.empty();
+        const bool inPart = std::find(enclosingKinds_.begin(), enclosingKinds_.end(),
+                                      static_cast<int>(FigureKind::DrawingPart)) != enclosingKinds_.end();
+        if (placedBefore || (kind <= 2 && inFigure) || (kind == 3 && inPart)) {
+            return static_cast<int>(FigureKind::DrawingPart);
+        }
+        return kind;
     }
 
     void ConvertBlock(const CBlock& b, const CDPoint& o, std::vector<SxfFeature>& out)
     {
+        const CBlock* figure = PlacedFigure(b);
+        const CBlock::Insert& ins = b.GetInsert();
+        const std::string base = b.GetBlockName().empty() ? std::string("BLOCK") : b.GetBlockName();
+        const int kind = figure != nullptr ? KindHere(ins.figureKind, base) : static_cast<int>(FigureKind::DrawingPart);
+        // A figure's members in its own frame, about its base point; any
+        // other block's as they stand, about the block's.
+        // A figure's members are the block's taken back to the figure's own
+        // frame (unturned, at its own lengths), so that what they derive at
+        // the drawing's scale (a leader's text beside its line) stays as the
+        // file had it.
+        const double ratio = figure != nullptr ? ins.scaleX : 1.0;
         std::vector<SxfFeature> members;
         ++blockDepth_;
+        enclosingKinds_.push_back(kind);
+        enclosingRatio_.push_back(ratio);
         for (int i = 0; i < b.GetCount(); ++i) {
-            Convert(b.GetAt(i), b.GetBasePoint(), members);
+            if (figure == nullptr) {
+                Convert(b.GetAt(i), b.GetBasePoint(), members);
+                continue;
+            }
+            std::unique_ptr<CStroke> m = b.GetAt(i).Clone();
+            if (ins.angle != 0.0) {
+                m->Rotate(b.GetBasePoint(), -ins.angle);
+            }
+            const std::size_t first = members.size();
+            Convert(*m, b.GetBasePoint(), members);
+            for (std::size_t n = first; n < members.size(); ++n) {
+                members[n] = sxfScaled(members[n], 1.0 / ratio);
+            }
         }
+        enclosingRatio_.pop_back();
+        enclosingKinds_.pop_back();
         --blockDepth_;
+        // A sub-figure's title block, as its file had it, unless the drawing
+        // has one already: an AP202 file holds one title block.
+        if (const auto title = d_.sxfFigureTitleBlocks.find(base); !d_.sxfTitleBlock && !figureTitleWritten_ &&
+                                                                   figure != nullptr && (kind == 1 || kind == 2) &&
+                                                                   title != d_.sxfFigureTitleBlocks.end()) {
+            members.emplace_back(title->second);
+            figureTitleWritten_ = true;
+        }
         if (members.empty()) {
             return;
         }
-        const std::string base = b.GetBlockName().empty() ? std::string("BLOCK") : b.GetBlockName();
         std::string name;
-        for (const auto& [kept, keptName] : figures_[base]) {
-            if (kept == members) {
+        for (const auto& [kept, keptName, keptKind] : figures_[base]) {
+            // Sub-figures and drawing groups are placed once: never shared.
+            if (keptKind == kind && kind == static_cast<int>(FigureKind::DrawingPart) && kept == members) {
                 name = keptName;
                 break;
             }
@@ -859,20 +1040,31 @@ private:
                 name = base + "_" + std::to_string(n);
             }
             figureNames_.insert(name);
-            figures_[base].emplace_back(members, name);
+            figures_[base].emplace_back(members, name, kind);
             SxfAssembly a;
             a.kind = SxfAssembly::Kind::Figure;
             a.name = name;
-            a.figureKind = static_cast<int>(FigureKind::DrawingPart);
+            a.figureKind = kind;
             a.members = std::move(members);
             doc_.assemblies.push_back(std::move(a));
         }
         SfigLocate at;
-        at.layer = LayerCode(b);
+        at.layer = figure != nullptr && ins.onNoLayer && b.GetLayer() == 0 ? 0 : LayerCode(b);
         at.name = name;
         const SxfPoint p = Pt(b.GetBasePoint(), o);
         at.x = p.x;
         at.y = p.y;
+        if (figure != nullptr) {
+            // The ratio within the figures that hold it, whose own are
+            // taken out of its members' lengths.
+            double outer = 1.0;
+            for (const double r : enclosingRatio_) {
+                outer *= r;
+            }
+            at.angle = sxfDeg(ins.angle);
+            at.ratioX = ins.scaleX / outer;
+            at.ratioY = ins.scaleY / outer;
+        }
         out.emplace_back(std::move(at));
     }
 
@@ -981,49 +1173,6 @@ private:
 
 // --- reading ----------------------------------------------------------------------
 
-// Multiplies every length of a feature by k: a placement's ratio on the
-// members of its figure.
-struct SxfScaler {
-    double k;
-    void integer(int&) {}
-    void text(std::string&) {}
-    void length(double& v) { v *= k; }
-    void angle(double&) {}
-    void ratio(double&) {}
-    void points(std::vector<SxfPoint>& pts, int)
-    {
-        for (SxfPoint& p : pts) {
-            p.x *= k;
-            p.y *= k;
-        }
-    }
-    void lengths(std::vector<double>& values)
-    {
-        for (double& v : values) {
-            v *= k;
-        }
-    }
-    void patterns(std::vector<HatchPattern>& ps)
-    {
-        for (HatchPattern& p : ps) {
-            p.x *= k;
-            p.y *= k;
-            p.spacing *= k;
-        }
-    }
-    void boundary(HatchBoundary&) {}
-};
-
-SxfFeature sxfScaled(const SxfFeature& f, double k)
-{
-    SxfFeature copy = f;
-    if (k != 1.0) {
-        SxfScaler s{k};
-        std::visit([&](auto& x) { std::decay_t<decltype(x)>::fields(x, s); }, copy);
-    }
-    return copy;
-}
-
 class SxfReader {
 public:
     SxfReader(const SxfDocument& doc, const DrawingData& current, LoadProgress* progress)
@@ -1051,6 +1200,19 @@ public:
     std::unique_ptr<DrawingData> Run()
     {
         Layers();
+        d_->sxfFonts = doc_.fonts;
+        // A sub-figure's title block, which no entity holds, by the
+        // figure's name: written again inside the figure.
+        for (const SxfAssembly& a : doc_.assemblies) {
+            if (a.kind != SxfAssembly::Kind::Figure) {
+                continue;
+            }
+            for (const SxfFeature& m : a.members) {
+                if (const auto* title = std::get_if<DrawingAttribute>(&m)) {
+                    d_->sxfFigureTitleBlocks[a.name] = *title;
+                }
+            }
+        }
         d_->lineTypes.InitLType();
         Sheet();
         // The line types with a line type and width first, in file order,
@@ -1111,6 +1273,7 @@ private:
     std::tuple<int, int, int> lastKey_;
     int lastStyle_ = -1;
     std::map<std::string, const SxfAssembly*> figures_;
+    std::map<const SxfAssembly*, std::shared_ptr<const CBlock>> definitions_;
     std::vector<char> referenced_;        // by assembly code: an outline of a hatch
     std::vector<const CStroke*> inPlace_; // of the strokes Place is handed next, those made at their place
     int depth_ = 0;
@@ -1251,9 +1414,14 @@ private:
             std::visit(
                 [&](const auto& x) {
                     if constexpr (requires { x.boundary; }) {
-                        const int code = x.boundary.outline;
-                        if (code >= 1 && static_cast<std::size_t>(code) < referenced_.size()) {
-                            referenced_[static_cast<std::size_t>(code)] = 1;
+                        auto mark = [&](int code) {
+                            if (code >= 1 && static_cast<std::size_t>(code) < referenced_.size()) {
+                                referenced_[static_cast<std::size_t>(code)] = 1;
+                            }
+                        };
+                        mark(x.boundary.outline);
+                        for (const int hole : x.boundary.holes) {
+                            mark(hole);
                         }
                     }
                 },
@@ -1325,6 +1493,8 @@ private:
         t.SetSize(width, std::max(0.0, b.height), std::max(0.0, b.spacing));
         t.SetOrg(P(b.x, b.y));
         t.SetAngle(sxfRad(b.angle));
+        t.SetSlant(b.slant * kSxfPi / 180.0);
+        t.SetVertical(b.direction == 2);
         t.SetPosition(sxfCodeOfBasePoint(b.basePoint));
         t.addStyle(FontName(b.font), 128);
     }
@@ -1447,6 +1617,25 @@ private:
 
     // `inPlace`: a feature of the sheet, whose entity Place moves by the
     // sheet's origin (see At); false for a figure's members and an outline's.
+    // A composite figure's members in its own frame, about (0, 0), made
+    // once for every placement of it.
+    std::shared_ptr<const CBlock> Definition(const SxfAssembly& figure)
+    {
+        if (const auto it = definitions_.find(&figure); it != definitions_.end()) {
+            return it->second;
+        }
+        auto definition = std::make_shared<CBlock>(figure.name);
+        std::vector<std::unique_ptr<CStroke>> members;
+        for (const SxfFeature& m : figure.members) {
+            Convert(m, 1.0, members);
+        }
+        for (auto& m : members) {
+            definition->AddTail(std::move(m));
+        }
+        definitions_.emplace(&figure, definition);
+        return definition;
+    }
+
     void Convert(const SxfFeature& feature, double k, std::vector<std::unique_ptr<CStroke>>& out, bool inPlace = false)
     {
         // A feature at its own size (every one on the sheet) is read as it
@@ -1574,6 +1763,7 @@ private:
                     for (const SxfFeature& m : it->second->members) {
                         Convert(m, ratio, members);
                     }
+                    const std::shared_ptr<const CBlock> definition = Definition(*it->second);
                     --depth_;
                     for (auto& m : members) {
                         if (at.angle != 0.0) {
@@ -1584,6 +1774,17 @@ private:
                     }
                     block->SetBasePoint(P(at.x, at.y));
                     block->SetLayer(at.layer >= 1 ? at.layer - 1 : 0);
+                    // The figure as the file defines it, its kind and its
+                    // placement: written again as it was placed, not as a
+                    // drawing part of its members at their ratio.
+                    CBlock::Insert insert;
+                    insert.definition = definition;
+                    insert.angle = sxfRad(at.angle);
+                    insert.scaleX = ratio;
+                    insert.scaleY = k * at.ratioY;
+                    insert.figureKind = it->second->figureKind;
+                    insert.onNoLayer = at.layer == 0;
+                    block->SetInsert(std::move(insert));
                     out.push_back(std::move(block));
                 },
                 [&](const ExternalSymbol& e) {
@@ -1594,16 +1795,39 @@ private:
                     out.push_back(std::move(s));
                 },
                 [&](const LinearDim& d) {
-                    auto foot = [](const ExtensionLine& e, double x, double y) {
-                        return e.flag == 1 ? P(e.x1, e.y1) : P(x, y);
+                    // An extension line stands from its measured point, its
+                    // line drawn from where the file starts it: a gap before
+                    // it when that lies on the way to the dimension line;
+                    // else the line's start is taken for the measured point.
+                    struct Leg {
+                        CDPoint foot;
+                        double gap = 0.0;
                     };
-                    auto s = std::make_unique<CSizeLine>(
-                        At(P(d.x1, d.y1), inPlace), At(P(d.x2, d.y2), inPlace), At(foot(d.ext1, d.x1, d.y1), inPlace),
-                        At(foot(d.ext2, d.x2, d.y2), inPlace), Marks(d.arrow1, &d.arrow2));
+                    auto leg = [](const ExtensionLine& e, double x, double y) {
+                        if (e.flag != 1) {
+                            return Leg{P(x, y)};
+                        }
+                        const double vx = x - e.x0, vy = y - e.y0;
+                        const double len = std::hypot(vx, vy);
+                        const double wx = e.x1 - e.x0, wy = e.y1 - e.y0;
+                        if (len > 0.0) {
+                            const double along = (wx * vx + wy * vy) / len;
+                            const double across = std::fabs(wx * vy - wy * vx) / len;
+                            if (along > 0.0 && along < len && across <= 1e-6 * (1.0 + len)) {
+                                return Leg{P(e.x0, e.y0), along};
+                            }
+                        }
+                        return Leg{P(e.x1, e.y1)};
+                    };
+                    const Leg leg1 = leg(d.ext1, d.x1, d.y1), leg2 = leg(d.ext2, d.x2, d.y2);
+                    auto s = std::make_unique<CSizeLine>(At(P(d.x1, d.y1), inPlace), At(P(d.x2, d.y2), inPlace),
+                                                         At(leg1.foot, inPlace), At(leg2.foot, inPlace),
+                                                         Marks(d.arrow1, &d.arrow2));
                     auto beyond = [](const ExtensionLine& e, double x, double y) {
                         return e.flag == 1 ? std::hypot(e.x2 - x, e.y2 - y) : 0.0;
                     };
                     s->SetExtension(beyond(d.ext1, d.x1, d.y1), beyond(d.ext2, d.x2, d.y2));
+                    s->SetGap(leg1.gap, leg2.gap);
                     Dim(*s, d.attr, d.text, inPlace);
                     Keep(out, std::move(s), inPlace);
                 },
@@ -1656,7 +1880,7 @@ private:
                     auto line = LineOf(l.vertices, here);
                     auto s =
                         std::make_unique<CPulloutLine>(line.get(), l.text.flag == 1 ? l.text.text.str : std::string());
-                    Leader(*s, l.attr, l.arrowScale, l.text);
+                    Leader(*s, l.attr, l.arrowScale, l.text, here);
                     Keep(out, std::move(s), here);
                 },
                 [&](const Balloon& b) {
@@ -1676,6 +1900,15 @@ private:
                     if (c == nullptr) {
                         return;
                     }
+                    if (!h.boundary.holes.empty()) {
+                        // A fill with holes: a solid hatch, which leaves them
+                        // bare, in the fill's colour.
+                        Hatch(h.layer, h.boundary, k, "SOLID", {}, out, inPlace);
+                        if (!out.empty() && out.back()->GetStrokeType() == stroke_type::kHatch) {
+                            Attr(*out.back(), h.layer, Style(h.color, c->type, c->width));
+                        }
+                        return;
+                    }
                     auto s = std::make_unique<CLine>(Outline(h.boundary.outline, k));
                     Attr(*s, h.layer, Style(c->color, c->type, c->width));
                     s->SetFillColor(static_cast<int>(Rgb(h.color)));
@@ -1683,12 +1916,19 @@ private:
                 },
                 [&](const FillHatching& h) { Hatch(h.layer, h.boundary, k, {}, h.patterns, out, inPlace); },
                 [&](const FillTiles& h) { Hatch(h.layer, h.boundary, k, h.name, {}, out, inPlace); },
-                [&](const DrawingAttribute&) {},
+                [&](const DrawingAttribute& a) {
+                    // The sheet's title block, kept for the file written
+                    // again (a sub-figure's are kept by Run).
+                    if (depth_ == 0) {
+                        d_->sxfTitleBlock = a;
+                    }
+                },
             },
             f);
     }
 
-    template <class L> void Leader(L& s, const CurveAttr& a, double arrowScale, const DimText& text)
+    template <class L>
+    void Leader(L& s, const CurveAttr& a, double arrowScale, const DimText& text, bool inPlace = false)
     {
         Attr(s, a.layer, Style(a.color, a.type, a.width));
         if (arrowScale > 0.0 && std::isfinite(arrowScale)) {
@@ -1702,7 +1942,21 @@ private:
             }
             s.GetLineText().SetSize(width, std::max(0.0, text.text.height), std::max(0.0, text.text.spacing));
             s.GetLineText().addStyle(FontName(text.text.font), 128);
-            s.SetTextOffset(s.GetTextOffset());
+            // The text where the file puts it: its lower-left corner from the
+            // shelf's left end, along the shelf and across it.
+            s.SetTextInset(0.0);
+            s.SetTextOffset(0.0);
+            const int points = s.GetLeader().GetSize();
+            if (points >= 2 && !(s.GetLeader().GetPt(points - 2) == s.GetLeader().GetPt(points - 1))) {
+                const CDPoint left = s.GetLineText().GetOrg();
+                const double angle = s.GetLineText().GetAngle();
+                CText file;
+                SetText(file, text.text);
+                const CDPoint corner = At(file.GetLowerLeft(), inPlace);
+                const double dx = corner.x - left.x, dy = corner.y - left.y;
+                s.SetTextInset(dx * std::cos(angle) + dy * std::sin(angle));
+                s.SetTextOffset(-dx * std::sin(angle) + dy * std::cos(angle));
+            }
         }
     }
 
@@ -1720,7 +1974,22 @@ private:
         if (inPlace) {
             outline.Move(origin_);
         }
+        // The holes are composite curves as the outline is, each left out of
+        // the hatched area.
+        std::vector<CLine> holes;
+        for (const int code : b.holes) {
+            if (Curve(code) == nullptr) {
+                continue;
+            }
+            CLine hole = Outline(code, k);
+            if (inPlace) {
+                hole.Move(origin_);
+            }
+            holes.push_back(std::move(hole));
+        }
         auto s = std::make_unique<CHatch>();
+        // Kept by the restore below, which makes the lines once.
+        s->SetHoles(std::move(holes));
         if (!patterns.empty()) {
             Attr(*s, layer, Style(patterns.front().color, patterns.front().type, patterns.front().width));
             const CDPoint base(patterns.front().x, patterns.front().y);
@@ -1904,22 +2173,15 @@ std::string SaveDrawingSxf(const DrawingData& drawing, const std::string& path)
     const std::string ext = sxfExtension(path);
     try {
         sxf::SxfDocument doc = DrawingToSxf(drawing);
+        // Each writer writes its own format's mode into the header, and the
+        // save the file's name and the time now.
         if (ext == ".p21") {
-            doc.header.mode = "AP202_mode";
-            doc.header.fileName = sxfHeaderField(std::filesystem::path(path).filename().string());
-            const std::time_t now = std::time(nullptr);
-            std::tm local{};
-            localtime_r(&now, &local);
-            char buffer[96];
-            std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", local.tm_year + 1900,
-                          local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-            doc.header.timeStamp = buffer;
             // Into the file a block at a time, never held whole.
             sxf::saveP21(path, doc);
         } else {
             // What saveSfc does, on this document of our own rather than on
             // a copy of its 100,000 features.
-            doc.header = sxf::headerForSave(std::move(doc.header), path, "feature_mode");
+            doc.header = sxf::headerForSave(std::move(doc.header), path);
             AtomicFile::write(path, sxf::writeSfc(doc));
         }
         SxfPictureCopy pictures(std::filesystem::absolute(path).parent_path());

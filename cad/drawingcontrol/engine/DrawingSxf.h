@@ -5,10 +5,13 @@
 // Writing: the tables come from the drawing: one layer for every export name
 // that carries entities (shown as its layer is), and the colours, line types
 // and widths of the line types the entities use, each declared once, the
-// pre-defined ones by name; the text fonts the texts use, "ＭＳ 明朝" first
+// pre-defined ones by name; the text fonts the texts use, those of the SXF
+// file the drawing was read from first in its order, else "ＭＳ 明朝" first
 // and always. Every entity is one feature on the sheet, in drawing order;
-// a hatch and a filled closed line are written with their outline as a
-// composite curve before them; a block is a drawing part (composite figure
+// a hatch and a filled closed line are written with their outline (and a
+// hatch its holes) as composite curves before them; a block read from an
+// SXF figure is that figure again, of its kind, at its placement's turn and
+// ratio (see below); any other block is a drawing part (composite figure
 // of kind 4) placed at its base point, its members in its own frame, one
 // definition for blocks of one name and the same members. The sheet is the
 // drawing's active paper: A0 to A4 (size numbers 0 to 4) as SXF 0 to 4,
@@ -30,10 +33,21 @@
 // numbers 0 to 4, free size as 13, centred on (0, 0) as new sheets are), and
 // every feature: placed composite figures as blocks at their place, their
 // members scaled by the placement's ratio and turned by its angle; composite
-// curves that are shown and hatch outlines as closed lines; a diameter
-// dimension as a linear one between its ends; a clothoid as the polyline
-// through its points; an externally defined symbol as a point mark; the
-// title block is not kept.
+// curves that are shown and hatch outlines as closed lines, hatch holes as
+// the hatch's holes, a colour fill as a filled closed line, or with holes
+// as a solid hatch (which a save writes as a colour fill again); a diameter dimension as a linear one between its ends;
+// a clothoid as the polyline through its points; an externally defined
+// symbol as a point mark; an extension line from its measured point with
+// the gap before where the file starts its line; a leader's text where the
+// file puts it. Texts keep their angle, slant and writing down the page. A
+// placed figure's block keeps the figure, its kind, its placement's turn
+// and ratio and a placement on no layer, and the drawing the file's fonts
+// and the title blocks of the sheet and of its sub-figures, so that the
+// file written again places, numbers and titles them as it did: a figure
+// whose kind may not stand where it is written (a sub-figure placed twice
+// or inside a figure) is written as a drawing part, and a sub-figure's
+// title block is written only when the sheet has none (one title block a
+// drawing, as an AP202 file holds).
 
 #include "platform/cadhost/engine/DrawingData.h"
 #include "platform/cadhost/engine/LoadProgress.h"

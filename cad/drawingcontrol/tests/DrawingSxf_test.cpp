@@ -27,19 +27,26 @@
 #include "platform/sxf/SfcFile.h"
 #include "platform/sxf/StepFile.h"
 #include "platform/sxf/SxfRules.h"
+#include "testsupport/LeftoverSaves.h"
 #include "testsupport/ScratchDir.h"
 
+#include "common/AtomicFile.h"
 #include "common/FileError.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <set>
 #include <tuple>
 #include <typeinfo>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tarvek::cad {
 namespace {
@@ -912,6 +919,370 @@ TEST(DrawingSxfSample, SavedAsP21ItReadsBackWhole)
     DsxRoundTrip("again.p21");
 }
 
+// A feature's values by their sort, as its fields give them: codes and
+// flags, strings, lengths (points, radii, sizes) and angles and ratios.
+struct DsxValues {
+    std::vector<int> integers;
+    std::vector<std::string> texts;
+    std::vector<double> measures;
+    std::vector<double> angles;
+    void integer(const int& v) { integers.push_back(v); }
+    void text(const std::string& v) { texts.push_back(v); }
+    void length(const double& v) { measures.push_back(v); }
+    void angle(const double& v) { angles.push_back(v); }
+    void ratio(const double& v) { angles.push_back(v); }
+    void points(const std::vector<SxfPoint>& pts, int)
+    {
+        integers.push_back(static_cast<int>(pts.size()));
+        for (const SxfPoint& p : pts) {
+            measures.push_back(p.x);
+            measures.push_back(p.y);
+        }
+    }
+    void lengths(const std::vector<double>& values)
+    {
+        integers.push_back(static_cast<int>(values.size()));
+        measures.insert(measures.end(), values.begin(), values.end());
+    }
+    void patterns(const std::vector<HatchPattern>& ps)
+    {
+        for (const HatchPattern& p : ps) {
+            integers.insert(integers.end(), {p.color, p.type, p.width});
+            measures.insert(measures.end(), {p.x, p.y, p.spacing});
+            angles.push_back(p.angle);
+        }
+    }
+    // The curves by their assembly codes, which follow the order the
+    // assemblies are written in: compared by what they hold.
+    std::vector<int> curves;
+    void boundary(const HatchBoundary& b)
+    {
+        integers.push_back(static_cast<int>(b.holes.size()));
+        curves.push_back(b.outline);
+        curves.insert(curves.end(), b.holes.begin(), b.holes.end());
+    }
+};
+
+// A record's values but what the file says is not there: the points of an
+// extension line whose flag is 0, which other programs fill as they like.
+DsxValues DsxValuesOf(const SxfFeature& f)
+{
+    SxfFeature g = f;
+    std::visit(
+        [](auto& x) {
+            if constexpr (requires { x.ext1; }) {
+                for (ExtensionLine* e : {&x.ext1, &x.ext2}) {
+                    if (e->flag == 0) {
+                        *e = ExtensionLine{};
+                    }
+                }
+            }
+        },
+        g);
+    DsxValues v;
+    std::visit([&](const auto& x) { std::remove_cvref_t<decltype(x)>::fields(x, v); }, g);
+    return v;
+}
+
+void DsxSameRecords(const SxfDocument& wd, const std::vector<SxfFeature>& written, const SxfDocument& rd,
+                    const std::vector<SxfFeature>& read, const std::string& where);
+
+// The composite curve of code `w` in `wd` against that of code `r` in `rd`.
+void DsxSameCurve(const SxfDocument& wd, int w, const SxfDocument& rd, int r, const std::string& where)
+{
+    ASSERT_TRUE(w >= 1 && static_cast<std::size_t>(w) <= wd.assemblies.size()) << where;
+    ASSERT_TRUE(r >= 1 && static_cast<std::size_t>(r) <= rd.assemblies.size()) << where;
+    const SxfAssembly& a = wd.assemblies[static_cast<std::size_t>(w - 1)];
+    const SxfAssembly& b = rd.assemblies[static_cast<std::size_t>(r - 1)];
+    ASSERT_EQ(a.kind, SxfAssembly::Kind::CompositeCurve) << where;
+    ASSERT_EQ(b.kind, SxfAssembly::Kind::CompositeCurve) << where;
+    EXPECT_EQ(std::tie(a.color, a.type, a.width, a.flag), std::tie(b.color, b.type, b.width, b.flag)) << where;
+    DsxSameRecords(wd, a.members, rd, b.members, where + " curve");
+}
+
+// The records of `written` against those of `read`, one by one: the same
+// feature, codes, layers and strings, lengths within 0.01 mm and angles and
+// ratios within 1e-9 (a full turn is none), hatch boundaries the same curves.
+void DsxSameRecords(const SxfDocument& wd, const std::vector<SxfFeature>& written, const SxfDocument& rd,
+                    const std::vector<SxfFeature>& read, const std::string& where)
+{
+    ASSERT_EQ(written.size(), read.size()) << where;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const std::string at = where + " record " + std::to_string(i) + " " + std::string(featureName(read[i]));
+        ASSERT_EQ(featureName(written[i]), featureName(read[i])) << at;
+        const DsxValues w = DsxValuesOf(written[i]);
+        const DsxValues r = DsxValuesOf(read[i]);
+        EXPECT_EQ(w.integers, r.integers) << at;
+        EXPECT_EQ(w.texts, r.texts) << at;
+        ASSERT_EQ(w.measures.size(), r.measures.size()) << at;
+        for (std::size_t k = 0; k < r.measures.size(); ++k) {
+            EXPECT_NEAR(w.measures[k], r.measures[k], 0.01) << at << " length " << k;
+        }
+        ASSERT_EQ(w.angles.size(), r.angles.size()) << at;
+        for (std::size_t k = 0; k < r.angles.size(); ++k) {
+            const double d = std::fmod(std::fabs(w.angles[k] - r.angles[k]), 360.0);
+            EXPECT_LT(std::min(d, 360.0 - d), 1e-9) << at << " angle " << k;
+        }
+        ASSERT_EQ(w.curves.size(), r.curves.size()) << at;
+        for (std::size_t k = 0; k < r.curves.size(); ++k) {
+            DsxSameCurve(wd, w.curves[k], rd, r.curves[k], at);
+        }
+    }
+}
+
+// A small drawing of what SXF has beyond plain curves: a hatch of the
+// square (0, 0)-(10, 10) with the hole (4, 4)-(6, 6) and a red fill of them,
+// a vertical text turned
+// 30 degrees and leaning 15, a sub-figure (kind 1) of one line 100 long
+// and a title block of its own placed at 1:20 on no layer, the sheet's
+// title block, and one font of its own.
+SxfDocument DsxBeyondCurves()
+{
+    SxfDocument doc;
+    doc.layers = {{"A", true}};
+    doc.preColours = {"black", "red"};
+    doc.preLineTypes = {"continuous"};
+    doc.widths = {0.25};
+    doc.fonts = {"ＭＳ ゴシック"};
+    auto curve = [](std::vector<SxfPoint> pts) {
+        SxfAssembly a;
+        a.kind = SxfAssembly::Kind::CompositeCurve;
+        a.color = 1;
+        a.type = 1;
+        a.width = 3;
+        a.flag = 1;
+        a.members.emplace_back(sxf::Polyline{{0, 0, 0, 0}, std::move(pts)});
+        return a;
+    };
+    doc.assemblies.push_back(curve({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}));
+    doc.assemblies.push_back(curve({{4, 4}, {6, 4}, {6, 6}, {4, 6}, {4, 4}}));
+    SxfAssembly figure;
+    figure.kind = SxfAssembly::Kind::Figure;
+    figure.name = "部分図-1";
+    figure.figureKind = 1;
+    figure.members.emplace_back(sxf::Line{{1, 1, 1, 3}, 0, 0, 100, 0});
+    figure.members.emplace_back(
+        DrawingAttribute{"事業", "工事", "区分", "部分図", "No.2", "種別", "1:20", 2024, 3, 16, "受注", "発注"});
+    doc.assemblies.push_back(std::move(figure));
+    FillHatching hatch;
+    hatch.layer = 1;
+    hatch.patterns = {HatchPattern{1, 1, 3, 0, 1, 2, 0}};
+    hatch.boundary = {1, {2}};
+    doc.sheet.members.emplace_back(hatch);
+    // The same square filled red but for the hole.
+    FillColour fill;
+    fill.layer = 1;
+    fill.color = 2;
+    fill.boundary = {1, {2}};
+    doc.sheet.members.emplace_back(fill);
+    TextString text;
+    text.layer = 1;
+    text.color = 1;
+    text.text = TextBlock{1, "あい", 20, 20, 4, 8, 0, 30, 15, 1, 2};
+    doc.sheet.members.emplace_back(text);
+    doc.sheet.members.emplace_back(SfigLocate{0, "部分図-1", 50, 50, 0, 0.05, 0.05});
+    doc.sheet.members.emplace_back(
+        DrawingAttribute{"事業", "工事", "区分", "図面名", "No.1", "種別", "1:20", 2024, 3, 15, "受注", "発注"});
+    doc.sheet.name = "図面-1";
+    return doc;
+}
+
+// Read, the drawing holds them as they are: the hatch its hole (the line
+// y = 5 cut in two: six lines of five), the text down the page at its angle
+// and slant, the block the sub-figure's kind, ratio and no layer, the
+// drawing the title block and the font. Written again, each is the record
+// it was, and the file is well formed to the strict reader.
+TEST(DrawingSxfEntities, HatchHolesTextsDownThePageSubFiguresAndTheTitleBlockReadAndWrittenAsTheyAre)
+{
+    const SxfDocument doc = DsxBeyondCurves();
+    ASSERT_FALSE(checkDocument(doc).has_value()) << checkDocument(doc)->what;
+    const auto d = DrawingFromSxf(doc, DrawingData());
+    const CHatch* hatch = nullptr;
+    const CHatch* solid = nullptr;
+    const CText* text = nullptr;
+    const CBlock* block = nullptr;
+    for (const CStroke& s : d->Manage().GetStrokeList()) {
+        if (const auto* h = dynamic_cast<const CHatch*>(&s))
+            (h->IsSolidFill() ? solid : hatch) = h;
+        if (const auto* t = dynamic_cast<const CText*>(&s))
+            text = t;
+        if (const auto* b = dynamic_cast<const CBlock*>(&s))
+            block = b;
+    }
+    ASSERT_NE(hatch, nullptr);
+    EXPECT_EQ(hatch->GetHoles().size(), 1u);
+    EXPECT_EQ(hatch->GetHatchLines().size(), 6u);
+    ASSERT_NE(solid, nullptr) << "a fill with a hole is a solid hatch";
+    EXPECT_EQ(solid->GetHoles().size(), 1u);
+    EXPECT_EQ(d->lineTypes.GetLtype(solid->GetLineType())->GetPrintColor(), 0x0000FFu) << "red";
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->IsVertical());
+    EXPECT_NEAR(text->GetAngle(), std::numbers::pi / 6.0, 1e-12);
+    EXPECT_NEAR(text->GetSlant(), std::numbers::pi / 12.0, 1e-12);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->GetInsert().figureKind, 1);
+    EXPECT_TRUE(block->GetInsert().onNoLayer);
+    EXPECT_DOUBLE_EQ(block->GetInsert().scaleX, 0.05);
+    ASSERT_EQ(block->GetCount(), 1);
+    const auto& member = dynamic_cast<const CLine&>(block->GetAt(0));
+    EXPECT_NEAR(member.GetPt(1).x - member.GetPt(0).x, 5.0, 1e-9) << "100 at 1:20";
+    ASSERT_TRUE(d->sxfTitleBlock.has_value());
+    EXPECT_EQ(d->sxfTitleBlock->title, "図面名");
+    ASSERT_EQ(d->sxfFigureTitleBlocks.count("部分図-1"), 1u);
+    EXPECT_EQ(d->sxfFigureTitleBlocks.at("部分図-1").title, "部分図");
+    EXPECT_EQ(d->sxfFonts, std::vector<std::string>{"ＭＳ ゴシック"});
+
+    const SxfDocument written = DrawingToSxf(*d);
+    ASSERT_FALSE(checkDocument(written).has_value()) << checkDocument(written)->what;
+    // Both files carry it all: the records of the AP202 file read back are
+    // those of the feature-comment one.
+    const SxfDocument sfc = readSfc(writeSfc(written), "again.sfc");
+    const SxfDocument p21 = readP21(writeP21(written), "again.p21");
+    EXPECT_EQ(sfc.sheet.members.size(), written.sheet.members.size());
+    DsxSameRecords(p21, p21.sheet.members, sfc, sfc.sheet.members, "p21 against sfc");
+    for (const auto* back : {&sfc, &p21}) {
+        const auto t = DsxOf<TextString>(back->sheet.members);
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0].text.direction, 2);
+        EXPECT_NEAR(t[0].text.slant, 15.0, 1e-9);
+        EXPECT_EQ(DsxOf<DrawingAttribute>(back->sheet.members).size(), 1u);
+    }
+    EXPECT_EQ(written.fonts, std::vector<std::string>{"ＭＳ ゴシック"});
+    const auto hatches = DsxOf<FillHatching>(written.sheet.members);
+    ASSERT_EQ(hatches.size(), 1u);
+    ASSERT_EQ(hatches[0].boundary.holes.size(), 1u);
+    const SxfAssembly& hole = written.assemblies.at(static_cast<std::size_t>(hatches[0].boundary.holes[0] - 1));
+    ASSERT_EQ(hole.members.size(), 1u);
+    const auto& ring = std::get<sxf::Polyline>(hole.members[0]).points;
+    const std::vector<SxfPoint> expected{{4, 4}, {6, 4}, {6, 6}, {4, 6}, {4, 4}};
+    ASSERT_EQ(ring.size(), expected.size());
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        EXPECT_NEAR(ring[i].x, expected[i].x, 1e-9);
+        EXPECT_NEAR(ring[i].y, expected[i].y, 1e-9);
+    }
+    const auto fills = DsxOf<FillColour>(written.sheet.members);
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].color, 2);
+    EXPECT_EQ(fills[0].boundary.holes.size(), 1u);
+    const auto texts = DsxOf<TextString>(written.sheet.members);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text.direction, 2);
+    EXPECT_NEAR(texts[0].text.angle, 30.0, 1e-9);
+    EXPECT_NEAR(texts[0].text.slant, 15.0, 1e-9);
+    EXPECT_EQ(texts[0].text.font, 1);
+    const auto placed = DsxOf<SfigLocate>(written.sheet.members);
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0].layer, 0);
+    EXPECT_NEAR(placed[0].ratioX, 0.05, 1e-12);
+    const auto figure = std::find_if(written.assemblies.begin(), written.assemblies.end(),
+                                     [](const SxfAssembly& a) { return a.name == "部分図-1"; });
+    ASSERT_NE(figure, written.assemblies.end());
+    EXPECT_EQ(figure->figureKind, 1);
+    // One title block a drawing, as an AP202 file holds: the sheet's.
+    ASSERT_EQ(figure->members.size(), 1u);
+    const auto& line = std::get<sxf::Line>(figure->members[0]);
+    EXPECT_NEAR(line.ex - line.sx, 100.0, 1e-6) << "the figure at its own lengths";
+    const auto titles = DsxOf<DrawingAttribute>(written.sheet.members);
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(titles[0], std::get<DrawingAttribute>(doc.sheet.members.back()));
+
+    // Without the sheet's, the sub-figure's title block is written in it
+    // again; the AP202 file holds it as the drawing's (it has no place for
+    // a title block in a figure).
+    SxfDocument untitled = doc;
+    untitled.sheet.members.pop_back();
+    const SxfDocument again = DrawingToSxf(*DrawingFromSxf(untitled, DrawingData()));
+    EXPECT_TRUE(DsxOf<DrawingAttribute>(again.sheet.members).empty());
+    const auto sub = std::find_if(again.assemblies.begin(), again.assemblies.end(),
+                                  [](const SxfAssembly& a) { return a.name == "部分図-1"; });
+    ASSERT_NE(sub, again.assemblies.end());
+    ASSERT_EQ(sub->members.size(), 2u);
+    EXPECT_EQ(sub->members[1], doc.assemblies[2].members[1]);
+    const SxfDocument subP21 = readP21(writeP21(again), "again.p21");
+    const auto held = DsxOf<DrawingAttribute>(subP21.sheet.members);
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0], std::get<DrawingAttribute>(doc.assemblies[2].members[1]));
+}
+
+// The sample pair read and written again keeps every record: the tables as
+// declared (the layers, the one font, the colours, line types and widths),
+// each composite curve and figure with its kind (the sub-figures 部分図-1
+// and 部分図-2 of kind 1 and the attribute group of kind 3, not drawing
+// parts), each placement on its layer (0, none, for the three of the
+// sample) at its ratio (1:20, 1:10, 1:1), the title block, and every
+// record of the sheet and the figures as the file had it.
+TEST(DrawingSxfSample, SavedAgainEveryRecordKeepsItsKindCodesAndLayer)
+{
+    for (const char* name : {"D0LS004Z.SFC", "D0LS004Z.P21"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path from = DsxSample().parent_path() / name;
+        const std::string bytes = readFileBytes(from);
+        const SxfDocument read = std::string(name).ends_with(".P21") ? readP21(bytes, name) : readSfc(bytes, name);
+        ::tarvek::test_support::ScratchDir dir;
+        for (const char* to : {"again.sfc", "again.p21"}) {
+            SCOPED_TRACE(to);
+            Ct_dr5gen6Ctrl control;
+            ASSERT_EQ(control.LoadFile(from.string()), 1);
+            ASSERT_EQ(control.SaveFile((dir / to).string()), 1) << control.LastFailure();
+            const std::string again = readFileBytes(dir / to);
+            const SxfDocument written = std::string(to).ends_with(".p21") ? readP21(again, to) : readSfc(again, to);
+            EXPECT_FALSE(checkDocument(written).has_value());
+
+            EXPECT_EQ(written.layers, read.layers);
+            EXPECT_EQ(written.fonts, (std::vector<std::string>{"ＭＳ ゴシック"}));
+            EXPECT_EQ(written.fonts, read.fonts);
+            EXPECT_EQ(std::set<std::string>(written.preColours.begin(), written.preColours.end()),
+                      std::set<std::string>(read.preColours.begin(), read.preColours.end()));
+            EXPECT_EQ(std::set<std::string>(written.preLineTypes.begin(), written.preLineTypes.end()),
+                      std::set<std::string>(read.preLineTypes.begin(), read.preLineTypes.end()));
+            EXPECT_EQ(written.userColours, read.userColours);
+            EXPECT_EQ(std::set<double>(written.widths.begin(), written.widths.end()),
+                      std::set<double>(read.widths.begin(), read.widths.end()));
+
+            // The figures by name (the hatches' curves are compared through
+            // the hatches that name them).
+            EXPECT_EQ(written.assemblies.size(), read.assemblies.size());
+            auto figures = [](const SxfDocument& doc) {
+                std::map<std::string, const SxfAssembly*> out;
+                for (const SxfAssembly& a : doc.assemblies) {
+                    if (a.kind == SxfAssembly::Kind::Figure) {
+                        out[a.name] = &a;
+                    }
+                }
+                return out;
+            };
+            const auto writtenFigures = figures(written);
+            std::map<std::string, int> kinds;
+            for (const auto& [figureName, r] : figures(read)) {
+                const auto it = writtenFigures.find(figureName);
+                ASSERT_NE(it, writtenFigures.end()) << figureName;
+                kinds[figureName] = it->second->figureKind;
+                EXPECT_EQ(it->second->figureKind, r->figureKind) << figureName;
+                DsxSameRecords(written, it->second->members, read, r->members, figureName);
+            }
+            EXPECT_EQ(writtenFigures.size(), kinds.size());
+            EXPECT_EQ(kinds, (std::map<std::string, int>{
+                                 {"$$ATRU$$1$$背景色$$色$$0_0_0", 3}, {"部分図-1", 1}, {"部分図-2", 1}}));
+            // An AP202 file with a title block names its sheet by the title
+            // block's title (the sample's is one blank), having no place of
+            // its own for the sheet's name.
+            EXPECT_EQ(written.sheet.name, std::string(to).ends_with(".p21") ? std::string(" ") : read.sheet.name);
+            DsxSameRecords(written, written.sheet.members, read, read.sheet.members, "sheet");
+            std::map<std::string, std::tuple<int, double, double>> placed;
+            for (const SxfFeature& f : written.sheet.members) {
+                if (const auto* at = std::get_if<SfigLocate>(&f)) {
+                    placed[at->name] = {at->layer, at->ratioX, at->ratioY};
+                }
+            }
+            EXPECT_EQ(placed, (std::map<std::string, std::tuple<int, double, double>>{
+                                  {"$$ATRU$$1$$背景色$$色$$0_0_0", {0, 1.0, 1.0}},
+                                  {"部分図-1", {0, 0.05, 0.05}},
+                                  {"部分図-2", {0, 0.1, 0.1}}}));
+            EXPECT_EQ(DsxOf<DrawingAttribute>(written.sheet.members).size(), 1u);
+        }
+    }
+}
+
 TEST(DrawingSxfP21, TheCurvesAndTextsTheP21FileCarriesReadBackWhole)
 {
     // Lines, polylines, circles, arcs, ellipses, elliptic arcs, splines and
@@ -1103,6 +1474,180 @@ TEST(DrawingSxfControl, ADamagedFileIsToldWithItsPlaceAndTheDrawingStays)
         EXPECT_NE(sink.told[0].find(c.says), std::string::npos) << sink.told[0];
         EXPECT_EQ(control.LastFailure(), sink.told[0]);
         EXPECT_EQ(WriteDvxBytes(control.Document().Data()), before) << c.what;
+    }
+}
+
+// ---- the control's saves and opens ---------------------------------------------
+
+// A drawing read from one SXF format and saved through the control as the
+// other: the file written names its own format's mode in its header
+// (feature_mode for .sfc, AP202_mode for .p21), whatever the drawing was
+// read from, and it opens again with the line it holds.
+TEST(DrawingSxfControl, ADrawingReadFromOneFormatAndSavedAsTheOtherOpensAgain)
+{
+    const struct {
+        const char* from;
+        const char* to;
+        const char* mode;
+        const char* otherMode;
+    } cases[] = {
+        {"plan.p21", "plan.sfc", "feature_mode", "AP202_mode"},
+        {"plan.sfc", "plan.p21", "AP202_mode", "feature_mode"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        ::tarvek::test_support::ScratchDir dir;
+        test::RecordingSink sink;
+        Ct_dr5gen6Ctrl first;
+        DsxControlWithALine(first, sink);
+        ASSERT_EQ(first.SaveFile((dir / c.from).string()), 1) << first.LastFailure();
+
+        Ct_dr5gen6Ctrl second;
+        ASSERT_EQ(second.LoadFile((dir / c.from).string()), 1);
+        ASSERT_TRUE(second.LastFailure().empty()) << second.LastFailure();
+        ASSERT_EQ(second.SaveFile((dir / c.to).string()), 1) << second.LastFailure();
+
+        const std::string bytes = readFileBytes(dir / c.to);
+        EXPECT_NE(bytes.find(std::string("FILE_DESCRIPTION(('SCADEC level2 ") + c.mode + "'),"), std::string::npos);
+        EXPECT_EQ(bytes.find(c.otherMode), std::string::npos);
+        const SxfDocument strict = std::string(c.to).ends_with(".p21") ? readP21(bytes, c.to) : readSfc(bytes, c.to);
+        EXPECT_EQ(strict.header.mode, c.mode);
+
+        Ct_dr5gen6Ctrl third;
+        ASSERT_EQ(third.LoadFile((dir / c.to).string()), 1);
+        EXPECT_TRUE(third.LastFailure().empty()) << third.LastFailure();
+        const CMyObList& strokes = third.Document().Data().Manage().GetStrokeList();
+        ASSERT_EQ(strokes.GetCount(), 1);
+        const auto& line = dynamic_cast<const CLine&>(strokes.GetAt(0));
+        EXPECT_NEAR(line.GetPt(1).x - line.GetPt(0).x, 5.0, 1e-9);
+        EXPECT_NEAR(line.GetPt(1).y - line.GetPt(0).y, 2.0, 1e-9);
+    }
+}
+
+// A save killed midway leaves its hidden file beside the drawing (a
+// .p21 of 100,000 entities is 147 MB of it). The control's open and save
+// of any drawing in that folder remove it once its process has ended, and
+// keep those of a live process, of another host and names not quite ours.
+TEST(DrawingSxfControl, OpenAndSaveRemoveTheHiddenFilesOfKilledSavesBesideTheDrawing)
+{
+    ::tarvek::test_support::ScratchDir dir;
+    test::RecordingSink sink;
+    Ct_dr5gen6Ctrl control;
+    DsxControlWithALine(control, sink);
+    ASSERT_EQ(control.SaveFile((dir / "plan.sfc").string()), 1);
+    const struct {
+        const char* what;
+        std::function<std::int16_t()> act;
+    } cases[] = {
+        {"open of an .sfc", [&] { return control.LoadFile((dir / "plan.sfc").string()); }},
+        {"save as .p21", [&] { return control.SaveFile((dir / "plan.p21").string()); }},
+        {"open of a .p21", [&] { return control.LoadFile((dir / "plan.p21").string()); }},
+        {"save as .sfc", [&] { return control.SaveFile((dir / "plan.sfc").string()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<::tarvek::test_support::PlantedLeftover> planted =
+            ::tarvek::test_support::PlantLeftovers(dir.path(), "big.p21");
+        EXPECT_EQ(c.act(), 1);
+        EXPECT_TRUE(control.LastFailure().empty()) << control.LastFailure();
+        for (const ::tarvek::test_support::PlantedLeftover& p : planted) {
+            EXPECT_EQ(!std::filesystem::exists(dir / p.name), p.removed) << p.name;
+            std::filesystem::remove(dir / p.name);
+        }
+        EXPECT_EQ(control.Document().Data().Manage().GetStrokeList().GetCount(), 1);
+    }
+}
+
+// A save of plan.p21 killed midway in a process of its own (half the file
+// written to its temporary, then SIGKILL): the old plan.p21 stays whole and
+// the temporary stays beside it, named with the dead saver's process id,
+// until the control opens another drawing of the folder, which removes it.
+TEST(DrawingSxfControl, ASaveKilledMidwayKeepsTheOldFileAndTheNextOpenRemovesItsTemporary)
+{
+    ::tarvek::test_support::ScratchDir dir;
+    test::RecordingSink sink;
+    Ct_dr5gen6Ctrl control;
+    DsxControlWithALine(control, sink);
+    ASSERT_EQ(control.SaveFile((dir / "plan.p21").string()), 1);
+    ASSERT_EQ(control.SaveFile((dir / "other.sfc").string()), 1);
+    const std::string before = readFileBytes(dir / "plan.p21");
+
+    const pid_t saver = ::fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        AtomicFile half(dir / "plan.p21");
+        half.append(before.substr(0, before.size() / 2));
+        half.append(std::string(1 << 20, ' ')); // past the buffer: on the disk
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(readFileBytes(dir / "plan.p21"), before);
+    auto temporaries = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with(".plan.p21.~tvk.")) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    };
+    const std::vector<std::string> left = temporaries();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_NE(left[0].find("." + std::to_string(saver) + "."), std::string::npos) << left[0];
+    EXPECT_GT(std::filesystem::file_size(dir / left[0]), before.size() / 2);
+
+    Ct_dr5gen6Ctrl next;
+    ASSERT_EQ(next.LoadFile((dir / "other.sfc").string()), 1);
+    EXPECT_TRUE(temporaries().empty());
+    EXPECT_EQ(readFileBytes(dir / "plan.p21"), before);
+}
+
+// An SXF drawing saved as .dvx or DXF opens again with every entity of the
+// sample by kind, and the small drawing's hatch and colour fill each with
+// their hole, the text at its angle and the sub-figure at its ratio.
+TEST(DrawingSxfControl, SavedAsDvxOrDxfItOpensWithEveryEntityAndTheHatchHoles)
+{
+    ::tarvek::test_support::ScratchDir dir;
+    sxf::saveSfc(dir / "small.sfc", DsxBeyondCurves());
+    for (const char* name : {"again.dvx", "again.dxf"}) {
+        SCOPED_TRACE(name);
+        Ct_dr5gen6Ctrl sample;
+        ASSERT_EQ(sample.LoadFile(DsxSample().string()), 1);
+        const std::string samplePath = (dir / (std::string("sample-") + name)).string();
+        ASSERT_EQ(sample.SaveFile(samplePath), 1) << sample.LastFailure();
+        Ct_dr5gen6Ctrl sampleBack;
+        ASSERT_EQ(sampleBack.LoadFile(samplePath), 1);
+        ASSERT_TRUE(sampleBack.LastFailure().empty()) << sampleBack.LastFailure();
+        EXPECT_EQ(DsxCounts(sampleBack.Document().Data()), DsxSampleCounts());
+
+        Ct_dr5gen6Ctrl small;
+        ASSERT_EQ(small.LoadFile((dir / "small.sfc").string()), 1);
+        ASSERT_TRUE(small.LastFailure().empty()) << small.LastFailure();
+        ASSERT_EQ(small.SaveFile((dir / name).string()), 1) << small.LastFailure();
+        Ct_dr5gen6Ctrl back;
+        ASSERT_EQ(back.LoadFile((dir / name).string()), 1);
+        ASSERT_TRUE(back.LastFailure().empty()) << back.LastFailure();
+        const DrawingData& d = back.Document().Data();
+        std::vector<std::pair<bool, std::size_t>> hatches; // solid, holes
+        const CText* text = nullptr;
+        const CBlock* block = nullptr;
+        for (const CStroke& s : d.Manage().GetStrokeList()) {
+            if (const auto* h = dynamic_cast<const CHatch*>(&s))
+                hatches.emplace_back(h->IsSolidFill(), h->GetHoles().size());
+            if (const auto* t = dynamic_cast<const CText*>(&s))
+                text = t;
+            if (const auto* b = dynamic_cast<const CBlock*>(&s))
+                block = b;
+        }
+        EXPECT_EQ(hatches, (std::vector<std::pair<bool, std::size_t>>{{false, 1}, {true, 1}}));
+        ASSERT_NE(text, nullptr);
+        EXPECT_NEAR(text->GetAngle(), std::numbers::pi / 6.0, 1e-9) << "30 degrees";
+        ASSERT_NE(block, nullptr);
+        EXPECT_DOUBLE_EQ(block->GetInsert().scaleX, 0.05) << "1:20";
     }
 }
 

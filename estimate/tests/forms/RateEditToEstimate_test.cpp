@@ -138,18 +138,8 @@ protected:
             out.step = r.lngSumFrameStep.Size() == 1 ? r.lngSumFrameStep(1) : kNoYen;
             lines = calc.GetFrameRodoAmtCol();
         } else if (c.works == Works::Maintenance) {
-            comm.bytBroadKind = broad_kind::kMaintenance;
-            comm.intStepNumAnc = 1;
-            comm.intStepNumFrame = 1;
-            comm.Td = 500.0;
-            comm.LiftoffTeityakuType = 0;
-            comm.FixingTeityakuType = 1;
-            typCOND_ANC row;
-            row.intNo = 1;
-            row.usrComm.bytIsWork = 1;
-            row.usrComm.sglAncNum = 10.0f;
-            row.usrComm.sglHorzSpace = 2.0f;
-            std::vector<typCOND_ANC> rows{row};
+            comm = factory_rows::MaintenanceComm();
+            std::vector<typCOND_ANC> rows{factory_rows::MaintenanceRow()};
             const typRODO_RESULT r = calc.Keisan3(choice, comm, rows, 1);
             out.step = r.lngSumIjikanriStep.Size() == 1 ? r.lngSumIjikanriStep(1) : kNoYen;
             lines = calc.GetIjikanriRodoAmtCol();

@@ -12,6 +12,7 @@
 #include "estimate/engine/editors/RateEditorDescription.h"
 #include "estimate/engine/editors/RateGridFamilies.h"
 #include "estimate/forms/EstimateForms.h"
+#include "estimate/tests/FactoryRateFile.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "testsupport/ScratchDir.h"
 
@@ -43,11 +44,7 @@ constexpr float kNoValue = -9.0E+10f;
 
 class RateEditorFrameTest : public ::testing::Test {
 protected:
-    static std::string FactoryBytes()
-    {
-        std::ifstream in(fs::path(TARVEK_FACTORY_DATA_DIR) / "DirOrov" / "Bugakari.b140", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    static std::string FactoryBytes() { return test::FactoryRateFileBytes(); }
 
     void SetUp() override
     {

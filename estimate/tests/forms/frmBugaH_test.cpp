@@ -15,6 +15,7 @@
 #include "estimate/engine/editors/ReactionBodyRates.h"
 #include "estimate/engine/settings/FrmOutGaisanLink.h"
 #include "estimate/engine/settings/clsFrmOut.h"
+#include "estimate/tests/FactoryRateFile.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "reaction/engine/CostHandOff.h"
 #include "testsupport/ScratchDir.h"
@@ -53,9 +54,7 @@ protected:
 
     void SetUp() override
     {
-        std::ifstream in(fs::path(TARVEK_FACTORY_DATA_DIR) / "DirOrov" / "Bugakari.b140", std::ios::binary);
-        dir.put("DirOrov/Bugakari.b140",
-                std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        dir.put("DirOrov/Bugakari.b140", test::FactoryRateFileBytes());
         state.MainEXEPath = dir.path();
     }
 

@@ -68,6 +68,26 @@ TEST(CPulloutLine, TextStandsReadablyOnTheShelf)
     EXPECT_EQ(PulloutWithText({{0, 0}}).GetPulloutKind(), pullout_kind::kLine);
 }
 
+// The inset moves the text along the shelf from its left end, the offset
+// across it: 2 along and 0.5 up on a shelf to the right from (5, 5) is
+// (7, 5.5); on one straight up from (0, 0), 2 up and 0.5 to the left is
+// (-0.5, 2). Both stay through a move of the leader.
+TEST(CPulloutLine, TheInsetMovesTheTextAlongTheShelf)
+{
+    CPulloutLine right = PulloutWithText({{0, 0}, {5, 5}, {15, 5}});
+    right.SetTextInset(2.0);
+    right.SetTextOffset(0.5);
+    PulloutExpectPoint(right.GetLineText().GetOrg(), {7, 5.5}, "shelf to the right");
+    right.Move({1, 1});
+    PulloutExpectPoint(right.GetLineText().GetOrg(), {8, 6.5}, "moved");
+    CPulloutLine up = PulloutWithText({{5, 0}, {0, 0}, {0, 10}});
+    up.SetTextInset(2.0);
+    up.SetTextOffset(0.5);
+    PulloutExpectPoint(up.GetLineText().GetOrg(), {-0.5, 2}, "shelf straight up");
+    EXPECT_DOUBLE_EQ(up.GetTextInset(), 2.0);
+    EXPECT_THROW(up.SetTextInset(std::numeric_limits<double>::infinity()), CadError);
+}
+
 TEST(CPulloutLine, BuiltPointByPointWithThePositionAngle)
 {
     CPulloutLine p(nullptr, "A");

@@ -62,6 +62,12 @@ public:
         calls.push_back("text " + P(origin) + " " + std::string(text) + " " + std::string(font) + " h" + N(height) +
                         " w" + N(width) + " a" + N(angle));
     }
+    void SlantedText(const CDPoint& origin, std::string_view text, std::string_view font, double height, double width,
+                     double angle, double slant) override
+    {
+        calls.push_back("text " + P(origin) + " " + std::string(text) + " " + std::string(font) + " h" + N(height) +
+                        " w" + N(width) + " a" + N(angle) + " s" + N(slant));
+    }
     void Image(std::span<const std::uint8_t> bytes, const CDPoint& lowerLeft, const CDPoint& upperRight) override
     {
         calls.push_back("image " + std::to_string(bytes.size()) + " " + P(lowerLeft) + " " + P(upperRight));

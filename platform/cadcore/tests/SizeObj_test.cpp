@@ -184,6 +184,29 @@ TEST(CSizeLine, ValueTextLinesAndMarks)
     EXPECT_NEAR(down.GetText().GetAngle(), kSizePi / 2, 1e-12);
 }
 
+// Level at y = 5 measuring (0, 0) and (15, 0): a gap of 1 starts the first
+// extension line at y = 1, one of 9 (beyond the dimension line) at the line
+// itself; the box starts where the lines do, and the gap moves with them.
+TEST(CSizeLine, AGapLeavesOutTheStartOfAnExtensionLine)
+{
+    CSizeLine d({0, 5}, {15, 5}, {0, 0}, {15, 0});
+    d.SetGap(1.0, 9.0);
+    EXPECT_DOUBLE_EQ(d.GetGap(0), 1.0);
+    const auto lines = d.GetLines();
+    ASSERT_EQ(lines.size(), 3u);
+    SizeExpectPoint(lines[1][0], {0, 1}, "first extension after its gap");
+    SizeExpectPoint(lines[1][1], {0, 7}, "and 2 beyond the dimension line");
+    SizeExpectPoint(lines[2][0], {15, 5}, "a gap past the dimension line starts there");
+    const auto box = d.GetBox();
+    ASSERT_TRUE(box);
+    SizeExpectPoint(box->start, {0, 1}, "box from the lines' starts");
+    d.Move({0, 10});
+    SizeExpectPoint(d.GetLines()[1][0], {0, 11}, "moved");
+    EXPECT_THROW(d.SetGap(-1.0, 0.0), CadError);
+    EXPECT_THROW(d.SetGap(0.0, std::numeric_limits<double>::quiet_NaN()), CadError);
+    EXPECT_DOUBLE_EQ(d.GetGap(1), 9.0);
+}
+
 TEST(CSizeLine, MovedRotatedMirroredAndRefused)
 {
     CSizeLine d = SizeLevel(1);

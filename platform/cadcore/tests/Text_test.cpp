@@ -276,6 +276,33 @@ TEST(CText, DrawsFromItsLowerLeftCornerAndItsOutlineInRectMode)
     EXPECT_EQ(static_cast<CText&>(*copy).GetString(), "AB");
 }
 
+// "あい" (four CP932 bytes) 4 wide, 4 high, no spacing, from its lower-left
+// corner at (0, 0): 8 long. Written down the page, its outline is the
+// horizontal one turned a quarter turn clockwise about the origin, running
+// down from (0, 0) to (0, -8) and 4 to the right; each character stands
+// upright in its 4 of it, あ with its lower-left corner at (0, -4) and い
+// at (0, -8). A copy keeps the writing and the slant; a slant that is not
+// finite is refused.
+TEST(CText, AVerticalTextRunsDownThePageWithItsCharactersUpright)
+{
+    CText t("あい", {0, 0}, 4, 4, 0, 0, 8);
+    EXPECT_FALSE(t.IsVertical());
+    t.SetVertical(true);
+    t.SetSlant(0.25);
+    TextExpectRect(t, {{0, 0}, {0, -8}, {4, -8}, {4, 0}}, "vertical");
+    test_support::RecordingCanvas canvas;
+    t.Draw(canvas, DrawMode::Final, {}, {});
+    ASSERT_EQ(canvas.calls.size(), 4u);
+    EXPECT_EQ(canvas.calls[2], "text (0.000,-4.000) あ  h4.000 w4.000 a0.000 s0.250");
+    EXPECT_EQ(canvas.calls[3], "text (0.000,-8.000) い  h4.000 w4.000 a0.000 s0.250");
+
+    const auto copy = t.Clone();
+    EXPECT_TRUE(static_cast<const CText&>(*copy).IsVertical());
+    EXPECT_DOUBLE_EQ(static_cast<const CText&>(*copy).GetSlant(), 0.25);
+    EXPECT_THROW(t.SetSlant(std::numeric_limits<double>::infinity()), CadError);
+    EXPECT_DOUBLE_EQ(t.GetSlant(), 0.25);
+}
+
 TEST(CText, RowsStackDownwardsInsideTheOutline)
 {
     // rows "AB" (3 long) and "C" (1): 3 long, 3 x (1 + 1.5) = 7.5 tall

@@ -14,6 +14,9 @@ void DrawingData::ResetForLoad()
     layers = CLayerActivation();
     lineTypes.SetDefaultLType();
     textStyles.clear();
+    sxfFonts.clear();
+    sxfTitleBlock.reset();
+    sxfFigureTitleBlocks.clear();
 }
 
 } // namespace tarvek::cad

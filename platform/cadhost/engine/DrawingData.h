@@ -14,9 +14,12 @@
 #include "platform/cadcore/ObjManage.h"
 #include "platform/cadcore/Paper.h"
 #include "platform/cadhost/engine/DxfDatabase.h"
+#include "platform/sxf/SxfDocument.h"
 
 #include <array>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,11 +50,19 @@ public:
     // aside), in its order: its texts name them (CText::GetStyleName), and a
     // DXF written again carries them.
     std::vector<DxfTextStyle> textStyles;
+    // What the SXF file the drawing was read from holds besides its
+    // entities: its text fonts in their order (its texts' font codes stay
+    // what they were), the title block of its sheet and those of its
+    // sub-figures, by the figure's name. An SXF file written again carries
+    // them.
+    std::vector<std::string> sxfFonts;
+    std::optional<sxf::DrawingAttribute> sxfTitleBlock;
+    std::map<std::string, sxf::DrawingAttribute> sxfFigureTitleBlocks;
 
     CObjManage& Manage() noexcept { return *manage_; }
     const CObjManage& Manage() const noexcept { return *manage_; }
-    // Empties the entities and the layers and gives back the default line
-    // types; the sheets, origins, texts, version text and crib-frame table
+    // Empties the entities, the layers and what a file's read kept beside
+    // them, and gives back the default line types; the sheets, origins, texts, version text and crib-frame table
     // stay (what a drawing is reset to before a file is read into it).
     void ResetForLoad();
 

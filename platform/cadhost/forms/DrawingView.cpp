@@ -70,6 +70,11 @@ public:
     {
         Target().Text(origin, text, font, height, width, angle);
     }
+    void SlantedText(const CDPoint& origin, std::string_view text, std::string_view font, double height, double width,
+                     double angle, double slant) override
+    {
+        Target().SlantedText(origin, text, font, height, width, angle, slant);
+    }
     void Image(std::span<const std::uint8_t> bytes, const CDPoint& lowerLeft, const CDPoint& upperRight) override
     {
         Target().Image(bytes, lowerLeft, upperRight);

@@ -698,8 +698,14 @@ void ViewCanvas::FillPolygon(std::span<const CDPoint> points, std::uint32_t colo
 void ViewCanvas::Text(const CDPoint& origin, std::string_view text, std::string_view font, double height, double width,
                       double angle)
 {
+    SlantedText(origin, text, font, height, width, angle, 0.0);
+}
+
+void ViewCanvas::SlantedText(const CDPoint& origin, std::string_view text, std::string_view font, double height,
+                             double width, double angle, double slant)
+{
     if (!viewCanvasFinite(origin) || !std::isfinite(height) || !std::isfinite(width) || !std::isfinite(angle) ||
-        text.empty())
+        !std::isfinite(slant) || text.empty())
         return;
     const double zoom = view_.GetZoom();
     const double heightPx = std::abs(height) * zoom;
@@ -752,6 +758,10 @@ void ViewCanvas::Text(const CDPoint& origin, std::string_view text, std::string_
     p.translate(at);
     if (angle != 0.0)
         p.rotate(-angle * 180.0 / std::numbers::pi);
+    // Leaning from the baseline: the device's y runs down, so the tops
+    // (negative y) go forward by tan(slant) of their height.
+    if (slant != 0.0)
+        p.shear(-std::tan(slant), 0.0);
     p.drawText(QPointF(0.0, -descent), q);
     p.restore();
 }

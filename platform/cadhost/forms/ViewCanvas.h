@@ -110,6 +110,8 @@ public:
     void FillPolygon(std::span<const CDPoint> points, std::uint32_t colour) override;
     void Text(const CDPoint& origin, std::string_view text, std::string_view font, double height, double width,
               double angle) override;
+    void SlantedText(const CDPoint& origin, std::string_view text, std::string_view font, double height, double width,
+                     double angle, double slant) override;
     void Image(std::span<const std::uint8_t> bytes, const CDPoint& lowerLeft, const CDPoint& upperRight) override;
 
     const CLTypeArray* GetLineTypeTable() const override { return lineTypes_; }

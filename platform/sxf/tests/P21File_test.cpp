@@ -10,6 +10,7 @@
 #include "common/AtomicFile.h"
 #include "common/FileError.h"
 #include "common/VbError.h"
+#include "testsupport/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -891,6 +892,27 @@ TEST(P21Reader, RefusesChainsThatDoNotMatchNamingTheInstance)
          ", line 35, #170:", "a ANNOTATION_FILL_AREA expected, not TRIMMED_CURVE"},
         {"a second sheet", changed(s, "#10=(", "#5=DRAWING_SHEET_REVISION('FREE',(),$,'01');\r\n#10=("), ", #",
          "DRAWING_SHEET_REVISION"},
+        // The unit #10 that every width names, lines 15 to 19, and the
+        // sheet's context with its two units.
+        {"the widths' unit without its name",
+         changed(s, "#10=(\r\nLENGTH_UNIT()\r\nNAMED_UNIT(*)\r\n", "#10=(\r\nLENGTH_UNIT()\r\n"), ", line 15, #10:",
+         "a unit that is not (LENGTH_UNIT() NAMED_UNIT(*) SI_UNIT(.MILLI.,.METRE.)), but (LENGTH_UNIT SI_UNIT)"},
+        {"the widths' unit in metres", changed(s, "SI_UNIT(.MILLI.,.METRE.)", "SI_UNIT($,.METRE.)"),
+         ", line 15, #10:", "a unit that is not (LENGTH_UNIT() NAMED_UNIT(*) SI_UNIT(.MILLI.,.METRE.))"},
+        {"the widths' unit of a fourth part",
+         changed(s, "#10=(\r\nLENGTH_UNIT()\r\n", "#10=(\r\nLENGTH_UNIT()\r\nMASS_UNIT()\r\n"), ", line 15, #10:",
+         "a unit that is not (LENGTH_UNIT() NAMED_UNIT(*) SI_UNIT(.MILLI.,.METRE.)), but (LENGTH_UNIT MASS_UNIT"},
+        {"the sheet's angle unit without its name",
+         changed(s, "NAMED_UNIT(*)\r\nPLANE_ANGLE_UNIT()", "PLANE_ANGLE_UNIT()"), ", #",
+         "a unit that is not (NAMED_UNIT(*) PLANE_ANGLE_UNIT() SI_UNIT($,.RADIAN.))"},
+        {"the sheet's angle in degrees", changed(s, "SI_UNIT($,.RADIAN.)", "SI_UNIT($,.DEGREE.)"), ", #",
+         "a unit that is not (NAMED_UNIT(*) PLANE_ANGLE_UNIT() SI_UNIT($,.RADIAN.))"},
+        {"a context of three dimensions",
+         changed(s, "GEOMETRIC_REPRESENTATION_CONTEXT(2)", "GEOMETRIC_REPRESENTATION_CONTEXT(3)"), ", #",
+         "a context of other than two dimensions"},
+        // The header: FILE_NAME on line 5, its author on line 7.
+        {"a control byte in a header string", changed(s, "\t\t(''),", "\t\t('\x04'),"),
+         ", line 7: the header: ", "a string with a byte that is not printable ASCII"},
     };
     ExpectEachRefused(cases);
 }
@@ -1043,6 +1065,79 @@ TEST(P21File, AFileOfManyBlocksSavesAndLoadsAsItsText)
         EXPECT_EQ(std::string(e.what()), fromBytes);
     }
     std::filesystem::remove_all(dir);
+}
+
+// ---------------------------------------------------------------------------
+// The header both writers write: its strings and its mode.
+
+SxfDocument sampleSfcWithAuthor(const std::string& escaped)
+{
+    // The sample's author, on line 7, is its first ('').
+    const std::string bytes =
+        changed(readFileBytes(std::filesystem::path(TARVEK_SOURCE_DIR) / "platform/sxf/tests/data/D0LS004Z.SFC"),
+                "        (''),\r\n", "        ('" + escaped + "'),\r\n");
+    return readSfc(bytes, "D0LS004Z.SFC");
+}
+
+// A header string holds what its escapes spell, control characters too.
+// Each writer writes such a character as its escape again (a string holds
+// printable ASCII only), and what it writes reads back the same.
+TEST(SxfHeaderStrings, AControlCharacterReadFromItsEscapeIsWrittenAsItsEscapeByBothWriters)
+{
+    const struct {
+        const char* escaped; // in the file read
+        std::string author;  // what it spells
+        const char* written; // as the writers write it
+    } cases[] = {
+        {"\\X\\04", "\x04", "\\X\\04"},
+        {"\\X2\\0004\\X0\\", "\x04", "\\X\\04"},
+        {"\\X\\7F", "\x7F", "\\X\\7F"},
+        {"\\X\\00", std::string(1, '\0'), "\\X\\00"},
+        {"a\\x\\09b", "a\tb", "a\\X\\09b"},
+        // A control character between wide ones: the wide run is closed first.
+        {"\\X2\\56F3001F9762\\X0\\", "図\x1F面", "\\X2\\56F3\\X0\\\\X\\1F\\X2\\9762\\X0\\"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.escaped);
+        const SxfDocument doc = sampleSfcWithAuthor(c.escaped);
+        EXPECT_EQ(doc.header.author, c.author);
+        const std::string field = std::string("('") + c.written + "')";
+        const std::string sfc = writeSfc(doc);
+        EXPECT_NE(sfc.find("\r\n        " + field + ",\r\n"), std::string::npos);
+        EXPECT_EQ(readSfc(sfc, "again.sfc").header.author, c.author);
+        const std::string p21 = writeP21(doc);
+        EXPECT_NE(p21.find("\r\n\t\t" + field + ",\r\n"), std::string::npos);
+        EXPECT_EQ(readP21(p21, "again.p21").header.author, c.author);
+    }
+}
+
+// The mode in the header is the format's that is written, whatever the
+// drawing was read from: a .sfc naming AP202_mode is no feature-comment file
+// to any reader, and a .p21 naming feature_mode no AP202 one.
+TEST(SxfHeaderMode, EachWriterWritesItsOwnFormatsModeWhateverTheDrawingWasReadFrom)
+{
+    const std::filesystem::path data = std::filesystem::path(TARVEK_SOURCE_DIR) / "platform/sxf/tests/data";
+    const SxfDocument twin = loadP21(data / "D0LS004Z.P21");
+    ASSERT_EQ(twin.header.mode, "AP202_mode");
+    SxfDocument ambi = loadSfc(data / "D0LS004Z.SFC");
+    ambi.header.mode = "ambi_mode";
+    const struct {
+        const char* what;
+        const SxfDocument& doc;
+    } sources[] = {{"read from .p21", twin}, {"in ambi_mode", ambi}};
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source.what);
+        const std::string sfc = writeSfc(source.doc);
+        EXPECT_NE(sfc.find("FILE_DESCRIPTION(('SCADEC level2 feature_mode'),"), std::string::npos);
+        EXPECT_EQ(readSfc(sfc, "again.sfc").header.mode, "feature_mode");
+        const std::string p21 = writeP21(source.doc);
+        EXPECT_NE(p21.find("FILE_DESCRIPTION(('SCADEC level2 AP202_mode'),"), std::string::npos);
+        EXPECT_EQ(readP21(p21, "again.p21").header.mode, "AP202_mode");
+    }
+    // And saved: the file opens again.
+    const test_support::ScratchDir dir;
+    saveSfc(dir / "twin.sfc", twin);
+    EXPECT_EQ(loadSfc(dir / "twin.sfc").header.mode, "feature_mode");
 }
 
 } // namespace

@@ -745,7 +745,14 @@ TEST(SfcReader, RefusesDamagedFilesNamingThePlace)
         {"another description", replaced(s, "SCADEC level2", "ACME level2"), 3, "not an SXF file"},
         {"level 1", replaced(s, "SCADEC level2", "SCADEC level1"), 3, "level1"},
         {"a P21 file", replaced(s, "level2 feature_mode", "level2 AP202_mode"), 3, "STEP AP202"},
-        {"six file name fields", replaced(s, "        'ABC-CAD 2008',\r\n", ""), 3, "FILE_NAME has 6 values"},
+        // FILE_NAME begins on line 5, its author on line 7.
+        {"six file name fields", replaced(s, "        'ABC-CAD 2008',\r\n", ""), 5, "FILE_NAME has 6 values"},
+        {"a control byte in a header string", replaced(s, "        (''),\r\n", "        ('\x04'),\r\n"), 7,
+         "the header: a string with a byte that is not printable ASCII"},
+        {"DEL in a header string", replaced(s, "        (''),\r\n", "        ('a\x7f'),\r\n"), 7,
+         "not printable ASCII"},
+        {"a bad escape in a header string", replaced(s, "        (''),\r\n", "        ('\\X\\G0'),\r\n"), 7,
+         "a \\X\\ escape with a digit that is not hexadecimal"},
         {"a string not closed", replaced(s, "layer_feature(\\'D-TTL\\'", "layer_feature(\\'D-TTL'"),
          sampleLineOf("layer_feature(\\'D-TTL\\'"), "#12240 layer_feature: parameter 1: a string that is not closed"},
         {"a parameter too many", replaced(s, "width_feature('0.130000')", "width_feature('0.130000','1')"),
@@ -789,6 +796,8 @@ TEST(SfcReader, RefusesDamagedFilesNamingThePlace)
         {"a record number of 0", replaced(s, "#60 = width", "#0 = width"), sampleLineOf("#60 ="),
          "not a whole number above 0"},
         {"a layer twice", replaced(s, "\\'D-TTL-FRAM\\'", "\\'D-TTL\\'"), sampleLineOf("#12250 ="), "twice"},
+        {"a record number twice", replaced(s, "#20 = ", "#10 = "), sampleLineOf("#20 ="),
+         "#10: a record number used twice (first on line 17)"},
         {"text after the end", s + "junk\r\n", sampleLineOf("END-ISO") + 1, "text after END-ISO-10303-21;"},
     };
     for (const auto& c : cases) {

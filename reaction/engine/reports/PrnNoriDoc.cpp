@@ -1,5 +1,6 @@
 #include "reaction/engine/reports/PrnNoriDoc.h"
 
+#include "common/TextTrim.h"
 #include "common/VbError.h"
 #include "common/vb.h"
 #include "common/vbformat.h"
@@ -499,17 +500,7 @@ void CribFrameDoc::SetMmaxSymbol()
 bool CribFrameDoc::HasStirrups(int direction) const
 {
     // The stirrups of the arrangement ticked for the direction.
-    const std::string& name = RebarOf(direction).StirrupName;
-    std::string_view rest = name;
-    while (!rest.empty()) {
-        if (rest.front() == ' ' || rest.front() == '\t')
-            rest.remove_prefix(1);
-        else if (rest.rfind("\xE3\x80\x80", 0) == 0)
-            rest.remove_prefix(3);
-        else
-            return true;
-    }
-    return false;
+    return !tarvek::text::IsBlankText(RebarOf(direction).StirrupName);
 }
 
 // The shear pages are named without the blank the old names carried

@@ -4,6 +4,7 @@
 
 #include "reaction/engine/reports/PrnNoriDocEntry.h"
 
+#include "common/TextTrim.h"
 #include "common/VbError.h"
 #include "reaction/engine/reports/CommonPagesSource.h"
 #include "reaction/engine/reports/CribRunSource.h"
@@ -14,20 +15,6 @@
 namespace tarvek::reaction::bodyreports::PrnNoriDocReport {
 
 namespace cribdoc_entry_detail {
-
-// Empty, or blanks only (ASCII or ideographic).
-bool Blank(std::string_view text)
-{
-    while (!text.empty()) {
-        if (text.front() == ' ' || text.front() == '\t')
-            text.remove_prefix(1);
-        else if (text.rfind("\xE3\x80\x80", 0) == 0)
-            text.remove_prefix(3);
-        else
-            return false;
-    }
-    return true;
-}
 
 } // namespace cribdoc_entry_detail
 
@@ -63,7 +50,7 @@ void PrintCribFrameReport(PrnRtnDoc& out, ReportState& state, const HanryokuStat
     if (slot < 1 || slot > 3)
         throw VbError(5, "計算する梁の指定が正しくありません。");
     state.PrintStirrup =
-        state.PrintKind != 1 || !ced::Blank(rd.PrnHaikin[slot == 3 ? 1 : 0].Chosen.StirrupName) ? 1 : 0;
+        state.PrintKind != 1 || !tarvek::text::IsBlankText(rd.PrnHaikin[slot == 3 ? 1 : 0].Chosen.StirrupName) ? 1 : 0;
     state.PrintPageNo = lib.IsPrintPageNo ? -1 : 0;
 
     CribFrameDoc doc(out, state, rd, CribDocSettingsOf(lib, state));

@@ -4,6 +4,7 @@
 
 #include "reaction/engine/reports/basCross.h"
 
+#include "common/TextTrim.h"
 #include "common/VbError.h"
 #include "reaction/engine/reports/CribRunSource.h"
 
@@ -14,20 +15,6 @@
 namespace tarvek::reaction::bodyreports::basCross {
 
 namespace cross_forms_detail {
-
-// Empty, or blanks only (ASCII or ideographic).
-bool BlankText(std::string_view text)
-{
-    while (!text.empty()) {
-        if (text.front() == ' ' || text.front() == '\t')
-            text.remove_prefix(1);
-        else if (text.rfind("\xE3\x80\x80", 0) == 0)
-            text.remove_prefix(3);
-        else
-            return false;
-    }
-    return true;
-}
 
 // The triple entry of the computed beams' section (0 both directions, 1
 // direction 1, 2 direction 2).
@@ -96,7 +83,7 @@ void PrintCrossBlockReport(CribRun& run, CrossFlatPlatePages& flatPlate)
     const std::size_t slot = cfd::ShareSlot(rd);
     // The stirrup rows follow the computed beams: direction 2 alone reads
     // the second arrangement.
-    st.PrintStirrup = st.PrintKind != 1 || !cfd::BlankText(run.Sel.StirrupNames[slot]) ? 1 : 0;
+    st.PrintStirrup = st.PrintKind != 1 || !tarvek::text::IsBlankText(run.Sel.StirrupNames[slot]) ? 1 : 0;
 
     WriteTitlePages(run);
     if (st.PrintKind == 2) {

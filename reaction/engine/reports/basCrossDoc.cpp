@@ -4,6 +4,7 @@
 
 #include "reaction/engine/reports/basCrossDoc.h"
 
+#include "common/TextTrim.h"
 #include "common/VbError.h"
 #include "reaction/engine/reports/CommonPagesSource.h"
 #include "reaction/engine/reports/PrnNoriDocEntry.h"
@@ -20,19 +21,6 @@
 namespace tarvek::reaction::bodyreports::basCrossDoc {
 
 namespace cross_doc_detail {
-
-bool BlankText(std::string_view text)
-{
-    while (!text.empty()) {
-        if (text.front() == ' ' || text.front() == '\t')
-            text.remove_prefix(1);
-        else if (text.rfind("\xE3\x80\x80", 0) == 0)
-            text.remove_prefix(3);
-        else
-            return false;
-    }
-    return true;
-}
 
 std::size_t ShareSlot(const ResultReportData& rd)
 {
@@ -240,7 +228,7 @@ void PrintCrossBlockReport(PrnRtnDoc& out, ReportState& state, const ResultRepor
     // A load sharing the report cannot place stops it before any page.
     const std::size_t slot = cdd::ShareSlot(rd);
     state.PrintStirrup =
-        state.PrintKind != 1 || !cdd::BlankText(rd.PrnHaikin[slot == 2 ? 1 : 0].Chosen.StirrupName) ? 1 : 0;
+        state.PrintKind != 1 || !tarvek::text::IsBlankText(rd.PrnHaikin[slot == 2 ? 1 : 0].Chosen.StirrupName) ? 1 : 0;
     state.PrintPageNo = run.PrintPageNumbers ? -1 : 0;
 
     CribFrameDoc doc(out, state, rd, run.Settings);

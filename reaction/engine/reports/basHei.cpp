@@ -4,6 +4,7 @@
 
 #include "reaction/engine/reports/basHei.h"
 
+#include "common/TextTrim.h"
 #include "common/VbError.h"
 #include "reaction/engine/reports/CribRunSource.h"
 #include "reaction/engine/reports/PrnNoriConditions.h"
@@ -203,19 +204,6 @@ void SetTd(PrnRtn& out, const ResultReportData& rd)
 void SetForce(PrnRtn& out, std::string_view name, double value)
 {
     out.SetUnitNumField(name, value, "##0.000", "###0.00");
-}
-
-bool Blank(std::string_view text)
-{
-    while (!text.empty()) {
-        if (text.front() == ' ' || text.front() == '\t')
-            text.remove_prefix(1);
-        else if (text.rfind("\xE3\x80\x80", 0) == 0)
-            text.remove_prefix(3);
-        else
-            return false;
-    }
-    return true;
 }
 
 } // namespace hei_forms_detail
@@ -469,7 +457,8 @@ void PrintFlatPlateBlockReport(PrnRtn& out, HanryokuState& lib)
     if (share < 1 || share > 3)
         throw VbError(5, "計算する梁の指定が正しくありません。");
     state.PrintStirrup =
-        state.PrintKind != 1 || !hfd::Blank(rd.rdResStirrup[static_cast<std::size_t>(share - 1)]) ? 1 : 0;
+        state.PrintKind != 1 || !tarvek::text::IsBlankText(rd.rdResStirrup[static_cast<std::size_t>(share - 1)]) ? 1
+                                                                                                                 : 0;
     // The pages are chosen first: a case without one prints nothing.
     if (state.PrintKind == 1) {
         basHeiPages::CheckVirtualBeamWidthPage(rd, basHeiPages::VirtualBeamWidthPage(rd) + ".jfm");

@@ -3,6 +3,7 @@
 // values in one picture (the SI one) whatever the unit system; the shared
 // crib-frame chapters come from the Word crib-frame report.
 
+#include "common/TextTrim.h"
 #include "common/VbError.h"
 #include "reaction/engine/reports/CommonPagesSource.h"
 #include "reaction/engine/reports/PrnNoriDoc.h"
@@ -30,19 +31,6 @@ void SetTdAll(PrnRtnDoc& out, const ResultReportData& rd)
 {
     out.SetWordFieldAll("Td名", rd.rdHoseiCode == 1 ? "Td" : "Td'");
     out.SetWordNumAll("Td", AppliedTd(rd), "###0.0");
-}
-
-bool Blank(std::string_view text)
-{
-    while (!text.empty()) {
-        if (text.front() == ' ' || text.front() == '\t')
-            text.remove_prefix(1);
-        else if (text.rfind("\xE3\x80\x80", 0) == 0)
-            text.remove_prefix(3);
-        else
-            return false;
-    }
-    return true;
 }
 
 std::string PlainNumber(double value)
@@ -295,7 +283,8 @@ void PrintFlatPlateBlockReport(PrnRtnDoc& out, ReportState& state, const Hanryok
     if (share < 1 || share > 3)
         throw VbError(5, "計算する梁の指定が正しくありません。");
     state.PrintStirrup =
-        state.PrintKind != 1 || !hdd::Blank(rd.rdResStirrup[static_cast<std::size_t>(share - 1)]) ? 1 : 0;
+        state.PrintKind != 1 || !tarvek::text::IsBlankText(rd.rdResStirrup[static_cast<std::size_t>(share - 1)]) ? 1
+                                                                                                                 : 0;
     state.PrintPageNo = lib.IsPrintPageNo ? -1 : 0;
     const bool report = state.PrintKind == 1;
     const bool beams = rd.rdStructCode == 1;

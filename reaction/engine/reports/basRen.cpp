@@ -5,6 +5,7 @@
 
 #include "reaction/engine/reports/basRen.h"
 
+#include "common/TextTrim.h"
 #include "common/VbError.h"
 #include "reaction/engine/reports/CribRunSource.h"
 #include "reaction/engine/reports/PrnNoriConditions.h"
@@ -42,19 +43,6 @@ private:
     bool squarePlate_;
     std::string dataFolder_;
 };
-
-bool BlankText(std::string_view text)
-{
-    while (!text.empty()) {
-        if (text.front() == ' ' || text.front() == '\t')
-            text.remove_prefix(1);
-        else if (text.rfind("\xE3\x80\x80", 0) == 0)
-            text.remove_prefix(3);
-        else
-            return false;
-    }
-    return true;
-}
 
 void StartPage(PlateRun& run, const std::string& page)
 {
@@ -183,7 +171,8 @@ void PrintContinuousPlateReport(PlateRun& run)
     const int slot = d.rdShareCode;
     if (slot < 1 || slot > 3)
         throw VbError(VbError::kInvalidArgument, "計算する梁の指定が正しくありません。");
-    st.PrintStirrup = st.PrintKind != 1 || !prd::BlankText(d.rdResStirrup[static_cast<std::size_t>(slot - 1)]) ? 1 : 0;
+    st.PrintStirrup =
+        st.PrintKind != 1 || !tarvek::text::IsBlankText(d.rdResStirrup[static_cast<std::size_t>(slot - 1)]) ? 1 : 0;
 
     WriteTitlePages(run);
     if (st.PrintKind == 2) {

@@ -6,6 +6,7 @@
 
 #include "reaction/engine/reports/basRen.h"
 
+#include "common/TextTrim.h"
 #include "common/VbError.h"
 #include "reaction/engine/reports/CommonPagesSource.h"
 #include "reaction/engine/reports/PrnCommon.h"
@@ -53,19 +54,6 @@ void Insert(PrnRtnDoc& out, const std::string& page)
 {
     if (!out.InsertWordTemplate(page + ".doc"))
         throw VbError(VbError::kFileNotFound, "テンプレート「" + page + ".doc」を挿入できませんでした。");
-}
-
-bool Blank(std::string_view text)
-{
-    while (!text.empty()) {
-        if (text.front() == ' ' || text.front() == '\t')
-            text.remove_prefix(1);
-        else if (text.rfind("\xE3\x80\x80", 0) == 0)
-            text.remove_prefix(3);
-        else
-            return false;
-    }
-    return true;
 }
 
 } // namespace plate_doc_detail
@@ -199,7 +187,8 @@ void PrintContinuousPlateReport(PrnRtnDoc& out, ReportState& state, const Hanryo
         if (slot < 1 || slot > 3)
             throw VbError(VbError::kInvalidArgument, "計算する梁の指定が正しくありません。");
         state.PrintStirrup =
-            state.PrintKind != 1 || !pdd::Blank(d.rdResStirrup[static_cast<std::size_t>(slot - 1)]) ? 1 : 0;
+            state.PrintKind != 1 || !tarvek::text::IsBlankText(d.rdResStirrup[static_cast<std::size_t>(slot - 1)]) ? 1
+                                                                                                                   : 0;
         state.PrintPageNo = lib.IsPrintPageNo ? -1 : 0;
 
         CribFrameDoc crib(out, state, d, PrnNoriDocReport::CribDocSettingsOf(lib, state));

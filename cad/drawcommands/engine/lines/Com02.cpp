@@ -1,5 +1,6 @@
 #include "cad/drawcommands/engine/lines/Com02.h"
 
+#include "cad/drawcommands/engine/lines/RubberSegment.h"
 #include "platform/cadcmd/HostView.h"
 #include "platform/cadcore/Drawing.h"
 
@@ -54,21 +55,9 @@ void CCom02::OnMouseMove(Canvas& dc, const CDPoint& p)
         return;
     Line()->SelectPen(dc, *view, 1);
     const CDPoint start = Line()->GetPt(Line()->GetSize() - 1);
-    switch (GetMoveStat()) {
-    case 0:
-        lastPoint_ = p;
-        MyLine(dc, *view, start, lastPoint_);
-        SetMoveStat(1);
-        break;
-    case 1:
-        MyLine(dc, *view, start, lastPoint_);
-        lastPoint_ = p;
-        MyLine(dc, *view, start, lastPoint_);
-        break;
-    default:
+    if (!MoveRubberSegment(*this, dc, *view, start, lastPoint_, p)) {
         DrawTemp(dc);
         MyLine(dc, *view, start, lastPoint_);
-        break;
     }
 }
 

@@ -133,34 +133,10 @@ void NetDrawingBuilder::AddPart(int kind, unsigned flags, const CDPoint& pos, do
         return;
     if (!(size > 0.0))
         size = RocknetSizeFactor(s_.Library().tables.buhinSize[pattern_][kind]);
-    CDPoint r(0, 0);
-    if (const std::optional<CVect> box = source->GetBox()) {
-        const double minX = std::min(box->start.x, box->end.x);
-        const double maxX = std::max(box->start.x, box->end.x);
-        const double minY = std::min(box->start.y, box->end.y);
-        const double maxY = std::max(box->start.y, box->end.y);
-        if (flags & 0x1u)
-            r.x = minX;
-        else if (flags & 0x2u)
-            r.x = (minX + maxX) / 2.0;
-        else if (flags & 0x4u)
-            r.x = maxX;
-        if (flags & 0x100u)
-            r.y = minY;
-        else if (flags & 0x200u)
-            r.y = (minY + maxY) / 2.0;
-        else if (flags & 0x400u)
-            r.y = maxY;
-    }
+    const CDPoint r = RocknetPartReference(*source, flags);
     // r onto the origin, scaled and turned there, then onto the position.
     auto block = std::make_unique<CBlock>(*source);
-    CMyObList members;
-    for (std::unique_ptr<CStroke>& m : block->ReleaseAll())
-        members.AddTail(std::move(m));
-    members.Offset(r, 1);
-    std::unique_ptr<CMyObList> placed = members.CopyMagnify(CDPoint(size, size), CDPoint(0, 0), 1);
-    if (angle != 0.0)
-        placed->Rot(CDPoint(0, 0), angle * kNetbuildPi / 180.0);
+    std::unique_ptr<CMyObList> placed = RocknetPartMembersAt(*block, r, size, angle * kNetbuildPi / 180.0);
     const CDPoint at = netbuildPaper(s_, pos.x, pos.y);
     placed->Offset(CDPoint(-at.x, -at.y), 1);
     while (!placed->IsEmpty())

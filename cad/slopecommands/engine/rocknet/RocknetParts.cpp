@@ -221,34 +221,9 @@ std::unique_ptr<CBlock> CCom130Setting::CreateParts2(HostView& host, int kind, i
     }
     if (!std::isfinite(angle))
         angle = 0.0;
-    CDPoint reference(0, 0);
-    if (const std::optional<CVect> box = block->GetBox()) {
-        const double minX = std::min(box->start.x, box->end.x);
-        const double maxX = std::max(box->start.x, box->end.x);
-        const double minY = std::min(box->start.y, box->end.y);
-        const double maxY = std::max(box->start.y, box->end.y);
-        if (flags & 0x1u)
-            reference.x = minX;
-        else if (flags & 0x2u)
-            reference.x = (minX + maxX) / 2.0;
-        else if (flags & 0x4u)
-            reference.x = maxX;
-        if (flags & 0x100u)
-            reference.y = minY;
-        else if (flags & 0x200u)
-            reference.y = (minY + maxY) / 2.0;
-        else if (flags & 0x400u)
-            reference.y = maxY;
-    }
     // The block keeps no transform of its own: the members are moved,
     // scaled and turned.
-    CMyObList members;
-    for (std::unique_ptr<CStroke>& m : block->ReleaseAll())
-        members.AddTail(std::move(m));
-    members.Offset(reference, 1);
-    std::unique_ptr<CMyObList> scaled = members.CopyMagnify(CDPoint(size, size), CDPoint(0, 0), 1);
-    if (angle != 0.0)
-        scaled->Rot(CDPoint(0, 0), angle);
+    std::unique_ptr<CMyObList> scaled = RocknetPartMembersAt(*block, RocknetPartReference(*block, flags), size, angle);
     while (!scaled->IsEmpty())
         block->AddTail(scaled->RemoveAt(0));
     block->SetBasePoint(CDPoint(0, 0));
@@ -300,6 +275,42 @@ double CCom130Setting::GetPartWd(int kind, int height) const
     const double extent = height != 0 ? std::abs(box->end.y - box->start.y) : std::abs(box->end.x - box->start.x);
     const int p = std::clamp(m_patternId, 0, kRocknetPatternCount - 1);
     return extent * RocknetSizeFactor(library_.tables.buhinSize[p][kind]);
+}
+
+CDPoint RocknetPartReference(const CBlock& part, unsigned flags)
+{
+    CDPoint reference(0, 0);
+    if (const std::optional<CVect> box = part.GetBox()) {
+        const double minX = std::min(box->start.x, box->end.x);
+        const double maxX = std::max(box->start.x, box->end.x);
+        const double minY = std::min(box->start.y, box->end.y);
+        const double maxY = std::max(box->start.y, box->end.y);
+        if (flags & 0x1u)
+            reference.x = minX;
+        else if (flags & 0x2u)
+            reference.x = (minX + maxX) / 2.0;
+        else if (flags & 0x4u)
+            reference.x = maxX;
+        if (flags & 0x100u)
+            reference.y = minY;
+        else if (flags & 0x200u)
+            reference.y = (minY + maxY) / 2.0;
+        else if (flags & 0x400u)
+            reference.y = maxY;
+    }
+    return reference;
+}
+
+std::unique_ptr<CMyObList> RocknetPartMembersAt(CBlock& part, const CDPoint& reference, double size, double angle)
+{
+    CMyObList members;
+    for (std::unique_ptr<CStroke>& m : part.ReleaseAll())
+        members.AddTail(std::move(m));
+    members.Offset(reference, 1);
+    std::unique_ptr<CMyObList> placed = members.CopyMagnify(CDPoint(size, size), CDPoint(0, 0), 1);
+    if (angle != 0.0)
+        placed->Rot(CDPoint(0, 0), angle);
+    return placed;
 }
 
 } // namespace tarvek::cad::slope

@@ -21,9 +21,12 @@
 // placed by hand, so that the quantity totals count both in one row.
 
 #include "cad/slopecommands/engine/rocknet/RocknetLibrary.h"
+#include "platform/cadcore/Block.h"
+#include "platform/cadcore/ObList.h"
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,5 +67,14 @@ std::vector<std::string> ListRocknetPartsFiles(const std::filesystem::path& part
                                                const std::filesystem::path& dataFolder);
 // Rebuilds the library's lists by kind from its parts folder.
 void QueryPartsName(RocknetLibrary& library);
+
+// The point of a part's box that `flags` chooses (1, 2, 4: x minimum,
+// centre, maximum; 0x100, 0x200, 0x400: y minimum, centre, maximum); an axis
+// without a bit, or a part without a box, keeps the part's own origin.
+CDPoint RocknetPartReference(const CBlock& part, unsigned flags);
+// Takes the part's members out of it, with `reference` moved onto (0, 0),
+// scaled by `size` about it and turned there by `angle` (radians,
+// counter-clockwise; 0 turns nothing).
+std::unique_ptr<CMyObList> RocknetPartMembersAt(CBlock& part, const CDPoint& reference, double size, double angle);
 
 } // namespace tarvek::cad::slope

@@ -513,18 +513,18 @@ std::vector<std::string> ZsxEntities(const DrawingData& d)
     return out;
 }
 
-// Opens the sample through 開く, saves it through 名前を付けて保存 as `name`
-// and opens that: the same entities, kind by kind and one by one, and the
-// same layers.
+// Opens `from` (the sample or its .p21 twin) through 開く, saves it through
+// 名前を付けて保存 as `name` and opens that: the same entities, kind by kind
+// and one by one, and the same layers.
 void ZsxSavedAndReopened(ZelWinMainWindow& window, std::vector<QString>& texts, QString& openPath, QString& saveAs,
                          const std::function<QAction*(const QString&)>& item, const std::string& name,
-                         const tarvek::test_support::ScratchDir& dir)
+                         const tarvek::test_support::ScratchDir& dir, const std::filesystem::path& from = ZsxSample())
 {
-    openPath = QString::fromStdString(ZsxSample().string());
+    openPath = QString::fromStdString(from.string());
     item(QStringLiteral("開く(&O)..."))->trigger();
     EXPECT_TRUE(texts.empty());
     EXPECT_EQ(ZsxKinds(window.Drawing().Data()), kZsxSampleKinds);
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("DROVA5 - D0LS004Z.SFC"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("DROVA5 - ") + QString::fromStdString(from.filename().string()));
     const std::vector<std::string> opened = ZsxEntities(window.Drawing().Data());
     std::vector<std::string> layers;
     for (int i = 0; i < 11; ++i)
@@ -556,6 +556,19 @@ TEST_F(ZelWinDrawingFilesTest, TheSxfSampleSavedAsP21ReadsBackWhole)
 {
     ZsxSavedAndReopened(
         *window, texts, openPath, saveAs, [this](const QString& t) { return FileItem(t); }, "again.p21", dir);
+}
+
+// The header of the file written names the mode of its own format, not the
+// one of the file the drawing was read from: a feature-comment file naming
+// AP202_mode is refused by every reader, ours too.
+TEST_F(ZelWinDrawingFilesTest, TheP21TwinSavedAsSfcIsAFeatureCommentFileThatOpensAgain)
+{
+    ZsxSavedAndReopened(
+        *window, texts, openPath, saveAs, [this](const QString& t) { return FileItem(t); }, "again.sfc", dir,
+        ZsxSample().parent_path() / "D0LS004Z.P21");
+    const std::string written = ZdfRead(dir.file("again.sfc"));
+    EXPECT_NE(written.find("FILE_DESCRIPTION(('SCADEC level2 feature_mode'),"), std::string::npos);
+    EXPECT_EQ(written.find("AP202_mode"), std::string::npos);
 }
 
 TEST_F(ZelWinDrawingFilesTest, TheP21TwinOfTheSampleOpensWithTheSameEntities)

@@ -26,30 +26,41 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace tarvek::layout {
 namespace {
 
-TEST(PatternSizingFactory, ACribFrameOfTwoRangesOnTheLibraryItself)
-{
-    namespace fs = std::filesystem;
-    test_support::ScratchDir scratch;
-    const fs::path data = scratch / "HanData";
-    fs::copy(fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData", data, fs::copy_options::recursive);
+// The library started on a scratch copy of the factory data, in SI units,
+// with the case's body record the worked allowable-stress body of the
+// library's own tests as a site-cast crib frame.
+class PatternSizingFactory : public testing::Test {
+protected:
+    PatternSizingFactory()
+    {
+        namespace fs = std::filesystem;
+        const fs::path data = scratch / "HanData";
+        fs::copy(fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData", data, fs::copy_options::recursive);
+        hanryoku.DataPath(data);
+        hanryoku.DataInit(dc.HanDesign, dc.HanDesign2);
+        hanryoku.SIunit(true);
+        dc.HanDesign = reaction::testbodies::crossBlock(true);
+        dc.HanDesign.Type_Han = 0;
+        dc.HanDesign.IsSiji = 0;
+        dc.HanDesign.WakuCalcType = 1;
+        hanryoku.HanData(dc.HanDesign);
+        frames = hanryoku.GetGenbaFrameListClone();
+    }
 
+    test_support::ScratchDir scratch;
     RecordingMessageSink sink;
-    reaction::clsHanryoku hanryoku(sink);
-    hanryoku.DataPath(data);
+    reaction::clsHanryoku hanryoku{sink};
     casedata::DesignCase dc;
-    hanryoku.DataInit(dc.HanDesign, dc.HanDesign2);
-    hanryoku.SIunit(true);
-    // the worked allowable-stress body of the library's own tests as a site-cast crib frame
-    dc.HanDesign = reaction::testbodies::crossBlock(true);
-    dc.HanDesign.Type_Han = 0;
-    dc.HanDesign.IsSiji = 0;
-    dc.HanDesign.WakuCalcType = 1;
-    hanryoku.HanData(dc.HanDesign);
-    const auto frames = hanryoku.GetGenbaFrameListClone();
+    std::shared_ptr<reaction::CDataGenbaFrameList> frames;
+};
+
+TEST_F(PatternSizingFactory, ACribFrameOfTwoRangesOnTheLibraryItself)
+{
     ASSERT_EQ(hanryoku.HanType(), 1);
 
     ClsHanryokuSizingLibrary library(hanryoku);
@@ -99,24 +110,8 @@ TEST(PatternSizingFactory, ACribFrameOfTwoRangesOnTheLibraryItself)
 // back into the case's body record: the library rebuilds its working record
 // from the one it is handed, so sizing B after A must equal sizing B on a
 // fresh copy of the case (the section objects aside, which are new per call).
-TEST(PatternSizingFactory, AResultDoesNotDependOnThePreviousResultsRecord)
+TEST_F(PatternSizingFactory, AResultDoesNotDependOnThePreviousResultsRecord)
 {
-    namespace fs = std::filesystem;
-    test_support::ScratchDir scratch;
-    const fs::path data = scratch / "HanData";
-    fs::copy(fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData", data, fs::copy_options::recursive);
-    RecordingMessageSink sink;
-    reaction::clsHanryoku hanryoku(sink);
-    hanryoku.DataPath(data);
-    casedata::DesignCase dc;
-    hanryoku.DataInit(dc.HanDesign, dc.HanDesign2);
-    hanryoku.SIunit(true);
-    dc.HanDesign = reaction::testbodies::crossBlock(true);
-    dc.HanDesign.Type_Han = 0;
-    dc.HanDesign.IsSiji = 0;
-    dc.HanDesign.WakuCalcType = 1;
-    hanryoku.HanData(dc.HanDesign);
-    const auto frames = hanryoku.GetGenbaFrameListClone();
     const reaction::typHanInf start = dc.HanDesign;
 
     ClsHanryokuSizingLibrary library(hanryoku);

@@ -4,6 +4,7 @@
 #include "main/reports/engine/SelectionConditions.h"
 #include "main/reports/engine/tests/SelectionReferenceCase.h"
 
+#include "main/reports/engine/tests/SelectionFixture.h"
 #include "platform/reports/engine/PageForm.h"
 #include "platform/reports/engine/ReportImageStore.h"
 
@@ -32,32 +33,8 @@ const reports::PageForm& SelShippedForm()
     return form;
 }
 
-// A case's anchor record with `count` methods named "工法<n>", tendon types
-// "T<n>".
-anchor::typANCINF SelMethods(int count)
-{
-    anchor::typANCINF a;
-    a.intTendonNum = static_cast<std::int16_t>(count);
-    for (int n = 1; n <= count && n <= anchor::kTendonEntryCount; ++n) {
-        auto& t = a.usrTENDON[static_cast<std::size_t>(n - 1)];
-        t.intCode = 1;
-        t.intMeCode = static_cast<std::int16_t>(n);
-        t.strAncName = "工法" + std::to_string(n);
-        t.strStaName = "T" + std::to_string(n);
-    }
-    return a;
-}
-
-CDataCheck SelMarks(std::vector<bool> zairyou, std::vector<bool> kata, std::vector<bool> teityakugu,
-                    std::vector<bool> syoumeisyo)
-{
-    CDataCheck check;
-    check.setZairyouType(zairyou);
-    check.setKataType(kata);
-    check.setTeityakuguType(teityakugu);
-    check.setSyoumeisyoType(syoumeisyo);
-    return check;
-}
+using test_fixtures::SelectionMarks;
+using test_fixtures::SelectionMethods;
 
 struct SelRun {
     reports::ReportImageStore store;
@@ -123,8 +100,8 @@ constexpr int kSelListTop = 16100;
 
 TEST(SelectionConditionsPage, OnePageIntoTheWorkImage)
 {
-    SelRun run(SelMarks({true, false, false}, {false, true, false, false}, {false, false, true}, {true, true}),
-               SelMethods(3));
+    SelRun run(SelectionMarks({true, false, false}, {false, true, false, false}, {false, false, true}, {true, true}),
+               SelectionMethods(3));
     EXPECT_EQ(run.pages, 1);
     ASSERT_EQ(run.Doc().PageCount(), 1);
     EXPECT_TRUE(run.store.Exists(kWorkFile));
@@ -143,19 +120,19 @@ TEST(SelectionConditionsPage, EachGroupShowsItsPartOrItsNonePart)
     };
     const std::vector<Case> cases = {
         {"all off",
-         SelMarks({false, false, false}, {false, false, false, false}, {false, false, false}, {false, false}),
+         SelectionMarks({false, false, false}, {false, false, false, false}, {false, false, false}, {false, false}),
          {"1なし", "2なし", "3なし", "5なし"},
          {{}, {}, {}, {}}},
         {"materials 2 and 3",
-         SelMarks({false, true, true}, {}, {}, {}),
+         SelectionMarks({false, true, true}, {}, {}, {}),
          {"1", "2なし", "3なし", "5なし"},
          {{2, 3}, {}, {}, {}}},
         {"type 4, device 1, certificate 2",
-         SelMarks({}, {false, false, false, true}, {true, false, false}, {false, true}),
+         SelectionMarks({}, {false, false, false, true}, {true, false, false}, {false, true}),
          {"1なし", "2", "3", "5"},
          {{}, {4}, {1}, {2}}},
         {"all on",
-         SelMarks({true, true, true}, {true, true, true, true}, {true, true, true}, {true, true}),
+         SelectionMarks({true, true, true}, {true, true, true, true}, {true, true, true}, {true, true}),
          {"1", "2", "3", "5"},
          {{1, 2, 3}, {1, 2, 3, 4}, {1, 2, 3}, {1, 2}}},
     };
@@ -163,7 +140,7 @@ TEST(SelectionConditionsPage, EachGroupShowsItsPartOrItsNonePart)
     const char* caption[] = {"合成樹脂被覆", "圧縮力(荷重分散型)", "くさびナット", "(財)土木研究センター"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SelRun run(c.check, SelMethods(0));
+        SelRun run(c.check, SelectionMethods(0));
         int marks = 0;
         for (int g = 0; g < 4; ++g) {
             const bool none = c.parts[static_cast<std::size_t>(g)].ends_with("なし");
@@ -198,7 +175,7 @@ TEST(SelectionConditionsPage, ListPartByMethodCount)
     for (const Case& c : {Case{0, "一覧17"}, Case{1, "一覧17"}, Case{17, "一覧17"}, Case{18, "一覧30"},
                           Case{29, "一覧30"}, Case{30, "一覧30"}, Case{33, "一覧30"}}) {
         SCOPED_TRACE(c.methods);
-        SelRun run(SelMarks({true}, {true}, {true}, {true}), SelMethods(c.methods));
+        SelRun run(SelectionMarks({true}, {true}, {true}, {true}), SelectionMethods(c.methods));
         EXPECT_EQ(run.CountStartingWith("・"), c.methods);
         for (int n = 1; n <= c.methods; ++n)
             EXPECT_EQ(run.At(c.part, "Anc" + std::to_string(n), kSelListTop),
@@ -212,42 +189,42 @@ TEST(SelectionConditionsPage, ListPartByMethodCount)
 
 TEST(SelectionConditionsPage, TheListEndsAtTheFirstEntryWithoutMethodCode)
 {
-    anchor::typANCINF a = SelMethods(6);
+    anchor::typANCINF a = SelectionMethods(6);
     a.usrTENDON[3].intMeCode = 0; // the fourth
-    SelRun run(SelMarks({}, {}, {}, {}), a);
+    SelRun run(SelectionMarks({}, {}, {}, {}), a);
     EXPECT_EQ(run.CountStartingWith("・"), 3);
     EXPECT_EQ(run.At("一覧17", "Anc3", kSelListTop), "・工法3 [T3]");
     EXPECT_EQ(run.At("一覧17", "Anc5", kSelListTop), "");
 
     // intTendonNum larger than the entries set: the first empty one ends it.
-    anchor::typANCINF b = SelMethods(2);
+    anchor::typANCINF b = SelectionMethods(2);
     b.intTendonNum = 10;
-    SelRun second(SelMarks({}, {}, {}, {}), b);
+    SelRun second(SelectionMarks({}, {}, {}, {}), b);
     EXPECT_EQ(second.CountStartingWith("・"), 2);
 }
 
 TEST(SelectionConditionsPage, MethodTextNamesTheMethodAndItsTendonType)
 {
-    anchor::typANCINF a = SelMethods(2);
+    anchor::typANCINF a = SelectionMethods(2);
     a.usrTENDON[0].strAncName = "SEEEグラウンドアンカー";
     a.usrTENDON[0].strStaName = "F-TA";
     a.usrTENDON[1].strAncName = "KTB・荷重分散型永久アンカー";
     a.usrTENDON[1].strStaName = "KTB6";
     EXPECT_EQ(SelectionMethodText(a.usrTENDON[0]), "・SEEEグラウンドアンカー [F-TA]");
-    SelRun run(SelMarks({}, {}, {}, {}), a);
+    SelRun run(SelectionMarks({}, {}, {}, {}), a);
     EXPECT_EQ(run.At("一覧17", "Anc1", kSelListTop), "・SEEEグラウンドアンカー [F-TA]");
     EXPECT_EQ(run.At("一覧17", "Anc2", kSelListTop), "・KTB・荷重分散型永久アンカー [KTB6]");
 }
 
 TEST(SelectionConditionsPage, ACountOutsideTheRecordListsWhatTheRecordHolds)
 {
-    anchor::typANCINF a = SelMethods(33);
+    anchor::typANCINF a = SelectionMethods(33);
     a.intTendonNum = 40; // a damaged file: only 33 entries exist
-    SelRun run(SelMarks({}, {}, {}, {}), a);
+    SelRun run(SelectionMarks({}, {}, {}, {}), a);
     EXPECT_EQ(run.CountStartingWith("・"), 33);
-    anchor::typANCINF b = SelMethods(3);
+    anchor::typANCINF b = SelectionMethods(3);
     b.intTendonNum = -2;
-    SelRun none(SelMarks({}, {}, {}, {}), b);
+    SelRun none(SelectionMarks({}, {}, {}, {}), b);
     EXPECT_EQ(none.CountStartingWith("・"), 0);
 }
 

@@ -4,6 +4,7 @@
 #include "main/reports/engine/basWordOutSelection.h"
 
 #include "common/VbError.h"
+#include "main/reports/engine/tests/SelectionFixture.h"
 #include "testsupport/DocxReadBack.h"
 
 #include <gtest/gtest.h>
@@ -29,30 +30,8 @@ fs::path SelWordFolder()
     return fs::path(TARVEK_FACTORY_DATA_DIR) / "DedezoVovi" / "Form";
 }
 
-anchor::typANCINF SelWordMethods(int count)
-{
-    anchor::typANCINF a;
-    a.intTendonNum = static_cast<std::int16_t>(count);
-    for (int n = 1; n <= count && n <= anchor::kTendonEntryCount; ++n) {
-        auto& t = a.usrTENDON[static_cast<std::size_t>(n - 1)];
-        t.intCode = 1;
-        t.intMeCode = static_cast<std::int16_t>(n);
-        t.strAncName = "工法" + std::to_string(n);
-        t.strStaName = "T" + std::to_string(n);
-    }
-    return a;
-}
-
-CDataCheck SelWordMarks(std::vector<bool> zairyou, std::vector<bool> kata, std::vector<bool> teityakugu,
-                        std::vector<bool> syoumeisyo)
-{
-    CDataCheck check;
-    check.setZairyouType(zairyou);
-    check.setKataType(kata);
-    check.setTeityakuguType(teityakugu);
-    check.setSyoumeisyoType(syoumeisyo);
-    return check;
-}
+using test_fixtures::SelectionMarks;
+using test_fixtures::SelectionMethods;
 
 struct SelWordRun {
     KeepingDelivery delivery;
@@ -116,8 +95,8 @@ std::vector<std::vector<std::string>> SelLastTable(const ReadBack& doc)
 TEST(WordSelectionConditions, AllMarksOfAGroupOffGiveOnlyItsNoneTemplate)
 {
     SelWordRun run(
-        SelWordMarks({false, false, false}, {false, false, false, false}, {false, false, false}, {false, false}),
-        SelWordMethods(1));
+        SelectionMarks({false, false, false}, {false, false, false, false}, {false, false, false}, {false, false}),
+        SelectionMethods(1));
     ASSERT_EQ(run.outcome, WordRunOutcome::Done);
     EXPECT_EQ(run.trace.templates,
               (std::vector<std::string>{"選定条件ヘッダー.doc", "選定条件1なし.doc", "選定条件2なし.doc",
@@ -132,7 +111,7 @@ TEST(WordSelectionConditions, AllMarksOfAGroupOffGiveOnlyItsNoneTemplate)
 
 TEST(WordSelectionConditions, OnlyTheThirdMaterialMarked)
 {
-    SelWordRun run(SelWordMarks({false, false, true}, {}, {}, {}), SelWordMethods(0));
+    SelWordRun run(SelectionMarks({false, false, true}, {}, {}, {}), SelectionMethods(0));
     ASSERT_EQ(run.outcome, WordRunOutcome::Done);
     EXPECT_EQ(run.trace.templates,
               (std::vector<std::string>{"選定条件ヘッダー.doc", "選定条件1.doc", "選定条件2なし.doc",
@@ -155,8 +134,8 @@ TEST(WordSelectionConditions, OnlyTheThirdMaterialMarked)
 
 TEST(WordSelectionConditions, EveryMarkOfEveryGroup)
 {
-    SelWordRun run(SelWordMarks({true, true, true}, {true, true, true, true}, {true, true, true}, {true, true}),
-                   SelWordMethods(2));
+    SelWordRun run(SelectionMarks({true, true, true}, {true, true, true, true}, {true, true, true}, {true, true}),
+                   SelectionMethods(2));
     ASSERT_EQ(run.outcome, WordRunOutcome::Done);
     EXPECT_EQ(run.trace.templates, (std::vector<std::string>{"選定条件ヘッダー.doc", "選定条件1.doc", "選定条件2.doc",
                                                              "選定条件3.doc", "選定条件5.doc", "選定条件一覧.doc"}));
@@ -170,7 +149,7 @@ TEST(WordSelectionConditions, EveryMethodInTheListWhateverTheCount)
     // 33 methods the last ones are listed too.
     for (int count : {17, 18, 29, 30, 33}) {
         SCOPED_TRACE(count);
-        SelWordRun run(SelWordMarks({}, {}, {}, {}), SelWordMethods(count));
+        SelWordRun run(SelectionMarks({}, {}, {}, {}), SelectionMethods(count));
         ASSERT_EQ(run.outcome, WordRunOutcome::Done);
         const auto rows = SelLastTable(run.Document());
         ASSERT_EQ(rows.size(), 17u);
@@ -190,9 +169,9 @@ TEST(WordSelectionConditions, EveryMethodInTheListWhateverTheCount)
 
 TEST(WordSelectionConditions, AMethodWithoutCodeEndsTheList)
 {
-    anchor::typANCINF a = SelWordMethods(6);
+    anchor::typANCINF a = SelectionMethods(6);
     a.usrTENDON[2].intMeCode = 0; // the third; the fourth to sixth stay set
-    SelWordRun run(SelWordMarks({}, {}, {}, {}), a);
+    SelWordRun run(SelectionMarks({}, {}, {}, {}), a);
     const std::string text = run.Text();
     EXPECT_EQ(SelWordRun::Count(text, "・工法"), 2);
     EXPECT_EQ(SelWordRun::Count(text, "工法4"), 0);
@@ -200,7 +179,7 @@ TEST(WordSelectionConditions, AMethodWithoutCodeEndsTheList)
 
 TEST(WordSelectionConditions, NoMethodsLeaveTheListTemplateCleared)
 {
-    SelWordRun run(SelWordMarks({}, {}, {}, {}), SelWordMethods(0));
+    SelWordRun run(SelectionMarks({}, {}, {}, {}), SelectionMethods(0));
     ASSERT_EQ(run.outcome, WordRunOutcome::Done);
     const std::string text = run.Text();
     EXPECT_NE(text.find("５．選定したアンカー工法・テンドン"), std::string::npos);
@@ -210,17 +189,17 @@ TEST(WordSelectionConditions, NoMethodsLeaveTheListTemplateCleared)
 
 TEST(WordSelectionConditions, TheMethodText)
 {
-    anchor::typANCINF a = SelWordMethods(1);
+    anchor::typANCINF a = SelectionMethods(1);
     a.usrTENDON[0].strAncName = "RSIグラウンドアンカー";
     a.usrTENDON[0].strStaName = "RSI-F-U";
-    SelWordRun run(SelWordMarks({}, {}, {}, {}), a);
+    SelWordRun run(SelectionMarks({}, {}, {}, {}), a);
     EXPECT_EQ(SelLastTable(run.Document())[0][0], "・RSIグラウンドアンカー [RSI-F-U]");
 }
 
 TEST(WordSelectionConditions, PortraitA4AndPageNumbersOnlyWhenSet)
 {
     for (bool numbers : {true, false}) {
-        SelWordRun run(SelWordMarks({true}, {}, {}, {}), SelWordMethods(1), numbers);
+        SelWordRun run(SelectionMarks({true}, {}, {}, {}), SelectionMethods(1), numbers);
         ASSERT_EQ(run.outcome, WordRunOutcome::Done);
         const ReadBack doc = run.Document();
         const auto sect = doc.body().child("w:sectPr");
@@ -237,7 +216,8 @@ TEST(WordSelectionConditions, AStopBetweenTemplatesDeliversNothing)
 {
     // Stopped after the header: the run ends quietly, nothing is handed over.
     int asked = 0;
-    SelWordRun run(SelWordMarks({true}, {true}, {true}, {true}), SelWordMethods(3), true, [&] { return ++asked > 1; });
+    SelWordRun run(SelectionMarks({true}, {true}, {true}, {true}), SelectionMethods(3), true,
+                   [&] { return ++asked > 1; });
     EXPECT_EQ(run.outcome, WordRunOutcome::Cancelled);
     EXPECT_EQ(run.delivery.calls, 0);
     EXPECT_EQ(run.trace.templates, (std::vector<std::string>{"選定条件ヘッダー.doc"}));
@@ -250,7 +230,7 @@ TEST(WordSelectionConditions, NoDocumentCanStart)
     delivery.available = false;
     docx::WordOutput out(&delivery);
     WordRun run(out, WordSettings{SelWordFolder(), {}, true});
-    EXPECT_THROW(WordSelectionConditions(run, SelWordMarks({}, {}, {}, {}), SelWordMethods(1)), VbError);
+    EXPECT_THROW(WordSelectionConditions(run, SelectionMarks({}, {}, {}, {}), SelectionMethods(1)), VbError);
     EXPECT_EQ(delivery.calls, 0);
 }
 
@@ -259,7 +239,7 @@ TEST(WordSelectionConditions, AMissingTemplateFailsAndDeliversNothing)
     KeepingDelivery delivery;
     docx::WordOutput out(&delivery);
     WordRun run(out, WordSettings{fs::path(TARVEK_FACTORY_DATA_DIR) / "no such folder", {}, true});
-    EXPECT_THROW(WordSelectionConditions(run, SelWordMarks({}, {}, {}, {}), SelWordMethods(1)), VbError);
+    EXPECT_THROW(WordSelectionConditions(run, SelectionMarks({}, {}, {}, {}), SelectionMethods(1)), VbError);
     EXPECT_EQ(delivery.calls, 0);
 }
 

@@ -8,6 +8,7 @@
 #include "common/MessageSink.h"
 #include "main/data/SectionData.h"
 #include "platform/widgets/SpreadGrid.h"
+#include "platform/widgets/tests/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -37,21 +38,7 @@ protected:
     // Types `text` into a cell as the user does: F2, the text, Enter.
     void enter(SpreadGrid* g, int col, int row, const QString& text)
     {
-        g->setActiveCell(col, row);
-        g->view()->setFocus();
-        QTest::keyClick(g->view(), Qt::Key_F2);
-        QLineEdit* entry = nullptr;
-        for (QLineEdit* e : g->view()->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible())
-                entry = e;
-        ASSERT_NE(entry, nullptr);
-        entry->selectAll();
-        for (const QChar ch : text) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(entry, &press);
-        }
-        QTest::keyClick(entry, Qt::Key_Return);
-        QCoreApplication::processEvents();
+        widgets::testing::typeIntoCell(g, col, row, text);
     }
 
     SlopeSection section;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -186,6 +188,45 @@ TEST(ViewCanvas, SmallEntitiesBecomeDotsAndSmallTextsLines)
     EXPECT_EQ(u.Lit(), 11);
     EXPECT_NE(u.image.pixel(29, 47), kCanvasTestBlack);
     EXPECT_NE(u.image.pixel(39, 47), kCanvasTestBlack);
+}
+
+// A bar 20 mm tall (40 pixels) drawn upright and leaning 30 degrees: the
+// upright bar's top stands over its foot; the leaning one's top stands
+// forward of its foot by about tan 30 degrees of the height between them.
+TEST(ViewCanvas, ASlantedTextLeansItsTopsForward)
+{
+    // The mean column of the lit pixels in rows [from, to).
+    auto column = [](const QImage& image, int from, int to) {
+        double sum = 0.0;
+        int n = 0;
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != kCanvasTestBlack) {
+                    sum += x;
+                    ++n;
+                }
+        return n > 0 ? sum / n : -1.0;
+    };
+    double lean[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        CanvasTestTarget t;
+        {
+            ViewCanvas canvas(t.image, t.view, &t.types, nullptr);
+            canvas.SelectPen(CanvasPen{0xFFFFFF, 0.0, {}});
+            canvas.SlantedText(CDPoint(-2.0, -10.0), "|", "", 20.0, 20.0, 0.0, i == 0 ? 0.0 : std::numbers::pi / 6.0);
+        }
+        ASSERT_GT(t.Lit(), 20) << "the bar is drawn";
+        // Device rows 30 to 70 hold the bar: its top quarter against its foot.
+        const double top = column(t.image, 30, 45);
+        const double foot = column(t.image, 55, 70);
+        ASSERT_GE(top, 0.0);
+        ASSERT_GE(foot, 0.0);
+        lean[i] = top - foot;
+    }
+    EXPECT_LT(std::abs(lean[0]), 2.0);
+    // About 20 rows between the two quarters' middles: tan 30 x 20 = 11.5.
+    EXPECT_GT(lean[1], 7.0);
+    EXPECT_LT(lean[1], 16.0);
 }
 
 TEST(ViewCanvas, DashesAndWidthsFollowThePaperAtTheZoom)
