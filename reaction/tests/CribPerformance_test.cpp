@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <regex>
@@ -222,15 +223,15 @@ TEST(CribPerformanceSheets, BlocksAndPlacesFollowTheChecks)
         "N15S09", "|", "N15S10", "|", "N15S11", "N15S11_Con@6250", "N15S11_VHantei@7050", "|", "N15S11_True", "|"};
     const LayoutCase cases[] = {
         {"with stirrups, all satisfied", true, 1, 1, 1,
-         Join(Join(kHead, {"N15S05_OK@13450", "|", "N15S06", "N15S07_1True@6750", "|", "N15S07_2", "N15S08_1True@3500",
+         Join(Join(kHead, {"N15S05_OK@14000", "|", "N15S06", "N15S07_1True@6750", "|", "N15S07_2", "N15S08_1True@3500",
                            "N15S08_OK@11200", "|"}),
               serviceWithTrue)},
         {"no stirrups, shear crack check needed", false, 1, 1, 1,
-         Join(noStirrupHead, {"N15S05_OK@13450", "|", "N15S06", "N15S07_1False@6750", "N15S07_2@8200",
+         Join(noStirrupHead, {"N15S05_OK@14000", "|", "N15S06", "N15S07_1False@6750", "N15S07_2@8200",
                               "N15S08_1False@10900", "N15S08_OK@12400", "|", "N15S09", "|", "N15S10", "|", "N15S11",
                               "N15S11_Con@6250", "N15S11_VHantei@7050", "N15S11_False@8500", "|"})},
         {"rebar ratio and web failed", true, 0, 0, 0,
-         Join(kHead, {"N15S05_OUT@13450", "|", "N15S06", "N15S07_1True@6750", "|", "N15S07_2", "N15S08_1True@3500",
+         Join(kHead, {"N15S05_OUT@14000", "|", "N15S06", "N15S07_1True@6750", "|", "N15S07_2", "N15S08_1True@3500",
                       "N15S08_OUT@11200", "|", "N15S09", "|", "N15S10", "|", "N15S11", "N15S11_Con@6250",
                       "N15S11_VHantei@7050", "|"})},
         {"verdicts not reached", false, -32768, -32768, -32768,
@@ -596,8 +597,9 @@ TEST(CribPerformanceSheets, SourceOfTheCurrentCase)
 
 // The Word templates carry the placeholders the Word writer fills where it
 // differs from the page forms: the material's name alone, the allowable
-// crack width's sentence, the lower-case factors, one verdict field, and no
-// subscripts, figure or length symbol.
+// crack width's sentence, the lower-case factors, one verdict field, the
+// bending figure's picture, and no subscripts, section figure or length
+// symbol.
 TEST(CribPerformanceFiles, WordTemplatesCarryTheWordFields)
 {
     struct Case {
@@ -608,7 +610,7 @@ TEST(CribPerformanceFiles, WordTemplatesCarryTheWordFields)
         {"N15S01_3", {"HaitiLen", "c", "cs", "a"}, {"エル"}},
         {"N15S02", {"節", "Wakuzai", "Gammab5", "Gammai2"}, {"Title_Gammab", "Gammas2"}},
         {"N15S04", {"節", "Wakuzai", "E", "Soeji", "EcuAns", "Hantei", "Fugou"}, {"Bun", "Title_Ecu", "Title_fcd"}},
-        {"N15S05", {"Wakuzai", "k", "Soeji", "k1Ans", "Mud"}, {"IMAGE", "Bun1", "Bun2", "Bun3"}},
+        {"N15S05", {"Wakuzai", "k", "Soeji", "k1Ans", "Mud", "IMAGE"}, {"Bun1", "Bun2", "Bun3"}},
         {"N15S06", {"節", "Wakuzai", "Bd", "Soejid", "Bp", "Soejip"}, {"SoejiMor", "SoejiCon", "Dai1", "WakuZai"}},
         {"N15S07_2", {"Wakuzai", "Vyd"}, {"Bun"}},
         {"N15S08_1True", {"Wakuzai", "Hantei", "fwcdAns"}, {"SoejiMor", "SoejiCon", "Title_wcd", "Title_fwcd"}},
@@ -635,6 +637,72 @@ TEST(CribPerformanceFiles, WordTemplatesCarryTheWordFields)
         for (const std::string& name : c.hasNot)
             EXPECT_EQ(names.count(name), 0u) << c.page << ": #" << name << "#";
     }
+}
+
+// In Word the bending calculation holds together with the verdict the writer
+// sets right after it: every line from the strain to Mud keeps with the next
+// paragraph, so the verdict line cannot open a page of its own.
+TEST(CribPerformanceFiles, BendingCalculationKeepsWithItsVerdictInWord)
+{
+    std::ifstream in(reportfiles::SourceData() / "form-src" / "N15S05.xml");
+    std::vector<std::string> paragraphs;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("<p") != std::string::npos)
+            paragraphs.push_back(line);
+    const auto at = [&](const std::string& placeholder) {
+        const auto it = std::find_if(paragraphs.begin(), paragraphs.end(),
+                                     [&](const std::string& p) { return p.find(placeholder) != std::string::npos; });
+        return static_cast<std::size_t>(it - paragraphs.begin());
+    };
+    const std::size_t first = at("#Ecu#");
+    const std::size_t last = at("#Mud#");
+    ASSERT_LT(first, paragraphs.size());
+    ASSERT_LT(last, paragraphs.size());
+    ASSERT_LT(first, last);
+    // The calculation is the template's end: nothing stands between it and
+    // the verdict's block.
+    EXPECT_EQ(last, paragraphs.size() - 1);
+    for (std::size_t i = first; i <= last; ++i)
+        EXPECT_NE(paragraphs[i].find("keep=\"1\""), std::string::npos) << paragraphs[i];
+    // The figure stands above the calculation.
+    EXPECT_LT(at("#IMAGE#"), first);
+}
+
+// The bending sheet's figure is drawn with the symbols its text uses, as
+// vectors beside the bitmap Word takes, in the 2:1 shape of its place.
+TEST(CribPerformanceFiles, BendingFigureNamesTheSheetsSymbols)
+{
+    const auto folder = reportfiles::SourceData() / "BMP" / "Report";
+    std::ifstream svgIn(folder / "RptN15S.bmp.svg");
+    std::stringstream svg;
+    svg << svgIn.rdbuf();
+    const std::string vector = svg.str();
+    ASSERT_FALSE(vector.empty());
+    const std::regex label(">\\s*([^<>]*?)\\s*</text>");
+    // A label may be written in pieces, one for each face its letters take
+    // ("ε'" and "cu"), one after the other.
+    std::set<std::string> pieces;
+    std::string all;
+    for (auto it = std::sregex_iterator(vector.begin(), vector.end(), label); it != std::sregex_iterator(); ++it) {
+        pieces.insert((*it)[1].str());
+        all += (*it)[1].str();
+    }
+    for (const char* letter : {"b", "d", "x"})
+        EXPECT_EQ(pieces.count(letter), 1u) << letter;
+    for (const char* symbol : {"As", "ε'cu", "εs", "k1･f'cd", "β･x", "C'", "T ＝ As･fyd", "d－k2･x", "中立軸"})
+        EXPECT_NE(all.find(symbol), std::string::npos) << symbol;
+
+    std::ifstream bmp(folder / "RptN15S.bmp", std::ios::binary);
+    char header[26] = {};
+    ASSERT_TRUE(bmp.read(header, sizeof header));
+    const auto le32 = [&](int at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(header[at])) |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(header[at + 1])) << 8 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(header[at + 2])) << 16 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(header[at + 3])) << 24;
+    };
+    EXPECT_EQ(std::string(header, 2), "BM");
+    EXPECT_EQ(le32(18), 2 * le32(22));
 }
 
 // The shipped page forms hold every field the sheets write, and every field

@@ -1072,9 +1072,29 @@ TEST(CribWordChapters, PageFormsOnWordFillTheTemplatesAsWordHoldsThem)
     sheets.StartPage("/f/N15S11_VHantei.jfm", "", -1, 17500);
     sheets.SetTextField("Hantei1", "が必要である。");
     sheets.SetNumField("Betad", 1.2, "0.00");
-    EXPECT_EQ(log, (Log{"template N15S05.doc", "wfieldboth Wakuzai=モルタル", "template N15S11.doc",
+    // A figure file that is not there leaves the bending figure's place empty.
+    EXPECT_EQ(log, (Log{"template N15S05.doc", "wfieldboth Wakuzai=モルタル", "wfield IMAGE=", "template N15S11.doc",
                         "wfieldboth Wakuzai=モルタル", "wnumboth betad=1.2 [0.00]", "template N15S11_VHantei.doc",
                         "wfieldboth Hantei=が必要である。", "wnumboth Betad=1.2 [0.00]"}));
+}
+
+// The bending sheet's figure goes into the Word report as the shipped
+// picture; the section's figure field of the first sheet has no place in
+// its template and writes nothing.
+TEST(CribWordChapters, BendingFigureIsAPictureInWord)
+{
+    Log log;
+    RecordingPrnRtnDoc doc(log);
+    PerformanceSheetSource source;
+    source.Wakuzai = "コンクリート";
+    PageFormsOnWord sheets(doc, &source);
+    const std::string figure = (reportfiles::SourceData() / "BMP" / "Report" / "RptN15S.bmp").string();
+    sheets.StartPage("/f/N15S01_1.jfm", "", 0, 0);
+    EXPECT_FALSE(sheets.SetImageField("SectionFigure", figure));
+    sheets.StartPage("/f/N15S05.jfm", "", 0, 0);
+    EXPECT_TRUE(sheets.SetImageField("IMAGE", figure));
+    EXPECT_EQ(log, (Log{"template N15S01_1.doc", "wfieldboth Wakuzai=コンクリート", "template N15S05.doc",
+                        "wfieldboth Wakuzai=コンクリート", "picture IMAGE=" + figure}));
 }
 
 // --- the shipped templates ---------------------------------------------------------

@@ -16,12 +16,10 @@ text around the placeholder #Wakuzai#, which the Word writer fills with the
 material's name alone. Blocks that the writer places lower on a sheet begin
 at the top of their form: the writer gives their place on the sheet.
 """
-import os
-import struct
 import sys
 
 import report_forms_common as forms
-from report_forms_common import FO, WO, Img, Page, S
+from report_forms_common import FO, WO, Img, Keep, Page, S
 
 REPORT = "the crib frame's limit-state section check"
 TOOL = "reaction/tools/make_crib_report_forms_performance.py"
@@ -84,6 +82,8 @@ def sentence(name, word_text, lines=2):
 # The height of the section's drawing (hundredths of a millimetre; the
 # writer draws it 150 × 42 mm).
 SECTION_FIGURE = 4300
+# The height of the bending sheet's figure, drawn twice as wide as high.
+BENDING_FIGURE = 5900
 
 N15S01_1 = Page("N15S01_1", "", [
     H([FO(HSETSU), FO("．断面の性能照査"), WO("#節#.　断面の性能照査")]),
@@ -145,11 +145,19 @@ N15S03 = Page("N15S03", "", [
 N15S04 = Page("N15S04", "", [
     numbered(".4　終局限界状態（曲げ）　最大引張鉄筋比"),
     sentence("Bun", ["軸方向引張鉄筋量の最大値を釣合鉄筋比の75％とし、引張鉄筋比がこれ以下となることを確認する（#Wakuzai#）。"], 3),
-    ["f'ck ＝", F("fck"), "N/mm", S("2"), "　α ＝", F("AlphaCalc"), T("AlphaComent", 12)],
-    ["α ＝", F("Alpha")],
-    [FO(T("Title_Ecu", 40)), WO("終局ひずみ"), "ε'cu ＝", F("EcuCalc"), T("E", 6), SOEJI("Soeji"), T("EcuAns", 10)],
-    ["ε'cu ＝", F("Ecu")],
-    [FO(T("Title_fcd", 40)), WO("設計圧縮強度"), "f'cd ＝ f'ck／γc ＝", F("fcd"), "N/mm", S("2"), "　γc ＝", F("GammaC")],
+    ["f'ck ＝", F("fck"), "N/mm", S("2")],
+    # Each limited value with the rule it comes from and the limit it is
+    # held to, so that a checker can work it again from f'ck.
+    ["α ＝ 0.88－0.004･f'ck ＝ 0.88－0.004×", F("fck", k="both"), "＝", F("AlphaCalc"), T("AlphaComent", 12)],
+    ["α ＝", F("Alpha"), "（α は 0.68 を上限とする）"],
+    [FO(T("Title_Ecu", 40))],
+    [WO("終局ひずみ　"), "ε'cu ＝ (155－f'ck)／30000 ＝ (155－", F("fck", k="both"), ")／30000 ＝", F("EcuCalc"), T("E", 6),
+     SOEJI("Soeji"), T("EcuAns", 10)],
+    ["ε'cu ＝", F("Ecu"), "（0.0025 ≦ ε'cu ≦ 0.0035 とする）"],
+    # The title as wide as the longest material's, so that the formula with
+    # its values stays on the title's line.
+    [FO(T("Title_fcd", 27)), WO("設計圧縮強度"), "f'cd ＝ f'ck／γc ＝", F("fck", k="both"), "／", F("GammaC"), "＝",
+     F("fcd"), "N/mm", S("2")],
     ["fyd ＝ fyk／γs ＝", F("fyk"), "／", F("GammaS"), "＝", F("fyd"), "N/mm", S("2")],
     ["p ＝ As／(b･d) ＝", F("As"), "／(", F("b"), "×", F("d"), ") ＝", F("p")],
     ["Es ＝", F("Es"), "kN/mm", S("2"), "　pb ＝", F("pb"), "　0.75pb ＝", F("pb75")],
@@ -163,12 +171,18 @@ N15S05 = Page("N15S05", "", [
     [FO(T("Bun1", LONG))],
     [FO(T("Bun2", LONG))],
     sentence("Bun3", ["等価応力ブロックとして計算する。"]),
-    Img("IMAGE", "", 6000),
-    ["ε'cu ＝", F("Ecu"), "　β ＝", F("Beta"), "　f'ck ＝", F("fck"), "N/mm", S("2")],
-    ["k1 ＝", F("k1Calc"), T("k", 4), SOEJI("Soeji"), T("k1Ans", 8), "　k1 ＝", F("k1"), "　k2 ＝", F("k2")],
-    ["b ＝", F("b"), "mm　d ＝", F("d"), "mm　p ＝", F("p")],
-    ["fyd ＝", F("fyd"), "N/mm", S("2"), "　f'cd ＝", F("fcd"), "N/mm", S("2"), "　γb ＝", F("Gammab")],
-    ["Mu ＝", F("Mu"), "kN･m　Mud ＝ Mu／γb ＝", F("Mud"), "kN･m"],
+    # The section, its strains and the stress block, drawn with the symbols
+    # below (scripts/draw_crib_bending_figure.cpp), in its own proportions.
+    Img("IMAGE", "IMAGE", BENDING_FIGURE + 100, width=2 * BENDING_FIGURE),
+    # In Word the calculation holds together down to the verdict that the
+    # writer sets below it, so that the verdict never opens a page alone.
+    Keep(["ε'cu ＝", F("Ecu"), "　β ＝", F("Beta"), "　f'ck ＝", F("fck"), "N/mm", S("2")]),
+    Keep(["k1 ＝ 1－0.003･f'ck ＝ 1－0.003×", F("fck", k="both"), "＝", F("k1Calc"), T("k", 4), SOEJI("Soeji"),
+          T("k1Ans", 8)]),
+    Keep(["k1 ＝", F("k1"), "（k1 は 0.85 を上限とする）　k2 ＝", F("k2")]),
+    Keep(["b ＝", F("b"), "mm　d ＝", F("d"), "mm　p ＝", F("p")]),
+    Keep(["fyd ＝", F("fyd"), "N/mm", S("2"), "　f'cd ＝", F("fcd"), "N/mm", S("2"), "　γb ＝", F("Gammab")]),
+    Keep(["Mu ＝", F("Mu"), "kN･m　Mud ＝ Mu／γb ＝", F("Mud"), "kN･m"]),
 ])
 
 N15S05_OK = Page("N15S05_OK", "", [
@@ -260,6 +274,10 @@ N15S10 = Page("N15S10", "", [
     H("(3) 曲げひび割れ幅"),
     ["k1 ＝", F("k1"), "（鉄筋の表面形状がひび割れ幅に及ぼす影響を表す係数）"],
     ["k2 ＝", F("k2"), FO(T("Title_k2", 60)), WO("（#Wakuzai#の品質がひび割れ幅に及ぼす影響を表す係数）")],
+    # The calculation has no term for the layers of tension bars: the
+    # frame's bars lie in one layer, for which the factor is 1.
+    ["k3 ＝ 5(n＋2)／(7n＋8) ＝ 5×(1＋2)／(7×1＋8) ＝ 1.0"],
+    ["（引張鉄筋の段数の影響を表す係数。引張鉄筋は 1 段 n ＝ 1）"],
     ["ε'csd ＝", F("Ecsd"), "×10", S("-6"), WO("（収縮等によるひび割れ幅の増加を考慮するための数値）")],
     [FO(T("Title_Ecsd", LONG))],
     ["Es ＝", F("Es"), "kN/mm", S("2"), "　σse ＝", F("Sigmase"), "N/mm", S("2")],
@@ -302,8 +320,12 @@ N15S11_VHantei = Page("N15S11_VHantei", "", [
 N15S11_True = Page("N15S11_True", "", [
     H("(2) せん断補強筋の応力度"),
     ["Vd ＝", F("Vd"), "kN　z ＝", F("z"), "mm　Vcd ＝", F("Vcd"), "kN"],
-    ["Aw ＝", F("Aw"), "mm", S("2"), "　s ＝", F("s"), "mm"],
-    ["σwpd ＝", F("Sigmawpd"), "N/mm", S("2"), "　σa ＝", F("Sigmaa"), "N/mm", S("2")],
+    ["Aw ＝", F("Aw"), "mm", S("2"), "　s ＝", F("s"), "mm　σa ＝", F("Sigmaa"), "N/mm", S("2")],
+    # The stress from the values above put into its formula (kN to N).
+    ["σwpd ＝ (Vd－Vcd)×10", S("3"), "･s／(Aw･z)"],
+    ["＝ (", F("Vd", k="both"), "－", F("Vcd", k="both"), ")×10", S("3"), "×", F("s", k="both"), "／(",
+     F("Aw", k="both"), "×", F("z", k="both"), ")"],
+    ["＝", F("Sigmawpd"), "N/mm", S("2")],
     ["γi･σwpd／σa ＝", F("Gammai"), "×", FO(F("Sigmawpd")), WO("σwpd"), "／", FO(F("Sigmaa")), WO("σa"), "＝", F("SyousaSigma"), T("Fugou", 2),
      "1.0　", T("Hantei", 4)],
 ])
@@ -317,82 +339,9 @@ PAGES = [N15S01_1, N15S01_2, N15S01_3, N15S02, N15S03, N15S04, N15S05, N15S05_OK
          N15S10, N15S11, N15S11_Con, N15S11_Mor, N15S11_VHantei, N15S11_True, N15S11_False]
 
 
-# ---------------------------------------------------------------------------
-# The figure of the bending-capacity sheet (BMP/Report/RptN15S.bmp): the beam
-# section with its tension bars, the strain over the depth (ε'cu at the top,
-# the neutral axis at x) and the equivalent stress block k1･f'cd over β･x.
-# A schematic of our own, 8-bit, 800 × 400 pixels.
-
-FIG_W, FIG_H = 800, 400
-
-
-def draw_figure():
-    px = [[255] * FIG_W for _ in range(FIG_H)]
-
-    def line(x1, y1, x2, y2):
-        steps = max(abs(x2 - x1), abs(y2 - y1), 1)
-        for i in range(steps + 1):
-            x = round(x1 + (x2 - x1) * i / steps)
-            y = round(y1 + (y2 - y1) * i / steps)
-            for dx in (0, 1):
-                for dy in (0, 1):
-                    if 0 <= x + dx < FIG_W and 0 <= y + dy < FIG_H:
-                        px[y + dy][x + dx] = 0
-
-    def rect(x1, y1, x2, y2, fill=None):
-        if fill is not None:
-            for y in range(y1, y2):
-                for x in range(x1, x2):
-                    px[y][x] = fill
-        line(x1, y1, x2, y1)
-        line(x2, y1, x2, y2)
-        line(x2, y2, x1, y2)
-        line(x1, y2, x1, y1)
-
-    def dot(cx, cy, r):
-        for y in range(cy - r, cy + r + 1):
-            for x in range(cx - r, cx + r + 1):
-                if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
-                    px[y][x] = 0
-
-    top, bottom, axis, bars = 60, 340, 150, 300
-    # Section b × h with its bars at the depth d.
-    rect(80, top, 240, bottom)
-    for x in (120, 160, 200):
-        dot(x, bars, 9)
-    line(60, axis, 720, axis)  # the neutral axis, across all three parts
-    # Strain: ε'cu at the top, zero at the axis, εs at the bars.
-    line(330, top, 330, bottom)
-    line(330, top, 400, top)
-    line(400, top, 330, axis)
-    line(330, axis, 280, bars)
-    line(280, bars, 330, bars)
-    # Stress block: k1･f'cd over β･x, the bars' force at d.
-    line(560, top, 560, bottom)
-    rect(560, top, 650, top + int((axis - top) * 0.8), fill=200)
-    line(560, bars, 480, bars)
-    line(480, bars, 495, bars - 8)
-    line(480, bars, 495, bars + 8)
-    return px
-
-
-def write_figure(data_folder):
-    px = draw_figure()
-    folder = os.path.join(data_folder, "BMP", "Report")
-    os.makedirs(folder, exist_ok=True)
-    palette = b"".join(bytes((i, i, i, 0)) for i in range(256))
-    rows = b"".join(bytes(px[y]) for y in range(FIG_H - 1, -1, -1))  # bottom-up, 800 is a multiple of 4
-    offset = 14 + 40 + len(palette)
-    header = struct.pack("<2sIHHI", b"BM", offset + len(rows), 0, 0, offset)
-    info = struct.pack("<IiiHHIIiiII", 40, FIG_W, FIG_H, 1, 8, 0, len(rows), 3780, 3780, 256, 256)
-    with open(os.path.join(folder, "RptN15S.bmp"), "wb") as f:
-        f.write(header + info + palette + rows)
-
-
 def main():
     form_folder, sources = forms.folders(sys.argv)
     forms.write_pages(form_folder, sources, PAGES, REPORT, TOOL)
-    write_figure(os.path.dirname(form_folder))
 
 
 if __name__ == "__main__":

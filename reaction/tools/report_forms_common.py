@@ -25,7 +25,8 @@ A line is a list of items:
 A line may also be heading(text); TablePart(Table(...)) a table whose
 columns the heading and every row share (see Table below); Img(form_name, word_name, height, width) an image
 field of the page form and a picture placeholder in Word; Pic(file, height, width) a
-fixed figure (a field or figure with a width stands centred, as wide as its picture's shape asks).
+fixed figure (a field or figure with a width stands centred, as wide as its picture's shape asks). Keep(items)
+is a line that Word keeps with the paragraph after it.
 
 Page-form units are hundredths of a millimetre, sizes tenths of a point.
 """
@@ -97,6 +98,11 @@ class FO:
 class WO:
     def __init__(self, item):
         self.item = item
+
+
+class Keep(list):
+    """A line that Word keeps on the page of the paragraph after it (the
+    page form places it as any line)."""
 
 
 class Img:
@@ -399,7 +405,8 @@ def template_lines(page):
             elif isinstance(item, U):
                 parts.append(word_unit(item, placeholder))
         if parts:
-            out.append(f'  <p indent="5">{"".join(parts).strip()}</p>')
+            keep = ' keep="1"' if isinstance(line, Keep) else ""
+            out.append(f'  <p indent="5"{keep}>{"".join(parts).strip()}</p>')
     return out
 
 

@@ -13,6 +13,7 @@
 #include "reaction/engine/reports/WordUnits.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <initializer_list>
 #include <stdexcept>
 #include <string_view>
@@ -80,6 +81,8 @@ std::string AsciiDigits(std::string_view text)
 }
 
 constexpr float kNotComputed = -1.0e38f;
+// The bending figure's width in the Word report (mm).
+constexpr double kBendingFigureWidthMm = 120.0;
 
 bool IsOneOf(std::string_view name, std::initializer_list<std::string_view> names)
 {
@@ -829,6 +832,22 @@ void PageFormsOnWord::StartPage(const std::string& formPath, const std::string&,
         out_.SetWordFieldBoth("Wakuzai", sheets_->Wakuzai);
     if (page == "N15S09" && sheets_->Item != nullptr && sheets_->Item->ResMageHibi())
         out_.SetWordFieldBoth("waComent", sheets_->Item->ResMageHibi()->waBikou());
+}
+
+bool PageFormsOnWord::SetImageField(std::string_view name, const std::string& file)
+{
+    if (skipped_ || page_ != "N15S05" || name != "IMAGE")
+        return false;
+    // A figure file that is not there leaves its place empty: the rest of
+    // the chapter is still worth its pages.
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) {
+        out_.SetWordField(name, "");
+        return false;
+    }
+    // As wide as the printed sheet shows it, in its own proportions (2:1).
+    out_.SetWordPicture(name, file, cdp::kBendingFigureWidthMm, cdp::kBendingFigureWidthMm / 2);
+    return true;
 }
 
 bool PageFormsOnWord::SetField(std::string_view name, std::string_view text)

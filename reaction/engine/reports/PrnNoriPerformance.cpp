@@ -28,7 +28,7 @@ namespace prn_nori_performance_detail {
 constexpr long kSectionTop = 15000;           // N15S01_2, or N15S01_3 alone
 constexpr long kSectionAfterStirrups = 16950; // N15S01_3 below the stirrup block
 constexpr long kSectionNoStirrups = 14850;    // N15S01_3 without stirrups
-constexpr long kBendingVerdictTop = 13450;    // N15S05_OK / _OUT
+constexpr long kBendingVerdictTop = 14000;    // N15S05_OK / _OUT
 constexpr long kShearTop = 6750;              // N15S07_1True / False
 constexpr long kShearSheetTop = 3500;         // N15S08_1True on the sheet of N15S07_2
 constexpr long kShearCrackTop = 6250;         // N15S11_Con / _Mor
