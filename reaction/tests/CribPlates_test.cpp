@@ -581,8 +581,7 @@ TEST(CribPlatesJoint, LimitStatePagesAndBondCap)
         WriteTugite(out, State(), v);
         EXPECT_EQ(Pages(log), c.pages);
         const auto kcPage = std::find_if(log.begin(), log.end(), [](const std::string& line) {
-            return line.find("NTugiteSeinou4") != std::string::npos ||
-                   line.find("NTugiteSeinou5") != std::string::npos;
+            return line.find("NTugiteSeinou4") != std::string::npos || line.find("NTugiteSeinou5") != std::string::npos;
         });
         ASSERT_NE(kcPage, log.end());
         const std::string joint = c.stirrups ? "num cMin=25 [##0]" : "num c=25 [##0]";
