@@ -571,10 +571,22 @@ TEST(CribPlatesJoint, LimitStatePagesAndBondCap)
         v.WakuCalcType = 0;
         v.Joint.StirrupsPlaced = c.stirrups;
         v.Joint.fbodCalc = c.fbodCalc;
+        // Cover 74 mm, clear spacing 49 mm: the joint's c is min(74, 49 / 2
+        // = 24.5 → 25) = 25, and kc is worked from it, never from the cover.
+        v.Joint.c = 74;
+        v.Joint.a = 49;
+        v.Joint.TugiteC = 25;
         Log log;
         RecordingPrnRtn out(log);
         WriteTugite(out, State(), v);
         EXPECT_EQ(Pages(log), c.pages);
+        const auto kcPage = std::find_if(log.begin(), log.end(), [](const std::string& line) {
+            return line.find("NTugiteSeinou4") != std::string::npos || line.find("NTugiteSeinou5") != std::string::npos;
+        });
+        ASSERT_NE(kcPage, log.end());
+        const std::string joint = c.stirrups ? "num cMin=25 [##0]" : "num c=25 [##0]";
+        EXPECT_NE(std::find(kcPage, log.end(), joint), log.end()) << joint;
+        EXPECT_EQ(std::find(kcPage, log.end(), "num c=74 [##0]"), log.end());
         EXPECT_EQ(Has(log, "text f=∴f"), c.capLine);
         EXPECT_EQ(Has(log, "text fbod_Ans== 3.2"), c.capLine);
         EXPECT_EQ(Log(log.end() - 3, log.end()), (Log{"ell エル", "end", "break"}));

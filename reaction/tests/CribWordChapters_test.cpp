@@ -996,6 +996,15 @@ TEST(CribWordChapters, LimitStateJointsBondCapAndStirrupPages)
         EXPECT_EQ(Has(log, "wfield Soeji=bod"), c.capLine);
         EXPECT_EQ(Has(log, "wfield fbod_Ans== 3.2"), c.capLine);
         EXPECT_EQ(std::count(log.begin(), log.end(), "newpage"), 0);
+        // Cover 40 mm, clear spacing 60 mm: the joint's c is min(40, 30) =
+        // 30, the c that kc is worked from on its page, never the cover.
+        const auto kcPage = std::find_if(log.begin(), log.end(), [](const std::string& line) {
+            return line == "template NTugiteSeinou4.doc" || line == "template NTugiteSeinou5.doc";
+        });
+        ASSERT_NE(kcPage, log.end());
+        const std::string joint = c.stirrups ? "wnumboth cMin=30 [##0]" : "wnumboth c=30 [##0]";
+        EXPECT_NE(std::find(kcPage, log.end(), joint), log.end()) << joint;
+        EXPECT_EQ(std::find(kcPage, log.end(), "wnumboth c=40 [##0]"), log.end());
     }
 }
 

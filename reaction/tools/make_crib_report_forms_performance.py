@@ -40,7 +40,7 @@ def T(name, width=None, lines=1, k="one"):
 
 def SOEJI(name):
     """A subscript field (the writer's subscript texts)."""
-    return SF(name, width=4, text=True)
+    return forms.Sub(name, width=4, text=True)
 
 
 H = forms.heading

@@ -437,7 +437,7 @@ SEINOU = [
         [FO(T("TitleGammac", 30)), WO(T("Wakuzai", k="all")), WO("の材料係数"), "　γc ＝", N("Gammac", 5)],
         [FO(T("Titlefbod", 30)), WO(T("Wakuzai", k="all")), WO("の設計付着強度")],
         ["fbod ＝ 0.28・f'ck", S("2/3"), "／γc ＝ 0.28×", N("fck", 4), S("2/3"), "／", N("Gammac", 5), "＝", N("fbod", 6), "N/mm",
-         S("2"), "　", T("f", 3), SF("Soeji", 4), T("fbod_Ans", 6), "（3.2 N/mm", S("2"), " を上限とする）"],
+         S("2"), "　", T("f", 3), forms.Sub("Soeji", k="both", width=4, text=True), T("fbod_Ans", 6), "（3.2 N/mm", S("2"), " を上限とする）"],
     ]),
     Page("NTugiteSeinou2", "", [
         ["(2) スターラップ　", T("StirrupName", 4), "×", N("nw", 2), "本　At ＝", N("As"), "mm", S("2"), "　間隔　s ＝", N("s", 4),
@@ -448,10 +448,11 @@ SEINOU = [
     ]),
     Page("NTugiteSeinou4", "", [
         ["(4) kc ＝ c／φ ＋ 15・At／(s・φ) ＝", N("cMin", 4), "／", N("phai", 5), "＋15×", N("At"), "／(", N("s", 4), "×",
-         N("phai", 5), ") ＝", N("kc", 6)],
+         N("phai", 5), ") ＝", N("kc", 6), "（c：継手の c）"],
     ]),
     Page("NTugiteSeinou5", "", [
-        ["(4) kc ＝ c／φ ＝", N("c", 4), "／", N("phai", 5), "＝", N("kc", 6), "（スターラップなし）"],
+        # The joint's c of (3), never the cover: kc is worked from it.
+        ["(4) kc ＝ c／φ ＝", N("c", 4), "／", N("phai", 5), "＝", N("kc", 6), "（c：継手の c，スターラップなし）"],
     ]),
     Page("NTugiteSeinou6", "", [
         ["(5) 重ね継手長"],

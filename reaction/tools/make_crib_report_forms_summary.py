@@ -95,10 +95,14 @@ def material_title(name, text):
 
 F100_5_1 = Page("F100_5_1", "材料", [
     material_title("Title_fck", "の設計基準強度") + ["　f'ck ＝", F("fck"), "N/mm", S("2")],
-    material_title("Title_Es", "のヤング係数") + ["　Es ＝", F("Es"), "kN/mm", S("2")],
-    ["Ec ＝", F("Ec"), "kN/mm", S("2"), "　fyk ＝", F("fyk"), "N/mm", S("2"), "　fwyk ＝", F("fwyk"), "N/mm",
-     S("2")],
-    ["σa ＝", F("Sigmaa"), "N/mm", S("2"), "　k1 ＝", F("k1")],
+    # The frame material's modulus is Ec; the rebar's own Es stands on its
+    # line with the bars' other values, each with its name.
+    material_title("Title_Es", "のヤング係数") + ["　Ec ＝", F("Ec"), "kN/mm", S("2")],
+    ["鉄筋のヤング係数　Es ＝", F("Es"), "kN/mm", S("2")],
+    ["軸方向鉄筋の降伏強度の特性値　fyk ＝", F("fyk"), "N/mm", S("2")],
+    ["せん断補強筋の降伏強度の特性値　fwyk ＝", F("fwyk"), "N/mm", S("2")],
+    ["せん断補強筋の応力度の制限値　σa ＝", F("Sigmaa"), "N/mm", S("2")],
+    ["鋼材の表面形状がひび割れに及ぼす影響を表す係数　k1 ＝", F("k1")],
     material_title("Title_k2", "の品質がひび割れ幅に及ぼす影響を表す係数") + ["　k2 ＝", F("k2")],
     material_title("Title_Ecsd", "の収縮等によるひび割れ幅の増加を考慮するための数値") +
     ["　ε'csd ＝", F("Ecsd"), "×10", S("-6")],

@@ -20,7 +20,8 @@ A line is a list of items:
                       Word gets the text `si`, or with U(key, si, word) the
                       numbered placeholder word = (before, name, after) that
                       the Word writer fills in the report's unit system
-    S(text)           a superscript, fixed; SF(name, ...) a superscript field
+    S(text)           a superscript, fixed; SF(name, ...) a superscript field;
+                      Sub(name, ...) a subscript field (the "cu" of "ε'cu")
     FO(item), WO(item) an item of the page form or of the template only
 A line may also be heading(text); TablePart(Table(...)) a table whose
 columns the heading and every row share (see Table below); Img(form_name, word_name, height, width) an image
@@ -44,6 +45,7 @@ FIELD_BYTES = 12
 
 class F:
     superscript = False
+    subscript = False
 
     def __init__(self, name, w=None, k="one", width=None, text=False, size=SIZE, lines=1, tight=False, align=None,
                  joined=False):
@@ -66,6 +68,25 @@ class F:
 
 class SF(F):
     superscript = True
+
+
+class Sub(SF):
+    """Small like a superscript, kept with its symbol, but sitting on the
+    lower half of the line as a subscript does."""
+    subscript = True
+
+
+def small_box(item, x, y, w, height):
+    """The box of a superscript (upper half) or subscript (lower half)."""
+    if getattr(item, "subscript", False):
+        return box(x, y + height // 2, x + w, y + height)
+    return box(x, y, x + w, y + height // 2)
+
+
+def small_run(item, text):
+    """The Word run of a superscript or subscript field."""
+    mark = "sub" if getattr(item, "subscript", False) else "sup"
+    return f'<r {mark}="1">{text}</r>'
 
 
 class U:
@@ -272,7 +293,7 @@ def form_lines(page, title, lines, start):
                            f'{escape(item.text)}</text>')
                 x += w
             elif isinstance(item, F) and item.superscript:
-                out.append(f'    <field name="{escape(field_name(item.name))}" {box(x, y, x + w, y + row // 2)} '
+                out.append(f'    <field name="{escape(field_name(item.name))}" {small_box(item, x, y, w, row)} '
                            f'font="{MINCHO}" size="70" align="left"/>')
                 x += w
             elif isinstance(item, F):
@@ -399,7 +420,7 @@ def template_lines(page):
                 if item.text:
                     parts.append(f'<r sup="1">{escape(item.text)}</r>')
             elif isinstance(item, F) and item.superscript:
-                parts.append(f'<r sup="1">{escape(placeholder(item))}</r>')
+                parts.append(small_run(item, escape(placeholder(item))))
             elif isinstance(item, F):
                 parts.append(("" if item.joined else " ") + escape(placeholder(item)) + ("" if item.tight else " "))
             elif isinstance(item, U):
@@ -620,7 +641,7 @@ def form_items(items, x1, x2, y, height, field_name, size=SIZE, align="center"):
             out.append(f'    <text {box(x, y, x + w, y + height // 2)} font="{MINCHO}" size="70">'
                        f'{escape(item.text)}</text>')
         elif isinstance(item, F) and item.superscript:
-            out.append(f'    <field name="{escape(field_name(item.name))}" {box(x, y, x + w, y + height // 2)} '
+            out.append(f'    <field name="{escape(field_name(item.name))}" {small_box(item, x, y, w, height)} '
                        f'font="{MINCHO}" size="70" align="left"/>')
         elif isinstance(item, F):
             field_align = "left" if item.text else "right"
@@ -691,7 +712,7 @@ def word_items(items, placeholder):
             if item.text:
                 parts.append(f'<r sup="1">{escape(item.text)}</r>')
         elif isinstance(item, F) and item.superscript:
-            parts.append(f'<r sup="1">{escape(placeholder(item))}</r>')
+            parts.append(small_run(item, escape(placeholder(item))))
         elif isinstance(item, F):
             parts.append(escape(placeholder(item)))
         elif isinstance(item, U):

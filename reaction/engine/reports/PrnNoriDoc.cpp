@@ -886,7 +886,8 @@ void CribFrameDoc::WriteLimitStateJoints()
         num("kc", j.kc, F::kc);
     } else {
         out_.InsertWordTemplate("NTugiteSeinou5.doc");
-        out_.SetWordNumBoth("c", j.c, "##0");
+        // kc is worked from the joint's c, not from the cover.
+        out_.SetWordNumBoth("c", j.TugiteC, "##0");
         phai();
         num("kc", j.kc, F::kc);
     }

@@ -421,7 +421,9 @@ void JointLimitState(PrnRtn& out, const ReportState& state, const CribCheckValue
         out.SetNumField("kc", j.kc, F::kc.Text());
     } else {
         SameSheet(out, state, "NTugiteSeinou5", position);
-        out.SetNumField("c", j.c, "##0");
+        // kc is worked from the joint's c, the smaller of the cover and half
+        // the bars' clear spacing: the cover printed here would not give kc.
+        out.SetNumField("c", j.TugiteC, "##0");
         out.SetNumField("phai", j.Phai, kBarDiameter);
         out.SetNumField("kc", j.kc, F::kc.Text());
     }

@@ -275,6 +275,35 @@ void ExpectLoadChapterOfTheFrame(const fs::path& pdf, bool si)
     }
 }
 
+// The materials of the frame each stand with their own name: the frame
+// material's modulus is Ec and the rebar's Es is the rebar's, never under the
+// concrete's name; the bars', the stirrups' and the crack values are named
+// too. Blanks are left out, as Word and the page form space them apart.
+void ExpectMaterialsNamed(const fs::path& pdf)
+{
+    const std::vector<std::pair<std::string, std::string>> named = {
+        {"コンクリートのヤング係数", "Ec＝"},      {"鉄筋のヤング係数", "Es＝"},
+        {"軸方向鉄筋の降伏強度の特性値", "fyk＝"}, {"せん断補強筋の降伏強度の特性値", "fwyk＝"},
+        {"せん断補強筋の応力度の制限値", "σa＝"},  {"鋼材の表面形状がひび割れに及ぼす影響を表す係数", "k1＝"},
+    };
+    std::vector<std::string> lines;
+    for (const std::string& page : gallery::PageTexts(pdf)) {
+        std::istringstream in(page);
+        for (std::string line; std::getline(in, line);) {
+            std::erase(line, ' ');
+            lines.push_back(line);
+        }
+    }
+    const auto has = [&](const std::string& name, const std::string& symbol) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(name) != std::string::npos && line.find(symbol) != std::string::npos;
+        });
+    };
+    for (const auto& [name, symbol] : named)
+        EXPECT_TRUE(has(name, symbol)) << pdf << ": " << symbol << " without " << name;
+    EXPECT_FALSE(has("コンクリートのヤング係数", "Es＝")) << pdf;
+}
+
 void LimitStateCribGallery::PrintAndRead(const std::string& units, bool si)
 {
     frmResSeinou window(lib, 1);
@@ -290,10 +319,12 @@ void LimitStateCribGallery::PrintAndRead(const std::string& units, bool si)
     ExpectEveryPageReads(folder / (name + "-list.pdf"));
     EXPECT_EQ(HeadingsFrom(folder / (name + ".pdf"), "5", kSheets.size()), kSheets);
     ExpectLoadChapterOfTheFrame(folder / (name + ".pdf"), si);
+    ExpectMaterialsNamed(folder / (name + ".pdf"));
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {name + "-word"}, scratch / "office");
     EXPECT_EQ(HeadingsFrom(folder / (name + "-word.pdf"), "5", kSheets.size()), kSheets);
     ExpectLoadChapterOfTheFrame(folder / (name + "-word.pdf"), si);
+    ExpectMaterialsNamed(folder / (name + "-word.pdf"));
 }
 
 TEST_F(LimitStateCribGallery, PrintedAndWordPagesRead)
