@@ -45,11 +45,11 @@
 #include <numbers>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
-#include <string>
-#include <string_view>
 
 namespace tarvek::cad::sxfdc {
 
@@ -98,7 +98,8 @@ inline ColorRef sxfColorRef(int r, int g, int b)
 // The pattern numbers of our line types and the SXF line types they are.
 // SXF has more dashed forms than we draw; each reads as the one of ours it
 // looks most like.
-inline constexpr std::string_view kSxfTypeOfPattern[5] = {"continuous", "dashed", "dotted", "chain", "chain double dash"};
+inline constexpr std::string_view kSxfTypeOfPattern[5] = {"continuous", "dashed", "dotted", "chain",
+                                                          "chain double dash"};
 
 inline int sxfPatternOfType(std::string_view name)
 {
