@@ -25,8 +25,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <vector>
 
@@ -147,15 +145,18 @@ void QuietNotes(QtMsgType type, const QMessageLogContext&, const QString& text)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: manual_pictures <folder>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: manual_pictures <folder> <scratch folder>\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The scratch folders the windows show are numbered in a folder of this
     // program's own, emptied first, so that their names are the same each run.
-    const QString scratch = QDir::tempPath() + QStringLiteral("/tarvek-manual-pictures-%1").arg(::getuid());
+    // The build names it inside its own tree: a fixed name in the shared
+    // temporary folder would be emptied under a second build running beside
+    // this one, and a run cut short would leave it for the next to trip on.
+    const QString scratch = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
     QDir(scratch).removeRecursively();
     if (!QDir().mkpath(scratch)) {
         std::fprintf(stderr, "manual_pictures: cannot make %s\n", qPrintable(scratch));
