@@ -1081,10 +1081,12 @@ TEST(CribWordChapters, PageFormsOnWordFillTheTemplatesAsWordHoldsThem)
     sheets.StartPage("/f/N15S11_VHantei.jfm", "", -1, 17500);
     sheets.SetTextField("Hantei1", "が必要である。");
     sheets.SetNumField("Betad", 1.2, "0.00");
-    // A figure file that is not there leaves the bending figure's place empty.
-    EXPECT_EQ(log, (Log{"template N15S05.doc", "wfieldboth Wakuzai=モルタル", "wfield IMAGE=", "template N15S11.doc",
-                        "wfieldboth Wakuzai=モルタル", "wnumboth betad=1.2 [0.00]", "template N15S11_VHantei.doc",
-                        "wfieldboth Hantei=が必要である。", "wnumboth Betad=1.2 [0.00]"}));
+    // The bending figure goes to the document whether its file is there or
+    // not: the document refuses a picture file that is not there, naming it.
+    EXPECT_EQ(log,
+              (Log{"template N15S05.doc", "wfieldboth Wakuzai=モルタル", "picture IMAGE=/d/BMP/Report/RptN15S.bmp",
+                   "template N15S11.doc", "wfieldboth Wakuzai=モルタル", "wnumboth betad=1.2 [0.00]",
+                   "template N15S11_VHantei.doc", "wfieldboth Hantei=が必要である。", "wnumboth Betad=1.2 [0.00]"}));
 }
 
 // The bending sheet's figure goes into the Word report as the shipped

@@ -13,7 +13,6 @@
 #include "reaction/engine/reports/WordUnits.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <initializer_list>
 #include <stdexcept>
 #include <string_view>
@@ -838,13 +837,9 @@ bool PageFormsOnWord::SetImageField(std::string_view name, const std::string& fi
 {
     if (skipped_ || page_ != "N15S05" || name != "IMAGE")
         return false;
-    // A figure file that is not there leaves its place empty: the rest of
-    // the chapter is still worth its pages.
-    std::error_code ec;
-    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) {
-        out_.SetWordField(name, "");
-        return false;
-    }
+    // A figure file that is not there stops the report in the document, as
+    // every other figure does: a report whose bending figure is missing must
+    // not be handed in as if whole.
     // As wide as the printed sheet shows it, in its own proportions (2:1).
     out_.SetWordPicture(name, file, cdp::kBendingFigureWidthMm, cdp::kBendingFigureWidthMm / 2);
     return true;
