@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace tarvek::test_support {
@@ -243,15 +244,15 @@ TEST(WindowWalker, AChooserClosingOnEveryButtonIsOpenedAgainForEachChoice)
 
     // One opening per choice, and a last one that finds nothing new and is
     // closed by the walker.
-    EXPECT_EQ(walker.Pressed().join(QLatin1Char('\n')).toStdString(),
-              "試験: データ\n"
-              "試験: データ → Chooser: 読み込みます。\n"
-              "試験: データ\n"
-              "試験: データ → Chooser: 書き出します。\n"
-              "試験: データ → Writer: 全ON\n"
-              "試験: データ\n"
-              "試験: データ → Chooser: 保存\n"
-              "試験: データ");
+    const std::string expected = "試験: データ\n"
+                                 "試験: データ → Chooser: 読み込みます。\n"
+                                 "試験: データ\n"
+                                 "試験: データ → Chooser: 書き出します。\n"
+                                 "試験: データ → Writer: 全ON\n"
+                                 "試験: データ\n"
+                                 "試験: データ → Chooser: 保存\n"
+                                 "試験: データ";
+    EXPECT_EQ(walker.Pressed().join(QLatin1Char('\n')).toStdString(), expected);
     EXPECT_EQ(chooserOpened, 4);
     EXPECT_EQ(readerOpened, 1);
     EXPECT_EQ(allOn, 1);
