@@ -282,9 +282,10 @@ TEST_F(AnchorReportMethodsTest, SslBodyLengthShowsBothTermsOfItsSum)
     struct Case {
         std::int16_t kind;
         const char* symbol;
-        int decimals; // LM1 and La to 0.001 (SSL-M), lp and La to 0.1 (SSL-P)
+        int decimals; // LM1 and La to 0.001 (SSL-M), Lp and La to 0.1 (SSL-P)
     };
-    for (const Case& c : {Case{kKindSslM, "LM1", 3}, Case{kKindSslP, "lp", 1}}) {
+    // The symbols are the result table's ("LM1, Lp：支圧体長").
+    for (const Case& c : {Case{kKindSslM, "LM1", 3}, Case{kKindSslP, "Lp", 1}}) {
         SCOPED_TRACE(c.symbol);
         const int shown =
             DisplayedRowOf(c.kind, [](const typCALRES& r) { return r.intTenStatus >= 0 && r.sngExpLen > 0; });
