@@ -455,12 +455,12 @@ TEST_F(MainReportGallery, SimpleReportResultTablePrintsLaToATenthOfAMetre)
         f.SetRows(simple_fixture::Rows(3));
         reports::ReportImageStore store;
         reports::ReportControl rpt(store);
-        ASSERT_GT(MakeSimpleReport(
-                      rpt,
-                      PreviewSettings{
-                          simple_fixture::Factory("DedezoVovi"), true, {}, simple_fixture::Factory("DividoDova")},
-                      f.data),
-                  0);
+        ASSERT_GT(
+            MakeSimpleReport(
+                rpt,
+                PreviewSettings{simple_fixture::Factory("DedezoVovi"), true, {}, simple_fixture::Factory("DividoDova")},
+                f.data),
+            0);
         const fs::path pdf = scratch / "simple-la.pdf";
         reports::ReportRenderer::WritePdf(rpt.Document(), pdf);
         const QString first = QString::fromStdString(test_support::PdfText(pdf, 1));
