@@ -142,9 +142,11 @@ def stress_lines(prefix, label, double):
                       *AREA()])
     mark = "米印_" + prefix if prefix else "米印"
     # The spacing's unit is a field of its own: "不可" (no spacing found) and
-    # "－" stand without one.
-    lines.append([label + "スターラップ", F(prefix + "ス鉄筋径"), "ctc", F(prefix + "ス間隔"), F(prefix + "ス間隔単位"),
-                  F(mark)])
+    # "－" stand without one. The bar and the spacing stand a blank apart
+    # from their words, as in Word ("スターラップ D10 ctc 150 mm"; glued to
+    # them a dash read "スターラップ－ ctc－").
+    lines.append([label + "スターラップ", FormOnly(" "), F(prefix + "ス鉄筋径"), "ctc", FormOnly(" "), F(prefix + "ス間隔"),
+                  F(prefix + "ス間隔単位"), F(mark)])
     verdict = "判定" + prefix if prefix else "判定"
     lines.append([label + "判定　", F(verdict)])
     return lines

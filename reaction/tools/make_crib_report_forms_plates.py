@@ -329,6 +329,11 @@ N191_KTB = Page("N191_KTB", "", [
      N("τsa"), *STRESS, "　…　", T("HanteiTau", 3)],
 ])
 
+# The bending check goes on under the shear check at the page's own pitch:
+# its forms begin where the shear check's content ends (the report stacks
+# them on one sheet without a position of their own).
+KTB_BENDING = forms.extent(N191_KTB)
+
 N191_KTB_1 = Page("N191_KTB_1", "", [
     ["(2) 曲げに対する検討"],
     ["M ＝ Td／4・(D1－D2)／2 ＝", N("Td"), "×10", S("3"), "／4×(", N("D1", 5), "－", N("D2", 5), ")／2", T("M換算", 6), " ＝",
@@ -338,12 +343,12 @@ N191_KTB_1 = Page("N191_KTB_1", "", [
      S("3")],
     ["σ ＝ M／Z ＝", N("M", 8), T("σ換算", 6), "／", N("Z", 7), "＝", FO(N("Sigma_1", 6)), WO(N("Sigma", 6)), *STRESS, T("FugouSigma", 2), "σsa ＝",
      N("σsa"), *STRESS, "　…　", T("HanteiSigma", 3)],
-], start=13000)
+], start=KTB_BENDING)
 
 N191_KTB_2 = Page("N191_KTB_2", "", [
     ["(2) 曲げに対する検討"],
     ["D1 ≦ D2 より、曲げモーメントは発生しないため、曲げの照査は行わない。"],
-], start=13000)
+], start=KTB_BENDING)
 
 SSL2 = Page("N191_SSLAncPlate2", "", [
     chapter("アンカープレートの照査（ＳＳＬ）", T("節", 2, k="one")),
