@@ -56,8 +56,11 @@ WORD_UNITS = {"(kN/本)": "単位力本", "(kN/m": "単位面圧", "(kN/m)": "�
 
 def UN(gravity, si):
     # The Word placeholder first: on the page form the label is followed by
-    # what follows the unit (its exponent stays against it).
-    return [WO(A(WORD_UNITS[si])), FO(U(gravity, si))]
+    # what follows the unit. A unit that its exponent follows ("(N/mm" ²)
+    # stands at the right of its field, against the exponent: the SI label
+    # is shorter than the field's gravitational width ("(N/mm ²)").
+    exponent = si.startswith("(") and not si.endswith(")")
+    return [WO(A(WORD_UNITS[si])), FO(U(gravity, si, align="right" if exponent else None))]
 
 
 def fix_word_units(sources, names):

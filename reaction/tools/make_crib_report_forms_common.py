@@ -84,8 +84,10 @@ TITLE = Page("Title", "", [
     ["備　考：", F("備考")],
 ])
 
+# The summary stands before the report's chapters, which begin with
+# "１．設計条件": numbered, it made two chapters 1.
 TABLE_HEADER = Page("TableHeader", "", [
-    heading("１．設計概要"),
+    heading("設計概要"),
 ])
 
 # The materials and the sectional forces are stacked under the dimensions
