@@ -615,8 +615,9 @@ TEST(BlockReportGallery, ThePlateAndCrossChaptersOpenWithTheirHeadings)
 // The cross block's Word report numbers its own pages as the printed report
 // does: the design conditions (1) with the load sharing (1.2, which read
 // 1.1.1) and the design method (1.3), the shape (2) with its anchor force
-// and sizes, the crib frame's allowables after them (2.2), the ground (3),
-// the loads (4) and the forces of both beams (5).
+// (2.1), its sizes (2.2) and the crib frame's allowables after them (2.3,
+// which read 2.2 after one 2.1 of both), the ground (3), the loads (4) and
+// the forces of both beams (5).
 TEST(BlockReportGallery, CrossBlockWordChaptersAreNumberedInOneSequence)
 {
     if (!test_support::HasOffice())
@@ -639,8 +640,9 @@ TEST(BlockReportGallery, CrossBlockWordChaptersAreNumberedInOneSequence)
                                                "1.2 荷重の負担",
                                                "1.3 設計方法",
                                                "2 十字ブロックの形状寸法",
-                                               "2.1 設計荷重と形状寸法",
-                                               "2.2 使用材料および許容応力度",
+                                               "2.1 設計アンカー力",
+                                               "2.2 十字ブロックの形状と断面",
+                                               "2.3 使用材料および許容応力度",
                                                "3 地盤の支持力の照査",
                                                "4 最大曲げモーメント・最大せん断力の計算",
                                                "4.1 作用荷重",
