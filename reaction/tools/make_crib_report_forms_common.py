@@ -134,17 +134,17 @@ def stress_lines(prefix, label, double):
     ]
     if double:
         lines += [
-            [label + "引張鉄筋", F(prefix + "引張鉄筋径"), "×", F(prefix + "引張本数"), "本 ＝",
+            [label + "引張鉄筋", FormOnly(" "), F(prefix + "引張鉄筋径"), "×", F(prefix + "引張本数"), "本 ＝",
              F(prefix + "引張鉄筋量"), *AREA()],
-            [label + "圧縮鉄筋", F(prefix + "圧縮鉄筋径"), "×", F(prefix + "圧縮本数"), "本 ＝",
+            [label + "圧縮鉄筋", FormOnly(" "), F(prefix + "圧縮鉄筋径"), "×", F(prefix + "圧縮本数"), "本 ＝",
              F(prefix + "圧縮鉄筋量"), *AREA(), "　σs' ＝", F(prefix + "σsdash"), *STRESS()],
         ]
     else:
-        lines.append([label + "鉄筋", F(prefix + "鉄筋径"), "×", F(prefix + "本数"), "本 ＝", F(prefix + "鉄筋量"),
-                      *AREA()])
+        lines.append([label + "鉄筋", FormOnly(" "), F(prefix + "鉄筋径"), "×", F(prefix + "本数"), "本 ＝",
+                      F(prefix + "鉄筋量"), *AREA()])
     mark = "米印_" + prefix if prefix else "米印"
     # The spacing's unit is a field of its own: "不可" (no spacing found) and
-    # "－" stand without one. The bar and the spacing stand a blank apart
+    # "－" stand without one. The bars and the spacing stand a blank apart
     # from their words, as in Word ("スターラップ D10 ctc 150 mm"; glued to
     # them a dash read "スターラップ－ ctc－").
     lines.append([label + "スターラップ", FormOnly(" "), F(prefix + "ス鉄筋径"), "ctc", FormOnly(" "), F(prefix + "ス間隔"),
