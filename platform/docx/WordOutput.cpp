@@ -111,6 +111,18 @@ void KeepWhole(const std::vector<xml_node>& nodes)
     }
 }
 
+// Holds a block whole and on the page of the block after it: its last
+// paragraph keeps with the next too.
+void KeepWithNext(const std::vector<xml_node>& nodes)
+{
+    KeepWhole(nodes);
+    std::vector<xml_node> paragraphs;
+    for (const auto& n : nodes)
+        CollectParagraphs(n, paragraphs);
+    if (!paragraphs.empty())
+        ooxml::PPrChild(ooxml::PPr(paragraphs.back()), "w:keepNext");
+}
+
 std::string FooterXml(int mode)
 {
     const char* align = mode == 0 ? "center" : "right";
@@ -178,6 +190,7 @@ struct WordOutput::Impl {
     bool pendingBreak = false;
     bool pendingSection = false;
     bool pendingKeep = false;
+    bool pendingKeepPrevious = false;
     xml_node currentTable;
     std::map<pugi::xml_node_struct*, std::unique_ptr<pugi::xml_document>> templateRows;
 
@@ -198,7 +211,7 @@ struct WordOutput::Impl {
         body = ooxml::NewDocument(doc);
         blocks.clear();
         runStart = 0;
-        lastWasInsert = closed = pendingBreak = pendingSection = pendingKeep = false;
+        lastWasInsert = closed = pendingBreak = pendingSection = pendingKeep = pendingKeepPrevious = false;
         currentTable = xml_node();
         templateRows.clear();
         media.clear();
@@ -342,10 +355,12 @@ struct WordOutput::Impl {
             broke = true;
         }
         if (pendingKeep && !broke) {
+            if (pendingKeepPrevious && !blocks.empty())
+                KeepWithNext(blocks.back().nodes);
             KeepWhole(block.nodes);
             block.keptWhole = true;
         }
-        pendingBreak = pendingSection = pendingKeep = false;
+        pendingBreak = pendingSection = pendingKeep = pendingKeepPrevious = false;
 
         // A closed block's last table takes the rows of a table the new
         // block begins with, when both have the same columns.
@@ -941,6 +956,16 @@ void WordOutput::ContinueOnPage()
         return;
     s.pendingBreak = false;
     s.pendingKeep = true;
+}
+
+void WordOutput::ContinueOnPageWithPrevious()
+{
+    Impl& s = *impl_;
+    if (!s.Writing())
+        return;
+    s.pendingBreak = false;
+    s.pendingKeep = true;
+    s.pendingKeepPrevious = true;
 }
 
 void WordOutput::SetPageNumbers(int first, int mode)

@@ -361,6 +361,33 @@ TEST_F(WordOutputTest, APageHeldWholeEndingInATableKeepsItsLastRowWithNothing)
     EXPECT_EQ(doc.document.select_nodes("//w:keepNext").size(), 1u + 2u + 1u);
 }
 
+// A page kept with the one before it: both go on the page held as one, so
+// that where they do not fit together the one before moves over with it
+// (the last section of a chapter stood alone on a page a sixth full). The
+// page before keeps every paragraph with the next, its closing one too (表題,
+// 一, 二 and the paragraph after its table); the page kept with it is held
+// whole (見出し keeps with 本文). The first page is untouched.
+TEST_F(WordOutputTest, APageKeptWithThePreviousHoldsBothOnOnePage)
+{
+    templates.Source("P.docx", "<template><p>見出し</p><p>本文</p></template>");
+    templates.Source("T.docx", "<template><p>表題</p><table widths=\"20\"><row><c>一</c></row>"
+                               "<row><c>二</c></row></table></template>");
+    out.InsertTemplate("P.doc");
+    out.InsertPageBreak();
+    out.ContinueOnPage();
+    out.InsertTemplate("T.doc");
+    out.InsertPageBreak();
+    out.ContinueOnPageWithPrevious();
+    out.InsertTemplate("P.doc");
+    const ReadBack doc = Finish();
+    EXPECT_EQ(doc.document.select_nodes("//w:pageBreakBefore").size(), 0u);
+    EXPECT_EQ(doc.document.select_nodes("//w:keepNext").size(), 5u);
+    EXPECT_EQ(doc.document.select_nodes("//w:keepLines").size(), 6u);
+    const auto table = doc.Tables().at(0);
+    EXPECT_TRUE(table.next_sibling().select_node("w:pPr/w:keepNext"));
+    EXPECT_TRUE(doc.body().first_child().select_node("w:pPr/w:keepNext") == nullptr);
+}
+
 TEST_F(WordOutputTest, PageSetupIsInTwipsOnEverySection)
 {
     templates.Source("P.docx", "<template><p>本文</p></template>");
