@@ -39,8 +39,15 @@ def T(name, width=None, lines=1, k="one"):
 
 
 def SOEJI(name):
-    """A subscript field (the writer's subscript texts)."""
-    return forms.Sub(name, width=4, text=True)
+    """A subscript field (the writer's subscript texts, three letters at
+    most: "vcd")."""
+    return forms.Sub(name, width=3, text=True)
+
+
+def SYMBOL(name, width):
+    """A symbol that a subscript field follows ("∴ε'" of "∴ε'cu"): against
+    its right edge, so that the subscript stands close to it."""
+    return F(name, k="one", width=width, text=True, align="right", tight=True)
 
 
 H = forms.heading
@@ -92,11 +99,11 @@ N15S01_1 = Page("N15S01_1", "", [
     ["梁幅 b ＝", F("b"), "mm　梁高 h ＝", F("h"), "mm　有効高 d ＝", F("d"), "mm"],
     ["箱抜き径 D1 ＝", F("D1"), "mm"],
     # The section with its bars, drawn from the case, in the room the sheet
-    # leaves above the stirrups' block.
-    Img("SectionFigure", None, SECTION_FIGURE, width=15000),
+    # leaves above the stirrups' block; Word shows the same drawing.
+    Img("SectionFigure", "SectionFigure", SECTION_FIGURE, width=15000),
     H("(2) 枠材"),
     [FO(T("Title_fck", 60)), WO("#Wakuzai#の設計基準強度(圧縮強度の特性値)"), "f'ck ＝", F("fck"), "N/mm", S("2")],
-    [FO(T("Title_Ec", 60)), WO("ヤング係数"), "Ec ＝", F("Ec"), "kN/mm", S("2")],
+    [FO(T("Title_Ec", 60)), WO("#Wakuzai#のヤング係数"), "Ec ＝", F("Ec"), "kN/mm", S("2")],
     H("(3) 軸方向鉄筋"),
     ["材質・呼び径", T("TekkinZaishitu", 24), "呼び名", T("Yobikei", 8)],
     ["径 φ ＝", F("Phai"), "mm　本数 n ＝", F("n"), "本　鉄筋量 As ＝", F("As"), "mm", S("2")],
@@ -121,7 +128,7 @@ N15S02 = Page("N15S02", "", [
     numbered(".2　安全係数"),
     ["材料係数 γc（終局）＝", F("Gammac1"), "　γc（使用）＝", F("Gammac2"), "　γs（終局）＝", F("Gammas1")],
     ["部材係数 γb（曲げ耐力）＝", F("Gammab1")],
-    [FO(T("Title_Gammab", 50)), WO("枠材が負担するせん断耐力"), "γb ＝", F("Gammab2")],
+    [FO(T("Title_Gammab", 50)), WO("#Wakuzai#が負担するせん断耐力"), "γb ＝", F("Gammab2")],
     ["せん断補強筋が負担するせん断耐力 γb ＝", F("Gammab3")],
     ["斜め圧縮破壊耐力 γb ＝", F("Gammab4"), "　せん断ひび割れ γb ＝", F("Gammab5")],
     ["構造解析係数 γa（終局）＝", F("Gammaa1"), "　γa（使用）＝", F("Gammaa2")],
@@ -151,7 +158,7 @@ N15S04 = Page("N15S04", "", [
     ["α ＝ 0.88－0.004･f'ck ＝ 0.88－0.004×", F("fck", k="both"), "＝", F("AlphaCalc"), T("AlphaComent", 12)],
     ["α ＝", F("Alpha"), "（α は 0.68 を上限とする）"],
     [FO(T("Title_Ecu", 40))],
-    [WO("終局ひずみ　"), "ε'cu ＝ (155－f'ck)／30000 ＝ (155－", F("fck", k="both"), ")／30000 ＝", F("EcuCalc"), T("E", 6),
+    [WO("終局ひずみ　"), "ε'cu ＝ (155－f'ck)／30000 ＝ (155－", F("fck", k="both"), ")／30000 ＝", F("EcuCalc"), SYMBOL("E", 6),
      SOEJI("Soeji"), T("EcuAns", 10)],
     ["ε'cu ＝", F("Ecu"), "（0.0025 ≦ ε'cu ≦ 0.0035 とする）"],
     # The title as wide as the longest material's, so that the formula with
@@ -177,7 +184,7 @@ N15S05 = Page("N15S05", "", [
     # In Word the calculation holds together down to the verdict that the
     # writer sets below it, so that the verdict never opens a page alone.
     Keep(["ε'cu ＝", F("Ecu"), "　β ＝", F("Beta"), "　f'ck ＝", F("fck"), "N/mm", S("2")]),
-    Keep(["k1 ＝ 1－0.003･f'ck ＝ 1－0.003×", F("fck", k="both"), "＝", F("k1Calc"), T("k", 4), SOEJI("Soeji"),
+    Keep(["k1 ＝ 1－0.003･f'ck ＝ 1－0.003×", F("fck", k="both"), "＝", F("k1Calc"), SYMBOL("k", 4), SOEJI("Soeji"),
           T("k1Ans", 8)]),
     Keep(["k1 ＝", F("k1"), "（k1 は 0.85 を上限とする）　k2 ＝", F("k2")]),
     Keep(["b ＝", F("b"), "mm　d ＝", F("d"), "mm　p ＝", F("p")]),
@@ -199,11 +206,11 @@ N15S06 = Page("N15S06", "", [
     H(["(1) ", FO(T("Dai1", 40)), WO("#Wakuzai#が負担する設計せん断耐力")]),
     [FO(T("WakuZai", 80)), WO("Vcd は、以下のように計算できる。")],
     [FO(T("Title_fvcd", 40)), WO("せん断強度"), "fvcd ＝ 0.20(f'cd)", S("1/3"), "＝", F("fvcdCalc"),
-     T("f", 4), SOEJI("Soeji"), T("fvcdAns", 8)],
+     SYMBOL("f", 4), SOEJI("Soeji"), T("fvcdAns", 8)],
     ["f'cd ＝", F("fcd"), "N/mm", S("2"), "　fvcd ＝", F("fvcd"), "N/mm", S("2")],
-    ["βd ＝ (1000／d)", S("1/4"), "＝", F("BetadCalc"), T("Bd", 4), SOEJI("Soejid"), T("BetadAns", 8),
+    ["βd ＝ (1000／d)", S("1/4"), "＝", F("BetadCalc"), SYMBOL("Bd", 4), SOEJI("Soejid"), T("BetadAns", 8),
      "　βd ＝", F("Betad")],
-    ["βp ＝ (100p)", S("1/3"), "＝", F("BetapCalc"), T("Bp", 4), SOEJI("Soejip"), T("BetapAns", 8),
+    ["βp ＝ (100p)", S("1/3"), "＝", F("BetapCalc"), SYMBOL("Bp", 4), SOEJI("Soejip"), T("BetapAns", 8),
      "　βp ＝", F("Betap")],
     ["p ＝", F("p"), "　γb ＝", F("Gammab"), "　b ＝", F("b"), "mm　d ＝", F("d"), "mm"],
     ["Vcd ＝ βd･βp･fvcd･b･d／γb ＝", F("Vcd"), "kN"],
@@ -233,7 +240,7 @@ N15S08_1True = Page("N15S08_1True", "", [
     sentence("Bun", ["設計せん断耐力が、腹部の設計斜め圧縮破壊耐力以下となることを確認する。"], 3),
     [FO(T("Wakuzai", 80)), WO("Vwcd は、以下のように計算できる。")],
     [FO(T("Title_wcd", 40)), WO("腹部の設計斜め圧縮強度"), "fwcd"],
-    [FO(T("Title_fwcd", 40)), WO("fwcd"), "＝ 1.25(f'cd)", S("1/2"), "＝", F("fwcdCalc"), T("f", 4),
+    [FO(T("Title_fwcd", 40)), "fwcd ＝ 1.25(f'cd)", S("1/2"), "＝", F("fwcdCalc"), SYMBOL("f", 4),
      SOEJI("Soeji"), T("fwcdAns", 8)],
     ["f'cd ＝", F("fcd"), "N/mm", S("2"), "　fwcd ＝", F("fwcd"), "N/mm", S("2")],
     ["b ＝", F("b"), "mm　d ＝", F("d"), "mm　γb ＝", F("Gammab")],
@@ -295,7 +302,7 @@ N15S11 = Page("N15S11", "", [
     # so that each formula and its value stay on the title's line.
     [FO(T("Title_fcd", 27)), WO("設計圧縮強度"), "f'cd ＝ f'ck／γc ＝", F("fck"), "／", F("Gammac"), "＝", F("fcd"),
      "N/mm", S("2")],
-    [FO(T("Title_fvcd", 27)), WO("せん断強度"), "fvcd ＝ 0.20(f'cd)", S("1/3"), "＝", F("fvcdCalc"), T("f", 4),
+    [FO(T("Title_fvcd", 27)), WO("せん断強度"), "fvcd ＝ 0.20(f'cd)", S("1/3"), "＝", F("fvcdCalc"), SYMBOL("f", 4),
      SOEJI("Soeji"), T("fvcdAns", 8)],
     ["fvcd ＝", F("fvcd"), "N/mm", S("2"), "　βd ＝", FO(F("Betad")), WO(F("betad")), "　βp ＝", FO(F("Betap")),
      WO(F("betap"))],
