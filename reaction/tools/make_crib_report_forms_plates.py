@@ -219,17 +219,23 @@ def stirrup_page(name):
 # ---------------------------------------------------------------------------
 # Bearing stress.
 
+def SQUARED(name):
+    """A length in a formula that its exponent or its "×" follows ("200²",
+    "300×300"): against what follows it."""
+    return forms.F(name, k="both", width=5, text=True, align="right", tight=True)
+
+
 def bearing_171(name):
     whole = name == "N171_1"
     # The formulas take the sizes in the length the area comes out in (cm
     # in gravitational units, mm in SI); the sizes above stand in mm.
-    area = [T("b1w", 5), "×", T("b2w", 5)]
+    area = [SQUARED("b1w"), "×", T("b2w", 5)]
     # The whole face's area, named by the frame's material.
     title = [FO(T("TitleA", 24)), WO(T("Wakuzai", k="all")), WO("面の全面積　")]
     if whole:
         a_line = [*title, "A ＝ b1・b2 ＝", *area, "＝", N("A", 8), *AREA]
     else:
-        a_line = [*title, "A ＝ b1・b2 － π・D", S("2"), "／4 ＝", *area, "－π×", T("Dw", 5), S("2"), "／4 ＝", N("A", 8),
+        a_line = [*title, "A ＝ b1・b2 － π・D", S("2"), "／4 ＝", *area, "－π×", SQUARED("Dw"), S("2"), "／4 ＝", N("A", 8),
                   *AREA]
     return Page(name, "", [
         chapter("支圧応力度の照査"),
@@ -246,10 +252,10 @@ def bearing_171(name):
 def bearing_172(name):
     circular = name == "N172_2"
     if circular:
-        line = ["支圧面積　Aa ＝ π・(u", S("2"), "－D", S("2"), ")／4 ＝ π×(", T("uw", 5), S("2"), "－", T("Dw", 5), S("2"),
+        line = ["支圧面積　Aa ＝ π・(u", S("2"), "－D", S("2"), ")／4 ＝ π×(", SQUARED("uw"), S("2"), "－", SQUARED("Dw"), S("2"),
                 ")／4 ＝", N("Aa", 8), *AREA]
     else:
-        line = ["支圧面積　Aa ＝ u", S("2"), "－π・D", S("2"), "／4 ＝", T("uw", 5), S("2"), "－π×", T("Dw", 5), S("2"), "／4 ＝",
+        line = ["支圧面積　Aa ＝ u", S("2"), "－π・D", S("2"), "／4 ＝", SQUARED("uw"), S("2"), "－π×", SQUARED("Dw"), S("2"), "／4 ＝",
                 N("Aa", 8), *AREA]
     return Page(name, "", [line], start=4700)
 
