@@ -608,7 +608,7 @@ TEST(CribWordReport, LimitStateListHoldsEveryResult)
     // Each value in its column; the limits under the columns they limit.
     ExpectInOrder(doc.tableRows,
                   {"鉄筋径|本数|スター|間隔|鉄筋比|曲げ|斜め|せん断|曲げ|せん断|判定",
-                   "||ラップ||||引張||ひび割れ|ひび割れ|", "D13|3|D10|200|0.00612|0.52|112.00|0.61|0.76|0.73|OK",
+                   "||ラップ||||圧縮||ひび割れ|ひび割れ|", "D13|3|D10|200|0.00612|0.52|112.00|0.61|0.76|0.73|OK",
                    "D13|3|D13|配置不可|||||||OK", "制限値|≦0.02108||≦465.3||||"});
     EXPECT_EQ(text.find("5.1　設計条件"), std::string::npos);
     ExpectNoPlaceholderLeft(doc.paragraphs);
