@@ -135,7 +135,7 @@ N15S02 = Page("N15S02", "", [
     ["構造解析係数 γa（終局）＝", F("Gammaa1"), "　γa（使用）＝", F("Gammaa2")],
     ["荷重係数 γf（終局）＝", F("Gammaf1"), "　γf（使用）＝", F("Gammaf2")],
     ["構造物係数 γi（終局）＝", F("Gammai1"), "　γi（使用）＝", F("Gammai2")],
-    ["枠材", FO(T("Wakuzai", 20)), WO("#Wakuzai#")],
+    ["枠材：", FO(T("Wakuzai", 20)), WO("#Wakuzai#")],
 ])
 
 N15S03 = Page("N15S03", "", [
