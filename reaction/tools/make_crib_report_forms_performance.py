@@ -284,12 +284,12 @@ N15S09 = Page("N15S09", "", [
 N15S10 = Page("N15S10", "", [
     H("(3) 曲げひび割れ幅"),
     ["k1 ＝", F("k1"), "（鉄筋の表面形状がひび割れ幅に及ぼす影響を表す係数）"],
-    ["k2 ＝", F("k2"), FO(T("Title_k2", 60)), WO("（#Wakuzai#の品質がひび割れ幅に及ぼす影響を表す係数）")],
+    ["k2 ＝", F("k2"), FO("　"), FO(T("Title_k2", 60)), WO("（#Wakuzai#の品質がひび割れ幅に及ぼす影響を表す係数）")],
     # The calculation has no term for the layers of tension bars: the
     # frame's bars lie in one layer, for which the factor is 1.
     ["k3 ＝ 5(n＋2)／(7n＋8) ＝ 5×(1＋2)／(7×1＋8) ＝ 1.0"],
     ["（引張鉄筋の段数の影響を表す係数。引張鉄筋は 1 段 n ＝ 1）"],
-    ["ε'csd ＝", F("Ecsd"), "×10", S("-6"), WO("（収縮等によるひび割れ幅の増加を考慮するための数値）")],
+    ["ε'csd ＝", F("Ecsd"), "×10", S("-6"), WO("（#Wakuzai#の収縮等によるひび割れ幅の増加を考慮するための数値）")],
     [FO(T("Title_Ecsd", LONG))],
     ["Es ＝", F("Es"), "kN/mm", S("2"), "　σse ＝", F("Sigmase"), "N/mm", S("2")],
     ["c ＝", F("c"), "mm　cs ＝", F("cs"), "mm　φ ＝", F("Phai"), "mm"],
