@@ -443,7 +443,10 @@ SEINOU = [
         [FO(T("TitleGammac", 30)), WO(T("Wakuzai", k="all")), WO("の材料係数"), "　γc ＝", N("Gammac", 5)],
         [FO(T("Titlefbod", 30)), WO(T("Wakuzai", k="all")), WO("の設計付着強度")],
         ["fbod ＝ 0.28・f'ck", S("2/3"), "／γc ＝ 0.28×", N("fck", 4), S("2/3"), "／", N("Gammac", 5), "＝", N("fbod", 6), "N/mm",
-         S("2"), "　", T("f", 3), forms.Sub("Soeji", k="both", width=4, text=True), T("fbod_Ans", 6), "（3.2 N/mm", S("2"), " を上限とする）"],
+         S("2"), "　", forms.F("f", k="both", width=3, text=True, align="right", tight=True),
+         forms.Sub("Soeji", k="both", width=3, text=True), T("fbod_Ans", 6)],
+        # The limit on a line of its own, whole, as the other limits stand.
+        ["（fbod は 3.2 N/mm", S("2"), " を上限とする）"],
     ]),
     Page("NTugiteSeinou2", "", [
         ["(2) スターラップ　", T("StirrupName", 4), "×", N("nw", 2), "本　At ＝", N("As"), "mm", S("2"), "　間隔　s ＝", N("s", 4),
