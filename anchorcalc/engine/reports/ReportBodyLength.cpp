@@ -205,13 +205,9 @@ void DrawFirstPart(AnchorState& state, reports::ReportControl& rpt, const typCAL
     Line(state, rpt, TensionLine(state, "Tys", factors.onTys, tys, tendon.intN, row.sngTd), 800);
     Line(state, rpt, sp10 + "n  ：耐荷体配置数（ " + std::to_string(tendon.intN) + " 個）", 500);
     Line(state, rpt,
-         sp10 + "Tus：引張強度　　" + per + vb::Format(ReportRows::LoadPerBody(tus, tendon.intN), "0.000") + " " +
-             unitText + "）",
-         500);
+         sp10 + "Tus：引張強度　　" + per + ReportRows::LoadShareText(tus, tendon.intN) + " " + unitText + "）", 500);
     Line(state, rpt,
-         sp10 + "Tys：降伏強度　　" + per + vb::Format(ReportRows::LoadPerBody(tys, tendon.intN), "0.000") + " " +
-             unitText + "）",
-         1000);
+         sp10 + "Tys：降伏強度　　" + per + ReportRows::LoadShareText(tys, tendon.intN) + " " + unitText + "）", 1000);
     Line(state, rpt, "　以上より、" + name + "は、設計アンカー力に対して安全で" + (ok ? "ある。" : "ない。"), 500);
 
     const bool first = labCase == 1 || labCase == 2;

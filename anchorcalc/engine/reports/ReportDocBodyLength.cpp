@@ -172,12 +172,12 @@ void BearingBodyCheck(AnchorState& state, WordOutput& wd, const typCALRES& res, 
     Sentence(wd, "文.doc", sp10 + "n   : 耐荷体配置数(" + std::to_string(tendon.intN) + " 個)");
     wd.InsertTemplate("文.doc");
     wd.MoveToEnd();
-    wd.ReplaceField("#文#", sp10 + "Tus : 引張強度　　" + per +
-                                vb::Format(ReportRows::LoadPerBody(tus, tendon.intN), "0.000") + " " + unit + ")");
+    wd.ReplaceField("#文#",
+                    sp10 + "Tus : 引張強度　　" + per + ReportRows::LoadShareText(tus, tendon.intN) + " " + unit + ")");
     wd.InsertTemplate("文.doc");
     wd.MoveToEnd();
-    wd.ReplaceField("#文#", sp10 + "Tys : 降伏強度　　" + per +
-                                vb::Format(ReportRows::LoadPerBody(tys, tendon.intN), "0.000") + " " + unit + ")");
+    wd.ReplaceField("#文#",
+                    sp10 + "Tys : 降伏強度　　" + per + ReportRows::LoadShareText(tys, tendon.intN) + " " + unit + ")");
     // Safe only when both checks above pass: a tendon whose tensile
     // strength falls short is not safe for its yield strength alone.
     const bool safe = tu >= res.sngTd && ty >= res.sngTd;

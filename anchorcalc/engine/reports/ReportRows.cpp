@@ -109,7 +109,43 @@ std::string BodyLoadsText(float whole, std::int16_t bodies)
 {
     if (bodies <= 0)
         return vb::Format(whole, "##0.000");
-    return "(" + vb::Format(LoadPerBody(whole, bodies), "##0.000") + "×" + std::to_string(bodies) + ")";
+    return "(" + LoadShareText(whole, bodies) + "×" + std::to_string(bodies) + ")";
+}
+
+std::string LoadShareText(double whole, int parts)
+{
+    if (parts <= 0)
+        return vb::Format(whole, "##0.000");
+    const long long target = std::llround(whole * 1000.0);
+    const double share = whole / parts;
+    constexpr int kMostDecimals = 6;
+    for (int decimals = 3; decimals <= kMostDecimals; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        const double shown = std::round(share * scale) / scale;
+        if (std::llround(shown * parts * 1000.0) == target)
+            return vb::Format(shown, "##0." + std::string(static_cast<std::size_t>(decimals), '0'));
+    }
+    return vb::Format(share, "##0." + std::string(kMostDecimals, '0'));
+}
+
+std::string StrandLoadText(std::int32_t strand, std::int32_t whole, const std::string& strandCount)
+{
+    const std::string own = vb::Format(static_cast<double>(strand) / 1000.0, "0.000");
+    std::size_t first = strandCount.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return own;
+    int n = 0;
+    for (std::size_t i = first; i < strandCount.size(); ++i) {
+        const char c = strandCount[i];
+        if (c < '0' || c > '9' || n > 9999)
+            return own;
+        n = n * 10 + (c - '0');
+    }
+    if (n <= 0 || static_cast<long long>(strand) * n == whole)
+        return own;
+    if (std::llround(static_cast<double>(whole) / n) != strand)
+        return own;
+    return LoadShareText(static_cast<double>(whole) / 1000.0, n);
 }
 
 const char* PerBodyText(std::int16_t method)

@@ -132,8 +132,23 @@ RestraintFormula ChooseRestraintFormula(const typANCINF& inf, double beta, std::
 // methods holds a pair of strands. n 0 or less keeps the whole.
 float LoadPerBody(float whole, std::int16_t bodies);
 // "(366.000×2)": a body's load times the bodies, as the check line puts
-// them in; the whole load alone when the tendon has no bodies.
+// them in; the whole load alone when the tendon has no bodies. The body's
+// load is printed as LoadShareText does.
 std::string BodyLoadsText(float whole, std::int16_t bodies);
+// One of `parts` equal shares of a whole tendon's load (in the report's
+// force unit), printed with the fewest decimals, three at least, that make
+// `parts` times the printed share give the whole to its thousandth, so that
+// a check putting in the whole agrees with its legend: the catalogue rounds
+// a tendon and its strand to a whole kgf each, and 3 × 18.661 tf would read
+// 55.983 beside a tendon of 55.982 tf. Parts 0 or less: the whole.
+std::string LoadShareText(double whole, int parts);
+// The per-strand load of a strand tendon's legend, from the catalogue's
+// strand load and tendon load (kgf or N) and the strand count text of the
+// name: the strand's load when N times it is the tendon's; the tendon's
+// share (LoadShareText) when the two were rounded apart, the strand's load
+// being that share to a whole kgf or N; the strand's own load when it is no
+// such share (a catalogue edited by hand) or the name gives no count.
+std::string StrandLoadText(std::int32_t strand, std::int32_t whole, const std::string& strandCount);
 // What a body holds, as the legend names it: "より線1対あたり" for KTB (a
 // pair of strands), "耐荷体1個あたり" for SuperMC.
 const char* PerBodyText(std::int16_t method);
