@@ -202,7 +202,10 @@ bool WriteSslFractureLoad(AnchorState& state, WordOutput& wd, std::int16_t row)
                 Put(wd, "#定着土質コメント#",
                     d.IntKyokugen == 0 ? "(極限引抜き力を得ている)" : "(極限引抜き力を得ていない)");
             }
-            Put(wd, "#P0#", F(kN(ssl.sngP0), "0.00"));
+            // The verdict line compares the two forces with their values.
+            for (const char* key : {"#P0#", "#P0_2#"})
+                Put(wd, key, F(kN(ssl.sngP0), "0.00"));
+            Put(wd, "#設計アンカー力_2#", F(kN(res.sngTd), "0.00"));
             // The stored values decide, not the printed ones.
             const bool anchored = ssl.sngP0 >= res.sngTd;
             Put(wd, "#符号#", anchored ? "≧" : "＜");

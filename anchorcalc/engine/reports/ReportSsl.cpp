@@ -202,6 +202,9 @@ std::int16_t WriteSslFractureLoad(AnchorState& state, reports::ReportControl& rp
             rpt.SetFieldText(field, F(kN(ssl.sngPmax), "0.00"));
     }
     rpt.SetFieldText("P0", F(kN(ssl.sngP0), "0.00"));
+    // The verdict line compares the two forces with their values.
+    rpt.SetFieldText("P0判定", "P0 = " + F(kN(ssl.sngP0), "0.00") + " (kN)");
+    rpt.SetFieldText("Td判定", "Td = " + F(kN(res.sngTd), "0.00") + " (kN)");
 
     // The stored values decide, not the printed ones.
     if (ssl.sngP0 >= res.sngTd) {

@@ -142,21 +142,26 @@ TEST_F(DocSslTest, FractureLoadVerdictAndTemplateByPullOutTest)
          200.0f,
          {"Td = 200.00 (kN)", "qu = 3.500 (N/mm²)", "A = 176.71 (cm²)", "Fs = 2.5",
           "　　 = (0.065825 × ln(176.71 / 10000) + 0.451012) × 3.500 × 1000", "　　 = 625.00 (kN)",
-          "P0 = Pmax / Fs = 625.00 / 2.5 = 200.00 (kN)", "P0　≧　Td　　" + kOk},
+          "P0 = Pmax / Fs = 625.00 / 2.5 = 200.00 (kN)", "P0 = 200.00 (kN)　≧　Td = 200.00 (kN)　　" + kOk},
          {"#定着土質コメント#"}},
-        {"P0 below Td", 0, 0, 199.99f, {"P0 = Pmax / Fs = 625.00 / 2.5 = 199.99 (kN)", "P0　＜　Td　　" + kOut}, {}},
+        {"P0 below Td",
+         0,
+         0,
+         199.99f,
+         {"P0 = Pmax / Fs = 625.00 / 2.5 = 199.99 (kN)", "P0 = 199.99 (kN)　＜　Td = 200.00 (kN)　　" + kOut},
+         {}},
         {"pull-out test without the ultimate force",
          1,
          1,
          250.0f,
          {"Tt = 625.00 (kN)", "(極限引抜き力を得ていない)", "P0 = Tt / Fs = 625.00 / 2.5 = 250.00 (kN)",
-          "P0　≧　Td　　" + kOk},
+          "P0 = 250.00 (kN)　≧　Td = 200.00 (kN)　　" + kOk},
          {"　　 = 625.00 (kN)"}},
         {"pull-out test reaching the ultimate force",
          1,
          0,
          150.0f,
-         {"(極限引抜き力を得ている)", "P0　＜　Td　　" + kOut},
+         {"(極限引抜き力を得ている)", "P0 = 150.00 (kN)　＜　Td = 200.00 (kN)　　" + kOut},
          {}},
     };
     for (const FractureCase& c : cases) {
@@ -206,7 +211,7 @@ TEST_F(DocSslTest, FractureLoadInGravitationalUnits)
     // Pmax 62.5 tf = 612.92 kN, over Fs 2.5.
     EXPECT_TRUE(HasParagraph(doc, "P0 = Pmax / Fs = 612.92 / 2.5 = 245.17 (kN)")) << AllText(doc);
     EXPECT_TRUE(HasParagraph(doc, "※ Td = 20.0 tf を SI に換算して計算する（1 tf = 9.80665 kN）。"));
-    EXPECT_TRUE(HasParagraph(doc, "P0　≧　Td　　" + kOk));
+    EXPECT_TRUE(HasParagraph(doc, "P0 = 245.17 (kN)　≧　Td = 196.13 (kN)　　" + kOk));
 }
 
 // ---- closure length and anchor body length ---------------------------------------

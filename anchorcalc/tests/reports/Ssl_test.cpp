@@ -143,6 +143,9 @@ TEST_F(SslReportTest, FractureLoadVerdictComparesTheStoredValues)
         // Equal texts, yet a verdict of their own.
         EXPECT_TRUE(Has(page, c.p0Text)) << c.td;
         EXPECT_TRUE(Has(page, c.tdText)) << c.td; // Td
+        // The verdict line puts both values in.
+        EXPECT_TRUE(Has(page, std::string("P0 = ") + c.p0Text + " (kN)")) << c.td;
+        EXPECT_TRUE(Has(page, std::string("Td = ") + c.tdText + " (kN)")) << c.td;
         EXPECT_TRUE(Has(page, "※ Td = 120.0 tf を SI に換算して計算する（1 tf = 9.80665 kN）。")) << c.td;
         EXPECT_TRUE(Has(page, "3．1")) << c.td;
         EXPECT_TRUE(Has(page, "3．1．1"));
