@@ -148,6 +148,19 @@ std::string StrandLoadText(std::int32_t strand, std::int32_t whole, const std::s
     return LoadShareText(static_cast<double>(whole) / 1000.0, n);
 }
 
+bool BondTableInSiOnly(const typIniSK03& table, std::size_t unit)
+{
+    if (unit != 0)
+        return false;
+    const auto empty = [&table](std::size_t u) {
+        for (std::size_t i = 0; i < table.sngTau[u].size(); ++i)
+            if (!table.strKyodo[u][i].empty() || table.sngTau[u][i] != 0.0f)
+                return false;
+        return true;
+    };
+    return empty(0) && !empty(1);
+}
+
 const char* PerBodyText(std::int16_t method)
 {
     return method == kKindSuperMc ? "耐荷体1個あたり" : "より線1対あたり";

@@ -149,6 +149,11 @@ std::string LoadShareText(double whole, int parts);
 // being that share to a whole kgf or N; the strand's own load when it is no
 // such share (a catalogue edited by hand) or the name gives no count.
 std::string StrandLoadText(std::int32_t strand, std::int32_t whole, const std::string& strandCount);
+// Whether a strength-class bond table (SSL, QSA) is to be shown with its SI
+// places although the report is in gravitational units (`unit` 0): its
+// gravitational places are all empty, as those of the QSA criteria always
+// are, and its SI ones are not.
+bool BondTableInSiOnly(const typIniSK03& table, std::size_t unit);
 // What a body holds, as the legend names it: "より線1対あたり" for KTB (a
 // pair of strands), "耐荷体1個あたり" for SuperMC.
 const char* PerBodyText(std::int16_t method);
