@@ -194,8 +194,10 @@ bool WriteSslFractureLoad(AnchorState& state, WordOutput& wd, std::int16_t row)
                     Put(wd, key, F(d.sngqu, "0.000"));
                 for (const char* key : {"#支圧面積#", "#支圧面積_2#"})
                     Put(wd, key, F(ssl.sngShiatuMenseki, "0.00"));
+                // To the 0.001 kN the calculation keeps it: rounded again to
+                // 0.01 it could read 1548.03 where its formula gives 1548.0247.
                 for (const char* key : {"#Pmax#", "#Pmax_2#"})
-                    Put(wd, key, F(kN(ssl.sngPmax), "0.00"));
+                    Put(wd, key, F(kN(ssl.sngPmax), "0.000"));
             } else {
                 for (const char* key : {"#最大試験荷重#", "#最大試験荷重_2#"})
                     Put(wd, key, F(d.sngMaxKajyuu, "0.00"));

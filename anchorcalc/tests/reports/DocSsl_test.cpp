@@ -141,14 +141,14 @@ TEST_F(DocSslTest, FractureLoadVerdictAndTemplateByPullOutTest)
          0,
          200.0f,
          {"Td = 200.00 (kN)", "qu = 3.500 (N/mm²)", "A = 176.71 (cm²)", "Fs = 2.5",
-          "　　 = (0.065825 × ln(176.71 / 10000) + 0.451012) × 3.500 × 1000", "　　 = 625.00 (kN)",
-          "P0 = Pmax / Fs = 625.00 / 2.5 = 200.00 (kN)", "P0 = 200.00 (kN)　≧　Td = 200.00 (kN)　　" + kOk},
+          "　　 = (0.065825 × ln(176.71 / 10000) + 0.451012) × 3.500 × 1000", "　　 = 625.000 (kN)",
+          "P0 = Pmax / Fs = 625.000 / 2.5 = 200.00 (kN)", "P0 = 200.00 (kN)　≧　Td = 200.00 (kN)　　" + kOk},
          {"#定着土質コメント#"}},
         {"P0 below Td",
          0,
          0,
          199.99f,
-         {"P0 = Pmax / Fs = 625.00 / 2.5 = 199.99 (kN)", "P0 = 199.99 (kN)　＜　Td = 200.00 (kN)　　" + kOut},
+         {"P0 = Pmax / Fs = 625.000 / 2.5 = 199.99 (kN)", "P0 = 199.99 (kN)　＜　Td = 200.00 (kN)　　" + kOut},
          {}},
         {"pull-out test without the ultimate force",
          1,
@@ -156,7 +156,7 @@ TEST_F(DocSslTest, FractureLoadVerdictAndTemplateByPullOutTest)
          250.0f,
          {"Tt = 625.00 (kN)", "(極限引抜き力を得ていない)", "P0 = Tt / Fs = 625.00 / 2.5 = 250.00 (kN)",
           "P0 = 250.00 (kN)　≧　Td = 200.00 (kN)　　" + kOk},
-         {"　　 = 625.00 (kN)"}},
+         {"　　 = 625.000 (kN)"}},
         {"pull-out test reaching the ultimate force",
          1,
          0,
@@ -208,8 +208,8 @@ TEST_F(DocSslTest, FractureLoadInGravitationalUnits)
     // Pmax and P0 are worked in kN (qu is N/mm2), and the page says so:
     // Td 20 tf x 9.80665 = 196.13 kN, P0 25 tf = 245.17 kN.
     EXPECT_TRUE(HasParagraph(doc, "Td = 196.13 (kN)")) << AllText(doc);
-    // Pmax 62.5 tf = 612.92 kN, over Fs 2.5.
-    EXPECT_TRUE(HasParagraph(doc, "P0 = Pmax / Fs = 612.92 / 2.5 = 245.17 (kN)")) << AllText(doc);
+    // Pmax 62.5 tf = 612.916 kN, over Fs 2.5.
+    EXPECT_TRUE(HasParagraph(doc, "P0 = Pmax / Fs = 612.916 / 2.5 = 245.17 (kN)")) << AllText(doc);
     EXPECT_TRUE(HasParagraph(doc, "※ Td = 20.0 tf を SI に換算して計算する（1 tf = 9.80665 kN）。"));
     EXPECT_TRUE(HasParagraph(doc, "P0 = 245.17 (kN)　≧　Td = 196.13 (kN)　　" + kOk));
 }
