@@ -105,24 +105,26 @@ float LoadPerBody(float whole, std::int16_t bodies)
     return bodies > 0 ? static_cast<float>(static_cast<double>(whole) / bodies) : whole;
 }
 
-std::string BodyLoadsText(float whole, std::int16_t bodies)
+std::string BodyLoadsText(float whole, std::int16_t bodies, float factor)
 {
     if (bodies <= 0)
         return vb::Format(whole, "##0.000");
-    return "(" + LoadShareText(whole, bodies) + "×" + std::to_string(bodies) + ")";
+    return "(" + LoadShareText(whole, bodies, factor) + "×" + std::to_string(bodies) + ")";
 }
 
-std::string LoadShareText(double whole, int parts)
+std::string LoadShareText(double whole, int parts, double factor)
 {
     if (parts <= 0)
         return vb::Format(whole, "##0.000");
     const long long target = std::llround(whole * 1000.0);
+    const long long product = std::llround(factor * whole * 1000.0);
     const double share = whole / parts;
     constexpr int kMostDecimals = 6;
     for (int decimals = 3; decimals <= kMostDecimals; ++decimals) {
         const double scale = std::pow(10.0, decimals);
         const double shown = std::round(share * scale) / scale;
-        if (std::llround(shown * parts * 1000.0) == target)
+        if (std::llround(shown * parts * 1000.0) == target &&
+            (factor <= 0.0 || std::llround(factor * shown * parts * 1000.0) == product))
             return vb::Format(shown, "##0." + std::string(static_cast<std::size_t>(decimals), '0'));
     }
     return vb::Format(share, "##0." + std::string(kMostDecimals, '0'));

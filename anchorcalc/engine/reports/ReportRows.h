@@ -133,15 +133,18 @@ RestraintFormula ChooseRestraintFormula(const typANCINF& inf, double beta, std::
 float LoadPerBody(float whole, std::int16_t bodies);
 // "(366.000×2)": a body's load times the bodies, as the check line puts
 // them in; the whole load alone when the tendon has no bodies. The body's
-// load is printed as LoadShareText does.
-std::string BodyLoadsText(float whole, std::int16_t bodies);
+// load is printed as LoadShareText does with the line's factor.
+std::string BodyLoadsText(float whole, std::int16_t bodies, float factor);
 // One of `parts` equal shares of a whole tendon's load (in the report's
 // force unit), printed with the fewest decimals, three at least, that make
 // `parts` times the printed share give the whole to its thousandth, so that
 // a check putting in the whole agrees with its legend: the catalogue rounds
 // a tendon and its strand to a whole kgf each, and 3 × 18.661 tf would read
-// 55.983 beside a tendon of 55.982 tf. Parts 0 or less: the whole.
-std::string LoadShareText(double whole, int parts);
+// 55.983 beside a tendon of 55.982 tf. With a factor above 0 the share
+// must also give the factor times the whole to its thousandth, as a check
+// line "0.60×(37.3215×2) = 44.786" that puts the shares in reads. Parts 0
+// or less: the whole.
+std::string LoadShareText(double whole, int parts, double factor = 0.0);
 // The per-strand load of a strand tendon's legend, from the catalogue's
 // strand load and tendon load (kgf or N) and the strand count text of the
 // name: the strand's load when N times it is the tendon's; the tendon's

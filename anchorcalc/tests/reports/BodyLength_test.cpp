@@ -441,6 +441,25 @@ TEST_F(BodyLengthTest, UnitTypeWithinTheSpacing)
     }
 }
 
+// 60.007 tf over 3 bodies: 20.0023 × 3 = 60.0069 gives the whole, but
+// 0.65 × 60.0069 = 39.0045 reads 39.004 against the 39.005 of 0.65 × 60.007;
+// 20.00233 × 3 = 60.00699 and 0.65 × 60.00699 = 39.00454 give both.
+TEST_F(BodyLengthTest, BodyShareAgreesWithTheCheckItIsPutInto)
+{
+    MakeUnitRow(kKindKtb, 0);
+    state.TendonCache[0].lngTenLd = {60007, 588470};
+    state.TendonCache[0].lngSurLd = {51000, 500139};
+    state.CurrentAncData.bytTensType = 1; // 0.65 on Tus, 0.80 on Tys
+    RunChapter(kModePreview, 1);
+    const std::string sp10(10, ' ');
+    for (const std::string& text :
+         {std::string("　0.65・(Tus・n) = 0.65×(20.00233×3) = 39.005 (tf) ≧ 12.50 (tf/本)・・・OK"),
+          std::string("　0.80・(Tys・n) = 0.80×(17.000×3) = 40.800 (tf) ≧ 12.50 (tf/本)・・・OK"),
+          sp10 + "Tus：引張強度　　（より線1対あたり 20.00233 tf）",
+          sp10 + "Tys：降伏強度　　（より線1対あたり 17.000 tf）"})
+        EXPECT_TRUE(Has(Page(1), text)) << text << "\n" << Dump(Page(1));
+}
+
 // The factor pair by design basis and anchor rank; a pair the criteria do
 // not hold is 0, 0 and fails both lines.
 TEST_F(BodyLengthTest, TensileFactorsFromTheCriteria)
