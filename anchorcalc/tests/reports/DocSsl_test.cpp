@@ -193,6 +193,15 @@ TEST_F(DocSslTest, FractureLoadVerdictAndTemplateByPullOutTest)
             }
             EXPECT_EQ(keeps, (std::vector<bool>{true, true, false}));
         }
+        // A sentence that introduces a formula or a comparison keeps with it,
+        // not left alone at the foot of a page.
+        for (const auto& node : doc.document.select_nodes("//w:p")) {
+            std::string text;
+            for (const auto& t : node.node().select_nodes(".//w:t"))
+                text += t.node().text().get();
+            if (text.ends_with("求める。") || text.ends_with("とを比べる。"))
+                EXPECT_TRUE(static_cast<bool>(node.node().child("w:pPr").child("w:keepNext"))) << text;
+        }
     }
 }
 
