@@ -160,7 +160,10 @@ using Area = SxfPlace::Area;
 
 class Checker {
 public:
-    explicit Checker(const SxfDocument& doc) : doc_(doc), codes_(doc) {}
+    explicit Checker(const SxfDocument& doc, const SxfMemberQueue* sheetMembers = nullptr)
+        : doc_(doc), codes_(doc), sheetMembers_(sheetMembers)
+    {
+    }
 
     std::optional<SxfBreach> run()
     {
@@ -372,13 +375,17 @@ private:
 
     void member(const Context& c, const SxfFeature& f)
     {
-        if (c.inCurve && !std::holds_alternative<Polyline>(f) && !std::holds_alternative<Arc>(f) &&
-            !std::holds_alternative<EllipseArc>(f) && !std::holds_alternative<Spline>(f) &&
-            !std::holds_alternative<Clothoid>(f)) {
-            fail(c.area, c.index, c.member, std::string(featureName(f)) + " in a composite curve");
+        std::visit([&](const auto& x) { memberOf(c, x); }, f);
+    }
+
+    template <class T> void memberOf(const Context& c, const T& f)
+    {
+        if (c.inCurve && !std::is_same_v<T, Polyline> && !std::is_same_v<T, Arc> && !std::is_same_v<T, EllipseArc> &&
+            !std::is_same_v<T, Spline> && !std::is_same_v<T, Clothoid>) {
+            fail(c.area, c.index, c.member, std::string(T::kName) + " in a composite curve");
             return;
         }
-        std::visit(Overloaded{
+        Overloaded{
                        [&](const PointMarker& m) {
                            code(c, codes_.layer(m.layer), "layer", m.layer);
                            code(c, codes_.colour(m.color), "colour", m.color);
@@ -504,8 +511,7 @@ private:
                            range(c, t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= 31,
                                  "a title-block date with no such month or day");
                        },
-                   },
-                   f);
+        }(f);
     }
 
     void arcDim(const Context& c, const DimArcBody& d)
@@ -580,12 +586,22 @@ private:
     {
         const SxfSheet& s = doc_.sheet;
         const int code = static_cast<int>(doc_.assemblies.size()) + 1;
-        if (s.members.empty()) {
+        if (sheetMembers_ != nullptr ? sheetMembers_->empty() : s.members.empty()) {
             fail(Area::Sheet, 0, -1, "a sheet without members");
             return;
         }
-        for (std::size_t m = 0; m < s.members.size() && !breach_; ++m) {
-            member(Context{Area::Sheet, 0, static_cast<int>(m), false, 0, code}, s.members[m]);
+        if (sheetMembers_ != nullptr) {
+            int m = 0;
+            sheetMembers_->visitEach([&](const auto& f) {
+                if (!breach_) {
+                    memberOf(Context{Area::Sheet, 0, m, false, 0, code}, f);
+                }
+                ++m;
+            });
+        } else {
+            for (std::size_t m = 0; m < s.members.size() && !breach_; ++m) {
+                member(Context{Area::Sheet, 0, static_cast<int>(m), false, 0, code}, s.members[m]);
+            }
         }
         if (!(s.paper >= 0 && s.paper <= 4) && s.paper != 9) {
             fail(Area::Sheet, 0, -1, "a paper size " + std::to_string(s.paper) + " (0-4 or 9)");
@@ -598,6 +614,7 @@ private:
 
     const SxfDocument& doc_;
     SxfCodes codes_;
+    const SxfMemberQueue* sheetMembers_; // the sheet's members when held apart
     std::map<std::string, int> figures_;
     std::map<std::string, int> placed_;
     std::optional<SxfBreach> breach_;
@@ -613,6 +630,11 @@ std::string_view featureName(const SxfFeature& feature)
 std::optional<SxfBreach> checkDocument(const SxfDocument& doc)
 {
     return Checker(doc).run();
+}
+
+std::optional<SxfBreach> checkDocument(const SxfDocument& doc, const SxfMemberQueue& sheetMembers)
+{
+    return Checker(doc, &sheetMembers).run();
 }
 
 std::string describePlace(const SxfPlace& p, const SxfDocument& doc)
