@@ -109,13 +109,16 @@ int RunDdeServer(const AppPaths& paths, const CommandLine& commandLine, const Dd
     hooks.Messages = &messages;
     cadlink::basDDEmodule server(link, libraries, designText, hooks);
     designText.SetReportPoster(&server);
-    cadlink::DdeWindowRules rules(server, libraries, designText, chooser, started.programCase->Case().RodoChoice,
+    cadlink::DdeWindowRules rules(libraries, designText, chooser, started.programCase->Case().RodoChoice,
                                   commandLine.StartMode);
-    cadlink::forms::frmDDEForm window(rules);
+    cadlink::forms::frmDDEForm window(rules, server);
     server.SetWindow(&rules);
 
     const ProgramVersion version = BuildVersion();
-    if (!rules.Form_Load(version.major, version.minor, &messages))
+    const cadlink::DdeServerStart serverStart = server.StartForWindow();
+    const cadlink::DdeWindowOutcome loaded = rules.Form_Load(version.major, version.minor, &serverStart, &messages);
+    server.CarryOut(loaded);
+    if (loaded.Ends())
         return 1;
 
     // The CAD program looks for our window titles to know the server runs.

@@ -37,7 +37,8 @@ QRect ddeFormTwips(int left, int top, int width, int height)
 
 } // namespace
 
-frmDDEForm::frmDDEForm(DdeWindowRules& rules, QWidget* parent) : QWidget(parent), rules_(rules)
+frmDDEForm::frmDDEForm(DdeWindowRules& rules, basDDEmodule& server, QWidget* parent)
+    : QWidget(parent), rules_(rules), server_(server)
 {
     setObjectName(QStringLiteral("frmDDEForm"));
     setWindowTitle(ddeFormText(std::string(kDdeWindowCaption)));
@@ -55,7 +56,7 @@ frmDDEForm::frmDDEForm(DdeWindowRules& rules, QWidget* parent) : QWidget(parent)
         button->setGeometry(ddeFormTwips(kDdeFormMenuLeft, kDdeMenuButtonTop + kDdeMenuButtonPitch * i,
                                          kDdeFormMenuWidth, kDdeMenuButtonHeight));
         button->hide();
-        connect(button, &QPushButton::clicked, this, [this, i] { rules_.CmdSelect_Click(i); });
+        connect(button, &QPushButton::clicked, this, [this, i] { server_.CarryOut(rules_.CmdSelect_Click(i)); });
         menu_[static_cast<std::size_t>(i)] = button;
     }
     infoMain_ = new QGroupBox(this);
@@ -86,13 +87,13 @@ frmDDEForm::frmDDEForm(DdeWindowRules& rules, QWidget* parent) : QWidget(parent)
     cancel_ = new QPushButton(QStringLiteral("キャンセル"), this);
     cancel_->setObjectName(QStringLiteral("CommandCancel"));
     cancel_->setGeometry(ddeFormTwips(3840, kDdeCloseButtonTop, 1215, kDdeCloseButtonHeight));
-    connect(close_, &QPushButton::clicked, this, [this] { rules_.CommandClose_Click(); });
-    connect(cancel_, &QPushButton::clicked, this, [this] { rules_.CommandCancel_Click(); });
+    connect(close_, &QPushButton::clicked, this, [this] { server_.CarryOut(rules_.CommandClose_Click()); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { server_.CarryOut(rules_.CommandCancel_Click()); });
 
     endTimer_ = new QTimer(this);
     endTimer_->setObjectName(QStringLiteral("TimerEndCall"));
     endTimer_->setInterval(kDdeFormEndTimerMs);
-    connect(endTimer_, &QTimer::timeout, this, [this] { rules_.TimerEndCall_Timer(); });
+    connect(endTimer_, &QTimer::timeout, this, [this] { server_.CarryOut(rules_.TimerEndCall_Timer()); });
     endTimer_->start();
 
     setFixedSize(widgets::twipsToPixels(kDdeFormWidth), widgets::twipsToPixels(4125));

@@ -1,9 +1,11 @@
 #pragma once
 // The window of the DDE mode, "テンドン規格の選択": hidden at start, shown
-// for the tendon menu. It shows the model of its rules (DdeWindowRules)
-// and forwards its buttons and its end timer to them.
+// for the tendon menu. It shows the model of its rules (DdeWindowRules),
+// forwards its buttons and its end timer to them and hands what they
+// decide to the server (basDDEmodule) to carry out.
 
 #include "main/cadlink/server/DdeWindowRules.h"
+#include "main/cadlink/server/basDDEmodule.h"
 
 #include <QWidget>
 
@@ -23,7 +25,7 @@ namespace tarvek::cadlink::forms {
 
 class frmDDEForm final : public QWidget, public DdeWindowView {
 public:
-    explicit frmDDEForm(DdeWindowRules& rules, QWidget* parent = nullptr);
+    frmDDEForm(DdeWindowRules& rules, basDDEmodule& server, QWidget* parent = nullptr);
     ~frmDDEForm() override;
 
     // ---- DdeWindowView
@@ -46,6 +48,7 @@ protected:
 
 private:
     DdeWindowRules& rules_;
+    basDDEmodule& server_;
     QLabel* title_ = nullptr;
     std::array<QPushButton*, 6> menu_{};
     QGroupBox* infoMain_ = nullptr;

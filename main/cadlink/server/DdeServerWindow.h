@@ -1,8 +1,9 @@
 #pragma once
-// What the DDE server's callback reaches of the server window, and what the
-// window reaches of the anchor and estimate libraries. The window's rules
-// (DdeWindowRules) answer the first; the program's libraries, through
-// DdeLibraryLinks, the second; tests put fakes in both places.
+// What the DDE server's callback reaches of the server window, what the
+// window hands back for the server to do, and what the window reaches of
+// the anchor and estimate libraries. The window's rules (DdeWindowRules)
+// answer the first; the program's libraries, through DdeLibraryLinks, the
+// last; tests put fakes in both places.
 
 #include "estimate/engine/CondRecords.h"
 
@@ -13,6 +14,39 @@
 
 namespace tarvek::cadlink {
 
+// How the window has decided that the program ends.
+enum class DdeWindowEnd : std::uint8_t {
+    None,
+    // The common ending: the library objects released and the server
+    // stopped, then the program ends (status 0). Nothing when an end is
+    // already under way.
+    Common,
+    // Every window unloaded: the server stopped once what was posted has
+    // gone out, then the program ends (status 0).
+    UnloadEveryWindow,
+    // The server cannot serve this program: stopped, the program ends
+    // (status 1).
+    RefusedStart,
+};
+
+// What the window has decided that the server is to do: post these replies
+// in their order, then end as `End` says. The window decides and never
+// reaches the server itself; the server module carries the outcome out,
+// also for the window's own events (its buttons, its end timer), which the
+// window on the screen hands on.
+struct [[nodiscard]] DdeWindowOutcome {
+    struct Reply {
+        std::string Item;
+        std::string Text;
+        bool operator==(const Reply&) const = default;
+    };
+    std::vector<Reply> Replies;
+    DdeWindowEnd End = DdeWindowEnd::None;
+
+    bool Ends() const noexcept { return End != DdeWindowEnd::None; }
+    bool operator==(const DdeWindowOutcome&) const = default;
+};
+
 class DdeServerWindow {
 public:
     virtual ~DdeServerWindow() = default;
@@ -22,10 +56,10 @@ public:
     virtual const std::string& SendingText() const = 0;
     virtual void SetSendingText(std::string text) = 0;
     virtual void SetCommandMenu(std::int16_t Md) = 0;
-    virtual void CmdSelect_Option_Gaisan() = 0;
+    virtual DdeWindowOutcome CmdSelect_Option_Gaisan() = 0;
     virtual void SetCommandEnable(bool sw) = 0;
-    virtual void CmdSelect_Execute_Gaisan(const std::string& getMessage) = 0;
-    virtual void SetTendon(const std::string& ddestring) = 0;
+    virtual DdeWindowOutcome CmdSelect_Execute_Gaisan(const std::string& getMessage) = 0;
+    virtual DdeWindowOutcome SetTendon(const std::string& ddestring) = 0;
     // The window brought to the front of the desktop.
     virtual void ForceForeground() = 0;
     virtual void Hide() = 0;
@@ -34,8 +68,8 @@ public:
     // (the tendon editor, the conditions dialog, the tendon chooser).
     virtual bool ModalWindowOpen() const = 0;
     // "APPLI_END": every window closed, the program ends.
-    virtual void UnloadEveryWindow() = 0;
-    virtual void CommonEnding() = 0;
+    virtual DdeWindowOutcome UnloadEveryWindow() = 0;
+    virtual DdeWindowOutcome CommonEnding() = 0;
 };
 
 // The members of the anchor library (clsAnchor) and of the estimate

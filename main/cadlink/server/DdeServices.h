@@ -1,6 +1,6 @@
 #pragma once
 // The DDE server's names and items, and what its parts ask of each other:
-// the server as its window sees it, the price of one anchor design, the cost
+// the start as the window reads it, the price of one anchor design, the cost
 // summary of one, and the tendon chooser. The server module posts the
 // replies; these only build them.
 
@@ -44,22 +44,13 @@ public:
     virtual void Post(std::string_view item, std::string text) = 0;
 };
 
-// What the server window does with the server it shows: start and stop it,
-// end the program, post on its items. The server module implements it; the
-// window's rules know only this, so the module that drives the window is
-// never called back by name.
-class DdeServerControl : public ReplyPoster {
-public:
-    // 0 serving, 1 the link is not to be had, 3 another server answers.
-    virtual std::int16_t StartDdeServer() = 0;
-    virtual void StopDdeServer() = 0;
-    virtual void StopDdeServerAndExit(int status) = 0;
-    virtual void ReleaseServerObjects() = 0;
-    virtual void EndProgram(int status) = 0;
-    virtual void PostAdvise(std::string_view item) = 0;
-    virtual bool DdeServerRegistered() const noexcept = 0;
-    virtual bool EndRequested() const noexcept = 0;
-    virtual const std::string& LastStartProblem() const noexcept = 0;
+// How the server's start went, as the window's load reads it: the result
+// of StartDdeServer, whether the service was registered, and why the link
+// could not be had.
+struct DdeServerStart {
+    std::int16_t Result = kDdeStartServing;
+    bool Registered = false;
+    std::string Problem;
 };
 
 // The design text of the 3D slope-stability program, read and priced.

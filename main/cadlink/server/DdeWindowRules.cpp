@@ -46,6 +46,35 @@ std::string ddeWindowNumberText(double value, std::string_view unit)
     return vb::CStr(value) + std::string(unit);
 }
 
+// Gathers what the price request posts into the window's outcome: the
+// server posts it once the rules have returned.
+class DdeWindowReplies final : public ReplyPoster {
+public:
+    explicit DdeWindowReplies(DdeWindowOutcome& outcome) : outcome_(outcome) {}
+    void Post(std::string_view item, std::string text) override
+    {
+        outcome_.Replies.push_back({std::string(item), std::move(text)});
+    }
+
+private:
+    DdeWindowOutcome& outcome_;
+};
+
+DdeWindowOutcome ddeWindowReply(std::string_view item, std::string text, DdeWindowEnd end = DdeWindowEnd::None)
+{
+    DdeWindowOutcome outcome;
+    outcome.Replies.push_back({std::string(item), std::move(text)});
+    outcome.End = end;
+    return outcome;
+}
+
+DdeWindowOutcome ddeWindowEnding(DdeWindowEnd end)
+{
+    DdeWindowOutcome outcome;
+    outcome.End = end;
+    return outcome;
+}
+
 void ddeWindowShowMessage(MessageSink* messages, std::string text)
 {
     if (messages == nullptr)
@@ -64,10 +93,10 @@ std::string DdeApplicationTitle(int major, int minor)
     return "TARVEK Version " + vb::CStr(static_cast<double>(major) + static_cast<double>(minor) / 100.0);
 }
 
-DdeWindowRules::DdeWindowRules(DdeServerControl& server, DdeLibraries& libraries, DesignTextServices& designText,
-                               TendonChooser& chooser, estimate::typCOND_CHOICE& costCondChoice, std::int16_t startMode)
-    : server_(server), libraries_(libraries), designText_(designText), chooser_(chooser),
-      costCondChoice_(costCondChoice), startMode_(startMode)
+DdeWindowRules::DdeWindowRules(DdeLibraries& libraries, DesignTextServices& designText, TendonChooser& chooser,
+                               estimate::typCOND_CHOICE& costCondChoice, std::int16_t startMode)
+    : libraries_(libraries), designText_(designText), chooser_(chooser), costCondChoice_(costCondChoice),
+      startMode_(startMode)
 {
     model_.Caption = std::string(kDdeWindowCaption);
 }
@@ -104,7 +133,8 @@ void DdeWindowRules::ForceForeground()
         view_->BringToFront();
 }
 
-bool DdeWindowRules::Form_Load(int versionMajor, int versionMinor, MessageSink* messages)
+DdeWindowOutcome DdeWindowRules::Form_Load(int versionMajor, int versionMinor, const DdeServerStart* start,
+                                           MessageSink* messages)
 {
     commandMode_ = 0;
     activeDialog_ = false;
@@ -114,33 +144,31 @@ bool DdeWindowRules::Form_Load(int versionMajor, int versionMinor, MessageSink* 
         view_->SetApplicationTitle(DdeApplicationTitle(versionMajor, versionMinor));
     model_.Caption = std::string(kDdeWindowCaption);
     refresh();
+    const bool registered = start != nullptr && start->Registered;
     if (startMode_ == kDdeWindowStartMode) {
-        const std::int16_t started = server_.StartDdeServer();
-        if (started == kDdeStartOtherServer) {
-            server_.StopDdeServerAndExit(1);
-            return false;
-        }
+        const std::int16_t started = start != nullptr ? start->Result : kDdeStartLinkUnavailable;
+        // The restart message has been shown by the start.
+        if (started == kDdeStartOtherServer)
+            return ddeWindowEnding(DdeWindowEnd::RefusedStart);
         // Without a service nobody could reach the hidden window, and
         // nothing would ever end the program: say why and end.
         if (started == kDdeStartLinkUnavailable) {
             std::string text = "DDEサーバーを開始できません。";
-            if (!server_.LastStartProblem().empty())
-                text += "\r" + server_.LastStartProblem();
+            if (start != nullptr && !start->Problem.empty())
+                text += "\r" + start->Problem;
             ddeWindowShowMessage(messages, std::move(text));
-            server_.StopDdeServerAndExit(1);
-            return false;
+            return ddeWindowEnding(DdeWindowEnd::RefusedStart);
         }
-        if (!server_.DdeServerRegistered()) {
+        if (!registered) {
             ddeWindowShowMessage(messages, "DDEサーバーのサービスを登録できません。");
-            server_.StopDdeServerAndExit(1);
-            return false;
+            return ddeWindowEnding(DdeWindowEnd::RefusedStart);
         }
     }
-    libraries_.SetDDEanchor(server_.DdeServerRegistered());
-    libraries_.SetDDEesty(server_.DdeServerRegistered());
+    libraries_.SetDDEanchor(registered);
+    libraries_.SetDDEesty(registered);
     libraries_.DataInit(costCondChoice_, true);
     libraries_.SetCondChoice(costCondChoice_);
-    return true;
+    return {};
 }
 
 void DdeWindowRules::SetCommandMenu(std::int16_t Md)
@@ -236,12 +264,12 @@ void DdeWindowRules::SetInformLabels(bool sw)
     refresh();
 }
 
-void DdeWindowRules::CmdSelect_Click(int index)
+DdeWindowOutcome DdeWindowRules::CmdSelect_Click(int index)
 {
     if (index < 0 || index >= static_cast<int>(model_.Menu.size()))
-        return;
+        return {};
     if (model_.Menu[static_cast<std::size_t>(index)].Caption.empty())
-        return;
+        return {};
     if (commandMode_ == 1) {
         activeDialog_ = true;
         const std::int16_t family = index == 0 ? 0 : index == 1 ? 1 : index == 2 ? 3 : 0;
@@ -255,20 +283,22 @@ void DdeWindowRules::CmdSelect_Click(int index)
             }
         }
         activeDialog_ = false;
-        const std::string reply = libraries_.AnchorReplyText();
+        std::string reply = libraries_.AnchorReplyText();
         if (reply.empty())
-            return;
+            return {};
         SetInformLabels(true);
-        server_.Post(kItemTendonKikaku, reply);
-    } else if (commandMode_ == 3) {
-        if (index == 0)
-            CmdSelect_Option_Gaisan();
-        else if (index == 1)
-            CommonEnding();
+        return ddeWindowReply(kItemTendonKikaku, std::move(reply));
     }
+    if (commandMode_ == 3) {
+        if (index == 0)
+            return CmdSelect_Option_Gaisan();
+        if (index == 1)
+            return CommonEnding();
+    }
+    return {};
 }
 
-void DdeWindowRules::CmdSelect_Option_Gaisan()
+DdeWindowOutcome DdeWindowRules::CmdSelect_Option_Gaisan()
 {
     libraries_.SetEstimateReplyText("");
     activeDialog_ = true;
@@ -295,16 +325,19 @@ void DdeWindowRules::CmdSelect_Option_Gaisan()
     } else {
         reply = std::string(kDdeDialogCancelled);
     }
-    server_.Post(kItemGaisanKohi, std::move(reply));
     activeDialog_ = false;
+    return ddeWindowReply(kItemGaisanKohi, std::move(reply));
 }
 
-void DdeWindowRules::CmdSelect_Execute_Gaisan(const std::string& getMessage)
+DdeWindowOutcome DdeWindowRules::CmdSelect_Execute_Gaisan(const std::string& getMessage)
 {
-    designText_.ExecuteGaisan(getMessage, server_);
+    DdeWindowOutcome outcome;
+    DdeWindowReplies replies(outcome);
+    designText_.ExecuteGaisan(getMessage, replies);
+    return outcome;
 }
 
-void DdeWindowRules::SetTendon(const std::string& ddestring)
+DdeWindowOutcome DdeWindowRules::SetTendon(const std::string& ddestring)
 {
     Hide();
     if (view_ != nullptr)
@@ -315,43 +348,40 @@ void DdeWindowRules::SetTendon(const std::string& ddestring)
         const std::string preset = sendingText_;
         sendingText_ = chooser_.ShowForm(preset);
     }
-    server_.PostAdvise(kItemSetTendon);
-    UnloadEveryWindow();
+    // Posting keeps the reply in SendingText, where the advise request reads
+    // it; it goes out before the end.
+    return ddeWindowReply(kItemSetTendon, sendingText_, DdeWindowEnd::UnloadEveryWindow);
 }
 
-void DdeWindowRules::UnloadEveryWindow()
+DdeWindowOutcome DdeWindowRules::UnloadEveryWindow()
 {
-    // The server goes first: what was just posted is sent before the end.
-    server_.StopDdeServer();
-    server_.EndProgram(0);
+    return ddeWindowEnding(DdeWindowEnd::UnloadEveryWindow);
 }
 
-void DdeWindowRules::CommandClose_Click()
-{
-    if (commandMode_ == 1)
-        server_.Post(kItemTendonKikaku, std::string(kDdeServerClose));
-    CommonEnding();
-}
-
-void DdeWindowRules::CommandCancel_Click()
+DdeWindowOutcome DdeWindowRules::CommandClose_Click()
 {
     if (commandMode_ == 1)
-        server_.Post(kItemTendonKikaku, std::string(kDdeServerCancel));
-    CommonEnding();
+        return ddeWindowReply(kItemTendonKikaku, std::string(kDdeServerClose), DdeWindowEnd::Common);
+    return CommonEnding();
 }
 
-void DdeWindowRules::CommonEnding()
+DdeWindowOutcome DdeWindowRules::CommandCancel_Click()
 {
-    if (server_.EndRequested())
-        return;
-    server_.ReleaseServerObjects();
-    server_.EndProgram(0);
+    if (commandMode_ == 1)
+        return ddeWindowReply(kItemTendonKikaku, std::string(kDdeServerCancel), DdeWindowEnd::Common);
+    return CommonEnding();
 }
 
-void DdeWindowRules::TimerEndCall_Timer()
+DdeWindowOutcome DdeWindowRules::CommonEnding()
+{
+    return ddeWindowEnding(DdeWindowEnd::Common);
+}
+
+DdeWindowOutcome DdeWindowRules::TimerEndCall_Timer()
 {
     if (endWorkFlag_ == -1)
-        CommonEnding();
+        return CommonEnding();
+    return {};
 }
 
 } // namespace tarvek::cadlink

@@ -4,7 +4,9 @@
 // from the tendon editor's reply, the conditions dialog and its reply, the
 // price request, the tendon chooser and the endings. The window itself
 // (forms) only shows the model and forwards its events here; all it is
-// asked for goes through DdeWindowView.
+// asked for goes through DdeWindowView. What the server is to post, and how
+// the program ends, the rules hand back as a DdeWindowOutcome for the server
+// module to carry out: they never reach the server.
 
 #include "main/cadlink/server/DdeServerWindow.h"
 #include "main/cadlink/server/DdeServices.h"
@@ -85,15 +87,17 @@ public:
 
 class DdeWindowRules final : public DdeServerWindow {
 public:
-    DdeWindowRules(DdeServerControl& server, DdeLibraries& libraries, DesignTextServices& designText,
-                   TendonChooser& chooser, estimate::typCOND_CHOICE& costCondChoice, std::int16_t startMode);
+    DdeWindowRules(DdeLibraries& libraries, DesignTextServices& designText, TendonChooser& chooser,
+                   estimate::typCOND_CHOICE& costCondChoice, std::int16_t startMode);
 
     void SetView(DdeWindowView* view) noexcept { view_ = view; }
     const DdeWindowModel& Model() const noexcept { return model_; }
 
-    // Form_Load. False when the program is ending (another server
-    // answers, or no service could be had: the reason has been shown).
-    bool Form_Load(int versionMajor, int versionMinor, MessageSink* messages);
+    // Form_Load. `start` is how the server's start went, null where it was
+    // not started. In the DDE mode a server that does not serve ends the
+    // program (another server answers, or no service could be had: the
+    // reason has been shown) and the outcome says so.
+    DdeWindowOutcome Form_Load(int versionMajor, int versionMinor, const DdeServerStart* start, MessageSink* messages);
 
     std::int16_t CommandMode() const noexcept { return commandMode_; }
     std::int16_t EndWorkFlag() const noexcept { return endWorkFlag_; }
@@ -104,30 +108,29 @@ public:
     const std::string& SendingText() const override { return sendingText_; }
     void SetSendingText(std::string text) override { sendingText_ = std::move(text); }
     void SetCommandMenu(std::int16_t Md) override;
-    void CmdSelect_Option_Gaisan() override;
+    DdeWindowOutcome CmdSelect_Option_Gaisan() override;
     void SetCommandEnable(bool sw) override;
-    void CmdSelect_Execute_Gaisan(const std::string& getMessage) override;
-    void SetTendon(const std::string& ddestring) override;
+    DdeWindowOutcome CmdSelect_Execute_Gaisan(const std::string& getMessage) override;
+    DdeWindowOutcome SetTendon(const std::string& ddestring) override;
     void ForceForeground() override;
     void Hide() override;
     bool IsVisible() const override;
     bool ModalWindowOpen() const override { return modalDepth_ > 0; }
-    void UnloadEveryWindow() override;
-    void CommonEnding() override;
+    DdeWindowOutcome UnloadEveryWindow() override;
+    DdeWindowOutcome CommonEnding() override;
 
     void SetInformLabels(bool sw);
 
     // ---- events of the window
-    void CmdSelect_Click(int index);
-    void CommandClose_Click();
-    void CommandCancel_Click();
-    void TimerEndCall_Timer();
+    DdeWindowOutcome CmdSelect_Click(int index);
+    DdeWindowOutcome CommandClose_Click();
+    DdeWindowOutcome CommandCancel_Click();
+    DdeWindowOutcome TimerEndCall_Timer();
 
 private:
     void refresh();
     void show();
 
-    DdeServerControl& server_;
     DdeLibraries& libraries_;
     DesignTextServices& designText_;
     TendonChooser& chooser_;

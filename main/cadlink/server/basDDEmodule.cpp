@@ -93,6 +93,15 @@ std::int16_t basDDEmodule::StartDdeServer()
     return kDdeStartServing;
 }
 
+DdeServerStart basDDEmodule::StartForWindow()
+{
+    DdeServerStart start;
+    start.Result = StartDdeServer();
+    start.Registered = registered_;
+    start.Problem = startProblem_;
+    return start;
+}
+
 void basDDEmodule::StopDdeServer()
 {
     if (!initialized_) {
@@ -132,6 +141,32 @@ void basDDEmodule::EndProgram(int status)
     endRequested_ = true;
     if (hooks_.EndProgram)
         hooks_.EndProgram(status);
+}
+
+void basDDEmodule::CarryOut(const DdeWindowOutcome& outcome)
+{
+    for (const DdeWindowOutcome::Reply& reply : outcome.Replies)
+        Post(reply.Item, reply.Text);
+    switch (outcome.End) {
+    case DdeWindowEnd::None:
+        return;
+    case DdeWindowEnd::Common:
+        // Asked again while the end is under way (the timer, a second
+        // button): the libraries are released once.
+        if (endRequested_)
+            return;
+        ReleaseServerObjects();
+        EndProgram(0);
+        return;
+    case DdeWindowEnd::UnloadEveryWindow:
+        // The server goes first: what was just posted is sent before the end.
+        StopDdeServer();
+        EndProgram(0);
+        return;
+    case DdeWindowEnd::RefusedStart:
+        StopDdeServerAndExit(1);
+        return;
+    }
 }
 
 void basDDEmodule::Post(std::string_view item, std::string text)
@@ -185,7 +220,7 @@ void basDDEmodule::endIfAbandoned()
         return;
     if (link_.ConversationCount() != 0 || window_->IsVisible() || modalBusy())
         return;
-    window_->CommonEnding();
+    CarryOut(window_->CommonEnding());
 }
 
 DdeAnswer basDDEmodule::DdeServerCallback(const locallink::DdeTransaction& transaction)
@@ -240,7 +275,7 @@ DdeAnswer basDDEmodule::execute(const std::string& command)
     if (ddeModuleStartsWith(upper, "JUNBI_GAISAN_KOHI")) {
         if (modalBusy())
             return {};
-        deferModal([this] { window_->CmdSelect_Option_Gaisan(); });
+        deferModal([this] { CarryOut(window_->CmdSelect_Option_Gaisan()); });
         return done;
     }
     if (ddeModuleStartsWith(upper, "CALC_GAISAN_KOHI")) {
@@ -258,7 +293,7 @@ DdeAnswer basDDEmodule::execute(const std::string& command)
     if (ddeModuleStartsWith(upper, "APPLI_END")) {
         window_->SetEndWorkFlag(-1);
         // After the answer has gone out: the client waits for it.
-        defer([this] { window_->UnloadEveryWindow(); });
+        defer([this] { CarryOut(window_->UnloadEveryWindow()); });
         return done;
     }
     if (ddeModuleStartsWith(upper, "SET_TENDON"))
@@ -272,7 +307,7 @@ DdeAnswer basDDEmodule::poke(const std::string& item, const std::string& data)
     if (window_ == nullptr)
         return {};
     if (item == kItemGaisanKohi) {
-        window_->CmdSelect_Execute_Gaisan(data);
+        CarryOut(window_->CmdSelect_Execute_Gaisan(data));
         return done;
     }
     if (item == kItemKozoPrint || item == kItemKozoWord || item == kItemGaisanPrint) {
@@ -288,7 +323,7 @@ DdeAnswer basDDEmodule::poke(const std::string& item, const std::string& data)
     if (item == kItemSetTendon) {
         if (modalBusy())
             return {};
-        deferModal([this, data] { window_->SetTendon(data); });
+        deferModal([this, data] { CarryOut(window_->SetTendon(data)); });
         return done;
     }
     return {};

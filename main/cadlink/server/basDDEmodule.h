@@ -10,7 +10,10 @@
 //
 // Replies are stored where their item's text is held (the anchor library,
 // the estimate settings, the window's SendingText) and posted as advises;
-// the advise request hands each library text out once and clears it.
+// the advise request hands each library text out once and clears it. What
+// the window decides (its replies, the program's end) comes back as a
+// DdeWindowOutcome, which CarryOut performs: the window never reaches the
+// server.
 
 #include "main/cadlink/server/DdeServerWindow.h"
 #include "main/cadlink/server/DdeServices.h"
@@ -42,7 +45,7 @@ struct DdeServerHooks {
     MessageSink* Messages = nullptr;
 };
 
-class basDDEmodule final : public DdeServerControl {
+class basDDEmodule final : public ReplyPoster {
 public:
     basDDEmodule(locallink::DdeServerLink& link, DdeLibraries& libraries, DesignTextServices& designText,
                  DdeServerHooks hooks);
@@ -57,31 +60,37 @@ public:
     // 0 serving (or initialised without registration), 1 the link is not to
     // be had (LastStartProblem says why), 3 another server answers (the
     // restart message has been shown; the service is not registered).
-    std::int16_t StartDdeServer() override;
+    std::int16_t StartDdeServer();
+    // StartDdeServer, told as the window's load reads it.
+    DdeServerStart StartForWindow();
     // Sends what is queued, unregisters the service, releases the link and
     // resets the state.
-    void StopDdeServer() override;
-    void StopDdeServerAndExit(int status) override;
+    void StopDdeServer();
+    void StopDdeServerAndExit(int status);
     void ResetDdeState();
-    void ReleaseServerObjects() override;
+    void ReleaseServerObjects();
     // Ends the program through the hook, once.
-    void EndProgram(int status) override;
+    void EndProgram(int status);
+
+    // Does what the window has decided: posts its replies in their order,
+    // then ends the program as it asks.
+    void CarryOut(const DdeWindowOutcome& outcome);
 
     locallink::DdeAnswer DdeServerCallback(const locallink::DdeTransaction& transaction);
 
     // Stores `text` where the item's text is held and posts an advise on it.
     void Post(std::string_view item, std::string text) override;
     // Asks the link to post an advise on the item; nothing when not started.
-    void PostAdvise(std::string_view item) override;
+    void PostAdvise(std::string_view item);
 
-    bool DdeServerRegistered() const noexcept override { return registered_; }
+    bool DdeServerRegistered() const noexcept { return registered_; }
     bool Initialized() const noexcept { return initialized_; }
-    const std::string& LastStartProblem() const noexcept override { return startProblem_; }
+    const std::string& LastStartProblem() const noexcept { return startProblem_; }
     // The names made by the start: service, topic and the seven items.
     const std::vector<std::string>& Names() const noexcept { return names_; }
     // True while deferred modal work waits or runs.
     bool ModalWorkPending() const noexcept { return modalPending_; }
-    bool EndRequested() const noexcept override { return endRequested_; }
+    bool EndRequested() const noexcept { return endRequested_; }
 
 private:
     locallink::DdeAnswer execute(const std::string& command);

@@ -21,8 +21,8 @@ class DdeForm : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<frmDDEForm>(rig.window);
-        ASSERT_TRUE(rig.window.Form_Load(14, 4, &rig.messages));
+        form = std::make_unique<frmDDEForm>(rig.window, rig.server);
+        ASSERT_TRUE(rig.Load());
         rig.link.Send(DdeTransactionType::Connect);
     }
     void TearDown() override { tarvek::forms::SetApplicationTitle(QStringLiteral("TARVEK Version14")); }

@@ -223,13 +223,24 @@ struct DdeServerRig {
                  DdeServerHooks{[this](std::function<void()> work) { deferred.push_back(std::move(work)); },
                                 [this](int status) { endStatus.push_back(status); }, [this] { ++released; },
                                 &messages}),
-          window(server, libraries, designText, chooser, costCondChoice, 2)
+          window(libraries, designText, chooser, costCondChoice, 2)
     {
         server.SetWindow(&window);
         window.SetView(&view);
     }
 
-    bool Load() { return window.Form_Load(14, 4, &messages); }
+    // The load as the DDE start does it: the server started, the window
+    // loaded on how that went, and what the window decided carried out.
+    bool Load()
+    {
+        const DdeServerStart start = server.StartForWindow();
+        const DdeWindowOutcome loaded = window.Form_Load(14, 4, &start, &messages);
+        server.CarryOut(loaded);
+        return !loaded.Ends();
+    }
+    // An event of the window as the window on the screen hands it on: the
+    // rules decide, the server carries it out.
+    void Act(const DdeWindowOutcome& outcome) { server.CarryOut(outcome); }
     void RunDeferred()
     {
         while (!deferred.empty()) {

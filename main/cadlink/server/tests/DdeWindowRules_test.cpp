@@ -163,7 +163,7 @@ TEST_P(DdeWindowLabels, ShowTheEditorsReplyAndPostIt)
     const LabelCase& c = GetParam();
     rig.link.Execute("TENDON_KIKAKU");
     rig.libraries.editorReply = c.reply;
-    rig.window.CmdSelect_Click(1);
+    rig.Act(rig.window.CmdSelect_Click(1));
     EXPECT_EQ(rig.libraries.families, (std::vector<std::int16_t>{1}));
     EXPECT_EQ(captions(), c.captions);
     EXPECT_EQ(values(), c.values);
@@ -202,7 +202,7 @@ TEST_F(DdeWindow, TheMenuButtonsOpenTheirTendonFamilies)
 {
     rig.link.Execute("TENDON_KIKAKU");
     for (int i = 0; i < 6; ++i)
-        rig.window.CmdSelect_Click(i);
+        rig.Act(rig.window.CmdSelect_Click(i));
     // Buttons 3 to 5 have no caption and do nothing.
     EXPECT_EQ(rig.libraries.families, (std::vector<std::int16_t>{0, 1, 3}));
     // The editor left no text: no labels, no post.
@@ -212,10 +212,10 @@ TEST_F(DdeWindow, TheMenuButtonsOpenTheirTendonFamilies)
 
 TEST_F(DdeWindow, AButtonWithoutCaptionDoesNothing)
 {
-    rig.window.CmdSelect_Click(0); // menu 0: no captions at all
+    rig.Act(rig.window.CmdSelect_Click(0)); // menu 0: no captions at all
     rig.link.Execute("GAISAN_KOHI");
-    rig.window.CmdSelect_Click(2);
-    rig.window.CmdSelect_Click(7);
+    rig.Act(rig.window.CmdSelect_Click(2));
+    rig.Act(rig.window.CmdSelect_Click(7));
     EXPECT_TRUE(rig.libraries.families.empty());
     EXPECT_EQ(rig.libraries.conditionsShown, 0);
     EXPECT_TRUE(rig.endStatus.empty());
@@ -225,7 +225,7 @@ TEST_F(DdeWindow, SwitchingToTheTendonMenuClearsTheLabelsOnlyOnAChange)
 {
     rig.link.Execute("TENDON_KIKAKU");
     rig.libraries.editorReply = "A,B,C,1,2,3,4,";
-    rig.window.CmdSelect_Click(0);
+    rig.Act(rig.window.CmdSelect_Click(0));
     ASSERT_TRUE(rig.window.Model().InfoMain.Visible);
     rig.link.Execute("TENDON_KIKAKU");
     EXPECT_TRUE(rig.window.Model().InfoMain.Visible);
@@ -286,10 +286,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DdeWindow, TheCostMenusFirstButtonRunsTheConditionsAndItsSecondEnds)
 {
     rig.link.Execute("GAISAN_KOHI");
-    rig.window.CmdSelect_Click(0);
+    rig.Act(rig.window.CmdSelect_Click(0));
     EXPECT_EQ(rig.libraries.conditionsShown, 1);
     EXPECT_TRUE(rig.endStatus.empty());
-    rig.window.CmdSelect_Click(1);
+    rig.Act(rig.window.CmdSelect_Click(1));
     EXPECT_EQ(rig.endStatus, (std::vector<int>{0}));
     EXPECT_FALSE(rig.server.Initialized());
 }
@@ -309,9 +309,9 @@ TEST_P(DdeWindowEnding, OkAndCancelEndTheProgram)
     if (c.menuCommand != nullptr)
         rig.link.Execute(c.menuCommand);
     if (c.ok)
-        rig.window.CommandClose_Click();
+        rig.Act(rig.window.CommandClose_Click());
     else
-        rig.window.CommandCancel_Click();
+        rig.Act(rig.window.CommandCancel_Click());
     EXPECT_EQ(sentOn("TENDON_KIKAKU"), c.posted);
     EXPECT_EQ(rig.endStatus, (std::vector<int>{0}));
     EXPECT_EQ(rig.released, 1);
@@ -327,13 +327,46 @@ INSTANTIATE_TEST_SUITE_P(Buttons, DdeWindowEnding,
                                            EndingCase{"OkWithoutMenu", nullptr, true, {}}),
                          [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
 
+// The rules only decide: the reply and the end wait until the server
+// carries them out.
+TEST_F(DdeWindow, NothingGoesOutUntilTheServerCarriesTheDecisionOut)
+{
+    rig.link.Execute("TENDON_KIKAKU");
+    const DdeWindowOutcome closed = rig.window.CommandClose_Click();
+    EXPECT_EQ(closed, (DdeWindowOutcome{{{"TENDON_KIKAKU", "SERVERCLOSE"}}, DdeWindowEnd::Common}));
+    EXPECT_TRUE(sentOn("TENDON_KIKAKU").empty());
+    EXPECT_TRUE(rig.endStatus.empty());
+    EXPECT_EQ(rig.released, 0);
+    EXPECT_TRUE(rig.server.Initialized());
+
+    rig.Act(closed);
+    EXPECT_EQ(sentOn("TENDON_KIKAKU"), (std::vector<std::string>{"SERVERCLOSE"}));
+    EXPECT_EQ(rig.endStatus, (std::vector<int>{0}));
+    EXPECT_EQ(rig.released, 1);
+    EXPECT_FALSE(rig.server.Initialized());
+}
+
+// A load in the DDE mode without a started server cannot serve anybody.
+TEST(DdeWindowLoad, WithoutAStartedServerItSaysWhyAndEnds)
+{
+    ddefakes::DdeServerRig rig;
+    const DdeWindowOutcome loaded = rig.window.Form_Load(14, 4, nullptr, &rig.messages);
+    EXPECT_EQ(loaded.End, DdeWindowEnd::RefusedStart);
+    EXPECT_TRUE(loaded.Replies.empty());
+    ASSERT_EQ(rig.messages.messages.size(), 1u);
+    EXPECT_EQ(rig.messages.messages[0].text, "DDEサーバーを開始できません。");
+    EXPECT_FALSE(rig.libraries.anchorSwitch.has_value());
+    rig.Act(loaded);
+    EXPECT_EQ(rig.endStatus, (std::vector<int>{1}));
+}
+
 TEST_F(DdeWindow, TheEndTimerEndsOnlyWhenAsked)
 {
-    rig.window.TimerEndCall_Timer();
+    rig.Act(rig.window.TimerEndCall_Timer());
     EXPECT_TRUE(rig.endStatus.empty());
     rig.window.SetEndWorkFlag(-1);
-    rig.window.TimerEndCall_Timer();
-    rig.window.TimerEndCall_Timer();
+    rig.Act(rig.window.TimerEndCall_Timer());
+    rig.Act(rig.window.TimerEndCall_Timer());
     EXPECT_EQ(rig.endStatus, (std::vector<int>{0}));
     EXPECT_EQ(rig.released, 1);
 }

@@ -168,7 +168,7 @@ TEST_F(DdeServer, AReportPokeShowsTheSummaryThenEndsByTheTimer)
     rig.RunDeferred();
     EXPECT_EQ(rig.designText.summaries, (std::vector<std::string>{"text"}));
     EXPECT_EQ(rig.window.EndWorkFlag(), -1);
-    rig.window.TimerEndCall_Timer();
+    rig.Act(rig.window.TimerEndCall_Timer());
     EXPECT_EQ(rig.endStatus, (std::vector<int>{0}));
     EXPECT_EQ(rig.released, 1);
 }
@@ -305,8 +305,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DdeServerStart, OutsideTheDdeModeTheWindowRunsWithoutAService)
 {
     DdeServerRig rig;
-    DdeWindowRules normal(rig.server, rig.libraries, rig.designText, rig.chooser, rig.costCondChoice, 1);
-    EXPECT_TRUE(normal.Form_Load(14, 4, &rig.messages));
+    DdeWindowRules normal(rig.libraries, rig.designText, rig.chooser, rig.costCondChoice, 1);
+    const DdeWindowOutcome loaded = normal.Form_Load(14, 4, nullptr, &rig.messages);
+    rig.Act(loaded);
+    EXPECT_FALSE(loaded.Ends());
     EXPECT_FALSE(rig.link.HasCallback());
     EXPECT_EQ(rig.libraries.anchorSwitch, false);
     EXPECT_EQ(rig.libraries.estimateSwitch, false);
@@ -353,7 +355,7 @@ TEST_F(DdeServer, TheTendonEditorOfTheMenuAlsoBlocksModalTransactions)
     rig.link.Execute("TENDON_KIKAKU");
     std::uint32_t inside = kDdeModuleTestFack;
     rig.libraries.whileEditorOpen = [&] { inside = rig.link.Poke("SET_TENDON", "x").Result; };
-    rig.window.CmdSelect_Click(0);
+    rig.Act(rig.window.CmdSelect_Click(0));
     EXPECT_EQ(inside, kDdeFalse);
     EXPECT_TRUE(rig.deferred.empty());
 }
