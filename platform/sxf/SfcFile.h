@@ -42,7 +42,6 @@ SxfDocument loadSfc(const std::filesystem::path& path);
 // the load takes each out (and frees it) as it makes its entity. Refused as
 // readSfc refuses the file's bytes, naming the file as `fileName`; a missing
 // or unreadable file is the VbError of readFileBytes.
-SxfDocument loadSfc(const std::filesystem::path& path, std::string_view fileName,
-                    SxfMemberQueue& sheetMembers);
+SxfDocument loadSfc(const std::filesystem::path& path, std::string_view fileName, SxfMemberQueue& sheetMembers);
 
 } // namespace tarvek::sxf

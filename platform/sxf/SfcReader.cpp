@@ -368,13 +368,11 @@ public:
         std::size_t searched = at_;
         while (true) {
             const char* from = bytes_.data() + searched;
-            const auto* nl =
-                searched < bytes_.size()
-                    ? static_cast<const char*>(std::memchr(from, '\n', bytes_.size() - searched))
-                    : nullptr;
+            const auto* nl = searched < bytes_.size()
+                                 ? static_cast<const char*>(std::memchr(from, '\n', bytes_.size() - searched))
+                                 : nullptr;
             if (nl != nullptr || atEnd_) {
-                const std::size_t end =
-                    nl == nullptr ? bytes_.size() : static_cast<std::size_t>(nl - bytes_.data());
+                const std::size_t end = nl == nullptr ? bytes_.size() : static_cast<std::size_t>(nl - bytes_.data());
                 const std::string_view line = bytes_.substr(at_, end - at_);
                 at_ = end + 1;
                 return line;
@@ -872,8 +870,8 @@ private:
     LineSource& source_;
     std::string_view file_;
     Pending* sheetMembers_; // where a queue's members go
-    int lineCount_ = 0;  // the lines taken
-    std::string joined_; // a record of several lines
+    int lineCount_ = 0;     // the lines taken
+    std::string joined_;    // a record of several lines
     std::vector<Param> params_;
     ListScratch lists_;
     // Each record number and its line: those above every number before

@@ -386,131 +386,130 @@ private:
             return;
         }
         Overloaded{
-                       [&](const PointMarker& m) {
-                           code(c, codes_.layer(m.layer), "layer", m.layer);
-                           code(c, codes_.colour(m.color), "colour", m.color);
-                           range(c, m.marker >= 1 && m.marker <= 7, "a marker code outside 1-7");
-                           range(c, angleInRange(m.angle), "an angle outside 0-360");
-                           range(c, positive(m.scale), "a scale that is not above 0");
-                       },
-                       [&](const Line& l) { attr(c, l.attr); },
-                       [&](const Polyline& p) { attr(c, p.attr); },
-                       [&](const Circle& o) {
-                           attr(c, o.attr);
-                           range(c, positive(o.radius), "a radius that is not above 0");
-                       },
-                       [&](const Arc& a) {
-                           attr(c, a.attr);
-                           range(c, positive(a.radius), "a radius that is not above 0");
-                           range(c, a.direction == 0 || a.direction == 1, "an arc direction other than 0 or 1");
-                           range(c, angleInRange(a.startAngle) && angleInRange(a.endAngle), "an angle outside 0-360");
-                       },
-                       [&](const Ellipse& e) {
-                           attr(c, e.attr);
-                           range(c, positive(e.rx) && positive(e.ry), "a radius that is not above 0");
-                           range(c, angleInRange(e.rotation), "an angle outside 0-360");
-                       },
-                       [&](const EllipseArc& e) {
-                           attr(c, e.attr);
-                           range(c, positive(e.rx) && positive(e.ry), "a radius that is not above 0");
-                           range(c, e.direction == 0 || e.direction == 1, "an arc direction other than 0 or 1");
-                           range(c, angleInRange(e.rotation) && angleInRange(e.startAngle) && angleInRange(e.endAngle),
-                                 "an angle outside 0-360");
-                       },
-                       [&](const TextString& t) {
-                           code(c, codes_.layer(t.layer), "layer", t.layer);
-                           code(c, codes_.colour(t.color), "colour", t.color);
-                           text(c, t.text);
-                       },
-                       [&](const Spline& s) {
-                           attr(c, s.attr);
-                           range(c, s.openClose == 0 || s.openClose == 1, "a spline flag other than 0 or 1");
-                       },
-                       [&](const Clothoid& k) {
-                           attr(c, k.attr);
-                           range(c, positive(k.parameter), "a clothoid parameter that is not above 0");
-                           range(c, k.direction == 0 || k.direction == 1, "a clothoid direction other than 0 or 1");
-                           range(c, angleInRange(k.angle), "an angle outside 0-360");
-                       },
-                       [&](const SfigLocate& s) { locate(c, s); },
-                       [&](const ExternalSymbol& s) {
-                           code(c, codes_.layer(s.layer), "layer", s.layer);
-                           range(c, s.colorFlag == 0 || s.colorFlag == 1, "a colour flag other than 0 or 1");
-                           if (s.colorFlag == 1) {
-                               code(c, codes_.colour(s.color), "colour", s.color);
-                           }
-                           range(c, positive(s.scale), "a scale that is not above 0");
-                       },
-                       [&](const LinearDim& d) {
-                           attr(c, d.attr);
-                           extension(c, d.ext1);
-                           extension(c, d.ext2);
-                           arrow(c, d.arrow1);
-                           arrow(c, d.arrow2);
-                           dimText(c, d.text);
-                       },
-                       [&](const CurveDim& d) { arcDim(c, d); },
-                       [&](const AngularDim& d) { arcDim(c, d); },
-                       [&](const RadiusDim& d) {
-                           attr(c, d.attr);
-                           arrow(c, d.arrow);
-                           dimText(c, d.text);
-                       },
-                       [&](const DiameterDim& d) {
-                           attr(c, d.attr);
-                           arrow(c, d.arrow1);
-                           arrow(c, d.arrow2);
-                           dimText(c, d.text);
-                       },
-                       [&](const Label& l) {
-                           attr(c, l.attr);
-                           range(c, l.arrowCode >= 1 && l.arrowCode <= 11, "an arrow code outside 1-11");
-                           range(c, positive(l.arrowScale), "an arrow scale that is not above 0");
-                           dimText(c, l.text);
-                       },
-                       [&](const Balloon& b) {
-                           attr(c, b.attr);
-                           range(c, positive(b.radius), "a radius that is not above 0");
-                           range(c, b.arrowCode >= 1 && b.arrowCode <= 11, "an arrow code outside 1-11");
-                           range(c, positive(b.arrowScale), "an arrow scale that is not above 0");
-                           dimText(c, b.text);
-                       },
-                       [&](const ExternalHatch& h) {
-                           code(c, codes_.layer(h.layer), "layer", h.layer);
-                           boundary(c, h.boundary);
-                       },
-                       [&](const FillColour& h) {
-                           code(c, codes_.layer(h.layer), "layer", h.layer);
-                           code(c, codes_.colour(h.color), "colour", h.color);
-                           boundary(c, h.boundary);
-                       },
-                       [&](const FillHatching& h) {
-                           code(c, codes_.layer(h.layer), "layer", h.layer);
-                           range(c, !h.patterns.empty() && h.patterns.size() <= kMaxHatchPatterns,
-                                 "a hatching without 1 to 4 patterns");
-                           for (const HatchPattern& p : h.patterns) {
-                               code(c, codes_.colour(p.color), "colour", p.color);
-                               code(c, codes_.lineType(p.type), "line type", p.type);
-                               code(c, codes_.width(p.width), "line width", p.width);
-                               range(c, positive(p.spacing), "a hatch spacing that is not above 0");
-                               range(c, angleInRange(p.angle), "an angle outside 0-360");
-                           }
-                           boundary(c, h.boundary);
-                       },
-                       [&](const FillTiles& h) {
-                           code(c, codes_.layer(h.layer), "layer", h.layer);
-                           code(c, codes_.colour(h.color), "colour", h.color);
-                           range(c,
-                                 positive(h.vector1) && positive(h.vector2) && positive(h.scaleX) && positive(h.scaleY),
-                                 "a tile vector or scale that is not above 0");
-                           boundary(c, h.boundary);
-                       },
-                       [&](const DrawingAttribute& t) {
-                           range(c, c.figureKind == 0 || c.figureKind == 1 || c.figureKind == 2,
-                                 "a title block outside the sheet and its sub-figures");
-                           range(c, t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= 31,
-                                 "a title-block date with no such month or day");
-                       },
+            [&](const PointMarker& m) {
+                code(c, codes_.layer(m.layer), "layer", m.layer);
+                code(c, codes_.colour(m.color), "colour", m.color);
+                range(c, m.marker >= 1 && m.marker <= 7, "a marker code outside 1-7");
+                range(c, angleInRange(m.angle), "an angle outside 0-360");
+                range(c, positive(m.scale), "a scale that is not above 0");
+            },
+            [&](const Line& l) { attr(c, l.attr); },
+            [&](const Polyline& p) { attr(c, p.attr); },
+            [&](const Circle& o) {
+                attr(c, o.attr);
+                range(c, positive(o.radius), "a radius that is not above 0");
+            },
+            [&](const Arc& a) {
+                attr(c, a.attr);
+                range(c, positive(a.radius), "a radius that is not above 0");
+                range(c, a.direction == 0 || a.direction == 1, "an arc direction other than 0 or 1");
+                range(c, angleInRange(a.startAngle) && angleInRange(a.endAngle), "an angle outside 0-360");
+            },
+            [&](const Ellipse& e) {
+                attr(c, e.attr);
+                range(c, positive(e.rx) && positive(e.ry), "a radius that is not above 0");
+                range(c, angleInRange(e.rotation), "an angle outside 0-360");
+            },
+            [&](const EllipseArc& e) {
+                attr(c, e.attr);
+                range(c, positive(e.rx) && positive(e.ry), "a radius that is not above 0");
+                range(c, e.direction == 0 || e.direction == 1, "an arc direction other than 0 or 1");
+                range(c, angleInRange(e.rotation) && angleInRange(e.startAngle) && angleInRange(e.endAngle),
+                      "an angle outside 0-360");
+            },
+            [&](const TextString& t) {
+                code(c, codes_.layer(t.layer), "layer", t.layer);
+                code(c, codes_.colour(t.color), "colour", t.color);
+                text(c, t.text);
+            },
+            [&](const Spline& s) {
+                attr(c, s.attr);
+                range(c, s.openClose == 0 || s.openClose == 1, "a spline flag other than 0 or 1");
+            },
+            [&](const Clothoid& k) {
+                attr(c, k.attr);
+                range(c, positive(k.parameter), "a clothoid parameter that is not above 0");
+                range(c, k.direction == 0 || k.direction == 1, "a clothoid direction other than 0 or 1");
+                range(c, angleInRange(k.angle), "an angle outside 0-360");
+            },
+            [&](const SfigLocate& s) { locate(c, s); },
+            [&](const ExternalSymbol& s) {
+                code(c, codes_.layer(s.layer), "layer", s.layer);
+                range(c, s.colorFlag == 0 || s.colorFlag == 1, "a colour flag other than 0 or 1");
+                if (s.colorFlag == 1) {
+                    code(c, codes_.colour(s.color), "colour", s.color);
+                }
+                range(c, positive(s.scale), "a scale that is not above 0");
+            },
+            [&](const LinearDim& d) {
+                attr(c, d.attr);
+                extension(c, d.ext1);
+                extension(c, d.ext2);
+                arrow(c, d.arrow1);
+                arrow(c, d.arrow2);
+                dimText(c, d.text);
+            },
+            [&](const CurveDim& d) { arcDim(c, d); },
+            [&](const AngularDim& d) { arcDim(c, d); },
+            [&](const RadiusDim& d) {
+                attr(c, d.attr);
+                arrow(c, d.arrow);
+                dimText(c, d.text);
+            },
+            [&](const DiameterDim& d) {
+                attr(c, d.attr);
+                arrow(c, d.arrow1);
+                arrow(c, d.arrow2);
+                dimText(c, d.text);
+            },
+            [&](const Label& l) {
+                attr(c, l.attr);
+                range(c, l.arrowCode >= 1 && l.arrowCode <= 11, "an arrow code outside 1-11");
+                range(c, positive(l.arrowScale), "an arrow scale that is not above 0");
+                dimText(c, l.text);
+            },
+            [&](const Balloon& b) {
+                attr(c, b.attr);
+                range(c, positive(b.radius), "a radius that is not above 0");
+                range(c, b.arrowCode >= 1 && b.arrowCode <= 11, "an arrow code outside 1-11");
+                range(c, positive(b.arrowScale), "an arrow scale that is not above 0");
+                dimText(c, b.text);
+            },
+            [&](const ExternalHatch& h) {
+                code(c, codes_.layer(h.layer), "layer", h.layer);
+                boundary(c, h.boundary);
+            },
+            [&](const FillColour& h) {
+                code(c, codes_.layer(h.layer), "layer", h.layer);
+                code(c, codes_.colour(h.color), "colour", h.color);
+                boundary(c, h.boundary);
+            },
+            [&](const FillHatching& h) {
+                code(c, codes_.layer(h.layer), "layer", h.layer);
+                range(c, !h.patterns.empty() && h.patterns.size() <= kMaxHatchPatterns,
+                      "a hatching without 1 to 4 patterns");
+                for (const HatchPattern& p : h.patterns) {
+                    code(c, codes_.colour(p.color), "colour", p.color);
+                    code(c, codes_.lineType(p.type), "line type", p.type);
+                    code(c, codes_.width(p.width), "line width", p.width);
+                    range(c, positive(p.spacing), "a hatch spacing that is not above 0");
+                    range(c, angleInRange(p.angle), "an angle outside 0-360");
+                }
+                boundary(c, h.boundary);
+            },
+            [&](const FillTiles& h) {
+                code(c, codes_.layer(h.layer), "layer", h.layer);
+                code(c, codes_.colour(h.color), "colour", h.color);
+                range(c, positive(h.vector1) && positive(h.vector2) && positive(h.scaleX) && positive(h.scaleY),
+                      "a tile vector or scale that is not above 0");
+                boundary(c, h.boundary);
+            },
+            [&](const DrawingAttribute& t) {
+                range(c, c.figureKind == 0 || c.figureKind == 1 || c.figureKind == 2,
+                      "a title block outside the sheet and its sub-figures");
+                range(c, t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= 31,
+                      "a title-block date with no such month or day");
+            },
         }(f);
     }
 

@@ -907,21 +907,22 @@ TEST(SfcReader, TheLoadReadsARecordLongerThanABlock)
     }
     xs += ")";
     ys += ")";
-    const std::string bytes = "ISO-10303-21;\r\nHEADER;\r\n"
-                              "FILE_DESCRIPTION(('SCADEC level2 feature_mode'),'2;1');\r\n"
-                              "FILE_NAME('long.sfc','2009-2-25T20:50:53',(''),(''),'SCADEC_API_Ver3.10$$3.0','','');\r\n"
-                              "FILE_SCHEMA(('ASSOCIATIVE_DRAUGHTING'));\r\nENDSEC;\r\nDATA;\r\n"
-                              "/*SXF\r\n#10 = pre_defined_colour_feature(\\'red\\')\r\nSXF*/\r\n"
-                              "/*SXF\r\n#20 = pre_defined_font_feature(\\'continuous\\')\r\nSXF*/\r\n"
-                              "/*SXF\r\n#30 = width_feature('0.250000')\r\nSXF*/\r\n"
-                              "/*SXF\r\n#40 = polyline_feature('1','2','1','3','30000','" +
-                              xs + "','" + ys +
-                              "')\r\nSXF*/\r\n"
-                              "/*SXF\r\n#50 = line_feature('1','2','1','3','0.000000','0.000000','1.000000','2.000000')"
-                              "\r\nSXF*/\r\n"
-                              "/*SXF\r\n#60 = drawing_sheet_feature(\\'long\\','3','1','0','0')\r\nSXF*/\r\n"
-                              "/*SXF\r\n#70 = layer_feature(\\'L1\\','1')\r\nSXF*/\r\n"
-                              "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+    const std::string bytes =
+        "ISO-10303-21;\r\nHEADER;\r\n"
+        "FILE_DESCRIPTION(('SCADEC level2 feature_mode'),'2;1');\r\n"
+        "FILE_NAME('long.sfc','2009-2-25T20:50:53',(''),(''),'SCADEC_API_Ver3.10$$3.0','','');\r\n"
+        "FILE_SCHEMA(('ASSOCIATIVE_DRAUGHTING'));\r\nENDSEC;\r\nDATA;\r\n"
+        "/*SXF\r\n#10 = pre_defined_colour_feature(\\'red\\')\r\nSXF*/\r\n"
+        "/*SXF\r\n#20 = pre_defined_font_feature(\\'continuous\\')\r\nSXF*/\r\n"
+        "/*SXF\r\n#30 = width_feature('0.250000')\r\nSXF*/\r\n"
+        "/*SXF\r\n#40 = polyline_feature('1','2','1','3','30000','" +
+        xs + "','" + ys +
+        "')\r\nSXF*/\r\n"
+        "/*SXF\r\n#50 = line_feature('1','2','1','3','0.000000','0.000000','1.000000','2.000000')"
+        "\r\nSXF*/\r\n"
+        "/*SXF\r\n#60 = drawing_sheet_feature(\\'long\\','3','1','0','0')\r\nSXF*/\r\n"
+        "/*SXF\r\n#70 = layer_feature(\\'L1\\','1')\r\nSXF*/\r\n"
+        "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
     ASSERT_GT(bytes.size(), 400000U);
     const test_support::ScratchDir dir;
     const std::filesystem::path path = dir.path() / "long.sfc";
