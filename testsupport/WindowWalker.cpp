@@ -224,6 +224,7 @@ void WindowWalker::Shown(QWidget* w)
         return;
     }
     const QString kind = KindOf(w);
+    openedAt_[static_cast<int>(path_.size())].insert(kind);
     // Measured once the window has shown itself (a window may fit itself
     // to the screen as it shows), or as it came if it is gone by then.
     WalkedWindow seen{kind, w->windowTitle(), w->size(), path_.join(QStringLiteral(" → ")), w->isMaximized()};
@@ -338,20 +339,43 @@ bool WindowWalker::PressMenuActions(QMenu* menu, const QString& trail, int depth
 void WindowWalker::Press(QWidget* window, const QString& key, const QString& caption, int depth,
                          const std::function<void()>& press)
 {
-    QSet<QString>& pressed = pressedIn_[KindOf(window)];
-    if (pressed.contains(key))
-        return;
-    pressed.insert(key);
-    path_.push_back(LabelOf(window) + QStringLiteral(": ") + caption);
-    pressed_ << path_.join(QStringLiteral(" → "));
-    if (logging_)
-        std::fprintf(stderr, "walk: %s\n", pressed_.back().toUtf8().constData());
-    press();
-    Settle();
-    if (depth == 0 && options_.afterRootPress) {
-        options_.afterRootPress();
-        Settle();
+    {
+        QSet<QString>& pressed = pressedIn_[KindOf(window)];
+        if (pressed.contains(key))
+            return;
+        pressed.insert(key);
     }
+    QPointer<QWidget> guard(window);
+    path_.push_back(LabelOf(window) + QStringLiteral(": ") + caption);
+    const int level = static_cast<int>(path_.size());
+    // How much of each kind was pressed before this press: a window it
+    // opens that closes on any of its buttons (a chooser) is opened again
+    // for as long as each opening presses something new in it.
+    QHash<QString, qsizetype> before;
+    for (auto it = pressedIn_.cbegin(); it != pressedIn_.cend(); ++it)
+        before.insert(it.key(), it.value().size());
+    for (int opening = 0; opening < kMostOpenings; ++opening) {
+        openedAt_[level].clear();
+        pressed_ << path_.join(QStringLiteral(" → "));
+        if (logging_)
+            std::fprintf(stderr, "walk: %s\n", pressed_.back().toUtf8().constData());
+        press();
+        Settle();
+        if (depth == 0 && options_.afterRootPress) {
+            options_.afterRootPress();
+            Settle();
+        }
+        bool again = false;
+        for (const QString& kind : std::as_const(openedAt_[level])) {
+            const qsizetype now = pressedIn_.value(kind).size();
+            if (!finishedKinds_.contains(kind) && now > before.value(kind))
+                again = true;
+            before.insert(kind, now);
+        }
+        if (!again || !guard || !guard->isVisible())
+            break;
+    }
+    openedAt_.remove(level);
     path_.pop_back();
 }
 

@@ -13,7 +13,11 @@
 // is. A kind of window is walked once: when it comes again it is only
 // measured and closed, which keeps a walk of a large program short; one that
 // a press took away (a button that hands on to the next window) is walked on
-// from where it was left the next time one of its kind comes.
+// from where it was left the next time one of its kind comes; when none
+// comes by itself (a chooser that closes on whichever of its buttons is
+// pressed), the press that opened it is made again, as long as each opening
+// gets a button further. A button without a caption (a picture button) is
+// named and pressed by its tooltip.
 //
 // The walker presses; the program under test must keep its side harmless
 // (a scratch user-data folder, no desktop programs, no link to real peers).
@@ -112,7 +116,8 @@ private:
     bool PressMenuActions(QMenu* menu, const QString& trail, int depth, QWidget* window);
     bool PressButtonsOf(QWidget* window, int depth, const QString& only = {});
     // Presses one item (its key unique in the window's kind) unless it was
-    // pressed in a window of that kind before.
+    // pressed in a window of that kind before; presses it again while a
+    // window it opened was taken away by a press with more left to press.
     void Press(QWidget* window, const QString& key, const QString& caption, int depth,
                const std::function<void()>& press);
     void LookAtLabels(QWidget* window);
@@ -133,6 +138,10 @@ private:
     // What was pressed in each kind of window: a window that a press took
     // away is walked on from there the next time one of its kind comes.
     QHash<QString, QSet<QString>> pressedIn_;
+    // The kinds of window each press now running opened (by the number of
+    // clicks up to it), and how often one press is made again at most.
+    QHash<int, QSet<QString>> openedAt_;
+    static constexpr int kMostOpenings = 32;
     QSet<QString> seenKinds_;
     std::vector<WalkedWindow> windows_;
     std::vector<WalkedText> watched_;

@@ -166,6 +166,7 @@ struct WordOutput::Impl {
         std::vector<xml_node> tables;     // its tables (a joined one is the earlier table)
         xml_node separator;               // the paragraph put after a closing table
         std::vector<xml_node> joinedRows; // its rows that joined an earlier table
+        bool keptWhole = false;           // held on one page, its last paragraph keeping with nothing
     };
 
     pugi::xml_document doc;
@@ -340,8 +341,10 @@ struct WordOutput::Impl {
             BreakBefore(block.nodes.front());
             broke = true;
         }
-        if (pendingKeep && !broke)
+        if (pendingKeep && !broke) {
             KeepWhole(block.nodes);
+            block.keptWhole = true;
+        }
         pendingBreak = pendingSection = pendingKeep = false;
 
         // A closed block's last table takes the rows of a table the new
@@ -902,6 +905,17 @@ void WordOutput::CloseBlock(int)
         s.body.remove_child(last);
         block.nodes.pop_back();
         block.separator = xml_node();
+        // The table's last row now ends a block held whole: kept with the
+        // next, it would tie the next block to this one and carry both to a
+        // new page, leaving this page mostly empty.
+        if (block.keptWhole && !block.nodes.empty() && Is(block.nodes.back(), "w:tbl")) {
+            std::vector<xml_node> rows = Children(block.nodes.back(), "w:tr");
+            std::vector<xml_node> paragraphs;
+            if (!rows.empty())
+                CollectParagraphs(rows.back(), paragraphs);
+            for (auto& p : paragraphs)
+                p.child("w:pPr").remove_child("w:keepNext");
+        }
     }
     s.closed = true;
 }

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace tarvek::test_support {
@@ -181,6 +182,81 @@ TEST(WindowWalker, AWindowAPressTookAwayIsWalkedOnWhenItComesAgain)
     EXPECT_EQ(explained, 1);
     EXPECT_TRUE(
         walker.Pressed().contains(QStringLiteral("試験: 設定 → Settings: 計算へ → Calc: 設定へ → Settings: 解説")));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A chooser that closes on whichever of its buttons is pressed, the window
+// that opened it acting on the choice afterwards (as a data-exchange chooser
+// does): its opener is pressed again until every choice was made once, the
+// picture buttons named by their tooltips, a captioned button by its caption.
+TEST(WindowWalker, AChooserClosingOnEveryButtonIsOpenedAgainForEachChoice)
+{
+    QMainWindow main;
+    main.setWindowTitle(QStringLiteral("試験"));
+    auto* centre = new QWidget(&main);
+    new QVBoxLayout(centre);
+    main.setCentralWidget(centre);
+    int chooserOpened = 0;
+    int readerOpened = 0;
+    int allOn = 0;
+    int saved = 0;
+    AddButton(*centre, QStringLiteral("データ"), [&] {
+        ++chooserOpened;
+        int choice = -1;
+        RunDialog(&main, QStringLiteral("Chooser"), [&](QDialog& d) {
+            const auto choose = [&](QPushButton* b, int value) {
+                QObject::connect(b, &QPushButton::clicked, &d, [&d, &choice, value] {
+                    choice = value;
+                    d.accept();
+                });
+            };
+            auto* read = new QPushButton(&d);
+            read->setToolTip(QStringLiteral("読み込みます。"));
+            d.layout()->addWidget(read);
+            choose(read, 0);
+            auto* write = new QPushButton(&d);
+            write->setToolTip(QStringLiteral("書き出します。"));
+            d.layout()->addWidget(write);
+            choose(write, 1);
+            auto* save = new QPushButton(QStringLiteral("保存"), &d);
+            save->setToolTip(QStringLiteral("ファイルに保存します。"));
+            d.layout()->addWidget(save);
+            choose(save, 2);
+            auto* close = new QPushButton(QStringLiteral("閉じる"), &d);
+            d.layout()->addWidget(close);
+            choose(close, -1);
+        });
+        if (choice == 0) {
+            ++readerOpened;
+            RunDialog(&main, QStringLiteral("Reader"), [](QDialog&) {});
+        } else if (choice == 1) {
+            RunDialog(&main, QStringLiteral("Writer"),
+                      [&](QDialog& d) { AddButton(d, QStringLiteral("全ON"), [&] { ++allOn; }); });
+        } else if (choice == 2) {
+            ++saved;
+            QMessageBox::information(&main, QStringLiteral("保存"), QStringLiteral("保存しました。"));
+        }
+    });
+    main.show();
+
+    WindowWalker walker(main, Watching());
+    walker.PressButton(QStringLiteral("データ"));
+
+    // One opening per choice, and a last one that finds nothing new and is
+    // closed by the walker.
+    const std::string expected = "試験: データ\n"
+                                 "試験: データ → Chooser: 読み込みます。\n"
+                                 "試験: データ\n"
+                                 "試験: データ → Chooser: 書き出します。\n"
+                                 "試験: データ → Writer: 全ON\n"
+                                 "試験: データ\n"
+                                 "試験: データ → Chooser: 保存\n"
+                                 "試験: データ";
+    EXPECT_EQ(walker.Pressed().join(QLatin1Char('\n')).toStdString(), expected);
+    EXPECT_EQ(chooserOpened, 4);
+    EXPECT_EQ(readerOpened, 1);
+    EXPECT_EQ(allOn, 1);
+    EXPECT_EQ(saved, 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -329,6 +329,38 @@ TEST_F(WordOutputTest, APageThatContinuesFollowsOnThePageHeldWhole)
     EXPECT_TRUE(doc.body().first_child().select_node("w:pPr/w:keepNext") == nullptr);
 }
 
+// A page held whole that ends with its table, closed so that its closing
+// paragraph goes: the table's last row ends the page and keeps with nothing,
+// so the next page held whole is not tied to it (both would move to a new
+// page together and leave the page before them mostly empty).
+TEST_F(WordOutputTest, APageHeldWholeEndingInATableKeepsItsLastRowWithNothing)
+{
+    templates.Source("P.docx", "<template><p>見出し</p><p>本文</p></template>");
+    templates.Source("T.docx", "<template><p>表題</p><table widths=\"20,20\"><row><c>一</c><c>1</c></row>"
+                               "<row><c>二</c><c>2</c></row></table></template>");
+    out.InsertTemplate("P.doc");
+    out.CloseBlock();
+    out.ContinueOnPage();
+    out.InsertTemplate("T.doc");
+    out.CloseBlock();
+    out.ContinueOnPage();
+    out.InsertTemplate("P.doc");
+    out.CloseBlock();
+    const ReadBack doc = Finish();
+    const auto table = doc.Tables().at(0);
+    ASSERT_EQ(table.select_nodes("w:tr").size(), 2u);
+    // 表題 and the first row's two cells keep with the next; the last row's
+    // cells keep with nothing, though none of them splits.
+    EXPECT_EQ(table.select_nodes("w:tr[1]//w:keepNext").size(), 2u);
+    EXPECT_EQ(table.select_nodes("w:tr[2]//w:keepNext").size(), 0u);
+    EXPECT_EQ(table.select_nodes("w:tr[2]//w:keepLines").size(), 2u);
+    EXPECT_EQ(table.select_nodes("w:tr/w:trPr/w:cantSplit").size(), 2u);
+    // Nothing between the table and the last page's heading.
+    EXPECT_STREQ(table.next_sibling().name(), "w:p");
+    // The last page, held whole in its turn: 見出し keeps with 本文.
+    EXPECT_EQ(doc.document.select_nodes("//w:keepNext").size(), 1u + 2u + 1u);
+}
+
 TEST_F(WordOutputTest, PageSetupIsInTwipsOnEverySection)
 {
     templates.Source("P.docx", "<template><p>本文</p></template>");
