@@ -50,7 +50,8 @@ std::vector<FigurePoint> Bars(const ReportFigure& f)
     const Outline section = grounds[1];
     std::vector<FigurePoint> out;
     for (const FigureItem& item : f.Items())
-        if (const auto* s = std::get_if<FigureShape>(&item); s && s->kind == FigureShape::Kind::Ellipse && s->fill == 0) {
+        if (const auto* s = std::get_if<FigureShape>(&item);
+            s && s->kind == FigureShape::Kind::Ellipse && s->fill == 0) {
             const Outline o = OutlineOf(*s);
             const FigurePoint centre{(o.left + o.right) / 2, (o.top + o.bottom) / 2};
             if (centre.x > section.left && centre.x < section.right && centre.y > section.top &&
@@ -64,7 +65,8 @@ std::vector<FigurePoint> Bars(const ReportFigure& f)
 FigurePoint Anchor(const ReportFigure& f)
 {
     for (const FigureItem& item : f.Items())
-        if (const auto* s = std::get_if<FigureShape>(&item); s && s->kind == FigureShape::Kind::Ellipse && s->fill == 255) {
+        if (const auto* s = std::get_if<FigureShape>(&item);
+            s && s->kind == FigureShape::Kind::Ellipse && s->fill == 255) {
             const Outline o = OutlineOf(*s);
             return {(o.left + o.right) / 2, (o.top + o.bottom) / 2};
         }
@@ -82,7 +84,7 @@ struct SketchCase {
     const char* name;
     BlockSizesFigureValues values;
     int tensionBars, compressionBars;
-    std::vector<std::string> labels; // the bars' names as the summary's rows give them
+    std::vector<std::string> labels;  // the bars' names as the summary's rows give them
     double anchorAcross, anchorAlong; // the anchor's place in the plan, worked from the sides
     double depthRatio;                // d / h
     double compressionDepthRatio;     // d' / h; 0 without compression bars
@@ -136,8 +138,8 @@ TEST(BlockSizesFigure, DrawsThePlanAndTheSectionWithTheCasesBars)
         const FigurePoint anchor = Anchor(f);
         EXPECT_NEAR((anchor.x - plan.left) / (plan.right - plan.left), c.anchorAcross, 1e-9);
         EXPECT_NEAR((anchor.y - plan.top) / (plan.bottom - plan.top), c.anchorAlong, 1e-9);
-        EXPECT_NEAR((section.right - section.left) / (section.bottom - section.top), c.values.Section.B / c.values.Section.H,
-                    1e-9)
+        EXPECT_NEAR((section.right - section.left) / (section.bottom - section.top),
+                    c.values.Section.B / c.values.Section.H, 1e-9)
             << "the section's shape";
         EXPECT_GE(section.left, plan.right) << "the section stands beside the plan";
         EXPECT_LE(section.right, f.Width());
@@ -164,7 +166,8 @@ TEST(BlockSizesFigure, DrawsThePlanAndTheSectionWithTheCasesBars)
 // names none, rather than bars the page does not give.
 TEST(BlockSizesFigure, ASectionWithoutChosenBarsShowsNone)
 {
-    const ReportFigure f = BlockSizesFigure(Values(0.6, 0.6, 0.5, 0.5, {420, 300, 220, 0, "", 0, "", 0, ""}), 68.6, 35.3);
+    const ReportFigure f =
+        BlockSizesFigure(Values(0.6, 0.6, 0.5, 0.5, {420, 300, 220, 0, "", 0, "", 0, ""}), 68.6, 35.3);
     EXPECT_TRUE(Bars(f).empty());
     for (const std::string& label : f.Labels())
         EXPECT_EQ(label.find("本"), std::string::npos) << label;

@@ -365,8 +365,8 @@ private:
             if (picture) {
                 CheckAttributes(node, {"name", "box"});
             } else {
-                CheckAttributes(node, {"name", "box", "font", "size", "style", "align", "valign", "format", "lines",
-                                        "collapse"});
+                CheckAttributes(
+                    node, {"name", "box", "font", "size", "style", "align", "valign", "format", "lines", "collapse"});
             }
             NoChildren(node, false);
             if (!node.attribute("name")) {

@@ -58,7 +58,7 @@ struct FormField {
     // under the form goes on under what was printed (a closing sentence
     // printed only for some cases leaves no blank rows when it is not).
     bool collapse = false;
-    int line = 0;         // line in the form file
+    int line = 0; // line in the form file
 };
 
 struct FormPage {

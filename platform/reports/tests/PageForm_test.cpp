@@ -178,9 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "<pageform version=\"1\"><page>\n<image box=\"0 0 1 1\" file=\"../x.png\"/></page></pageform>", 2,
                 "image"},
         BadForm{"text_in_page", "<pageform version=\"1\"><page>\nstray</page></pageform>", 1, "文字"},
-        BadForm{"collapse_not_one",
-                "<pageform version=\"1\"><page>\n<field name=\"a\" box=\"0 0 1 1\" collapse=\"yes\"/></page></pageform>",
-                2, "collapse"}),
+        BadForm{
+            "collapse_not_one",
+            "<pageform version=\"1\"><page>\n<field name=\"a\" box=\"0 0 1 1\" collapse=\"yes\"/></page></pageform>", 2,
+            "collapse"}),
     [](const ::testing::TestParamInfo<BadForm>& info) { return test_support::CaseName(info.param.name); });
 
 TEST(PageForm, MissingFileIsNamed)

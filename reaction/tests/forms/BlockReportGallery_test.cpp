@@ -884,12 +884,13 @@ TEST(BlockReportGallery, TheTitleSheetSketchesTheSizesBesideThem)
         const std::string picture((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         ASSERT_FALSE(picture.empty()) << c.sketch;
         const test_support::ReadBack back = ReadBackOf(docx);
-        EXPECT_EQ(std::any_of(
-                      back.parts.begin(), back.parts.end(),
-                      [&](const auto& part) { return part.first.rfind("word/media/", 0) == 0 && part.second == picture; }),
+        EXPECT_EQ(std::any_of(back.parts.begin(), back.parts.end(),
+                              [&](const auto& part) {
+                                  return part.first.rfind("word/media/", 0) == 0 && part.second == picture;
+                              }),
                   !c.drawn)
-            << c.sketch << (c.drawn ? " stands in the Word report in place of the case's sketch"
-                                    : " is not in the Word report");
+            << c.sketch
+            << (c.drawn ? " stands in the Word report in place of the case's sketch" : " is not in the Word report");
     }
 }
 
