@@ -111,6 +111,18 @@ void KeepWhole(const std::vector<xml_node>& nodes)
     }
 }
 
+// Holds a block whole and on the page of the block after it: its last
+// paragraph keeps with the next too.
+void KeepWithNext(const std::vector<xml_node>& nodes)
+{
+    KeepWhole(nodes);
+    std::vector<xml_node> paragraphs;
+    for (const auto& n : nodes)
+        CollectParagraphs(n, paragraphs);
+    if (!paragraphs.empty())
+        ooxml::PPrChild(ooxml::PPr(paragraphs.back()), "w:keepNext");
+}
+
 std::string FooterXml(int mode)
 {
     const char* align = mode == 0 ? "center" : "right";
@@ -166,6 +178,7 @@ struct WordOutput::Impl {
         std::vector<xml_node> tables;     // its tables (a joined one is the earlier table)
         xml_node separator;               // the paragraph put after a closing table
         std::vector<xml_node> joinedRows; // its rows that joined an earlier table
+        bool keptWhole = false;           // held on one page, its last paragraph keeping with nothing
     };
 
     pugi::xml_document doc;
@@ -177,6 +190,7 @@ struct WordOutput::Impl {
     bool pendingBreak = false;
     bool pendingSection = false;
     bool pendingKeep = false;
+    bool pendingKeepPrevious = false;
     xml_node currentTable;
     std::map<pugi::xml_node_struct*, std::unique_ptr<pugi::xml_document>> templateRows;
 
@@ -197,7 +211,7 @@ struct WordOutput::Impl {
         body = ooxml::NewDocument(doc);
         blocks.clear();
         runStart = 0;
-        lastWasInsert = closed = pendingBreak = pendingSection = pendingKeep = false;
+        lastWasInsert = closed = pendingBreak = pendingSection = pendingKeep = pendingKeepPrevious = false;
         currentTable = xml_node();
         templateRows.clear();
         media.clear();
@@ -340,9 +354,13 @@ struct WordOutput::Impl {
             BreakBefore(block.nodes.front());
             broke = true;
         }
-        if (pendingKeep && !broke)
+        if (pendingKeep && !broke) {
+            if (pendingKeepPrevious && !blocks.empty())
+                KeepWithNext(blocks.back().nodes);
             KeepWhole(block.nodes);
-        pendingBreak = pendingSection = pendingKeep = false;
+            block.keptWhole = true;
+        }
+        pendingBreak = pendingSection = pendingKeep = pendingKeepPrevious = false;
 
         // A closed block's last table takes the rows of a table the new
         // block begins with, when both have the same columns.
@@ -902,6 +920,17 @@ void WordOutput::CloseBlock(int)
         s.body.remove_child(last);
         block.nodes.pop_back();
         block.separator = xml_node();
+        // The table's last row now ends a block held whole: kept with the
+        // next, it would tie the next block to this one and carry both to a
+        // new page, leaving this page mostly empty.
+        if (block.keptWhole && !block.nodes.empty() && Is(block.nodes.back(), "w:tbl")) {
+            std::vector<xml_node> rows = Children(block.nodes.back(), "w:tr");
+            std::vector<xml_node> paragraphs;
+            if (!rows.empty())
+                CollectParagraphs(rows.back(), paragraphs);
+            for (auto& p : paragraphs)
+                p.child("w:pPr").remove_child("w:keepNext");
+        }
     }
     s.closed = true;
 }
@@ -927,6 +956,16 @@ void WordOutput::ContinueOnPage()
         return;
     s.pendingBreak = false;
     s.pendingKeep = true;
+}
+
+void WordOutput::ContinueOnPageWithPrevious()
+{
+    Impl& s = *impl_;
+    if (!s.Writing())
+        return;
+    s.pendingBreak = false;
+    s.pendingKeep = true;
+    s.pendingKeepPrevious = true;
 }
 
 void WordOutput::SetPageNumbers(int first, int mode)

@@ -227,6 +227,11 @@ public:
     // otherwise. One taller than a page still flows over. Called after the
     // break, before the template; a section break is kept.
     void ContinueOnPage();
+    // As ContinueOnPage, and the template before it goes with it: both are
+    // held whole on one page, so where the two do not fit in the room left
+    // the one before starts the next page with it, instead of ending the
+    // page and leaving the next one to this template alone.
+    void ContinueOnPageWithPrevious();
 
     // Page numbers in the footer of every page, counted from `first`;
     // mode 0 centred, other modes at the right.

@@ -125,7 +125,9 @@ TEST(CommonPages, TheListHasNoStressesPage)
 TEST(CommonPages, StirrupRowsOfEachDirection)
 {
     // A stirrup in direction 2 alone; direction 1's stirrup found no spacing
-    // in a second run.
+    // in a second run. A direction without a stirrup shows a dash for its bar
+    // and its spacing, without a unit, in both targets (Word's row stood
+    // with both empty: "縦梁　スターラップ ctc").
     CommonPagesValues v = Sample(1, 2, 1);
     v.Slots[2].StirrupName = "D10";
     v.Slots[2].StirrupResult = 1;
@@ -135,7 +137,8 @@ TEST(CommonPages, StirrupRowsOfEachDirection)
         const auto paragraphs = run.Write(v, 1, 1);
         EXPECT_TRUE(Has(paragraphs, "横梁　スターラップ D10 ctc 250 mm"));
         EXPECT_FALSE(Has(paragraphs, "縦梁　スターラップ D"));
-        EXPECT_FALSE(Has(paragraphs, "－"));
+        EXPECT_TRUE(Has(paragraphs, "縦梁　スターラップ － ctc －"));
+        EXPECT_FALSE(Has(paragraphs, "－ mm"));
     }
     {
         ReportState state;

@@ -113,6 +113,10 @@ TEST_P(CribPlatesRebarPages, PagesAndShearPosition)
     EXPECT_EQ(HasPrefix(log, "text 鉄筋径="), std::string(c.stirrup).find('D') != std::string::npos);
 }
 
+// The shear page stands the gap of a continued page (400) under the
+// stresses on their sheet (its top 800): under the single reinforcement's,
+// which end 5730 below their top, at 800 + 5730 + 400 = 6930; under the
+// double reinforcement's with their figure at 13500.
 INSTANTIATE_TEST_SUITE_P(
     Cases, CribPlatesRebarPages,
     ::testing::Values(
@@ -121,15 +125,15 @@ INSTANTIATE_TEST_SUITE_P(
                        0,
                        0,
                        "D10",
-                       {"F/N152_1.jfm ", "F/N152_3.jfm ", "F/N15X_1.jfm  -1 8500", "F/N15y_1.jfm "}},
+                       {"F/N152_1.jfm ", "F/N152_3.jfm ", "F/N15X_1.jfm  -1 6930", "F/N15y_1.jfm "}},
         RebarPagesCase{
-            "single_blank_stirrup", 0, 0, 0, "   ", {"F/N152_1.jfm ", "F/N152_3.jfm ", "F/N15X_2.jfm  -1 8500"}},
+            "single_blank_stirrup", 0, 0, 0, "   ", {"F/N152_1.jfm ", "F/N152_3.jfm ", "F/N15X_2.jfm  -1 6930"}},
         RebarPagesCase{"single_by_lever_arm",
                        0,
                        1,
                        1,
                        "D10",
-                       {"F/N152_1.jfm ", "F/N152_3.jfm ", "F/N15X_3.jfm  -1 8500", "F/N15y_2.jfm "}},
+                       {"F/N152_1.jfm ", "F/N152_3.jfm ", "F/N15X_3.jfm  -1 6930", "F/N15y_2.jfm "}},
         RebarPagesCase{"double_no_stirrups", 1, 1, 0, "", {"F/N152_2.jfm ", "F/N153_1.jfm ", "F/N15X_4.jfm  -1 13500"}},
         RebarPagesCase{"double_stirrups",
                        1,
@@ -229,7 +233,7 @@ TEST(CribPlatesRebar, UnitSystems)
     v.MmaxHosei = 1;
     Log log;
     RecordingPrnRtn out(log);
-    EXPECT_EQ(WriteN152_3(out, State(), v, 0), 8500);
+    EXPECT_EQ(WriteN152_3(out, State(), v, 0), 6930);
     EXPECT_TRUE(Has(log, "text Mmax名=M'max"));
 }
 

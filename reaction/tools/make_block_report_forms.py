@@ -56,8 +56,11 @@ WORD_UNITS = {"(kN/本)": "単位力本", "(kN/m": "単位面圧", "(kN/m)": "�
 
 def UN(gravity, si):
     # The Word placeholder first: on the page form the label is followed by
-    # what follows the unit (its exponent stays against it).
-    return [WO(A(WORD_UNITS[si])), FO(U(gravity, si))]
+    # what follows the unit. A unit that its exponent follows ("(N/mm" ²)
+    # stands at the right of its field, against the exponent: the SI label
+    # is shorter than the field's gravitational width ("(N/mm ²)").
+    exponent = si.startswith("(") and not si.endswith(")")
+    return [WO(A(WORD_UNITS[si])), FO(U(gravity, si, align="right" if exponent else None))]
 
 
 def fix_word_units(sources, names):
@@ -116,9 +119,9 @@ H111 = Page("H111", "", [
     heading("１．１　設計方針"),
     [A("ブロック"), "は、アンカー１本の緊張力を受ける独立した受圧板として設計する。"],
     ["受圧板は、アンカーの位置で交差する縦横２方向の仮想梁に置き換えて検討する。"],
-    # The design method of the same chapter follows as １．３.
-    FO(heading("１．２　荷重の負担")),
-    WO(heading("１．１．１　荷重の負担")),
+    # The design method of the same chapter follows as １．３ in both
+    # targets.
+    heading("１．２　荷重の負担"),
     [F("負担1")],
     # The virtual beams the sentence speaks of, down to where the safety
     # statement is stacked (11500 on the sheet, 800 below the form's top).

@@ -84,8 +84,10 @@ TITLE = Page("Title", "", [
     ["備　考：", F("備考")],
 ])
 
+# The summary stands before the report's chapters, which begin with
+# "１．設計条件": numbered, it made two chapters 1.
 TABLE_HEADER = Page("TableHeader", "", [
-    heading("１．設計概要"),
+    heading("設計概要"),
 ])
 
 # The materials and the sectional forces are stacked under the dimensions
@@ -132,19 +134,21 @@ def stress_lines(prefix, label, double):
     ]
     if double:
         lines += [
-            [label + "引張鉄筋", F(prefix + "引張鉄筋径"), "×", F(prefix + "引張本数"), "本 ＝",
+            [label + "引張鉄筋", FormOnly(" "), F(prefix + "引張鉄筋径"), "×", F(prefix + "引張本数"), "本 ＝",
              F(prefix + "引張鉄筋量"), *AREA()],
-            [label + "圧縮鉄筋", F(prefix + "圧縮鉄筋径"), "×", F(prefix + "圧縮本数"), "本 ＝",
+            [label + "圧縮鉄筋", FormOnly(" "), F(prefix + "圧縮鉄筋径"), "×", F(prefix + "圧縮本数"), "本 ＝",
              F(prefix + "圧縮鉄筋量"), *AREA(), "　σs' ＝", F(prefix + "σsdash"), *STRESS()],
         ]
     else:
-        lines.append([label + "鉄筋", F(prefix + "鉄筋径"), "×", F(prefix + "本数"), "本 ＝", F(prefix + "鉄筋量"),
-                      *AREA()])
+        lines.append([label + "鉄筋", FormOnly(" "), F(prefix + "鉄筋径"), "×", F(prefix + "本数"), "本 ＝",
+                      F(prefix + "鉄筋量"), *AREA()])
     mark = "米印_" + prefix if prefix else "米印"
     # The spacing's unit is a field of its own: "不可" (no spacing found) and
-    # "－" stand without one.
-    lines.append([label + "スターラップ", F(prefix + "ス鉄筋径"), "ctc", F(prefix + "ス間隔"), F(prefix + "ス間隔単位"),
-                  F(mark)])
+    # "－" stand without one. The bars and the spacing stand a blank apart
+    # from their words, as in Word ("スターラップ D10 ctc 150 mm"; glued to
+    # them a dash read "スターラップ－ ctc－").
+    lines.append([label + "スターラップ", FormOnly(" "), F(prefix + "ス鉄筋径"), "ctc", FormOnly(" "), F(prefix + "ス間隔"),
+                  F(prefix + "ス間隔単位"), F(mark)])
     verdict = "判定" + prefix if prefix else "判定"
     lines.append([label + "判定　", F(verdict)])
     return lines

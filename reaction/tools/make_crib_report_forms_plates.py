@@ -40,6 +40,12 @@ def N(name, width=7, k="both"):
     return forms.F(name, k=k, width=width)
 
 
+def TS(name, width=5):
+    """A size its exponent follows ("200²"): at the right of its field,
+    against the exponent (left, it read "200 ²")."""
+    return forms.F(name, k="both", width=width, text=True, align="right")
+
+
 def SF(name, width=2, k="both"):
     return forms.SF(name, k=k, width=width, text=True)
 
@@ -229,7 +235,7 @@ def bearing_171(name):
     if whole:
         a_line = [*title, "A ＝ b1・b2 ＝", *area, "＝", N("A", 8), *AREA]
     else:
-        a_line = [*title, "A ＝ b1・b2 － π・D", S("2"), "／4 ＝", *area, "－π×", T("Dw", 5), S("2"), "／4 ＝", N("A", 8),
+        a_line = [*title, "A ＝ b1・b2 － π・D", S("2"), "／4 ＝", *area, "－π×", TS("Dw"), S("2"), "／4 ＝", N("A", 8),
                   *AREA]
     return Page(name, "", [
         chapter("支圧応力度の照査"),
@@ -246,10 +252,10 @@ def bearing_171(name):
 def bearing_172(name):
     circular = name == "N172_2"
     if circular:
-        line = ["支圧面積　Aa ＝ π・(u", S("2"), "－D", S("2"), ")／4 ＝ π×(", T("uw", 5), S("2"), "－", T("Dw", 5), S("2"),
+        line = ["支圧面積　Aa ＝ π・(u", S("2"), "－D", S("2"), ")／4 ＝ π×(", TS("uw"), S("2"), "－", TS("Dw"), S("2"),
                 ")／4 ＝", N("Aa", 8), *AREA]
     else:
-        line = ["支圧面積　Aa ＝ u", S("2"), "－π・D", S("2"), "／4 ＝", T("uw", 5), S("2"), "－π×", T("Dw", 5), S("2"), "／4 ＝",
+        line = ["支圧面積　Aa ＝ u", S("2"), "－π・D", S("2"), "／4 ＝", TS("uw"), S("2"), "－π×", TS("Dw"), S("2"), "／4 ＝",
                 N("Aa", 8), *AREA]
     return Page(name, "", [line], start=4700)
 
@@ -329,6 +335,11 @@ N191_KTB = Page("N191_KTB", "", [
      N("τsa"), *STRESS, "　…　", T("HanteiTau", 3)],
 ])
 
+# The bending check goes on under the shear check at the page's own pitch:
+# its forms begin where the shear check's content ends (the report stacks
+# them on one sheet without a position of their own).
+KTB_BENDING = forms.extent(N191_KTB)
+
 N191_KTB_1 = Page("N191_KTB_1", "", [
     ["(2) 曲げに対する検討"],
     ["M ＝ Td／4・(D1－D2)／2 ＝", N("Td"), "×10", S("3"), "／4×(", N("D1", 5), "－", N("D2", 5), ")／2", T("M換算", 6), " ＝",
@@ -338,12 +349,12 @@ N191_KTB_1 = Page("N191_KTB_1", "", [
      S("3")],
     ["σ ＝ M／Z ＝", N("M", 8), T("σ換算", 6), "／", N("Z", 7), "＝", FO(N("Sigma_1", 6)), WO(N("Sigma", 6)), *STRESS, T("FugouSigma", 2), "σsa ＝",
      N("σsa"), *STRESS, "　…　", T("HanteiSigma", 3)],
-], start=13000)
+], start=KTB_BENDING)
 
 N191_KTB_2 = Page("N191_KTB_2", "", [
     ["(2) 曲げに対する検討"],
     ["D1 ≦ D2 より、曲げモーメントは発生しないため、曲げの照査は行わない。"],
-], start=13000)
+], start=KTB_BENDING)
 
 SSL2 = Page("N191_SSLAncPlate2", "", [
     chapter("アンカープレートの照査（ＳＳＬ）", T("節", 2, k="one")),

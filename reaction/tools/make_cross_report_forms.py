@@ -85,19 +85,16 @@ def ell(suffix):
 # The chapters open with their numbered heading: a page title above it
 # would name only its first section or repeat it.
 def design_load_page(name, corrected, double, per_direction):
-    # The second chapter, whose last section is the materials' (２．３).
-    # In Word the crib frame's allowables page is section 2.2: the anchor
-    # force and the sizes share section 2.1.
-    lines = [forms.heading("２．十字ブロックの形状寸法"), FO(forms.heading("２．１　設計アンカー力")),
-             WO(forms.heading("2.1　設計荷重と形状寸法")), WO(forms.heading("(1) 設計荷重")),
+    # The second chapter, whose last section is the materials' (２．３), in
+    # both targets (Word's read 2.1 with (1) and (2) and the materials 2.2).
+    lines = [forms.heading("２．十字ブロックの形状寸法"), forms.heading("２．１　設計アンカー力"),
              ["設計アンカー力　Td ＝", N("Td", "all"), *UN("（tf／本）", "(kN/本)")]]
     if corrected:
         # ζ and φ are the anchor's angles (degrees): the force is turned
         # by each, Td' = Td・cosζ・cosφ, as the calculation corrects it.
         lines.append(["アンカー傾角　ζ ＝", N("ζ", "all"), "°　φ ＝", N("φ", "all"), "°"])
         lines.append(["補正アンカー力　Td' ＝ Td・cosζ・cosφ ＝", N("Tddash", "all"), *UN("（tf／本）", "(kN/本)")])
-    lines.append(FO(forms.heading("２．２　十字ブロックの形状と断面")))
-    lines.append(WO(forms.heading("(2) 形状寸法")))
+    lines.append(forms.heading("２．２　十字ブロックの形状と断面"))
     lines.append(["縦梁（１方向）　L1 ＝", N("L1"), "m　"] + ell("1a ＝") + [N("l1a"), "m　"] + ell("1b ＝")
                  + [N("l1b"), "m"])
     lines.append(["横梁（２方向）　L2 ＝", N("L2"), "m　"] + ell("2a ＝") + [N("l2a"), "m　"] + ell("2b ＝")

@@ -93,9 +93,9 @@ def load_sharing(name, single):
         H("１．設計条件"),
         H("１．１　計算方法"),
         ["本計算は、連続板をアンカー位置で支持された仮想梁として計算する。"],
-        # In Word the crib frame's safety statement follows as section 1.2.
-        FO(H("１．２　荷重の負担")),
-        WO(H("１．１．１　荷重の負担")),
+        # The crib frame's safety statement follows as section 1.3 in both
+        # targets.
+        H("１．２　荷重の負担"),
     ]
     if single:
         lines += [

@@ -452,8 +452,8 @@ void WriteFrictionTable(const AnchorState& state, reports::ReportControl& rpt, s
     rpt.DrawForm();
 }
 
-// The skin friction basis: τ (raised by the RSI increase rate), the table,
-// the safety factor with the criteria's factors when it is 2.5 or less.
+// The skin friction basis: τ (raised by the RSI increase rate) and the
+// table.
 void WriteSkinFrictionBasis(const AnchorState& state, reports::ReportControl& rpt, const typCALRES& res,
                             std::size_t unit, TableNumber& n)
 {
@@ -476,7 +476,13 @@ void WriteSkinFrictionBasis(const AnchorState& state, reports::ReportControl& rp
     WriteFrictionTable(state, rpt, unit);
     ReportPages::Advance(state, rpt, 10500);
     n.Next();
+}
 
+// The safety factor under the skin friction basis, with the criteria's
+// factors when it is 2.5 or less.
+void WriteSafetyFactorBasis(const AnchorState& state, reports::ReportControl& rpt, TableNumber& n)
+{
+    const typANCINF& inf = state.CurrentAncData;
     const float fs = inf.usrCond[0].sngDSafetyFac;
     rpt.FormName("共通G.jfm");
     n.Write(rpt);
@@ -564,16 +570,28 @@ std::int16_t WriteSkinFriction(AnchorState& state, reports::ReportControl& rpt, 
 {
     const typCALRES& res = ReportRows::Row(state, row);
     const std::int16_t method = res.intMethodKind;
-    const bool drawing = ReportPages::Drawing(state);
+    bool drawing = ReportPages::Drawing(state);
+    TableNumber n(basCal::HasTaub(method) ? 5 : 4);
+    const int basis = state.CurrentAncData.bytAssType;
+    if (basis == 0) {
+        if (drawing)
+            WriteSkinFrictionBasis(state, rpt, res, UnitIndex(state), n);
+        else
+            n.Next();
+        if (ReportRows::FrictionTableEndsItsPage(state, res)) {
+            const std::int16_t broken = BreakPage(state, rpt, drawing ? 1 : 0);
+            if (ReportPages::Stop(state, rpt, broken))
+                return broken;
+            drawing = ReportPages::Drawing(state);
+        }
+    }
     if (drawing) {
         const std::size_t unit = UnitIndex(state);
-        TableNumber n(basCal::HasTaub(method) ? 5 : 4);
         // The friction basis of the design standard; any other standard
         // states neither and goes on with the drilling diameter at once.
         int gap = 0;
-        const int basis = state.CurrentAncData.bytAssType;
         if (basis == 0) {
-            WriteSkinFrictionBasis(state, rpt, res, unit, n);
+            WriteSafetyFactorBasis(state, rpt, n);
             gap = 1500;
         } else if (basis == 1) {
             WriteAllowableStressBasis(state, rpt, res, unit, n);

@@ -258,7 +258,12 @@ bool RequiredForceGoesOnIntoFriction(const AnchorState& state, const typCALRES& 
     const typANCINF& inf = state.CurrentAncData;
     if (inf.bytAssType != 0)
         return true;
-    return inf.bytExtType == 1 && row.intMethodKind == kKindWedge;
+    return (inf.bytExtType == 1 && row.intMethodKind == kKindWedge) || FrictionGoesOnIntoAnchorForce(state, row);
+}
+
+bool FrictionTableEndsItsPage(const AnchorState& state, const typCALRES& row)
+{
+    return state.CurrentAncData.bytAssType == 0 && FrictionGoesOnIntoAnchorForce(state, row);
 }
 
 bool TendonCheckGoesOnIntoNextChapter(const typCALRES& row)

@@ -192,10 +192,16 @@ bool FrictionGoesOnIntoAnchorForce(const AnchorState& state, const typCALRES& ro
 bool AnchorForceGoesOnIntoNextChapter(const AnchorState& state, const typCALRES& row);
 // The printed chapter of the required force ends its page under the
 // geotechnical standard, whose friction basis fills the next one with its
-// tables. A wedge row has no bond stress table under its conditions: for an
-// insufficient horizontal force (a few lines) the friction basis goes on
-// under them on the same page.
+// tables. A wedge, KTB or SuperMC row has no bond stress table under its
+// conditions: for an insufficient horizontal force (a few lines) the
+// friction basis goes on under them on the same page. A KTB or SuperMC row
+// then carries its anchor force under the drilling diameter, which together
+// with the whole friction basis is more than a page: its page ends under
+// the friction table, and the safety factor, the diameter and the anchor
+// force share the next one (else the conditions stood alone on a page a
+// third full).
 bool RequiredForceGoesOnIntoFriction(const AnchorState& state, const typCALRES& row);
+bool FrictionTableEndsItsPage(const AnchorState& state, const typCALRES& row);
 // The printed tendon check of an SSL-M or SSL-P row is a few lines: their
 // closure length chapter goes on under it on the same page.
 bool TendonCheckGoesOnIntoNextChapter(const typCALRES& row);

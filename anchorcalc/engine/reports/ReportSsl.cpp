@@ -417,15 +417,14 @@ std::int16_t WriteSslClosureLengthP(AnchorState& state, reports::ReportControl& 
     rpt.FormName(Form(state, clay ? "SSLHeisoku2" : "SSLHeisoku1"));
     ReportPages::Advance(state, rpt, 80);
     ClosureSectionNumbers(state, rpt);
-    const std::string standard = "ただし、SSL-P型の標準芯抜き閉塞長は 1.5m であるが､算出した芯抜き閉塞長が標準タイプに"
-                                 "満たない場合は hr = 1.5m とする。";
-    if (clay) {
-        rpt.SetFieldText("式のコメント", "◆ 定着地盤が完全に粘土状の場合");
-        rpt.SetFieldText("hrコメント", standard + "また、標準タイプを超える場合は、0.5m単位で増すものとする。");
-    } else {
-        rpt.SetFieldText("式のコメント", "◆ 定着地盤が風化岩で岩芯が残っている場合");
-        rpt.SetFieldText("hrコメント", standard);
-    }
+    // Above the standard the calculation takes hr in 0.5 m steps on either
+    // ground (2.0 m after 1.5 m), as the Word report says for both.
+    rpt.SetFieldText("式のコメント",
+                     clay ? "◆ 定着地盤が完全に粘土状の場合" : "◆ 定着地盤が風化岩で岩芯が残っている場合");
+    rpt.SetFieldText("hrコメント",
+                     "ただし、SSL-P型の標準芯抜き閉塞長は 1.5m であるが､算出した芯抜き閉塞長が標準タイプに"
+                     "満たない場合は hr = 1.5m とする。また、標準タイプを超える場合は、0.5m単位で増すもの"
+                     "とする。");
     SetGroundData(state, rpt, res);
     if (clay) {
         for (const char* field : {"粘着力", "粘着力_2"})

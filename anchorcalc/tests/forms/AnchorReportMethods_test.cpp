@@ -282,9 +282,10 @@ TEST_F(AnchorReportMethodsTest, SslBodyLengthShowsBothTermsOfItsSum)
     struct Case {
         std::int16_t kind;
         const char* symbol;
-        int decimals; // LM1 and La to 0.001 (SSL-M), lp and La to 0.1 (SSL-P)
+        int decimals; // LM1 and La to 0.001 (SSL-M), Lp and La to 0.1 (SSL-P)
     };
-    for (const Case& c : {Case{kKindSslM, "LM1", 3}, Case{kKindSslP, "lp", 1}}) {
+    // The symbols are the result table's ("LM1, Lp：支圧体長").
+    for (const Case& c : {Case{kKindSslM, "LM1", 3}, Case{kKindSslP, "Lp", 1}}) {
         SCOPED_TRACE(c.symbol);
         const int shown =
             DisplayedRowOf(c.kind, [](const typCALRES& r) { return r.intTenStatus >= 0 && r.sngExpLen > 0; });
@@ -325,6 +326,18 @@ TEST_F(AnchorReportMethodsTest, RsiPrintsItsSkinFrictionAndLaAsItsTable)
     EXPECT_TRUE(PdfHasLine(pdf, largest)) << largest.toStdString() << "\n" << pdf.toStdString();
     EXPECT_TRUE(docx.contains(QStringLiteral("max(%1 , %2 , %3)").arg(F(r.sngLsa, 2), F(r.sngLt, 2), la)))
         << docx.toStdString();
+    // The reference table under the tendon's τb holds the tendon's values
+    // (仮設 1.50, 永久 1.00): it is captioned as the tendon's, and the pipe's
+    // τta is named only further on, after the skin friction.
+    ExpectFragment(pdf, docx, QStringLiteral("テンドンとグラウトの許容付着応力度"));
+    for (const QString& target : {Squeezed(pdf), Squeezed(docx)}) {
+        const qsizetype tendonTable = target.indexOf(QStringLiteral("テンドンとグラウトの許容付着応力度"));
+        const qsizetype friction = target.indexOf(QStringLiteral("地盤の種類に応じて下表を参考に定める"));
+        const qsizetype pipe = target.indexOf(QStringLiteral("注入管とグラウトの許容付着応力度"));
+        ASSERT_GE(tendonTable, 0) << target.toStdString();
+        EXPECT_LT(tendonTable, friction) << target.toStdString();
+        EXPECT_GT(pipe, friction) << target.toStdString();
+    }
 }
 
 // KTB and SuperMC: the tensile check "0.60・(Tus・n)" puts in the Tus of a

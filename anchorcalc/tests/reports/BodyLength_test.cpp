@@ -431,9 +431,12 @@ TEST_F(BodyLengthTest, UnitTypeWithinTheSpacing)
         const Sheet& page = Page(1);
         for (const auto& text : c.shown)
             EXPECT_TRUE(Has(page, text)) << c.name << ": " << text << "\n" << Dump(page);
-        // KTB6: the printed La and the row's lab; no limit page.
+        // KTB6: the printed La and the row's lab; no limit page. Its
+        // sentence and legend write lab with the script l of its formula.
         EXPECT_TRUE(Has(page, "4.5")) << c.name;
         EXPECT_TRUE(Has(page, "1.50")) << c.name;
+        EXPECT_TRUE(HasPart(page, "耐荷体1個当りのアンカー体長（ℓab）は、")) << c.name;
+        EXPECT_TRUE(Has(page, "ℓab：耐荷体1個当りのアンカー体長 (m)")) << c.name;
         EXPECT_FALSE(HasPart(page, "これを満足しない")) << c.name;
         EXPECT_TRUE(Problems().empty()) << c.name << ": " << Problems().front();
     }

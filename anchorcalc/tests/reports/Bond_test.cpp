@@ -248,7 +248,10 @@ TEST_F(BondChapterTest, WedgeValuesByUnitSystem)
         EXPECT_EQ(Has(page, "※ Td = 312.5 tf、τ = 2.00 kgf/cm² を SI に換算して計算する（1 tf = 9.80665 kN、1 "
                             "kgf/cm² = 0.0980665 N/mm²）。"),
                   unit == 0);
-        EXPECT_EQ(CountOf(page, "15.0"), 2);                                                // qu
+        EXPECT_EQ(CountOf(page, "15.0"), 2); // qu
+        // qu with its unit, as τ beside it: la2's formula takes it in N/mm².
+        EXPECT_TRUE(Has(page, " (N/mm²)     一軸圧縮強度  qu = 10 × τ = "));
+        EXPECT_EQ(CountOf(page, " (N/mm²)"), 2);                                            // after qu and after τw
         EXPECT_EQ(CountOf(page, "2.24"), 2);                                                // τw
         EXPECT_EQ(CountOf(page, "135"), 3);                                                 // dA of the drilling class
         EXPECT_TRUE(Has(page, "1234  (mm)  =  1.24  (m)"));                                 // la1

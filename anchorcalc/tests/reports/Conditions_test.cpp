@@ -541,23 +541,27 @@ TEST_F(ConditionsTest, RequiredForceUnderSiWritesTheSiFields)
 }
 
 // Under the ultimate-friction standard the chapter ends its sheet, whose
-// tendon bond stress table fills it, also for a KTB or SuperMC row (the
-// friction basis goes on into their anchor force on the next). A wedge row
-// has no such table: under an insufficient horizontal force (a few lines)
-// its friction basis goes on under the conditions; under a landslide force
-// the sheet is full. Counting breaks the same pages.
+// tendon bond stress table fills it. A wedge, KTB or SuperMC row has no
+// such table: under an insufficient horizontal force (a few lines) its
+// friction basis goes on under the conditions, which else stood alone on a
+// sheet a third full; under a landslide force the sheet is full. Counting
+// breaks the same pages.
 TEST_F(ConditionsTest, TheUltimateStandardEndsTheSheet)
 {
     struct Case {
         std::int16_t method;
         std::uint8_t extType;
         bool ends;
+        // A SuperMC row with Td given has no anchor force chapter to share
+        // the friction's next page with: its friction basis fills that one.
+        std::int16_t fixTd = 0;
     };
     for (const Case& c : {Case{0, 0, true}, Case{3, 0, true}, Case{8, 0, true}, Case{22, 0, true}, Case{0, 1, true},
-                          Case{3, 1, true}, Case{8, 1, true}, Case{22, 1, false}}) {
-        SCOPED_TRACE(std::to_string(c.method) + "/" + std::to_string(c.extType));
+                          Case{3, 1, false}, Case{8, 1, false}, Case{22, 1, false}, Case{8, 1, true, -1}}) {
+        SCOPED_TRACE(std::to_string(c.method) + "/" + std::to_string(c.extType) + "/" + std::to_string(c.fixTd));
         state.CalcRows[0].intMethodKind = c.method;
         state.CurrentAncData.bytExtType = c.extType;
+        state.CurrentAncData.IsFixTd = c.fixTd;
         Open();
         std::int16_t row = 0;
         EXPECT_EQ(WriteRequiredForce(state, rpt, row), c.ends ? 1 : 0);

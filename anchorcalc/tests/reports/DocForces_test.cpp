@@ -275,7 +275,12 @@ TEST_F(DocForcesTest, DesignCriteriaByMethodAndStandard)
              s.CurrentAncData.bytAssType = 1;
          },
          {"地盤工学会"},
-         {"永久アンカー（常時）", "注入管とグラウトの許容付着応力度"}},
+         {"永久アンカー（常時）", "注入管とグラウトの許容付着応力度", "テンドンとグラウトの許容付着応力度"}},
+        {"RSI: the reference table under τb is the tendon's",
+         1,
+         method(20),
+         {"　(4)　テンドンの許容付着応力度", "テンドンとグラウトの許容付着応力度　(N/mm²)", "仮設アンカー"},
+         {"注入管とグラウトの許容付着応力度", "グラウトの設計基準強度"}},
         {"building standard",
          1,
          [](AnchorState& s) { s.CurrentAncData.bytAssType = 1; },

@@ -586,16 +586,64 @@ TEST_F(ResultTablesTest, SkinFrictionPageClose)
     };
     for (const Case& c : {Case{"landslide KTB", 0, kKindKtb, kModePreview, 1, 2},
                           Case{"horizontal force, general", 1, kKindOther, kModePreview, 1, 2},
-                          Case{"horizontal force, KTB", 1, kKindKtb, kModePreview, 0, 1},
-                          Case{"horizontal force, KTB counted", 1, kKindKtb, kModeCount, 0, 1},
+                          // The page shown ends under the friction table;
+                          // the chapter's last page goes on.
+                          Case{"horizontal force, KTB", 1, kKindKtb, kModePreview, 1, 2},
+                          Case{"horizontal force, KTB counted", 1, kKindKtb, kModeCount, 0, 2},
                           // SuperMC as KTB: its bond chapter fills the next page.
-                          Case{"horizontal force, SuperMC", 1, kKindSuperMc, kModePreview, 0, 1},
-                          Case{"horizontal force, SuperMC counted", 1, kKindSuperMc, kModeCount, 0, 1},
+                          Case{"horizontal force, SuperMC", 1, kKindSuperMc, kModePreview, 1, 2},
+                          Case{"horizontal force, SuperMC counted", 1, kKindSuperMc, kModeCount, 0, 2},
                           Case{"landslide SuperMC", 0, kKindSuperMc, kModePreview, 1, 2}}) {
         state.CurrentAncData.bytExtType = c.external;
         Row().intMethodKind = c.method;
         EXPECT_EQ(Run(WriteSkinFriction, c.mode), c.result) << c.name;
         EXPECT_EQ(state.ReportFrame.intPageNo, c.pageAfter) << c.name;
+    }
+}
+
+// An insufficient-horizontal-force KTB or SuperMC row: its conditions
+// take a third of their page and the friction basis goes on under them,
+// with the anchor force after the drilling diameter; all of it is more than
+// a page. The friction table ends the first page, the safety factor and the
+// diameter begin the next. A preview of the first page stops there, one of
+// the second draws only the second part, counting breaks the same page.
+TEST_F(ResultTablesTest, AKtbFrictionTableEndsItsPage)
+{
+    state.CurrentAncData.bytExtType = 1;
+    for (const std::int16_t method : {kKindKtb, kKindSuperMc}) {
+        SCOPED_TRACE(method);
+        Row().intMethodKind = method;
+        rpt.MinPage(1);
+        rpt.MaxPage(9);
+        rpt.FromPage(1);
+        rpt.ToPage(9);
+        EXPECT_EQ(Run(WriteSkinFriction, kModePrint), 0);
+        EXPECT_EQ(state.ReportFrame.intPageNo, 2);
+        ASSERT_EQ(rpt.Document().PageCount(), 2);
+        const Sheet& first = rpt.Document().Page(1);
+        const Sheet& second = rpt.Document().Page(2);
+        EXPECT_TRUE(Has(first, "（4）"));
+        EXPECT_TRUE(Has(first, "地盤の種類"));
+        EXPECT_FALSE(Has(first, "（5）"));
+        EXPECT_FALSE(Has(first, "アンカーの種類"));
+        for (const char* text : {"（5）", "アンカーの種類", "（6）", "135"})
+            EXPECT_TRUE(Has(second, text)) << text;
+        EXPECT_FALSE(Has(second, "（4）"));
+        EXPECT_FALSE(Has(second, "地盤の種類"));
+
+        EXPECT_EQ(Run(WriteSkinFriction, kModePreview, 1), 1);
+        EXPECT_EQ(state.ReportFrame.intPageNo, 2);
+        EXPECT_EQ(rpt.Document().PageCount(), 1);
+        EXPECT_FALSE(Has(Page1(), "（5）"));
+
+        EXPECT_EQ(Run(WriteSkinFriction, kModePreview, 2), 0);
+        EXPECT_EQ(rpt.Document().PageCount(), 1);
+        EXPECT_TRUE(Has(Page1(), "（5）"));
+        EXPECT_TRUE(Has(Page1(), "（6）"));
+        EXPECT_FALSE(Has(Page1(), "（4）"));
+
+        EXPECT_EQ(Run(WriteSkinFriction, kModeCount), 0);
+        EXPECT_EQ(state.ReportFrame.intPageNo, 2);
     }
 }
 

@@ -453,6 +453,8 @@ TEST_F(SslReportTest, ClosureOfSslMWithItsBodyLength)
     EXPECT_TRUE(Has(page, "1.0 m 単位で切り上げ 3.5 m とする。"));
 }
 
+// On either ground the calculation takes hr in 0.5 m steps above the
+// standard 1.5 m (here 2.0): both sentences say so, as the Word report does.
 TEST_F(SslReportTest, ClosureOfSslPByGround)
 {
     struct Case {
@@ -468,7 +470,7 @@ TEST_F(SslReportTest, ClosureOfSslPByGround)
          true},
         {1, "◆ 定着地盤が風化岩で岩芯が残っている場合",
          "ただし、SSL-P型の標準芯抜き閉塞長は 1.5m であるが､算出した芯抜き閉塞長が標準タイプに満たない場合は hr = 1.5m "
-         "とする。",
+         "とする。また、標準タイプを超える場合は、0.5m単位で増すものとする。",
          false},
     };
     for (const Case& c : cases) {
@@ -486,6 +488,10 @@ TEST_F(SslReportTest, ClosureOfSslPByGround)
         EXPECT_TRUE(Has(page, "3.8")) << c.ground;
         EXPECT_TRUE(Has(page, "0.5 m 単位で切り上げ 4.0 m とする。")) << c.ground;
         EXPECT_TRUE(Has(page, "2.0")) << c.ground;
+        // The bearing part is named as the result table names it.
+        EXPECT_TRUE(Has(page, "La = Lp + hr =")) << c.ground;
+        EXPECT_TRUE(Has(page, "Lp =")) << c.ground;
+        EXPECT_TRUE(Has(page, "アンカー体長 La は、支圧体の長さ Lp と芯抜き閉塞長 hr との和とする。")) << c.ground;
     }
 }
 

@@ -232,8 +232,8 @@ def shs_table():
 
 @template("RSI付着表")
 def rsi_table():
-    doc = Doc("RSI 工法：注入管とグラウトの許容付着応力度（参考）：値は N/mm² の一組")
-    table_title(doc, "注入管とグラウトの許容付着応力度", unit="(N/mm²)")
+    doc = Doc("RSI 工法：テンドンとグラウトの許容付着応力度（参考）：値は N/mm² の一組")
+    table_title(doc, "テンドンとグラウトの許容付着応力度", unit="(N/mm²)")
     rows = [("row", {"header": 1}, [("", HEAD), ("仮設アンカー", HEAD), ("永久アンカー", HEAD)]),
             [("許容付着応力度", CENTER), ("#Val1#", RIGHT), ("#Val2#", RIGHT)]]
     doc.table([50, 40, 40], rows, align="center", size=9.5, border="single", line=4)

@@ -177,14 +177,14 @@ def closure_body_length_m():
 
 @template("SSL_LaP")
 def closure_body_length_p():
-    d = Doc("SSL-P: the anchor body length La = lp + hr, rounded up.")
+    d = Doc("SSL-P: the anchor body length La = Lp + hr, rounded up.")
     heading(d, "節4", "アンカー体長の決定", size=10.5)
-    say(d, "アンカー体長 La は、支圧体の長さ lp と芯抜き閉塞長 hr との和とする。")
+    say(d, "アンカー体長 La は、支圧体の長さ Lp と芯抜き閉塞長 hr との和とする。")
     values(d, [
-        ("支圧体の長さ", "lp", "lp", "m"),
+        ("支圧体の長さ", "Lp", "lp", "m"),
         ("芯抜き閉塞長", "hr", "hr", "m"),
     ])
-    line(d, "La = lp + hr = #lp_2# + #hr_2# = #La# (m)")
+    line(d, "La = Lp + hr = #lp_2# + #hr_2# = #La# (m)")
     line(d, "アンカー体長は #La_2#")
     return d
 

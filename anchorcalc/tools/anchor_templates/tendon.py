@@ -45,7 +45,7 @@ def wedge_body_length():
     d.p("(1) 周面摩擦抵抗から求まる拘束具長", **ITEM)
     # la1 and la2 are worked in kN and N/mm² in both unit systems; a
     # gravitational case's own values are noted ("#換算#", empty in SI).
-    d.p("周面摩擦抵抗　τ = #τ# (N/mm²)　　　一軸圧縮強度　q" + sub("u") + " = 10 × τ = #qu#", **LINE)
+    d.p("周面摩擦抵抗　τ = #τ# (N/mm²)　　　一軸圧縮強度　q" + sub("u") + " = 10 × τ = #qu# (N/mm²)", **LINE)
     d.p("拘束圧係数　k = #k#　#kShiki1#" + '<r sub="1">#kShiki2#</r>' + "#kShiki3#", **LINE)
     d.p("拘束圧　q = r × k = #r# × k = #q#", **LINE)
     d.p("拘束具の周面摩擦抵抗　τ" + sub("w") + " = q / a / 100 = #τw# (N/mm²)　　（a = #a#）", **LINE)

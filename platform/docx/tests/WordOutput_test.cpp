@@ -329,6 +329,65 @@ TEST_F(WordOutputTest, APageThatContinuesFollowsOnThePageHeldWhole)
     EXPECT_TRUE(doc.body().first_child().select_node("w:pPr/w:keepNext") == nullptr);
 }
 
+// A page held whole that ends with its table, closed so that its closing
+// paragraph goes: the table's last row ends the page and keeps with nothing,
+// so the next page held whole is not tied to it (both would move to a new
+// page together and leave the page before them mostly empty).
+TEST_F(WordOutputTest, APageHeldWholeEndingInATableKeepsItsLastRowWithNothing)
+{
+    templates.Source("P.docx", "<template><p>見出し</p><p>本文</p></template>");
+    templates.Source("T.docx", "<template><p>表題</p><table widths=\"20,20\"><row><c>一</c><c>1</c></row>"
+                               "<row><c>二</c><c>2</c></row></table></template>");
+    out.InsertTemplate("P.doc");
+    out.CloseBlock();
+    out.ContinueOnPage();
+    out.InsertTemplate("T.doc");
+    out.CloseBlock();
+    out.ContinueOnPage();
+    out.InsertTemplate("P.doc");
+    out.CloseBlock();
+    const ReadBack doc = Finish();
+    const auto table = doc.Tables().at(0);
+    ASSERT_EQ(table.select_nodes("w:tr").size(), 2u);
+    // 表題 and the first row's two cells keep with the next; the last row's
+    // cells keep with nothing, though none of them splits.
+    EXPECT_EQ(table.select_nodes("w:tr[1]//w:keepNext").size(), 2u);
+    EXPECT_EQ(table.select_nodes("w:tr[2]//w:keepNext").size(), 0u);
+    EXPECT_EQ(table.select_nodes("w:tr[2]//w:keepLines").size(), 2u);
+    EXPECT_EQ(table.select_nodes("w:tr/w:trPr/w:cantSplit").size(), 2u);
+    // Nothing between the table and the last page's heading.
+    EXPECT_STREQ(table.next_sibling().name(), "w:p");
+    // The last page, held whole in its turn: 見出し keeps with 本文.
+    EXPECT_EQ(doc.document.select_nodes("//w:keepNext").size(), 1u + 2u + 1u);
+}
+
+// A page kept with the one before it: both go on the page held as one, so
+// that where they do not fit together the one before moves over with it
+// (the last section of a chapter stood alone on a page a sixth full). The
+// page before keeps every paragraph with the next, its closing one too (表題,
+// 一, 二 and the paragraph after its table); the page kept with it is held
+// whole (見出し keeps with 本文). The first page is untouched.
+TEST_F(WordOutputTest, APageKeptWithThePreviousHoldsBothOnOnePage)
+{
+    templates.Source("P.docx", "<template><p>見出し</p><p>本文</p></template>");
+    templates.Source("T.docx", "<template><p>表題</p><table widths=\"20\"><row><c>一</c></row>"
+                               "<row><c>二</c></row></table></template>");
+    out.InsertTemplate("P.doc");
+    out.InsertPageBreak();
+    out.ContinueOnPage();
+    out.InsertTemplate("T.doc");
+    out.InsertPageBreak();
+    out.ContinueOnPageWithPrevious();
+    out.InsertTemplate("P.doc");
+    const ReadBack doc = Finish();
+    EXPECT_EQ(doc.document.select_nodes("//w:pageBreakBefore").size(), 0u);
+    EXPECT_EQ(doc.document.select_nodes("//w:keepNext").size(), 5u);
+    EXPECT_EQ(doc.document.select_nodes("//w:keepLines").size(), 6u);
+    const auto table = doc.Tables().at(0);
+    EXPECT_TRUE(table.next_sibling().select_node("w:pPr/w:keepNext"));
+    EXPECT_TRUE(doc.body().first_child().select_node("w:pPr/w:keepNext") == nullptr);
+}
+
 TEST_F(WordOutputTest, PageSetupIsInTwipsOnEverySection)
 {
     templates.Source("P.docx", "<template><p>本文</p></template>");

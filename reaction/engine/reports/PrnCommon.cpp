@@ -31,11 +31,14 @@ CommonField Number(std::string name, double value, std::string gravity, std::str
     return f;
 }
 
-CommonField FormOnlyText(std::string name, std::string text)
+// A stirrup row without a stirrup: a dash for the bar and for the spacing,
+// which has no unit then, in both targets (Word's row stood with its bar
+// and spacing empty, "スターラップ ctc").
+void NoStirrup(std::vector<CommonField>& out, const std::string& prefix)
 {
-    CommonField f = Text(std::move(name), std::move(text));
-    f.FormOnly = true;
-    return f;
+    out.push_back(Text(prefix + "ス鉄筋径", "－"));
+    out.push_back(Text(prefix + "ス間隔", "－"));
+    out.push_back(Text(prefix + "ス間隔単位", ""));
 }
 
 std::string Blanks(const char* picture, int count)
@@ -201,9 +204,7 @@ std::vector<CommonField> StressesFields(const CommonPagesValues& v, const Report
                 out.push_back(Text(p + "ス鉄筋径", s.StirrupName));
                 StirrupSpacing(out, p + "ス間隔", "米印_" + p, s, noted);
             } else {
-                out.push_back(FormOnlyText(p + "ス鉄筋径", "－"));
-                out.push_back(FormOnlyText(p + "ス間隔", "－"));
-                out.push_back(FormOnlyText(p + "ス間隔単位", ""));
+                NoStirrup(out, p);
             }
         }
         out.push_back(Text("判定縦", Verdict(v.Slots[1].SectionOk)));
@@ -215,9 +216,7 @@ std::vector<CommonField> StressesFields(const CommonPagesValues& v, const Report
             out.push_back(Text("ス鉄筋径", s.StirrupName));
             StirrupSpacing(out, "ス間隔", "米印", s, noted);
         } else {
-            out.push_back(FormOnlyText("ス鉄筋径", "－"));
-            out.push_back(FormOnlyText("ス間隔", "－"));
-            out.push_back(FormOnlyText("ス間隔単位", ""));
+            NoStirrup(out, "");
         }
         out.push_back(Text("判定", Verdict(s.SectionOk)));
     }

@@ -243,9 +243,9 @@ void CribFrameDoc::WriteAllowableStresses()
     out_.ContinueWhenFits();
     out_.InsertWordTemplate("N123.doc");
     basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareStress});
-    // It follows the crib frame's shape and section (2.1, 2.2), or the cross
-    // block's shape (2.1).
-    out_.SetWordFieldBoth("小節", CribFrame() ? "3" : "2");
+    // It follows the shape and the section (2.1, 2.2) of the crib frame and
+    // of the cross block.
+    out_.SetWordFieldBoth("小節", "3");
     out_.SetWordFieldBoth("Wakuzai", rd_.rdFrameMaterial);
     out_.SetWordNumBoth("σck", rd_.rdSigmaCk, "#0.0");
     out_.SetWordNumBoth("σca", rd_.rdSigmaCa, "#0.0");

@@ -778,7 +778,9 @@ void CribFrameDoc::WriteShearPages(int direction)
     if (!HasStirrups(direction))
         return;
 
-    out_.ContinueWhenFits();
+    // The stirrups prove what the shear check left to them: they stay on
+    // the page of the shear check.
+    out_.ContinueWithPrevious();
     out_.InsertWordTemplate(StirrupPageTemplate(direction));
     basHeiDoc::SetWordUnits(
         out_, state_,

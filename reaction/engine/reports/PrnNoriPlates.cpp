@@ -91,11 +91,12 @@ std::string ShearForm(const CribCheckValues& v, std::int16_t k)
 }
 
 // Where the shear page stands on the sheet of the stresses: below the
-// single reinforcement's stresses, below the double reinforcement's, whose
-// page holds the stress distribution's figure (it ends 12310 below the
-// sheet's top of 800): the gap of a page continued on its sheet under it.
-// Higher it was printed over the lower half of the stresses.
-constexpr long kShearBelowSingle = 8500;
+// single reinforcement's stresses (their page ends 5730 below the sheet's
+// top of 800), below the double reinforcement's, whose page holds the stress
+// distribution's figure (it ends 12310 below): the gap of a page continued
+// on its sheet under it (400). Higher it was printed over the lower half of
+// the stresses; lower, three empty rows stood above its heading.
+constexpr long kShearBelowSingle = 6930;
 constexpr long kShearBelowDouble = 13500;
 
 // The stresses page goes on the chapter of the section: on its sheet, with

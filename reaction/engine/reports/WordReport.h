@@ -52,6 +52,11 @@ public:
     // page follows on the sheet when all of it fits there, else it starts
     // the next one. A writer that cannot tell keeps the break.
     virtual void ContinueWhenFits() {}
+    // As ContinueWhenFits, for the last page of a chapter, which belongs with
+    // the page before it: the two stay on one page, so where it does not fit
+    // under the other both start the next (else it stood alone on a page
+    // nearly empty before the next chapter's).
+    virtual void ContinueWithPrevious() { ContinueWhenFits(); }
     // Closes the block just filled (mode 1), so the next template follows it.
     virtual void CloseBlock(int mode) = 0;
     // Page numbers on every page of the document (the writers pass 1, 0).

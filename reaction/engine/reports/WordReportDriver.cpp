@@ -126,6 +126,11 @@ void WordReportDriver::ContinueWhenFits()
     out_.ContinueOnPage();
 }
 
+void WordReportDriver::ContinueWithPrevious()
+{
+    out_.ContinueOnPageWithPrevious();
+}
+
 void WordReportDriver::CloseBlock(int mode)
 {
     out_.CloseBlock(mode);

@@ -58,6 +58,7 @@ public:
     void ReplaceLabel(std::string_view placeholder, std::string_view text) override;
     void NewPage() override;
     void ContinueWhenFits() override;
+    void ContinueWithPrevious() override;
     void CloseBlock(int mode) override;
     void SetPageNumbers(int first, int mode) override;
 

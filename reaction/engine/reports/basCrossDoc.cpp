@@ -131,7 +131,7 @@ void WriteH111(PrnRtnDoc& out, const ResultReportData& rd, CribFrameDoc& doc)
         }
         out.SetWordField("負担1", sentence);
     });
-    OnPage("N113.doc", [&] { doc.WriteCheckItems(); });
+    OnPage("N113.doc", [&] { doc.WriteCheckItems(true); });
     out.NewPage();
 }
 

@@ -317,7 +317,7 @@ void PrintFlatPlateBlockReport(PrnRtnDoc& out, ReportState& state, const Hanryok
     hdd::Step("設計条件", [&] {
         if (beams) {
             WriteLoadSharingPage(out, rd);
-            crib.WriteCheckItems();
+            crib.WriteCheckItems(true);
             out.NewPage();
         } else {
             crib.WriteDesignPolicy();

@@ -118,7 +118,7 @@ void WriteLoadSharing(PrnRtnDoc& out, const ResultReportData& d, CribFrameDoc& c
             out.SetWordField("荷重負担" + std::to_string(i + 1), WordDigits(s.Sentences[i]));
     }
     // The safety statement follows on the same page.
-    crib.WriteCheckItems();
+    crib.WriteCheckItems(true);
     out.NewPage();
 }
 

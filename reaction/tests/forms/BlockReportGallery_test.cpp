@@ -9,6 +9,7 @@
 
 #include "common/MessageSink.h"
 #include "platform/docx/WordOutput.h"
+#include "platform/reports/engine/ReportDocument.h"
 #include "platform/reports/forms/ReportRenderer.h"
 #include "reaction/engine/clsHanryoku.h"
 #include "reaction/forms/reports/BodyReports.h"
@@ -26,9 +27,11 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace tarvek::reaction::forms::block_report_gallery_test {
@@ -249,8 +252,14 @@ TEST(BlockReportGallery, FlatPlateChaptersAreNumberedInOneSequenceInBothTargets)
     if (!test_support::HasOffice())
         GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/install-deps.sh installs it";
     const std::vector<std::string> word = HeadingsOf(WordAsPdf(docx, folder.path()));
-    // The block's own pages, in this order among the crib frame's.
+    // The block's own pages, in this order among the crib frame's; the
+    // load sharing is 1.2 and the design method 1.3 as on the printed report
+    // (they read 1.1.1 and 1.2).
     const std::vector<std::string> own = {
+        "1 設計条件",
+        "1.1 設計方針",
+        "1.2 荷重の負担",
+        "1.3 設計方法",
         "2 平板ブロックの形状寸法",
         "2.1 設計アンカー力",
         "2.2 形状寸法",
@@ -316,8 +325,8 @@ TEST(BlockReportGallery, FlatPlateAllowablesGiveEachStressItsUnitInBothTargets)
 // conditions (1), the shape with the anchor force and the allowables (2),
 // the ground (3), the virtual beam width (4), the loads and forces (5), the
 // section (6), the bearing stress (7), the punching shear (8). The Word
-// report numbers the plate's own pages the same way, the crib frame's
-// safety statement as 1.2.
+// report numbers the plate's own pages the same way, the load sharing as
+// 1.2 and the crib frame's safety statement as 1.3 (it read 1.1.1 and 1.2).
 TEST(BlockReportGallery, ContinuousPlateChaptersAreNumberedInOneSequenceInBothTargets)
 {
     test_support::ScratchDir folder;
@@ -355,8 +364,8 @@ TEST(BlockReportGallery, ContinuousPlateChaptersAreNumberedInOneSequenceInBothTa
         GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/install-deps.sh installs it";
     ExpectHeadingsInOrder(HeadingsOf(WordAsPdf(docx, folder.path())), {
                                                                           "1.1 計算方法",
-                                                                          "1.1.1 荷重の負担",
-                                                                          "1.2 設計方法",
+                                                                          "1.2 荷重の負担",
+                                                                          "1.3 設計方法",
                                                                           "2 連続板の形状寸法",
                                                                           "2.1 設計荷重",
                                                                           "2.2 形状寸法",
@@ -604,9 +613,11 @@ TEST(BlockReportGallery, ThePlateAndCrossChaptersOpenWithTheirHeadings)
 }
 
 // The cross block's Word report numbers its own pages as the printed report
-// does: the shape (2) with its anchor force and sizes, the crib frame's
-// allowables after them (2.2), the ground (3), the loads (4) and the forces
-// of both beams (5).
+// does: the design conditions (1) with the load sharing (1.2, which read
+// 1.1.1) and the design method (1.3), the shape (2) with its anchor force
+// (2.1), its sizes (2.2) and the crib frame's allowables after them (2.3,
+// which read 2.2 after one 2.1 of both), the ground (3), the loads (4) and
+// the forces of both beams (5).
 TEST(BlockReportGallery, CrossBlockWordChaptersAreNumberedInOneSequence)
 {
     if (!test_support::HasOffice())
@@ -618,14 +629,20 @@ TEST(BlockReportGallery, CrossBlockWordChaptersAreNumberedInOneSequence)
     // The loads, eight lines, stand under the ground bearing when they fit
     // there, as on the printed report (a sheet of their own a fifth full).
     EXPECT_EQ(PageHolding(pdf, "最大曲げモーメント・最大せん断力の計算"), PageHolding(pdf, "地盤の支持力の照査"));
+    // The stirrups (6.3) stand on the page of the shear check they finish
+    // (6.2), as on the printed report: where both do not fit under the
+    // bending stresses they go over together (6.3 stood alone on a page a
+    // sixth full before chapter 7).
+    EXPECT_EQ(PageHolding(pdf, "スターラップの照査"), PageHolding(pdf, "せん断応力度および付着応力度の照査"));
     ExpectHeadingsInOrder(HeadingsOf(pdf), {
                                                "1 設計条件",
                                                "1.1 設計方針",
-                                               "1.1.1 荷重の負担",
-                                               "1.2 設計方法",
+                                               "1.2 荷重の負担",
+                                               "1.3 設計方法",
                                                "2 十字ブロックの形状寸法",
-                                               "2.1 設計荷重と形状寸法",
-                                               "2.2 使用材料および許容応力度",
+                                               "2.1 設計アンカー力",
+                                               "2.2 十字ブロックの形状と断面",
+                                               "2.3 使用材料および許容応力度",
                                                "3 地盤の支持力の照査",
                                                "4 最大曲げモーメント・最大せん断力の計算",
                                                "4.1 作用荷重",
@@ -865,6 +882,73 @@ TEST(BlockReportGallery, TheTitleSheetSketchesTheSizesBesideThem)
             [&](const auto& part) { return part.first.rfind("word/media/", 0) == 0 && part.second == picture; }))
             << c.sketch << " is not in the Word report";
     }
+}
+
+// A text of the printed report: the sheet (0-based) and the box it stands
+// in, the first whose text holds `text`; sheet -1 when none does.
+struct PlacedText {
+    int sheet = -1;
+    reports::Box box;
+};
+
+PlacedText FindText(const reports::ReportDocument& document, std::string_view text)
+{
+    for (std::size_t s = 0; s < document.sheets.size(); ++s)
+        for (const reports::SheetItem& item : document.sheets[s].items)
+            if (const auto* t = std::get_if<reports::TextItem>(&item); t && t->text.find(text) != std::string::npos)
+                return {static_cast<int>(s), t->box};
+    return {};
+}
+
+// How far above `at` the nearest text of its sheet ends.
+int GapAbove(const reports::ReportDocument& document, const PlacedText& at)
+{
+    int above = -1;
+    for (const reports::SheetItem& item : document.sheets[static_cast<std::size_t>(at.sheet)].items)
+        if (const auto* t = std::get_if<reports::TextItem>(&item); t && t->box.bottom <= at.box.top)
+            above = std::max(above, t->box.bottom);
+    return above < 0 ? -1 : at.box.top - above;
+}
+
+std::shared_ptr<const reports::ReportDocument> PrintedReport(const GalleryCase& c)
+{
+    RecordingMessageSink sink;
+    clsHanryoku lib{sink};
+    lib.SIunit(c.si);
+    c.run(lib, c.si);
+    return ReactionReportEntries().runReport(lib, 1);
+}
+
+// The checks that go on under one another on a sheet stand at the spacing
+// of its other lines. The flat plate block's shear check (7.2) stands under
+// its bending stresses (7.1) as 7.1 stands under the section (7): the gap
+// of a page continued on its sheet, 400, and the 150 a heading keeps above
+// it, 550 (2120, about three empty rows, stood above 7.2). The KTB plate's
+// bending check "(2)" follows the shear check's last line at the rows'
+// pitch of the page, 620 (about five empty rows stood between them).
+TEST(BlockReportGallery, ChecksGoOnUnderOneAnotherAtTheSpacingOfTheirSheet)
+{
+    const auto flat = PrintedReport(FlatPlate(true));
+    ASSERT_NE(flat, nullptr);
+    const PlacedText bending = FindText(*flat, "曲げ応力度の照査");
+    const PlacedText shear = FindText(*flat, "せん断応力度および付着応力度の照査");
+    ASSERT_GE(bending.sheet, 0);
+    ASSERT_EQ(shear.sheet, bending.sheet) << "the shear check left the sheet of the stresses";
+    EXPECT_EQ(GapAbove(*flat, bending), 550);
+    EXPECT_EQ(GapAbove(*flat, shear), 550);
+
+    const GalleryCase ktbCase{"flat-plate-ktb", true, [](clsHanryoku& lib, bool si) {
+                                  MutableState(lib).Tables.SteelAllowableSS400 = testbodies::ss400();
+                                  blockreportcases::RunFlatPlateBlock(
+                                      lib, si, 0, [](typHanInf& rec) { handcheckedcrib::CheckAnchorPlate(rec, 2); });
+                              }};
+    const auto ktb = PrintedReport(ktbCase);
+    ASSERT_NE(ktb, nullptr);
+    const PlacedText shearCheck = FindText(*ktb, "τ ＝ Td／As ＝");
+    const PlacedText bendingCheck = FindText(*ktb, "(2) 曲げに対する検討");
+    ASSERT_GE(shearCheck.sheet, 0);
+    ASSERT_EQ(bendingCheck.sheet, shearCheck.sheet);
+    EXPECT_EQ(bendingCheck.box.top - shearCheck.box.top, 620);
 }
 
 TEST(BlockReportGallery, FlatPlateBlockWithEveryBeamWidthFormula)

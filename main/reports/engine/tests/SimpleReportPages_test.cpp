@@ -258,8 +258,9 @@ TEST_F(SimpleReportPagesTest, EveryMethodKindAndCriteriaVariantFillsItsForms)
         std::vector<std::string> texts;
     };
     const Case cases[] = {
-        // without "MT Extra" or "Times New Roman" the symbols are the letter l
-        {0, {"Td (kN/本)", "350.3", "F70TA", "2", "135", "3.75", "4.50", "2.13", "l"}},
+        // without "MT Extra" or "Times New Roman" the symbols are the letter l;
+        // La to 0.1 m as it is decided (4.5), la and lab to 0.01 m
+        {0, {"Td (kN/本)", "350.3", "F70TA", "2", "135", "3.75", "4.5", "2.13", "l"}},
         {1, {"周長", "sa", "45.5", "2.13", "3.75"}},
         {2, {"見かけ周長", "sa"}},
         {7, {"L2", "1.50"}},

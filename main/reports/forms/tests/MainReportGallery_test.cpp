@@ -442,6 +442,33 @@ TEST_F(MainReportGallery, SimpleReportStressUnitsPrintInOnePiece)
     }
 }
 
+// The simple report's result table prints the decided anchor body length as
+// it is decided, to 0.1 m, as its own length list and its Word report print
+// it: the case's La 4.5 reads "4.5", not "4.50", on every method's page.
+TEST_F(MainReportGallery, SimpleReportResultTablePrintsLaToATenthOfAMetre)
+{
+    const QRegularExpression decided(QStringLiteral("(^|\\s)4\\.5(\\s|$)"));
+    const QRegularExpression hundredths(QStringLiteral("(^|\\s)4\\.50(\\s|$)"));
+    for (const int kind : {0, 1, 3, 5}) {
+        simple_fixture::Fixture f;
+        f.data.result.intKekkaType = static_cast<std::int16_t>(kind);
+        f.SetRows(simple_fixture::Rows(3));
+        reports::ReportImageStore store;
+        reports::ReportControl rpt(store);
+        ASSERT_GT(
+            MakeSimpleReport(
+                rpt,
+                PreviewSettings{simple_fixture::Factory("DedezoVovi"), true, {}, simple_fixture::Factory("DividoDova")},
+                f.data),
+            0);
+        const fs::path pdf = scratch / "simple-la.pdf";
+        reports::ReportRenderer::WritePdf(rpt.Document(), pdf);
+        const QString first = QString::fromStdString(test_support::PdfText(pdf, 1));
+        EXPECT_TRUE(decided.match(first).hasMatch()) << "kind " << kind << "\n" << first.toStdString();
+        EXPECT_FALSE(hundredths.match(first).hasMatch()) << "kind " << kind << "\n" << first.toStdString();
+    }
+}
+
 // The coordinate tables of the reference section: the ground, three strata
 // lines, the slip surface of one circle, the anchorage ground and the
 // strata.

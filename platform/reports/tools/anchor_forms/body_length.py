@@ -166,10 +166,11 @@ def decision_compared(si):
 
 @form("KTB6")
 def unit_lengths(si):
-    # lab = La / n with the values of the row, and what the symbols mean.
+    # ℓab = La / n with the values of the row, and what the symbols mean
+    # (the sentence and the legend write the symbol as the formula does).
     p = Page()
     p.text(LEFT, 300, RIGHT, 300 + ROW,
-           "　耐荷体1個当りのアンカー体長（lab）は、アンカー体長（La）を耐荷体配置数（n）で除して求める。",
+           "　耐荷体1個当りのアンカー体長（ℓab）は、アンカー体長（La）を耐荷体配置数（n）で除して求める。",
            size=100, align="left")
     top = 1200
     p.field("エル", LEFT + 1000, top, LEFT + 1250, top + ROW, size=100)
@@ -181,7 +182,7 @@ def unit_lengths(si):
     p.field("lab", LEFT + 6500, top, LEFT + 7700, top + ROW, size=100, align="right", number_format="0.00")
     p.text(LEFT + 7800, top, LEFT + 8600, top + ROW, "(m)", size=100, align="left")
     for i, caption in enumerate(["La ：アンカー体長 (m)", "n  ：耐荷体配置数 (個)",
-                                 "lab：耐荷体1個当りのアンカー体長 (m)"]):
+                                 "ℓab：耐荷体1個当りのアンカー体長 (m)"]):
         y = 2200 + i * ROW
         p.text(LEFT + 1500, y, RIGHT, y + ROW, caption, size=90, align="left")
     assert 2200 + 3 * ROW <= UNIT_LENGTHS_HEIGHT

@@ -100,7 +100,7 @@ def wedge_body_length(si):
     flow(p, y, ["(1) 周面摩擦抵抗から求まる拘束具長"], x=LEFT + 300)
     y += LINE
     # la1 and la2 are worked in kN and N/mm² in both unit systems.
-    flow(p, y, ["周面摩擦抵抗  τ = ", ("τ", 1200), " (N/mm²)     一軸圧縮強度  qu = 10 × τ = ", ("qu_1", 1200)], x=x)
+    flow(p, y, ["周面摩擦抵抗  τ = ", ("τ", 1200), " (N/mm²)     一軸圧縮強度  qu = 10 × τ = ", ("qu_1", 1200), " (N/mm²)"], x=x)
     y += LINE
     flow(p, y, ["拘束圧係数  k = ", ("k", 1400, "0.00")], x=x)
     # The next line is left to KUSABI_La_k: how k follows from qu when it is computed.

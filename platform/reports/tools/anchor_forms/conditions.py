@@ -480,7 +480,8 @@ def shs_table(si):
 def rsi_table(si):
     # The method's values are one set in N/mm2: 2800 high.
     p = Page()
-    table_title(p, "注入管とグラウトの許容付着応力度", unit_text="(N/mm²)")
+    # The tendon's values (the pipe's τta is a chapter item of its own).
+    table_title(p, "テンドンとグラウトの許容付着応力度", unit_text="(N/mm²)")
     columns = [(TABLE_LEFT, 9000), (9000, 13500), (13500, TABLE_RIGHT)]
     tops = table_grid(p, 600, 2, columns)
     for (x1, x2), text in zip(columns, ("", "仮設アンカー", "永久アンカー")):

@@ -21,8 +21,9 @@ def list_columns(several, free_length, si):
     cols += [("lsa", "sa\n(m)", 1600, [("lsa", "0.00", "right"), ("lsaErr", None, "center")]),
              ("la", "a\n(m)", 1600, [("la", "0.00", "right"), ("laErr", None, "center")]),
              # LaText: the design report's La, to 0.1 m and marked "OUT" for
-             # a row whose design a check fails.
-             ("LA", "La\n(m)", 1600, [("La", "0.00", "right"), ("LaText", None, "right")])]
+             # a row whose design a check fails. La is decided to 0.1 m and
+             # printed so, as the Word list and the design report print it.
+             ("LA", "La\n(m)", 1600, [("La", "0.0", "right"), ("LaText", None, "right")])]
     if free_length:
         cols += [("lf", "Lf\n(m)", 1600, [("Lf", "0.00", "right")]),
                  ("l", "L\n(m)", 1600, [("L", "0.00", "right")])]

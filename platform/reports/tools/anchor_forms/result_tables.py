@@ -92,8 +92,9 @@ def da_col(width=1300):
 def la_col(width=1600):
     # La takes the main program's simple report's numbers; the design report
     # writes LaText: La to 0.1 m, marked "OUT" for a row whose design a
-    # check of the report fails.
-    return (width, caption("La", "(m)"), [("La", LENGTH, "right"), ("LaText", None, "right")])
+    # check of the report fails. La is decided to 0.1 m, and both reports
+    # print it so, as their Word reports and length lists do.
+    return (width, caption("La", "(m)"), [("La", "0.0", "right"), ("LaText", None, "right")])
 
 
 def lf_cols():

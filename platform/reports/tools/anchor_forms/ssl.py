@@ -370,10 +370,10 @@ def closure_body_length_m(si):
 def closure_body_length_p(si):
     p = Page()
     heading(p, 0, "節4", "アンカー体長の決定", size=105)
-    say(p, 700, "アンカー体長 La は、支圧体の長さ lp と芯抜き閉塞長 hr との和とする。")
-    value_line(p, 1400, "支圧体の長さ", "lp", "lp", "(m)")
+    say(p, 700, "アンカー体長 La は、支圧体の長さ Lp と芯抜き閉塞長 hr との和とする。")
+    value_line(p, 1400, "支圧体の長さ", "Lp", "lp", "(m)")
     value_line(p, 2000, "芯抜き閉塞長", "hr", "hr", "(m)")
-    chain(p, 2700, [("t", "La = lp + hr =", 3400), ("f", "lp_2", 1400, "right"), ("t", "+", 600),
+    chain(p, 2700, [("t", "La = Lp + hr =", 3400), ("f", "lp_2", 1400, "right"), ("t", "+", 600),
                     ("f", "hr_2", 1000, "right"), ("t", "=", 600), ("f", "La", 1400, "right"), ("t", "(m)", 900)])
     p.text(INDENT, 3400, INDENT + 3400, 3400 + LINE, "アンカー体長は", size=100, align="left")
     p.field("La_2", INDENT + 3400, 3400, RIGHT, 3400 + LINE, size=100, align="left")
