@@ -4,10 +4,12 @@
 #include "testsupport/OfficePdf.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <regex>
 #include <sstream>
 #include <tuple>
 
@@ -690,6 +692,67 @@ std::vector<Fault> SummaryFaults(const std::string& name, const std::vector<std:
     return faults;
 }
 
+// A number of a check line, to its thousandths: "55.982" as 55982.
+long long Thousandths(const std::string& number)
+{
+    return std::llround(std::stod(number) * 1000.0);
+}
+
+std::vector<Fault> TensionShareFaults(const std::string& name, const std::vector<std::string>& pages)
+{
+    // The tendon's allowable tension: "0.60・(Tus・N) = 0.60×55.982 = 33.589"
+    // puts in the whole tendon's load, which the legend gives as N strands
+    // of "より線1本あたり 18.661"; a bearing body's check puts its shares in,
+    // "0.60×(37.3215×2) = 44.786". A product that does not give the value
+    // the page states beside it is a fault. (A bracket class would match
+    // one byte of a full-width sign: alternatives spell them whole.)
+    static const std::regex whole(R"(([0-9.]+)・\((Tus|Tys)・N\) = [0-9.]+×([0-9.]+) = ([0-9.]+))");
+    static const std::regex shares(R"(([0-9.]+)・\((Tus|Tys)・n\) = [0-9.]+×\(([0-9.]+)×([0-9]+)\) = ([0-9.]+))");
+    static const std::regex count(R"(鋼より線本数 *(?:（|\() *([0-9]+) *本)");
+    static const std::regex legend(R"((Tus|Tys) *(?:：|:).*あたり *([0-9.]+))");
+    std::vector<Fault> faults;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const int page = static_cast<int>(p) + 1;
+        struct Whole {
+            int line;
+            std::string text;
+            long long load;
+        };
+        std::map<std::string, Whole> wholes; // by Tus, Tys
+        std::map<std::string, std::pair<int, std::string>> perStrand;
+        int strands = 0;
+        for (const PageLine& l : LinesOf(pages[p])) {
+            std::smatch m;
+            if (std::regex_search(l.text, m, whole)) {
+                wholes[m[2]] = {l.number, l.text, Thousandths(m[3])};
+                if (std::llround(std::stod(m[1]) * std::stod(m[3]) * 1000.0) != Thousandths(m[4]))
+                    faults.push_back({name, page, l.number, l.text, "the factor times the load is not " + m[4].str()});
+            } else if (std::regex_search(l.text, m, shares)) {
+                const double product = std::stod(m[1]) * std::stod(m[3]) * std::stod(m[4]);
+                if (std::llround(product * 1000.0) != Thousandths(m[5]))
+                    faults.push_back(
+                        {name, page, l.number, l.text, "the factor times the shares put in is not " + m[5].str()});
+            } else if (std::regex_search(l.text, m, count)) {
+                strands = std::stoi(m[1]);
+            } else if (std::regex_search(l.text, m, legend)) {
+                perStrand[m[1]] = {l.number, m[2]};
+            }
+        }
+        if (strands <= 0)
+            continue;
+        for (const auto& [load, strand] : perStrand) {
+            const auto w = wholes.find(load);
+            if (w == wholes.end())
+                continue;
+            if (std::llround(std::stod(strand.second) * strands * 1000.0) != w->second.load)
+                faults.push_back({name, page, strand.first, w->second.text,
+                                  std::to_string(strands) + " strands of " + strand.second + " are not the " + load +
+                                      " the check puts in"});
+        }
+    }
+    return faults;
+}
+
 std::vector<Fault> RepeatedHeadingFaults(const std::string& name, const std::vector<std::string>& pages)
 {
     // The same heading where one page ends and the next begins, or at the
@@ -832,6 +895,8 @@ std::vector<Fault> CheckPages(const fs::path& file, const std::vector<std::strin
     for (Fault& f : SummaryFaults(name, pages))
         faults.push_back(std::move(f));
     for (Fault& f : RepeatedHeadingFaults(name, pages))
+        faults.push_back(std::move(f));
+    for (Fault& f : TensionShareFaults(name, pages))
         faults.push_back(std::move(f));
     std::stable_sort(faults.begin(), faults.end(), [](const Fault& a, const Fault& b) {
         return std::tie(a.page, a.line) < std::tie(b.page, b.line);

@@ -1090,8 +1090,9 @@ TEST(CribWordChapters, PageFormsOnWordFillTheTemplatesAsWordHoldsThem)
 }
 
 // The bending sheet's figure goes into the Word report as the shipped
-// picture; the section's figure field of the first sheet has no place in
-// its template and writes nothing.
+// picture, and the first sheet's section, drawn from the case, as the
+// picture the printed sheet shows; an image field no template holds
+// writes nothing.
 TEST(CribWordChapters, BendingFigureIsAPictureInWord)
 {
     Log log;
@@ -1100,12 +1101,15 @@ TEST(CribWordChapters, BendingFigureIsAPictureInWord)
     source.Wakuzai = "コンクリート";
     PageFormsOnWord sheets(doc, &source);
     const std::string figure = (reportfiles::SourceData() / "BMP" / "Report" / "RptN15S.bmp").string();
+    const std::string section = "/tmp/figures/SectionFigure.png";
     sheets.StartPage("/f/N15S01_1.jfm", "", 0, 0);
-    EXPECT_FALSE(sheets.SetImageField("SectionFigure", figure));
+    EXPECT_TRUE(sheets.SetImageField("SectionFigure", section));
+    EXPECT_FALSE(sheets.SetImageField("IMAGE", figure));
     sheets.StartPage("/f/N15S05.jfm", "", 0, 0);
+    EXPECT_FALSE(sheets.SetImageField("SectionFigure", section));
     EXPECT_TRUE(sheets.SetImageField("IMAGE", figure));
-    EXPECT_EQ(log, (Log{"template N15S01_1.doc", "wfieldboth Wakuzai=コンクリート", "template N15S05.doc",
-                        "wfieldboth Wakuzai=コンクリート", "picture IMAGE=" + figure}));
+    EXPECT_EQ(log, (Log{"template N15S01_1.doc", "wfieldboth Wakuzai=コンクリート", "picture SectionFigure=" + section,
+                        "template N15S05.doc", "wfieldboth Wakuzai=コンクリート", "picture IMAGE=" + figure}));
 }
 
 // --- the shipped templates ---------------------------------------------------------

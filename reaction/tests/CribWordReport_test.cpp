@@ -577,7 +577,7 @@ TEST(CribWordReport, LimitStateReportInChapterOrder)
                          // The sheets' chapter opens with its heading.
                          "5.　断面の性能照査",
                          "5.1　設計条件",
-                         "コンクリートの設計基準強度(圧縮強度の特性値)f'ck ＝ 24 N/mm2",
+                         "コンクリートの設計基準強度(圧縮強度の特性値)　f'ck ＝ 24 N/mm2",
                          "6.　支圧応力度の照査",
                          "6.1　支圧面積",
                          "コンクリートの設計基準強度　f'ck ＝ 18.0 (N/mm2)",
@@ -585,6 +585,14 @@ TEST(CribWordReport, LimitStateReportInChapterOrder)
                          "(1) 軸方向鉄筋　D13×3 本　φ ＝ 13.0 mm",
                          "重ね継手長　ℓd ＝ α・fyd・φ／(4・fbod) ＝ 0.8×345×13.0／(4×1.846) ＝ 485 mm",
                      });
+    // The frame material stands wherever the sheets name it, however often
+    // a sheet does: never a line opening with the word that follows the
+    // name ("の設計圧縮強度", "が負担する…", "腹部の…").
+    ExpectInOrder(p, {"コンクリートが負担する設計せん断耐力 Vcd は、以下のように計算できる。",
+                      "コンクリートの設計圧縮強度　f'cd ＝ f'ck／γc ＝ 24 ／ 1.30 ＝ 18.46 N/mm2"});
+    for (const std::string& line : p)
+        for (const std::string_view after : {"の設計", "のせん断", "のヤング", "の終局", "が負担", "腹部"})
+            EXPECT_FALSE(line.starts_with(after)) << "the material's name left out: " << line;
     ExpectNoPlaceholderLeft(p);
     ExpectEveryWriteFound(c, 1);
 }
@@ -600,7 +608,7 @@ TEST(CribWordReport, LimitStateListHoldsEveryResult)
     // Each value in its column; the limits under the columns they limit.
     ExpectInOrder(doc.tableRows,
                   {"鉄筋径|本数|スター|間隔|鉄筋比|曲げ|斜め|せん断|曲げ|せん断|判定",
-                   "||ラップ||||引張||ひび割れ|ひび割れ|", "D13|3|D10|200|0.00612|0.52|112.00|0.61|0.76|0.73|OK",
+                   "||ラップ||||圧縮||ひび割れ|ひび割れ|", "D13|3|D10|200|0.00612|0.52|112.00|0.61|0.76|0.73|OK",
                    "D13|3|D13|配置不可|||||||OK", "制限値|≦0.02108||≦465.3||||"});
     EXPECT_EQ(text.find("5.1　設計条件"), std::string::npos);
     ExpectNoPlaceholderLeft(doc.paragraphs);

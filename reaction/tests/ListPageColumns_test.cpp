@@ -97,7 +97,7 @@ const std::vector<ColumnCase>& Cases()
         result("鉄筋比", 0, "Tekkinhi");
         result("曲げ", 0, "Moment");
         result("斜め", 0, "AssykuHakai");
-        result("引張", 0, "AssykuHakai");
+        result("圧縮", 0, "AssykuHakai");
         result("せん断", 0, "Sendan");
         result("曲げ", 1, "MageHibi");
         result("ひび割れ", 0, "MageHibi");

@@ -16,6 +16,7 @@ text around the placeholder #Wakuzai#, which the Word writer fills with the
 material's name alone. Blocks that the writer places lower on a sheet begin
 at the top of their form: the writer gives their place on the sheet.
 """
+import os
 import sys
 
 import report_forms_common as forms
@@ -39,8 +40,15 @@ def T(name, width=None, lines=1, k="one"):
 
 
 def SOEJI(name):
-    """A subscript field (the writer's subscript texts)."""
-    return forms.Sub(name, width=4, text=True)
+    """A subscript field (the writer's subscript texts, three letters at
+    most: "vcd")."""
+    return forms.Sub(name, width=3, text=True)
+
+
+def SYMBOL(name, width):
+    """A symbol that a subscript field follows ("∴ε'" of "∴ε'cu"): against
+    its right edge, so that the subscript stands close to it."""
+    return F(name, k="one", width=width, text=True, align="right", tight=True)
 
 
 H = forms.heading
@@ -92,11 +100,11 @@ N15S01_1 = Page("N15S01_1", "", [
     ["梁幅 b ＝", F("b"), "mm　梁高 h ＝", F("h"), "mm　有効高 d ＝", F("d"), "mm"],
     ["箱抜き径 D1 ＝", F("D1"), "mm"],
     # The section with its bars, drawn from the case, in the room the sheet
-    # leaves above the stirrups' block.
-    Img("SectionFigure", None, SECTION_FIGURE, width=15000),
+    # leaves above the stirrups' block; Word shows the same drawing.
+    Img("SectionFigure", "SectionFigure", SECTION_FIGURE, width=15000),
     H("(2) 枠材"),
-    [FO(T("Title_fck", 60)), WO("#Wakuzai#の設計基準強度(圧縮強度の特性値)"), "f'ck ＝", F("fck"), "N/mm", S("2")],
-    [FO(T("Title_Ec", 60)), WO("ヤング係数"), "Ec ＝", F("Ec"), "kN/mm", S("2")],
+    [FO(T("Title_fck", 60)), WO("#Wakuzai#の設計基準強度(圧縮強度の特性値)　"), "f'ck ＝", F("fck"), "N/mm", S("2")],
+    [FO(T("Title_Ec", 60)), WO("#Wakuzai#のヤング係数　"), "Ec ＝", F("Ec"), "kN/mm", S("2")],
     H("(3) 軸方向鉄筋"),
     ["材質・呼び径", T("TekkinZaishitu", 24), "呼び名", T("Yobikei", 8)],
     ["径 φ ＝", F("Phai"), "mm　本数 n ＝", F("n"), "本　鉄筋量 As ＝", F("As"), "mm", S("2")],
@@ -121,13 +129,13 @@ N15S02 = Page("N15S02", "", [
     numbered(".2　安全係数"),
     ["材料係数 γc（終局）＝", F("Gammac1"), "　γc（使用）＝", F("Gammac2"), "　γs（終局）＝", F("Gammas1")],
     ["部材係数 γb（曲げ耐力）＝", F("Gammab1")],
-    [FO(T("Title_Gammab", 50)), WO("枠材が負担するせん断耐力"), "γb ＝", F("Gammab2")],
+    [FO(T("Title_Gammab", 50)), WO("#Wakuzai#が負担するせん断耐力　"), "γb ＝", F("Gammab2")],
     ["せん断補強筋が負担するせん断耐力 γb ＝", F("Gammab3")],
     ["斜め圧縮破壊耐力 γb ＝", F("Gammab4"), "　せん断ひび割れ γb ＝", F("Gammab5")],
     ["構造解析係数 γa（終局）＝", F("Gammaa1"), "　γa（使用）＝", F("Gammaa2")],
     ["荷重係数 γf（終局）＝", F("Gammaf1"), "　γf（使用）＝", F("Gammaf2")],
     ["構造物係数 γi（終局）＝", F("Gammai1"), "　γi（使用）＝", F("Gammai2")],
-    ["枠材", FO(T("Wakuzai", 20)), WO("#Wakuzai#")],
+    ["枠材：", FO(T("Wakuzai", 20)), WO("#Wakuzai#")],
 ])
 
 N15S03 = Page("N15S03", "", [
@@ -144,19 +152,20 @@ N15S03 = Page("N15S03", "", [
 
 N15S04 = Page("N15S04", "", [
     numbered(".4　終局限界状態（曲げ）　最大引張鉄筋比"),
-    sentence("Bun", ["軸方向引張鉄筋量の最大値を釣合鉄筋比の75％とし、引張鉄筋比がこれ以下となることを確認する（#Wakuzai#）。"], 3),
+    sentence("Bun", ["軸方向引張鉄筋量があまりに多いと、断面破壊時に#Wakuzai#の圧縮破壊が先行し、ぜい性的な破壊を生じる場合がある。"
+                     "そこで、引張鉄筋量の最大値を釣合鉄筋比の75％とし、引張鉄筋比がこれ以下となることを確認する。"], 3),
     ["f'ck ＝", F("fck"), "N/mm", S("2")],
     # Each limited value with the rule it comes from and the limit it is
     # held to, so that a checker can work it again from f'ck.
     ["α ＝ 0.88－0.004･f'ck ＝ 0.88－0.004×", F("fck", k="both"), "＝", F("AlphaCalc"), T("AlphaComent", 12)],
     ["α ＝", F("Alpha"), "（α は 0.68 を上限とする）"],
     [FO(T("Title_Ecu", 40))],
-    [WO("終局ひずみ　"), "ε'cu ＝ (155－f'ck)／30000 ＝ (155－", F("fck", k="both"), ")／30000 ＝", F("EcuCalc"), T("E", 6),
+    [WO("#Wakuzai#の終局ひずみ　"), "ε'cu ＝ (155－f'ck)／30000 ＝ (155－", F("fck", k="both"), ")／30000 ＝", F("EcuCalc"), SYMBOL("E", 6),
      SOEJI("Soeji"), T("EcuAns", 10)],
     ["ε'cu ＝", F("Ecu"), "（0.0025 ≦ ε'cu ≦ 0.0035 とする）"],
     # The title as wide as the longest material's, so that the formula with
     # its values stays on the title's line.
-    [FO(T("Title_fcd", 27)), WO("設計圧縮強度"), "f'cd ＝ f'ck／γc ＝", F("fck", k="both"), "／", F("GammaC"), "＝",
+    [FO(T("Title_fcd", 27)), WO("#Wakuzai#の設計圧縮強度　"), "f'cd ＝ f'ck／γc ＝", F("fck", k="both"), "／", F("GammaC"), "＝",
      F("fcd"), "N/mm", S("2")],
     ["fyd ＝ fyk／γs ＝", F("fyk"), "／", F("GammaS"), "＝", F("fyd"), "N/mm", S("2")],
     ["p ＝ As／(b･d) ＝", F("As"), "／(", F("b"), "×", F("d"), ") ＝", F("p")],
@@ -177,7 +186,7 @@ N15S05 = Page("N15S05", "", [
     # In Word the calculation holds together down to the verdict that the
     # writer sets below it, so that the verdict never opens a page alone.
     Keep(["ε'cu ＝", F("Ecu"), "　β ＝", F("Beta"), "　f'ck ＝", F("fck"), "N/mm", S("2")]),
-    Keep(["k1 ＝ 1－0.003･f'ck ＝ 1－0.003×", F("fck", k="both"), "＝", F("k1Calc"), T("k", 4), SOEJI("Soeji"),
+    Keep(["k1 ＝ 1－0.003･f'ck ＝ 1－0.003×", F("fck", k="both"), "＝", F("k1Calc"), SYMBOL("k", 4), SOEJI("Soeji"),
           T("k1Ans", 8)]),
     Keep(["k1 ＝", F("k1"), "（k1 は 0.85 を上限とする）　k2 ＝", F("k2")]),
     Keep(["b ＝", F("b"), "mm　d ＝", F("d"), "mm　p ＝", F("p")]),
@@ -197,13 +206,13 @@ N15S05_OUT = Page("N15S05_OUT", "", [
 N15S06 = Page("N15S06", "", [
     numbered(".5　終局限界状態（せん断）"),
     H(["(1) ", FO(T("Dai1", 40)), WO("#Wakuzai#が負担する設計せん断耐力")]),
-    [FO(T("WakuZai", 80)), WO("Vcd は、以下のように計算できる。")],
-    [FO(T("Title_fvcd", 40)), WO("せん断強度"), "fvcd ＝ 0.20(f'cd)", S("1/3"), "＝", F("fvcdCalc"),
-     T("f", 4), SOEJI("Soeji"), T("fvcdAns", 8)],
+    [FO(T("WakuZai", 80)), WO("#Wakuzai#が負担する設計せん断耐力 Vcd は、以下のように計算できる。")],
+    [FO(T("Title_fvcd", 40)), WO("#Wakuzai#のせん断強度　"), "fvcd ＝ 0.20(f'cd)", S("1/3"), "＝", F("fvcdCalc"),
+     SYMBOL("f", 4), SOEJI("Soeji"), T("fvcdAns", 8)],
     ["f'cd ＝", F("fcd"), "N/mm", S("2"), "　fvcd ＝", F("fvcd"), "N/mm", S("2")],
-    ["βd ＝ (1000／d)", S("1/4"), "＝", F("BetadCalc"), T("Bd", 4), SOEJI("Soejid"), T("BetadAns", 8),
+    ["βd ＝ (1000／d)", S("1/4"), "＝", F("BetadCalc"), SYMBOL("Bd", 4), SOEJI("Soejid"), T("BetadAns", 8),
      "　βd ＝", F("Betad")],
-    ["βp ＝ (100p)", S("1/3"), "＝", F("BetapCalc"), T("Bp", 4), SOEJI("Soejip"), T("BetapAns", 8),
+    ["βp ＝ (100p)", S("1/3"), "＝", F("BetapCalc"), SYMBOL("Bp", 4), SOEJI("Soejip"), T("BetapAns", 8),
      "　βp ＝", F("Betap")],
     ["p ＝", F("p"), "　γb ＝", F("Gammab"), "　b ＝", F("b"), "mm　d ＝", F("d"), "mm"],
     ["Vcd ＝ βd･βp･fvcd･b･d／γb ＝", F("Vcd"), "kN"],
@@ -230,10 +239,12 @@ N15S07_2 = Page("N15S07_2", "", [
 
 N15S08_1True = Page("N15S08_1True", "", [
     H(["(4) ", FO(T("Dai1", 48)), WO("#Wakuzai#腹部の設計斜め圧縮破壊耐力の検討")]),
-    sentence("Bun", ["設計せん断耐力が、腹部の設計斜め圧縮破壊耐力以下となることを確認する。"], 3),
-    [FO(T("Wakuzai", 80)), WO("Vwcd は、以下のように計算できる。")],
-    [FO(T("Title_wcd", 40)), WO("腹部の設計斜め圧縮強度"), "fwcd"],
-    [FO(T("Title_fwcd", 40)), WO("fwcd"), "＝ 1.25(f'cd)", S("1/2"), "＝", F("fwcdCalc"), T("f", 4),
+    sentence("Bun", ["せん断補強筋が多量に配置されている場合には、せん断補強筋が降伏せずに、#Wakuzai#腹部の圧縮破壊によって、"
+                     "ぜい性的な破壊に至る場合がある。そこで、この破壊を避けるために、設計せん断耐力が、"
+                     "#Wakuzai#腹部の設計斜め圧縮破壊耐力以下となることを確認する。"], 3),
+    [FO(T("Wakuzai", 80)), WO("#Wakuzai#腹部の設計斜め圧縮破壊耐力 Vwcd は、以下のように計算できる。")],
+    [FO(T("Title_wcd", 40)), WO("#Wakuzai#腹部の設計斜め圧縮強度　"), "fwcd"],
+    [FO(T("Title_fwcd", 40)), "fwcd ＝ 1.25(f'cd)", S("1/2"), "＝", F("fwcdCalc"), SYMBOL("f", 4),
      SOEJI("Soeji"), T("fwcdAns", 8)],
     ["f'cd ＝", F("fcd"), "N/mm", S("2"), "　fwcd ＝", F("fwcd"), "N/mm", S("2")],
     ["b ＝", F("b"), "mm　d ＝", F("d"), "mm　γb ＝", F("Gammab")],
@@ -273,12 +284,12 @@ N15S09 = Page("N15S09", "", [
 N15S10 = Page("N15S10", "", [
     H("(3) 曲げひび割れ幅"),
     ["k1 ＝", F("k1"), "（鉄筋の表面形状がひび割れ幅に及ぼす影響を表す係数）"],
-    ["k2 ＝", F("k2"), FO(T("Title_k2", 60)), WO("（#Wakuzai#の品質がひび割れ幅に及ぼす影響を表す係数）")],
+    ["k2 ＝", F("k2"), FO("　"), FO(T("Title_k2", 60)), WO("（#Wakuzai#の品質がひび割れ幅に及ぼす影響を表す係数）")],
     # The calculation has no term for the layers of tension bars: the
     # frame's bars lie in one layer, for which the factor is 1.
     ["k3 ＝ 5(n＋2)／(7n＋8) ＝ 5×(1＋2)／(7×1＋8) ＝ 1.0"],
     ["（引張鉄筋の段数の影響を表す係数。引張鉄筋は 1 段 n ＝ 1）"],
-    ["ε'csd ＝", F("Ecsd"), "×10", S("-6"), WO("（収縮等によるひび割れ幅の増加を考慮するための数値）")],
+    ["ε'csd ＝", F("Ecsd"), "×10", S("-6"), WO("（#Wakuzai#の収縮等によるひび割れ幅の増加を考慮するための数値）")],
     [FO(T("Title_Ecsd", LONG))],
     ["Es ＝", F("Es"), "kN/mm", S("2"), "　σse ＝", F("Sigmase"), "N/mm", S("2")],
     ["c ＝", F("c"), "mm　cs ＝", F("cs"), "mm　φ ＝", F("Phai"), "mm"],
@@ -290,12 +301,12 @@ N15S10 = Page("N15S10", "", [
 N15S11 = Page("N15S11", "", [
     numbered(".7　使用限界状態（せん断ひび割れ）"),
     H(["(1) ", FO(T("Dai1", 40)), WO("#Wakuzai#が負担する設計せん断耐力")]),
-    [FO(T("Title_Vcd", 80)), WO("Vcd は、以下のように計算できる。")],
+    [FO(T("Title_Vcd", 80)), WO("#Wakuzai#が負担する設計せん断耐力 Vcd は、以下のように計算できる。")],
     # The material's titles as wide as the longest ("コンクリートの設計圧縮強度"),
     # so that each formula and its value stay on the title's line.
-    [FO(T("Title_fcd", 27)), WO("設計圧縮強度"), "f'cd ＝ f'ck／γc ＝", F("fck"), "／", F("Gammac"), "＝", F("fcd"),
+    [FO(T("Title_fcd", 27)), WO("#Wakuzai#の設計圧縮強度　"), "f'cd ＝ f'ck／γc ＝", F("fck"), "／", F("Gammac"), "＝", F("fcd"),
      "N/mm", S("2")],
-    [FO(T("Title_fvcd", 27)), WO("せん断強度"), "fvcd ＝ 0.20(f'cd)", S("1/3"), "＝", F("fvcdCalc"), T("f", 4),
+    [FO(T("Title_fvcd", 27)), WO("#Wakuzai#のせん断強度　"), "fvcd ＝ 0.20(f'cd)", S("1/3"), "＝", F("fvcdCalc"), SYMBOL("f", 4),
      SOEJI("Soeji"), T("fvcdAns", 8)],
     ["fvcd ＝", F("fvcd"), "N/mm", S("2"), "　βd ＝", FO(F("Betad")), WO(F("betad")), "　βp ＝", FO(F("Betap")),
      WO(F("betap"))],
@@ -339,9 +350,25 @@ PAGES = [N15S01_1, N15S01_2, N15S01_3, N15S02, N15S03, N15S04, N15S05, N15S05_OK
          N15S10, N15S11, N15S11_Con, N15S11_Mor, N15S11_VHantei, N15S11_True, N15S11_False]
 
 
+def number_repeated_material(sources):
+    """The Word writer puts the material's name into the first "#Wakuzai#"
+    of a template and into every numbered one: a template naming the
+    material again numbers its further places ("#Wakuzai_1#" ...)."""
+    for page in PAGES:
+        path = os.path.join(sources, page.name + ".xml")
+        with open(path, encoding="utf-8") as f:
+            parts = f.read().split("#Wakuzai#")
+        text = parts[0]
+        for n, part in enumerate(parts[1:]):
+            text += ("#Wakuzai#" if n == 0 else f"#Wakuzai_{n}#") + part
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+
+
 def main():
     form_folder, sources = forms.folders(sys.argv)
     forms.write_pages(form_folder, sources, PAGES, REPORT, TOOL)
+    number_repeated_material(sources)
 
 
 if __name__ == "__main__":

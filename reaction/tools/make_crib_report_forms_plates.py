@@ -229,7 +229,8 @@ def bearing_171(name):
     whole = name == "N171_1"
     # The formulas take the sizes in the length the area comes out in (cm
     # in gravitational units, mm in SI); the sizes above stand in mm.
-    area = [T("b1w", 5), "×", T("b2w", 5)]
+    # The first size against the "×" after it ("300×300").
+    area = [forms.F("b1w", k="both", width=5, text=True, align="right", tight=True), "×", T("b2w", 5)]
     # The whole face's area, named by the frame's material.
     title = [FO(T("TitleA", 24)), WO(T("Wakuzai", k="all")), WO("面の全面積　")]
     if whole:
@@ -448,7 +449,10 @@ SEINOU = [
         [FO(T("TitleGammac", 30)), WO(T("Wakuzai", k="all")), WO("の材料係数"), "　γc ＝", N("Gammac", 5)],
         [FO(T("Titlefbod", 30)), WO(T("Wakuzai", k="all")), WO("の設計付着強度")],
         ["fbod ＝ 0.28・f'ck", S("2/3"), "／γc ＝ 0.28×", N("fck", 4), S("2/3"), "／", N("Gammac", 5), "＝", N("fbod", 6), "N/mm",
-         S("2"), "　", T("f", 3), forms.Sub("Soeji", k="both", width=4, text=True), T("fbod_Ans", 6), "（3.2 N/mm", S("2"), " を上限とする）"],
+         S("2"), "　", forms.F("f", k="both", width=3, text=True, align="right", tight=True),
+         forms.Sub("Soeji", k="both", width=3, text=True), T("fbod_Ans", 6)],
+        # The limit on a line of its own, whole, as the other limits stand.
+        ["（fbod は 3.2 N/mm", S("2"), " を上限とする）"],
     ]),
     Page("NTugiteSeinou2", "", [
         ["(2) スターラップ　", T("StirrupName", 4), "×", N("nw", 2), "本　At ＝", N("As"), "mm", S("2"), "　間隔　s ＝", N("s", 4),

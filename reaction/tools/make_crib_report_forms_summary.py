@@ -133,7 +133,7 @@ ROW_FIELDS = ["TekkinKei", "TekkinHonsuu", "StirrupKei", "Kankaku", "Tekkinhi", 
               "Sendan", "MageHibi", "SendanHibi", "Hantei"]
 # The column headings, a long one on two lines.
 ROW_COLUMNS = [Col("鉄筋径"), Col("本数"), Col("スター", "ラップ"), Col("間隔"), Col("鉄筋比"), Col("曲げ"),
-               Col("斜め", "引張"), Col("せん断"), Col("曲げ", "ひび割れ"), Col("せん断", "ひび割れ"), Col("判定")]
+               Col("斜め", "圧縮"), Col("せん断"), Col("曲げ", "ひび割れ"), Col("せん断", "ひび割れ"), Col("判定")]
 # The widest values: p "0.01234", Mud and Vyd "1234.56", the spacing
 # "配置不可", σwpd "123.45".
 ROW_WIDTHS = {"TekkinKei": 6, "TekkinHonsuu": 4, "StirrupKei": 6, "Kankaku": 8, "Tekkinhi": 8, "Moment": 8,

@@ -320,6 +320,41 @@ TEST(ReportGallery, ASummaryThatHidesAFailedCheckIsAFault)
     EXPECT_TRUE(summaries({conclusions, "OUTPUT 出力\nNGK 形式\n"}).empty());
 }
 
+// The tendon's allowable tension puts in the whole tendon's load, its legend
+// gives N strands of a per-strand load: 3 × 18.661 = 55.983 beside a check
+// of 55.982 contradicts it; 3 × 18.6607 = 55.9821 does not. A bearing body's
+// check puts its shares in: 0.60 × 37.322 × 2 = 44.786 is right, 44.787
+// would not be. Print and Word write the legend apart.
+TEST(ReportGallery, ALegendWhoseStrandsDoNotMakeTheCheckedLoadIsAFault)
+{
+    const auto faults = [](const std::string& page) {
+        return CheckPages("r.pdf", {page}, {.headings = false, .units = false});
+    };
+    const std::string print = " 0.60・(Tus・N) = 0.60×55.982 = 33.589 (tf) ≧ 32.00 (tf/本)・・・OK\n"
+                              " 0.75・(Tys・N) = 0.75×47.723 = 35.792 (tf) ≧ 32.00 (tf/本)・・・OK\n"
+                              "        N   ：PC鋼より線本数（ 3 本）\n";
+    const std::vector<Fault> off = faults(print + "        Tus：引張強度          （より線1本あたり 18.661 tf）\n"
+                                                  "        Tys：降伏強度          （より線1本あたり 15.908 tf）\n");
+    ASSERT_EQ(off.size(), 2u) << Describe(off);
+    EXPECT_EQ(off[0].line, 4);
+    EXPECT_EQ(off[0].what, "3 strands of 18.661 are not the Tus the check puts in");
+    EXPECT_EQ(off[1].what, "3 strands of 15.908 are not the Tys the check puts in");
+    EXPECT_TRUE(faults(print + "        Tus：引張強度          （より線1本あたり 18.6607 tf）\n"
+                               "        Tys：降伏強度          （より線1本あたり 15.9077 tf）\n")
+                    .empty());
+    // the Word report's text
+    EXPECT_EQ(faults(" 0.60・(Tus・N) = 0.60×55.982 = 33.589 (tf) ≧ 32.00 (tf/本) ・・・ OK\n"
+                     "        N : PC 鋼より線本数 ( 3 本)\n"
+                     "        Tus:引張強度         (より線 1 本あたり 18.661 tf)\n")
+                  .size(),
+              1u);
+    // the factor times the load
+    EXPECT_EQ(faults(" 0.60・(Tus・N) = 0.60×55.982 = 33.590 (tf) ≧ 32.00 (tf/本)・・・OK\n").size(), 1u);
+    // a body's shares
+    EXPECT_TRUE(faults(" 0.60・(Tus・n) = 0.60×(37.3215×2) = 44.786 (tf) ≧ 32.00 (tf/本)・・・OK\n").empty());
+    EXPECT_EQ(faults(" 0.60・(Tus・n) = 0.60×(37.3215×2) = 44.787 (tf) ≧ 32.00 (tf/本)・・・OK\n").size(), 1u);
+}
+
 // A heading left at the foot of a page and printed again over what follows
 // it on the next, or printed at the top of two pages in a row, is a fault;
 // a running header at the top of every page and a heading that goes on as

@@ -168,7 +168,7 @@ std::string TensionLine(const AnchorState& state, const char* load, float factor
     const float allowable = factor * whole;
     const bool ok = allowable >= td;
     return "　" + vb::Format(factor, "0.00") + "・(" + load + "・n) = " + vb::Format(factor, "0.00") + "×" +
-           ReportRows::BodyLoadsText(whole, bodies) + " = " + vb::Format(allowable, "0.000") + " (" + u + ") " +
+           ReportRows::BodyLoadsText(whole, bodies, factor) + " = " + vb::Format(allowable, "0.000") + " (" + u + ") " +
            (ok ? "≧" : "＜") + " " + vb::Format(td, state.UnitFlag == 1 ? "##0.0" : "#0.00") + " (" + u + "/本)・・・" +
            (ok ? "OK" : "OUT");
 }
@@ -205,11 +205,11 @@ void DrawFirstPart(AnchorState& state, reports::ReportControl& rpt, const typCAL
     Line(state, rpt, TensionLine(state, "Tys", factors.onTys, tys, tendon.intN, row.sngTd), 800);
     Line(state, rpt, sp10 + "n  ：耐荷体配置数（ " + std::to_string(tendon.intN) + " 個）", 500);
     Line(state, rpt,
-         sp10 + "Tus：引張強度　　" + per + vb::Format(ReportRows::LoadPerBody(tus, tendon.intN), "0.000") + " " +
+         sp10 + "Tus：引張強度　　" + per + ReportRows::LoadShareText(tus, tendon.intN, factors.onTus) + " " +
              unitText + "）",
          500);
     Line(state, rpt,
-         sp10 + "Tys：降伏強度　　" + per + vb::Format(ReportRows::LoadPerBody(tys, tendon.intN), "0.000") + " " +
+         sp10 + "Tys：降伏強度　　" + per + ReportRows::LoadShareText(tys, tendon.intN, factors.onTys) + " " +
              unitText + "）",
          1000);
     Line(state, rpt, "　以上より、" + name + "は、設計アンカー力に対して安全で" + (ok ? "ある。" : "ない。"), 500);

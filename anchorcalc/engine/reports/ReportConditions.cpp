@@ -422,11 +422,15 @@ void DrawBondTable(AnchorState& state, reports::ReportControl& rpt, std::int16_t
     case 4:
     case 23: {
         const typIniSK03& k = method == 4 ? t.pusrIniSK03 : t.pusrIniSK09;
+        // The QSA criteria file holds SI values only: a gravitational report
+        // whose table would be empty shows them as they are, in N/mm².
+        const bool siOnly = ReportRows::BondTableInSiOnly(k, u);
+        const std::size_t tu = siOnly ? 1 : u;
         rpt.FormName(method == 4 ? "SSL1SI.jfm" : "QSATaub.jfm");
-        rpt.SetFieldText("単位2", stressUnit);
+        rpt.SetFieldText("単位2", siOnly ? std::string("(N/mm") : stressUnit);
         for (int i = 0; i <= 4; ++i) {
-            rpt.SetFieldText(Numbered("TITLE", i), k.strKyodo[u][static_cast<std::size_t>(i)]);
-            putNonZero(Numbered("VAL", i), k.sngTau[u][static_cast<std::size_t>(i)]);
+            rpt.SetFieldText(Numbered("TITLE", i), k.strKyodo[tu][static_cast<std::size_t>(i)]);
+            putNonZero(Numbered("VAL", i), k.sngTau[tu][static_cast<std::size_t>(i)]);
         }
         rpt.SetFieldText("文献1", Source(k.strRef[0]));
         rpt.SetFieldText("文献2", k.strRef[1]);

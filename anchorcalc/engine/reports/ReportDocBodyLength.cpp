@@ -124,8 +124,8 @@ std::string TensionLine(const AnchorState& state, const char* load, float factor
     const float allowable = factor * whole;
     const bool ok = allowable >= td;
     return "　" + vb::Format(factor, "0.00") + "・(" + load + "・n) = " + vb::Format(factor, "0.00") + "×" +
-           ReportRows::BodyLoadsText(whole, bodies) + " = " + vb::Format(allowable, "0.000") + " (" + unit + ") " +
-           (ok ? "≧ " : "＜ ") + vb::Format(td, state.UnitFlag == 1 ? "##0.0" : "#0.00") + " (" + unit +
+           ReportRows::BodyLoadsText(whole, bodies, factor) + " = " + vb::Format(allowable, "0.000") + " (" + unit +
+           ") " + (ok ? "≧ " : "＜ ") + vb::Format(td, state.UnitFlag == 1 ? "##0.0" : "#0.00") + " (" + unit +
            "/本) ・・・ " + (ok ? "OK" : "OUT");
 }
 
@@ -173,11 +173,11 @@ void BearingBodyCheck(AnchorState& state, WordOutput& wd, const typCALRES& res, 
     wd.InsertTemplate("文.doc");
     wd.MoveToEnd();
     wd.ReplaceField("#文#", sp10 + "Tus : 引張強度　　" + per +
-                                vb::Format(ReportRows::LoadPerBody(tus, tendon.intN), "0.000") + " " + unit + ")");
+                                ReportRows::LoadShareText(tus, tendon.intN, factors.onTus) + " " + unit + ")");
     wd.InsertTemplate("文.doc");
     wd.MoveToEnd();
     wd.ReplaceField("#文#", sp10 + "Tys : 降伏強度　　" + per +
-                                vb::Format(ReportRows::LoadPerBody(tys, tendon.intN), "0.000") + " " + unit + ")");
+                                ReportRows::LoadShareText(tys, tendon.intN, factors.onTys) + " " + unit + ")");
     // Safe only when both checks above pass: a tendon whose tensile
     // strength falls short is not safe for its yield strength alone.
     const bool safe = tu >= res.sngTd && ty >= res.sngTd;

@@ -255,12 +255,16 @@ void WriteBondTable(AnchorState& state, WordOutput& wd, std::int16_t method, std
     case 4:
     case 23: {
         const typIniSK03& k = method == 4 ? t.pusrIniSK03 : t.pusrIniSK09;
+        // The QSA criteria file holds SI values only: a gravitational report
+        // whose table would be empty shows them as they are, in N/mm².
+        const bool siOnly = basReport::ReportRows::BondTableInSiOnly(k, u);
+        const std::size_t tu = siOnly ? 1 : u;
         wd.InsertTemplate(method == 4 ? "SSL1SI.doc" : "QSATaub.doc");
         PutStrengthColumns(
-            wd, 5, k.strKyodo[u], [&](std::size_t c) { return k.sngTau[u][c]; }, false);
+            wd, 5, k.strKyodo[tu], [&](std::size_t c) { return k.sngTau[tu][c]; }, false);
         Put(wd, "文献1", Source(k.strRef[0]));
         Put(wd, "文献2", k.strRef[1]);
-        Put(wd, "応力単位", stressUnit);
+        Put(wd, "応力単位", siOnly ? std::string("N/mm²") : stressUnit);
         wd.CloseBlock();
         return;
     }

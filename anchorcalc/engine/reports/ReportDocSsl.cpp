@@ -194,15 +194,20 @@ bool WriteSslFractureLoad(AnchorState& state, WordOutput& wd, std::int16_t row)
                     Put(wd, key, F(d.sngqu, "0.000"));
                 for (const char* key : {"#支圧面積#", "#支圧面積_2#"})
                     Put(wd, key, F(ssl.sngShiatuMenseki, "0.00"));
+                // To the 0.001 kN the calculation keeps it: rounded again to
+                // 0.01 it could read 1548.03 where its formula gives 1548.0247.
                 for (const char* key : {"#Pmax#", "#Pmax_2#"})
-                    Put(wd, key, F(kN(ssl.sngPmax), "0.00"));
+                    Put(wd, key, F(kN(ssl.sngPmax), "0.000"));
             } else {
                 for (const char* key : {"#最大試験荷重#", "#最大試験荷重_2#"})
                     Put(wd, key, F(d.sngMaxKajyuu, "0.00"));
                 Put(wd, "#定着土質コメント#",
                     d.IntKyokugen == 0 ? "(極限引抜き力を得ている)" : "(極限引抜き力を得ていない)");
             }
-            Put(wd, "#P0#", F(kN(ssl.sngP0), "0.00"));
+            // The verdict line compares the two forces with their values.
+            for (const char* key : {"#P0#", "#P0_2#"})
+                Put(wd, key, F(kN(ssl.sngP0), "0.00"));
+            Put(wd, "#設計アンカー力_2#", F(kN(res.sngTd), "0.00"));
             // The stored values decide, not the printed ones.
             const bool anchored = ssl.sngP0 >= res.sngTd;
             Put(wd, "#符号#", anchored ? "≧" : "＜");

@@ -43,11 +43,6 @@ float TendonLoad(const std::array<std::int32_t, 2>& loads, std::int16_t unit)
     return static_cast<float>(static_cast<double>(loads.at(unit == 1 ? 1 : 0)) / 1000.0);
 }
 
-double StrandLoad(const std::array<std::int32_t, 2>& loads, std::int16_t unit)
-{
-    return static_cast<double>(loads.at(unit == 1 ? 1 : 0)) / 1000.0;
-}
-
 std::string F(float v, const char* picture)
 {
     return vb::Format(v, picture);
@@ -257,12 +252,16 @@ void WriteTensileTextTusTys(AnchorState& state, WordOutput& wd, std::int16_t row
         lines.Line("　" + b + "・(Tys・N) = " + b + "×" + td::F(tys, "##0.000") + " = " + td::F(allowTys, "##0.000") +
                        lines.Verdict(allowTys),
                    true);
-        lines.Line(td::kIndent10 + "N  : PC鋼より線本数 (" + td::StrandCountText(tendon.strName) + " 本)", true);
+        const std::string count = td::StrandCountText(tendon.strName);
+        const std::size_t ui = unit == 1 ? 1 : 0;
+        lines.Line(td::kIndent10 + "N  : PC鋼より線本数 (" + count + " 本)", true);
         lines.Line(td::kIndent10 + "Tus:引張強度       (より線1本あたり " +
-                       vb::Format(td::StrandLoad(sub.lngTenLd, unit), "0.000") + " " + u + ")",
+                       basReport::ReportRows::StrandLoadText(sub.lngTenLd.at(ui), tendon.lngTenLd.at(ui), count) + " " +
+                       u + ")",
                    true);
         lines.Line(td::kIndent10 + "Tys:降伏強度       (より線1本あたり " +
-                   vb::Format(td::StrandLoad(sub.lngSurLd, unit), "0.000") + " " + u + ")");
+                   basReport::ReportRows::StrandLoadText(sub.lngSurLd.at(ui), tendon.lngSurLd.at(ui), count) + " " + u +
+                   ")");
     } else {
         lines.Line("　" + a + "・Tus = " + a + "×" + td::F(tus, "0.000") + " = " + td::F(allowTus, "##0.000") +
                        lines.Verdict(allowTus),

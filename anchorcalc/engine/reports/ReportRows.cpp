@@ -105,11 +105,62 @@ float LoadPerBody(float whole, std::int16_t bodies)
     return bodies > 0 ? static_cast<float>(static_cast<double>(whole) / bodies) : whole;
 }
 
-std::string BodyLoadsText(float whole, std::int16_t bodies)
+std::string BodyLoadsText(float whole, std::int16_t bodies, float factor)
 {
     if (bodies <= 0)
         return vb::Format(whole, "##0.000");
-    return "(" + vb::Format(LoadPerBody(whole, bodies), "##0.000") + "×" + std::to_string(bodies) + ")";
+    return "(" + LoadShareText(whole, bodies, factor) + "×" + std::to_string(bodies) + ")";
+}
+
+std::string LoadShareText(double whole, int parts, double factor)
+{
+    if (parts <= 0)
+        return vb::Format(whole, "##0.000");
+    const long long target = std::llround(whole * 1000.0);
+    const long long product = std::llround(factor * whole * 1000.0);
+    const double share = whole / parts;
+    constexpr int kMostDecimals = 6;
+    for (int decimals = 3; decimals <= kMostDecimals; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        const double shown = std::round(share * scale) / scale;
+        if (std::llround(shown * parts * 1000.0) == target &&
+            (factor <= 0.0 || std::llround(factor * shown * parts * 1000.0) == product))
+            return vb::Format(shown, "##0." + std::string(static_cast<std::size_t>(decimals), '0'));
+    }
+    return vb::Format(share, "##0." + std::string(kMostDecimals, '0'));
+}
+
+std::string StrandLoadText(std::int32_t strand, std::int32_t whole, const std::string& strandCount)
+{
+    const std::string own = vb::Format(static_cast<double>(strand) / 1000.0, "0.000");
+    std::size_t first = strandCount.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return own;
+    int n = 0;
+    for (std::size_t i = first; i < strandCount.size(); ++i) {
+        const char c = strandCount[i];
+        if (c < '0' || c > '9' || n > 9999)
+            return own;
+        n = n * 10 + (c - '0');
+    }
+    if (n <= 0 || static_cast<long long>(strand) * n == whole)
+        return own;
+    if (std::llround(static_cast<double>(whole) / n) != strand)
+        return own;
+    return LoadShareText(static_cast<double>(whole) / 1000.0, n);
+}
+
+bool BondTableInSiOnly(const typIniSK03& table, std::size_t unit)
+{
+    if (unit != 0)
+        return false;
+    const auto empty = [&table](std::size_t u) {
+        for (std::size_t i = 0; i < table.sngTau[u].size(); ++i)
+            if (!table.strKyodo[u][i].empty() || table.sngTau[u][i] != 0.0f)
+                return false;
+        return true;
+    };
+    return empty(0) && !empty(1);
 }
 
 const char* PerBodyText(std::int16_t method)

@@ -132,8 +132,31 @@ RestraintFormula ChooseRestraintFormula(const typANCINF& inf, double beta, std::
 // methods holds a pair of strands. n 0 or less keeps the whole.
 float LoadPerBody(float whole, std::int16_t bodies);
 // "(366.000×2)": a body's load times the bodies, as the check line puts
-// them in; the whole load alone when the tendon has no bodies.
-std::string BodyLoadsText(float whole, std::int16_t bodies);
+// them in; the whole load alone when the tendon has no bodies. The body's
+// load is printed as LoadShareText does with the line's factor.
+std::string BodyLoadsText(float whole, std::int16_t bodies, float factor);
+// One of `parts` equal shares of a whole tendon's load (in the report's
+// force unit), printed with the fewest decimals, three at least, that make
+// `parts` times the printed share give the whole to its thousandth, so that
+// a check putting in the whole agrees with its legend: the catalogue rounds
+// a tendon and its strand to a whole kgf each, and 3 × 18.661 tf would read
+// 55.983 beside a tendon of 55.982 tf. With a factor above 0 the share
+// must also give the factor times the whole to its thousandth, as a check
+// line "0.60×(37.3215×2) = 44.786" that puts the shares in reads. Parts 0
+// or less: the whole.
+std::string LoadShareText(double whole, int parts, double factor = 0.0);
+// The per-strand load of a strand tendon's legend, from the catalogue's
+// strand load and tendon load (kgf or N) and the strand count text of the
+// name: the strand's load when N times it is the tendon's; the tendon's
+// share (LoadShareText) when the two were rounded apart, the strand's load
+// being that share to a whole kgf or N; the strand's own load when it is no
+// such share (a catalogue edited by hand) or the name gives no count.
+std::string StrandLoadText(std::int32_t strand, std::int32_t whole, const std::string& strandCount);
+// Whether a strength-class bond table (SSL, QSA) is to be shown with its SI
+// places although the report is in gravitational units (`unit` 0): its
+// gravitational places are all empty, as those of the QSA criteria always
+// are, and its SI ones are not.
+bool BondTableInSiOnly(const typIniSK03& table, std::size_t unit);
 // What a body holds, as the legend names it: "より線1対あたり" for KTB (a
 // pair of strands), "耐荷体1個あたり" for SuperMC.
 const char* PerBodyText(std::int16_t method);

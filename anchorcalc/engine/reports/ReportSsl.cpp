@@ -198,10 +198,15 @@ std::int16_t WriteSslFractureLoad(AnchorState& state, reports::ReportControl& rp
         rpt.SetFieldText("定着土質コメント",
                          d.IntKyokugen != 0 ? "(極限引抜き力を得ていない)" : "(極限引抜き力を得ている)");
     if (!pullOut) {
+        // To the 0.001 kN the calculation keeps it: rounded again to 0.01 it
+        // could read 1548.03 where its formula gives 1548.0247.
         for (const char* field : {"Pmax_1", "Pmax_2"})
-            rpt.SetFieldText(field, F(kN(ssl.sngPmax), "0.00"));
+            rpt.SetFieldText(field, F(kN(ssl.sngPmax), "0.000"));
     }
     rpt.SetFieldText("P0", F(kN(ssl.sngP0), "0.00"));
+    // The verdict line compares the two forces with their values.
+    rpt.SetFieldText("P0判定", "P0 = " + F(kN(ssl.sngP0), "0.00") + " (kN)");
+    rpt.SetFieldText("Td判定", "Td = " + F(kN(res.sngTd), "0.00") + " (kN)");
 
     // The stored values decide, not the printed ones.
     if (ssl.sngP0 >= res.sngTd) {

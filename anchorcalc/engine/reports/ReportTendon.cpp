@@ -287,12 +287,19 @@ void WriteTendonTension(AnchorState& state, reports::ReportControl& rpt, std::in
         lines.Line("　" + F2(f.onTys) + "・(Tys・N) = " + F2(f.onTys) + "×" + vb::Format(tys, "##0.000") + " = " +
                        vb::Format(allowTys, "##0.000") + lines.Verdict(allowTys),
                    1000);
-        lines.Line(kSp10 + "N  ：PC鋼より線本数（" + StrandCount(lines.Tendon().strName) + " 本）", 500);
-        const auto perStrand = [&](const std::array<std::int32_t, 2>& loads) {
-            return vb::Format(static_cast<double>(loads.at(state.UnitFlag == 1 ? 1 : 0)) / 1000.0, "0.000");
+        const std::string count = StrandCount(lines.Tendon().strName);
+        lines.Line(kSp10 + "N  ：PC鋼より線本数（" + count + " 本）", 500);
+        const std::size_t ui = state.UnitFlag == 1 ? 1 : 0;
+        const auto perStrand = [&](const std::array<std::int32_t, 2>& strand,
+                                   const std::array<std::int32_t, 2>& whole) {
+            return ReportRows::StrandLoadText(strand.at(ui), whole.at(ui), count);
         };
-        lines.Line(kSp10 + "Tus：引張強度　　　（より線1本あたり " + perStrand(sub.lngTenLd) + " " + u + "）", 500);
-        lines.Line(kSp10 + "Tys：降伏強度　　　（より線1本あたり " + perStrand(sub.lngSurLd) + " " + u + "）", 1000);
+        lines.Line(kSp10 + "Tus：引張強度　　　（より線1本あたり " + perStrand(sub.lngTenLd, lines.Tendon().lngTenLd) +
+                       " " + u + "）",
+                   500);
+        lines.Line(kSp10 + "Tys：降伏強度　　　（より線1本あたり " + perStrand(sub.lngSurLd, lines.Tendon().lngSurLd) +
+                       " " + u + "）",
+                   1000);
     } else {
         lines.Line("　" + F2(f.onTus) + "・Tus = " + F2(f.onTus) + "×" + vb::Format(tus, "0.000") + " = " +
                        vb::Format(allowTus, "##0.000") + lines.Verdict(allowTus),

@@ -372,6 +372,8 @@ TEST_F(BodyLengthTest, AdvancesOfTheDecisionBlocks)
 
 // Within the body spacing: one page with the tension check, lab of the
 // printed La and the closing sentence; the check's verdicts and units.
+// A body's share of 200 tf over 3 bodies is printed 66.6667: 3 × 66.667
+// would be 200.001 beside the whole 200.000 the check puts in.
 TEST_F(BodyLengthTest, UnitTypeWithinTheSpacing)
 {
     struct Case {
@@ -390,35 +392,35 @@ TEST_F(BodyLengthTest, UnitTypeWithinTheSpacing)
          1,
          12.5f,
          {"　ＫＴＢ－３の許容引張力は、引張強度（Tus）、降伏強度（Tys）に対して以下のように計算できる。",
-          "　0.65・(Tus・n) = 0.65×(66.667×3) = 130.000 (tf) ≧ 12.50 (tf/本)・・・OK",
-          "　0.80・(Tys・n) = 0.80×(56.667×3) = 136.000 (tf) ≧ 12.50 (tf/本)・・・OK",
-          sp10 + "n  ：耐荷体配置数（ 3 個）", sp10 + "Tus：引張強度　　（より線1対あたり 66.667 tf）",
-          sp10 + "Tys：降伏強度　　（より線1対あたり 56.667 tf）",
+          "　0.65・(Tus・n) = 0.65×(66.6667×3) = 130.000 (tf) ≧ 12.50 (tf/本)・・・OK",
+          "　0.80・(Tys・n) = 0.80×(56.6667×3) = 136.000 (tf) ≧ 12.50 (tf/本)・・・OK",
+          sp10 + "n  ：耐荷体配置数（ 3 個）", sp10 + "Tus：引張強度　　（より線1対あたり 66.6667 tf）",
+          sp10 + "Tys：降伏強度　　（より線1対あたり 56.6667 tf）",
           "　以上より、ＫＴＢ－３は、設計アンカー力に対して安全である。", "　したがって、ＫＴＢ－３ を使用する。"}},
         {"an allowable force equal to Td is OK",
          0,
          kKindKtb,
          2,
          150.0f,
-         {"　0.75・(Tus・n) = 0.75×(66.667×3) = 150.000 (tf) ≧ 150.00 (tf/本)・・・OK",
-          "　0.90・(Tys・n) = 0.90×(56.667×3) = 153.000 (tf) ≧ 150.00 (tf/本)・・・OK",
+         {"　0.75・(Tus・n) = 0.75×(66.6667×3) = 150.000 (tf) ≧ 150.00 (tf/本)・・・OK",
+          "　0.90・(Tys・n) = 0.90×(56.6667×3) = 153.000 (tf) ≧ 150.00 (tf/本)・・・OK",
           "　以上より、ＫＴＢ－３は、設計アンカー力に対して安全である。"}},
         {"one below Td is OUT",
          0,
          kKindKtb,
          1,
          133.0f,
-         {"　0.65・(Tus・n) = 0.65×(66.667×3) = 130.000 (tf) ＜ 133.00 (tf/本)・・・OUT",
-          "　0.80・(Tys・n) = 0.80×(56.667×3) = 136.000 (tf) ≧ 133.00 (tf/本)・・・OK",
+         {"　0.65・(Tus・n) = 0.65×(66.6667×3) = 130.000 (tf) ＜ 133.00 (tf/本)・・・OUT",
+          "　0.80・(Tys・n) = 0.80×(56.6667×3) = 136.000 (tf) ≧ 133.00 (tf/本)・・・OK",
           "　以上より、ＫＴＢ－３は、設計アンカー力に対して安全でない。"}},
         {"SuperMC in SI",
          1,
          kKindSuperMc,
          1,
          122.6f,
-         {"　0.65・(Tus・n) = 0.65×(653.333×3) = 1274.000 (kN) ≧ 122.6 (kN/本)・・・OK",
-          sp10 + "Tus：引張強度　　（耐荷体1個あたり 653.333 kN）",
-          sp10 + "Tys：降伏強度　　（耐荷体1個あたり 555.333 kN）"}},
+         {"　0.65・(Tus・n) = 0.65×(653.3333×3) = 1274.000 (kN) ≧ 122.6 (kN/本)・・・OK",
+          sp10 + "Tus：引張強度　　（耐荷体1個あたり 653.3333 kN）",
+          sp10 + "Tys：降伏強度　　（耐荷体1個あたり 555.3333 kN）"}},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -442,6 +444,25 @@ TEST_F(BodyLengthTest, UnitTypeWithinTheSpacing)
     }
 }
 
+// 60.007 tf over 3 bodies: 20.0023 × 3 = 60.0069 gives the whole, but
+// 0.65 × 60.0069 = 39.0045 reads 39.004 against the 39.005 of 0.65 × 60.007;
+// 20.00233 × 3 = 60.00699 and 0.65 × 60.00699 = 39.00454 give both.
+TEST_F(BodyLengthTest, BodyShareAgreesWithTheCheckItIsPutInto)
+{
+    MakeUnitRow(kKindKtb, 0);
+    state.TendonCache[0].lngTenLd = {60007, 588470};
+    state.TendonCache[0].lngSurLd = {51000, 500139};
+    state.CurrentAncData.bytTensType = 1; // 0.65 on Tus, 0.80 on Tys
+    RunChapter(kModePreview, 1);
+    const std::string sp10(10, ' ');
+    for (const std::string& text :
+         {std::string("　0.65・(Tus・n) = 0.65×(20.00233×3) = 39.005 (tf) ≧ 12.50 (tf/本)・・・OK"),
+          std::string("　0.80・(Tys・n) = 0.80×(17.000×3) = 40.800 (tf) ≧ 12.50 (tf/本)・・・OK"),
+          sp10 + "Tus：引張強度　　（より線1対あたり 20.00233 tf）",
+          sp10 + "Tys：降伏強度　　（より線1対あたり 17.000 tf）"})
+        EXPECT_TRUE(Has(Page(1), text)) << text << "\n" << Dump(Page(1));
+}
+
 // The factor pair by design basis and anchor rank; a pair the criteria do
 // not hold is 0, 0 and fails both lines.
 TEST_F(BodyLengthTest, TensileFactorsFromTheCriteria)
@@ -453,10 +474,10 @@ TEST_F(BodyLengthTest, TensileFactorsFromTheCriteria)
         const char* safe;
     };
     const std::vector<Case> cases = {
-        {0, 0, "　0.60・(Tus・n) = 0.60×(66.667×3) = 120.000 (tf) ≧ 12.50 (tf/本)・・・OK", "ある。"},
-        {0, 2, "　0.75・(Tus・n) = 0.75×(66.667×3) = 150.000 (tf) ≧ 12.50 (tf/本)・・・OK", "ある。"},
-        {1, 0, "　0.70・(Tus・n) = 0.70×(66.667×3) = 140.000 (tf) ≧ 12.50 (tf/本)・・・OK", "ある。"},
-        {0, 3, "　0.00・(Tus・n) = 0.00×(66.667×3) = 0.000 (tf) ＜ 12.50 (tf/本)・・・OUT", "ない。"},
+        {0, 0, "　0.60・(Tus・n) = 0.60×(66.6667×3) = 120.000 (tf) ≧ 12.50 (tf/本)・・・OK", "ある。"},
+        {0, 2, "　0.75・(Tus・n) = 0.75×(66.6667×3) = 150.000 (tf) ≧ 12.50 (tf/本)・・・OK", "ある。"},
+        {1, 0, "　0.70・(Tus・n) = 0.70×(66.6667×3) = 140.000 (tf) ≧ 12.50 (tf/本)・・・OK", "ある。"},
+        {0, 3, "　0.00・(Tus・n) = 0.00×(66.6667×3) = 0.000 (tf) ＜ 12.50 (tf/本)・・・OUT", "ない。"},
     };
     for (const auto& c : cases) {
         SetUp();

@@ -672,6 +672,22 @@ TEST_F(ConditionsTablesTest, ReferenceTablesOfTheUltimateStandard)
     EXPECT_FALSE(Has(page, "g強度0"));
 }
 
+// The QSA criteria file holds SI values only (its built-in τb3 1.6 N/mm²):
+// a gravitational report shows them with their unit instead of a table of
+// empty cells under "(kgf/cm²)".
+TEST_F(ConditionsTablesTest, QsaTableOfSiValuesOnlyInAGravitationalReport)
+{
+    typIniSK03& k = state.Criteria.pusrIniSK09;
+    k.strKyodo[0] = {};
+    k.sngTau[0] = {};
+    k.strKyodo[1] = {"15", "18", "24", "30", "40以上"};
+    k.sngTau[1] = {0.0f, 0.0f, 1.6f, 0.0f, 0.0f};
+    const Sheet& page = Draw(23);
+    for (const char* text : {"15", "24", "40以上", "1.60", "(N/mm"})
+        EXPECT_TRUE(Has(page, text)) << text;
+    ExpectClean();
+}
+
 TEST_F(ConditionsTablesTest, UnderSiTheTablesKeepTheirNamesAndTakeTheSiValues)
 {
     state.UnitFlag = 1;

@@ -334,6 +334,20 @@ TEST_F(DocForcesTest, BondStressTables)
         EXPECT_TRUE(Leftovers(doc).empty()) << AllText(doc);
     }
 
+    // The QSA criteria file holds SI places only (its built-in τb3 1.6):
+    // a gravitational report shows them in N/mm² rather than an empty table.
+    SetUp();
+    state.Criteria.pusrIniSK09 = {};
+    state.Criteria.pusrIniSK09.strKyodo[1] = {"15", "18", "24", "30", "40以上"};
+    state.Criteria.pusrIniSK09.sngTau[1] = {0.0f, 0.0f, 1.6f, 0.0f, 0.0f};
+    state.Criteria.pusrIniSK09.strRef = {"QSA指針", "(平成27年1月)"};
+    doc = Write(&OutputExternalForceDoc, 0, [](AnchorState& s) { s.CalcRows[0].intMethodKind = 23; });
+    EXPECT_EQ(CellOf(doc, "グラウトの設計基準強度", 3, 0), "24");
+    EXPECT_EQ(CellOf(doc, "グラウトの設計基準強度", 3, 1), "1.60");
+    EXPECT_EQ(CellOf(doc, "グラウトの設計基準強度", 5, 0), "40以上");
+    EXPECT_TRUE(Contains(doc, "(N/mm²)")) << AllText(doc);
+    EXPECT_TRUE(Leftovers(doc).empty()) << AllText(doc);
+
     // SHS: soil row then rock row, by sheath.
     SetUp();
     for (std::size_t sheath = 0; sheath < 3; ++sheath)

@@ -141,22 +141,27 @@ TEST_F(DocSslTest, FractureLoadVerdictAndTemplateByPullOutTest)
          0,
          200.0f,
          {"Td = 200.00 (kN)", "qu = 3.500 (N/mm²)", "A = 176.71 (cm²)", "Fs = 2.5",
-          "　　 = (0.065825 × ln(176.71 / 10000) + 0.451012) × 3.500 × 1000", "　　 = 625.00 (kN)",
-          "P0 = Pmax / Fs = 625.00 / 2.5 = 200.00 (kN)", "P0　≧　Td　　" + kOk},
+          "　　 = (0.065825 × ln(176.71 / 10000) + 0.451012) × 3.500 × 1000", "　　 = 625.000 (kN)",
+          "P0 = Pmax / Fs = 625.000 / 2.5 = 200.00 (kN)", "P0 = 200.00 (kN)　≧　Td = 200.00 (kN)　　" + kOk},
          {"#定着土質コメント#"}},
-        {"P0 below Td", 0, 0, 199.99f, {"P0 = Pmax / Fs = 625.00 / 2.5 = 199.99 (kN)", "P0　＜　Td　　" + kOut}, {}},
+        {"P0 below Td",
+         0,
+         0,
+         199.99f,
+         {"P0 = Pmax / Fs = 625.000 / 2.5 = 199.99 (kN)", "P0 = 199.99 (kN)　＜　Td = 200.00 (kN)　　" + kOut},
+         {}},
         {"pull-out test without the ultimate force",
          1,
          1,
          250.0f,
          {"Tt = 625.00 (kN)", "(極限引抜き力を得ていない)", "P0 = Tt / Fs = 625.00 / 2.5 = 250.00 (kN)",
-          "P0　≧　Td　　" + kOk},
-         {"　　 = 625.00 (kN)"}},
+          "P0 = 250.00 (kN)　≧　Td = 200.00 (kN)　　" + kOk},
+         {"　　 = 625.000 (kN)"}},
         {"pull-out test reaching the ultimate force",
          1,
          0,
          150.0f,
-         {"(極限引抜き力を得ている)", "P0　＜　Td　　" + kOut},
+         {"(極限引抜き力を得ている)", "P0 = 150.00 (kN)　＜　Td = 200.00 (kN)　　" + kOut},
          {}},
     };
     for (const FractureCase& c : cases) {
@@ -188,6 +193,15 @@ TEST_F(DocSslTest, FractureLoadVerdictAndTemplateByPullOutTest)
             }
             EXPECT_EQ(keeps, (std::vector<bool>{true, true, false}));
         }
+        // A sentence that introduces a formula or a comparison keeps with it,
+        // not left alone at the foot of a page.
+        for (const auto& node : doc.document.select_nodes("//w:p")) {
+            std::string text;
+            for (const auto& t : node.node().select_nodes(".//w:t"))
+                text += t.node().text().get();
+            if (text.ends_with("求める。") || text.ends_with("とを比べる。"))
+                EXPECT_TRUE(static_cast<bool>(node.node().child("w:pPr").child("w:keepNext"))) << text;
+        }
     }
 }
 
@@ -203,10 +217,10 @@ TEST_F(DocSslTest, FractureLoadInGravitationalUnits)
     // Pmax and P0 are worked in kN (qu is N/mm2), and the page says so:
     // Td 20 tf x 9.80665 = 196.13 kN, P0 25 tf = 245.17 kN.
     EXPECT_TRUE(HasParagraph(doc, "Td = 196.13 (kN)")) << AllText(doc);
-    // Pmax 62.5 tf = 612.92 kN, over Fs 2.5.
-    EXPECT_TRUE(HasParagraph(doc, "P0 = Pmax / Fs = 612.92 / 2.5 = 245.17 (kN)")) << AllText(doc);
+    // Pmax 62.5 tf = 612.916 kN, over Fs 2.5.
+    EXPECT_TRUE(HasParagraph(doc, "P0 = Pmax / Fs = 612.916 / 2.5 = 245.17 (kN)")) << AllText(doc);
     EXPECT_TRUE(HasParagraph(doc, "※ Td = 20.0 tf を SI に換算して計算する（1 tf = 9.80665 kN）。"));
-    EXPECT_TRUE(HasParagraph(doc, "P0　≧　Td　　" + kOk));
+    EXPECT_TRUE(HasParagraph(doc, "P0 = 245.17 (kN)　≧　Td = 196.13 (kN)　　" + kOk));
 }
 
 // ---- closure length and anchor body length ---------------------------------------

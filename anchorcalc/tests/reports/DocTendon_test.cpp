@@ -95,6 +95,50 @@ TEST_F(DocTendonTest, StrandTendonUnderTheGeotechnicalStandardChecksTusAndTysPer
     EXPECT_FALSE(Contains(doc, "緊張力導入時"));
 }
 
+// The factory catalogue rounds a tendon and its strand to a whole kgf each:
+// ○5-3 is 55982 kgf, its strand 18661 kgf, and 3 × 18.661 = 55.983 would
+// not give the 55.982 the check puts in. The legend prints the strand's
+// share with the decimals that make N times it the tendon's.
+TEST_F(DocTendonTest, StrandLoadsOfTheLegendMultiplyToTheTendonsLoad)
+{
+    struct Case {
+        const char* name;
+        std::int16_t unit;
+        std::array<std::int32_t, 2> tendonTus, tendonTys, strandTus, strandTys;
+        std::string tus, tys;
+    };
+    const std::vector<Case> cases = {
+        // 55982 / 3 = 18660.67: 3 × 18.6607 = 55.9821; 47723 / 3 = 15907.67: 3 × 15.9077 = 47.7231.
+        {"○5-3", 0, {55982, 549000}, {47723, 468000}, {18661, 183000}, {15908, 156000}, "18.6607", "15.9077"},
+        // 2 × 18661 = 37322 exactly: the catalogue's strand as it is; but
+        // 2 × 15908 = 31816 against 31815: 31815 / 2 = 15907.5.
+        {"○5-2", 0, {37322, 366000}, {31815, 312000}, {18661, 183000}, {15908, 156000}, "18.661", "15.9075"},
+        // 319375 / 12 = 26614.58: 12 × 26.615 = 319.380, 12 × 26.6146 = 319.3752;
+        // 271652 / 12 = 22637.67: 12 × 22.638 = 271.656, 12 × 22.6377 = 271.6524.
+        {"○6-12", 0, {319375, 3132000}, {271652, 2664000}, {26615, 261000}, {22638, 222000}, "26.6146", "22.6377"},
+        // In N the tendon is 3 strands exactly.
+        {"○5-3", 1, {55982, 549000}, {47723, 468000}, {18661, 183000}, {15908, 156000}, "183.000", "156.000"},
+    };
+    state.CurrentAncData.bytAssType = 0;
+    state.CurrentAncData.bytTensType = 1;
+    Row().sngTd = 10.0f;
+    for (const Case& c : cases) {
+        auto& tendon = state.TendonCache.at(0);
+        tendon.strName = c.name;
+        tendon.lngTenLd = c.tendonTus;
+        tendon.lngSurLd = c.tendonTys;
+        auto& strand = state.TmstCache.at(1).usrSta[1];
+        strand.lngTenLd = c.strandTus;
+        strand.lngSurLd = c.strandTys;
+        const std::string u = c.unit == 1 ? "kN" : "tf";
+        const ReadBack doc = Write(c.unit);
+        EXPECT_TRUE(HasParagraph(doc, k10 + "Tus:引張強度       (より線1本あたり " + c.tus + " " + u + ")"))
+            << c.name << AllText(doc);
+        EXPECT_TRUE(HasParagraph(doc, k10 + "Tys:降伏強度       (より線1本あたり " + c.tys + " " + u + ")"))
+            << c.name << AllText(doc);
+    }
+}
+
 TEST_F(DocTendonTest, OneFailedCheckMakesTheTendonUnsafe)
 {
     state.CurrentAncData.bytTensType = 1;

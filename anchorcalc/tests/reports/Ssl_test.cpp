@@ -143,11 +143,29 @@ TEST_F(SslReportTest, FractureLoadVerdictComparesTheStoredValues)
         // Equal texts, yet a verdict of their own.
         EXPECT_TRUE(Has(page, c.p0Text)) << c.td;
         EXPECT_TRUE(Has(page, c.tdText)) << c.td; // Td
+        // The verdict line puts both values in.
+        EXPECT_TRUE(Has(page, std::string("P0 = ") + c.p0Text + " (kN)")) << c.td;
+        EXPECT_TRUE(Has(page, std::string("Td = ") + c.tdText + " (kN)")) << c.td;
         EXPECT_TRUE(Has(page, "※ Td = 120.0 tf を SI に換算して計算する（1 tf = 9.80665 kN）。")) << c.td;
         EXPECT_TRUE(Has(page, "3．1")) << c.td;
         EXPECT_TRUE(Has(page, "3．1．1"));
         EXPECT_TRUE(Has(page, "3．1．2"));
     }
+}
+
+// A = 200 cm², qu = 8.000 N/mm²: (0.065825 × ln(0.02) + 0.451012) × 8000 =
+// 1548.0247 kN, which the calculation keeps as 1548.025. Printed to 0.01
+// again it read 1548.03, against the 1548.02 its formula gives.
+TEST_F(SslReportTest, FractureLoadPrintsPmaxAsTheCalculationKeepsIt)
+{
+    MakeSslMP(18);
+    Row().sngSslF = 200.0f;
+    Row().usrDetail.sngqu = 8.0f;
+    Row().sngPuCalc = static_cast<float>(1548.025 / 9.80665);
+    Row().sngPa = static_cast<float>(619.21 / 9.80665);
+    const Sheet& page = Draw(&WriteSslFractureLoad);
+    EXPECT_TRUE(Has(page, "1548.025"));
+    EXPECT_FALSE(Has(page, "1548.03"));
 }
 
 TEST_F(SslReportTest, FractureLoadVariants)
@@ -157,10 +175,10 @@ TEST_F(SslReportTest, FractureLoadVariants)
     Row().sngPuCalc = 280.0f;
     Row().sngSslF = 452.39f;
     const Sheet& byStrength = Draw(&WriteSslFractureLoad);
-    EXPECT_TRUE(Has(byStrength, "2.500"));   // qu
-    EXPECT_TRUE(Has(byStrength, "452.39"));  // bearing area
-    EXPECT_TRUE(Has(byStrength, "2745.86")); // Pmax: 280 tf x 9.80665 = 2745.86 kN, as it was worked
-    EXPECT_TRUE(Has(byStrength, "2.0"));     // safety factor
+    EXPECT_TRUE(Has(byStrength, "2.500"));    // qu
+    EXPECT_TRUE(Has(byStrength, "452.39"));   // bearing area
+    EXPECT_TRUE(Has(byStrength, "2745.862")); // Pmax: 280 tf x 9.80665 = 2745.862 kN, as it was worked
+    EXPECT_TRUE(Has(byStrength, "2.0"));      // safety factor
     EXPECT_TRUE(Has(byStrength, "(kN)"));
     EXPECT_FALSE(Has(byStrength, "(tf)"));
 

@@ -157,6 +157,67 @@ TEST_F(ChapterTest, TendonCheckOfAStrandTendonUnderTheGeotechnicalStandard)
     EXPECT_TRUE(Has(page, "テンドンの許容引張力"));
 }
 
+// The factory catalogue rounds a tendon and its strand to a whole kgf each
+// (○5-3 55982 kgf, its strand 18661 kgf): the legend's strand share is
+// printed so that N times it gives the tendon's load the check puts in.
+TEST_F(ChapterTest, TendonCheckLegendMultipliesToTheTendonsLoad)
+{
+    struct Case {
+        const char* name;
+        std::int16_t unit;
+        std::array<std::int32_t, 2> tendonTus, tendonTys, strandTus, strandTys;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        // 3 × 18.661 = 55.983 and 3 × 15.908 = 47.724 would miss the tendon;
+        // 3 × 18.6607 = 55.9821 and 3 × 15.9077 = 47.7231 give it.
+        {"○5-3",
+         0,
+         {55982, 549000},
+         {47723, 468000},
+         {18661, 183000},
+         {15908, 156000},
+         {"　0.60・(Tus・N) = 0.60×55.982 = 33.589 (tf) ≧ 30.00 (tf/本)・・・OK",
+          "　0.75・(Tys・N) = 0.75×47.723 = 35.792 (tf) ≧ 30.00 (tf/本)・・・OK",
+          "          N  ：PC鋼より線本数（ 3 本）", "          Tus：引張強度　　　（より線1本あたり 18.6607 tf）",
+          "          Tys：降伏強度　　　（より線1本あたり 15.9077 tf）"}},
+        // 5 × 18661 = 93305 against 93304: 93304 / 5 = 18660.8; 79538 / 5 = 15907.6.
+        {"○5-5",
+         0,
+         {93304, 915000},
+         {79538, 780000},
+         {18661, 183000},
+         {15908, 156000},
+         {"          Tus：引張強度　　　（より線1本あたり 18.6608 tf）",
+          "          Tys：降伏強度　　　（より線1本あたり 15.9076 tf）"}},
+        // In N the tendon is its strands exactly.
+        {"○5-3",
+         1,
+         {55982, 549000},
+         {47723, 468000},
+         {18661, 183000},
+         {15908, 156000},
+         {"          Tus：引張強度　　　（より線1本あたり 183.000 kN）",
+          "          Tys：降伏強度　　　（より線1本あたり 156.000 kN）"}},
+    };
+    Row().usrTendon.intCode = 1;
+    for (const Case& c : cases) {
+        state.UnitFlag = c.unit;
+        state.ReportFrame.strUnit[0] = c.unit == 1 ? "kN" : "tf";
+        Row().sngTd = c.unit == 1 ? 300.0f : 30.0f;
+        typTENDONINF& tendon = state.TendonCache[0];
+        tendon.strName = c.name;
+        tendon.lngTenLd = c.tendonTus;
+        tendon.lngSurLd = c.tendonTys;
+        typTMSTSTA& sub = state.TmstCache[1].usrSta[1];
+        sub.lngTenLd = c.strandTus;
+        sub.lngSurLd = c.strandTys;
+        const std::vector<std::string> lines = TensionLines();
+        for (const std::string& text : c.shown)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), text), lines.end()) << c.name << ": " << text;
+    }
+}
+
 TEST_F(ChapterTest, TendonCheckInSiUnderTheBuildingStandard)
 {
     state.UnitFlag = 1;

@@ -24,8 +24,10 @@ def title(d, words):
     d.p(text(words), font="gothic", bold=True, before=6, after=3, keep=True)
 
 
-def say(d, words, indent=5):
-    d.p(text(words), indent=indent)
+def say(d, words, indent=5, keep=None):
+    """A sentence; one that introduces the formula or comparison under it
+    keeps with it (`keep`), never left alone at the foot of a page."""
+    d.p(text(words), indent=indent, keep=keep)
 
 
 def line(d, markup, indent=10):
@@ -72,8 +74,8 @@ def fracture_head(d, rows):
 
 def fracture_verdict(d):
     heading(d, "節3", "定着の判定", size=10.5)
-    say(d, "アンカー体が定着地盤で受け持つ荷重 P0 と設計アンカー力 Td とを比べる。")
-    line(d, "P0　#符号#　Td　　#結果#")
+    say(d, "アンカー体が定着地盤で受け持つ荷重 P0 と設計アンカー力 Td とを比べる。", keep=True)
+    line(d, "P0 = #P0_2# (kN)　#符号#　Td = #設計アンカー力_2# (kN)　　#結果#")
 
 
 @template("SSLHakaiKajyuu")
@@ -85,11 +87,11 @@ def fracture_by_strength():
         ("支圧体の支圧面積", "A", "支圧面積", "cm²"),
         ("破壊に対する安全率", "Fs", "安全率"),
     ])
-    say(d, "定着地盤の破壊荷重（最大荷重）Pmax は支圧面積と一軸圧縮強度から求める。")
+    say(d, "定着地盤の破壊荷重（最大荷重）Pmax は支圧面積と一軸圧縮強度から求める。", keep=True)
     line(d, text("Pmax = (0.065825 × ln(A / 10000) + 0.451012) × qu × 1000"))
     line(d, text("　　 = (0.065825 × ln(#支圧面積_2# / 10000) + 0.451012) × #一軸圧縮強度_2# × 1000"))
     line(d, "　　 = #Pmax# (kN)")
-    say(d, "アンカー体が受け持つ荷重 P0 は Pmax を安全率で除して求める。")
+    say(d, "アンカー体が受け持つ荷重 P0 は Pmax を安全率で除して求める。", keep=True)
     line(d, "P0 = Pmax / Fs = #Pmax_2# / #安全率_2# = #P0# (kN)")
     fracture_verdict(d)
     return d
@@ -104,7 +106,7 @@ def fracture_by_pull_out():
         ("", "", "定着土質コメント"),
         ("破壊に対する安全率", "Fs", "安全率"),
     ])
-    say(d, "アンカー体が受け持つ荷重 P0 は最大試験荷重 Tt を安全率で除して求める。")
+    say(d, "アンカー体が受け持つ荷重 P0 は最大試験荷重 Tt を安全率で除して求める。", keep=True)
     line(d, "P0 = Tt / Fs = #最大試験荷重_2# / #安全率_2# = #P0# (kN)")
     fracture_verdict(d)
     return d

@@ -66,12 +66,17 @@ void SetLayout(Sheet& sheet, const Layout& layout, bool landscape, int top, int 
         sheet.setColumnWidth(c, layout.widths[static_cast<std::size_t>(c - 1)]);
 }
 
-// A text in column `column` with the column's alignment.
+// A text in column `column` with the column's alignment; a text against
+// the left side of its cell keeps a step from it, so that it never runs on
+// from the quantity or the item before it ("6.0ΣL=10.5m"). Numbers stay
+// against their right side: spreadsheet programs do not agree on a step
+// from the right.
 void PutText(Sheet& sheet, const Layout& layout, int column, int row, const std::string& text)
 {
     xlsx::Cell& cell = sheet.cell(row, column);
     cell.style.hAlign = layout.aligns[static_cast<std::size_t>(column - 1)];
     cell.style.vAlign = VAlign::Centre;
+    cell.style.indent = cell.style.hAlign == HAlign::Left ? 1 : 0;
     if (!text.empty())
         sheet.setText(row, column, text);
 }

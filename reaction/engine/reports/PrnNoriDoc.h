@@ -212,8 +212,9 @@ public:
     void SetTextField(std::string_view name, std::string_view text) override;
     void SetUnitLabelField(std::string_view) override {}
     void SetEllField(std::string_view) override {}
-    // The bending sheet's figure as a picture in Word; the other sheets'
-    // image fields have no place in their templates.
+    // The first sheet's section and the bending sheet's figure as pictures
+    // in Word; the other sheets' image fields have no place in their
+    // templates.
     bool SetImageField(std::string_view name, const std::string& file) override;
 
 private:

@@ -837,7 +837,15 @@ void PageFormsOnWord::StartPage(const std::string& formPath, const std::string&,
 
 bool PageFormsOnWord::SetImageField(std::string_view name, const std::string& file)
 {
-    if (skipped_ || page_ != "N15S05" || name != "IMAGE")
+    if (skipped_)
+        return false;
+    if (page_ == "N15S01_1" && name == "SectionFigure") {
+        // The section drawn from the case, as large as the printed sheet
+        // shows it.
+        out_.SetWordPicture(name, file, kSectionFigureWidthMm, kSectionFigureHeightMm);
+        return true;
+    }
+    if (page_ != "N15S05" || name != "IMAGE")
         return false;
     // A figure file that is not there stops the report in the document, as
     // every other figure does: a report whose bending figure is missing must

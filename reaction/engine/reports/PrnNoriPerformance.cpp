@@ -176,7 +176,8 @@ void SectionSheet(Sheets& s, const Parts& p)
         f.TensionCount = p.tekkin.n();
         if (src.StirrupsPlaced)
             f.StirrupName = p.stirrup.Yobikei();
-        const std::string file = src.Figures->PictureFile(SectionFigure(f, 150, 42), "SectionFigure");
+        const std::string file =
+            src.Figures->PictureFile(SectionFigure(f, kSectionFigureWidthMm, kSectionFigureHeightMm), "SectionFigure");
         if (!file.empty())
             s.Driver().SetImageField("SectionFigure", file);
     }

@@ -73,6 +73,11 @@ struct PerformanceSheetSource {
     bool MortarShearStrength() const noexcept { return Type_Han == 1 && FukitukeZaiIndex == 0; }
 };
 
+// The size (mm) of the first sheet's drawing of the section, as the sheet
+// reserves room for it and as the Word report shows it.
+inline constexpr double kSectionFigureWidthMm = 150.0;
+inline constexpr double kSectionFigureHeightMm = 42.0;
+
 // The source of the current case: the item the limit-state result window
 // ticked (the report data block's SeinouItem), the check run's section and
 // forces, the case's limit-state values and stirrup choice, the body

@@ -6,6 +6,7 @@
 // field, no empty page, headings in sequence, every Td and stress with its
 // unit). The Word tests skip where LibreOffice is not installed.
 
+#include "platform/docx/ZipParts.h"
 #include "reaction/engine/ProductResult.h"
 #include "reaction/engine/SteelWaleCalc.h"
 #include "reaction/forms/designtables/frmGRRes3.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -304,6 +306,24 @@ void ExpectMaterialsNamed(const fs::path& pdf)
     EXPECT_FALSE(has("コンクリートのヤング係数", "Es＝")) << pdf;
 }
 
+// The Word report, as the printed one, shows the section drawn from the
+// case under the sizes of its first sheet, before the frame material's
+// values: a picture between "箱抜き径 D1" and "(2) 枠材" of the document.
+void ExpectSectionDrawnInWord(const fs::path& docx)
+{
+    std::ifstream in(docx, std::ios::binary);
+    ASSERT_TRUE(in) << docx;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    tarvek::docx::ZipReader zip(bytes, docx.string());
+    const std::string body = zip.Read("word/document.xml");
+    const std::size_t sizes = body.find("箱抜き径");
+    ASSERT_NE(sizes, std::string::npos) << docx;
+    const std::size_t material = body.find("(2) 枠材", sizes);
+    ASSERT_NE(material, std::string::npos) << docx;
+    const std::size_t picture = body.find("<w:drawing", sizes);
+    EXPECT_LT(picture, material) << docx << ": no picture of the section under its sizes";
+}
+
 void LimitStateCribGallery::PrintAndRead(const std::string& units, bool si)
 {
     frmResSeinou window(lib, 1);
@@ -320,6 +340,7 @@ void LimitStateCribGallery::PrintAndRead(const std::string& units, bool si)
     EXPECT_EQ(HeadingsFrom(folder / (name + ".pdf"), "5", kSheets.size()), kSheets);
     ExpectLoadChapterOfTheFrame(folder / (name + ".pdf"), si);
     ExpectMaterialsNamed(folder / (name + ".pdf"));
+    ExpectSectionDrawnInWord(folder / (name + "-word.docx"));
     SKIP_WITHOUT_OFFICE();
     ExpectEveryWordPageReads(folder, {name + "-word"}, scratch / "office");
     EXPECT_EQ(HeadingsFrom(folder / (name + "-word.pdf"), "5", kSheets.size()), kSheets);

@@ -114,6 +114,30 @@ TEST(QuantityWorkbook, QuantityCellsKeepTheDecimalsOfTheirText)
     EXPECT_EQ(At(s, 4, 4).number, 0.5);
 }
 
+// The texts of a row keep a step from the left sides of their cells, so
+// that a quantity never runs on into its remark ("6.0ΣL=10.5m") nor a long
+// item into its specification; a centred text (the unit, "－") and a
+// number against the right side of its cell take none.
+TEST(QuantityWorkbook, TextsKeepClearOfTheCellsBesideThem)
+{
+    auto l = MakeLists(1, 2);
+    l->soukatu.Item(1)->Koumoku = "アンカー鋼材加工・組立、挿入";
+    l->soukatu.Item(1)->Kikaku = "PC鋼線より線";
+    l->soukatu.Item(1)->Tani = "本";
+    l->soukatu.Item(1)->SuryouString = "6.0";
+    l->soukatu.Item(1)->Bikou = "ΣL=10.5m";
+    l->soukatu.Item(2)->SuryouString = "－";
+    const xlsx::Workbook book = MakeKeisanBook(l->refs());
+    const xlsx::Sheet& s = book.sheet(0);
+    struct Case {
+        int row;
+        int column;
+        int indent;
+    };
+    for (const Case& c : {Case{3, 1, 1}, Case{3, 2, 1}, Case{3, 3, 0}, Case{3, 4, 0}, Case{3, 5, 1}, Case{4, 4, 0}})
+        EXPECT_EQ(At(s, c.row, c.column).style.indent, c.indent) << "row " << c.row << ", column " << c.column;
+}
+
 TEST(QuantityWorkbook, FourteenTypesMakeTwoBlocks)
 {
     auto l = MakeLists(14, 3);

@@ -97,8 +97,9 @@ def fracture_head(p, si):
 def fracture_verdict(p, y, force):
     heading(p, y, "節3", "定着の判定", size=105)
     say(p, y + 800, "アンカー体が定着地盤で受け持つ荷重 P0 と設計アンカー力 Td とを比べる。")
-    x = chain(p, y + 1500, [("t", "P0", 1000), ("f", "符号", 700), ("t", "Td", 1000)])
-    p.field("結果", x + 200, y + 1500, RIGHT, y + 1500 + LINE, size=100, align="left")
+    # The comparison with both forces put in: "P0 = 558.61 (kN) ≧ Td = 313.81 (kN)".
+    x = chain(p, y + 1500, [("f", "P0判定", 4000, "right"), ("f", "符号", 700), ("f", "Td判定", 4000, "left")])
+    p.field("結果", x + 100, y + 1500, RIGHT, y + 1500 + LINE, size=100, align="left")
     return y + 1500 + LINE
 
 
