@@ -4,7 +4,7 @@
 // .p21, each within 0.5 s on one core, and each with its own peak of memory
 // (peak_per_file: the most the process held during it over what it held
 // before, by the file's size) within 3 times the file. A load's peak holds
-// the drawing it reads, which alone is some 3.3 times a .sfc (drawing_MB);
+// the drawing it reads, which alone is some 2.5 times a .sfc (drawing_MB);
 // beyond_drawing_per_file is what the load needs on top of it. The stages of each
 // are measured too, so that a slow one shows: the drawing to its SXF
 // document and back (DrawingSxf.h), and the document to its file text and
@@ -102,11 +102,20 @@ void SxfBenchLoad(benchmark::State& state, const char* name)
         state.ResumeTiming();
     }
     SxfBenchCounters(state, SxfBenchCount(*reader), path, peak);
-    // Of the peak, what the drawing read holds (the control given up, the
-    // memory it held measured), and what the load needs beyond it.
-    const double holding = ControlBenchPeakStart();
+    // Of the peak, what the drawing read holds, and what the load needs
+    // beyond it. The drawing is what one load into a fresh control leaves
+    // held, measured from a process that holds no drawing: the room the
+    // loads before it freed among the pages of their drawings is not its.
     reader.reset();
-    const double drawing = holding - ControlBenchPeakStart();
+    const double empty = ControlBenchPeakStart();
+    double drawing = 0.0;
+    {
+        Ct_dr5gen6Ctrl fresh;
+        fresh.SetMessageSink(&quiet);
+        fresh.SetPropScale(100);
+        ControlBenchCheck(fresh.LoadFile(path), fresh);
+        drawing = ControlBenchPeakStart() - empty;
+    }
     const double bytes = static_cast<double>(std::filesystem::file_size(path));
     state.counters["drawing_MB"] = drawing / 1e6;
     state.counters["beyond_drawing_per_file"] = (peak - drawing) / bytes;

@@ -6,7 +6,9 @@
 // one spent most of its time there, and freeing the nodes again when the
 // drawing closed.
 //
-// Open addressing with linear probing; an erase shifts the entries after it
+// Open addressing with linear probing, filled to four fifths before it
+// grows (a table half empty held a large drawing's entries twice over in
+// room never used); an erase shifts the entries after it
 // back, so no slot is ever marked deleted and a look-up stops at the first
 // empty slot. The null address is not a key (it marks an empty slot).
 // Adding or erasing may move every entry: pointers from Find stay valid only
@@ -29,7 +31,7 @@ public:
     void reserve(std::size_t n)
     {
         std::size_t capacity = slots_.empty() ? 16 : slots_.size();
-        while (capacity / 2 < n)
+        while (Full(n, capacity))
             capacity *= 2;
         if (capacity != slots_.size())
             Rehash(capacity);
@@ -77,7 +79,7 @@ public:
     // The value of key, made from value when the key is new; whether it was.
     std::pair<V*, bool> try_emplace(const K* key, const V& value)
     {
-        if ((size_ + 1) * 2 > slots_.size())
+        if (slots_.empty() || Full(size_ + 1, slots_.size()))
             Rehash(slots_.empty() ? 16 : slots_.size() * 2);
         for (std::size_t i = Home(key);; i = (i + 1) & Mask()) {
             Slot& s = slots_[i];
@@ -139,6 +141,8 @@ private:
         V value{};
     };
 
+    // Beyond four fifths of the slots taken, or with no slot left empty.
+    static bool Full(std::size_t n, std::size_t capacity) noexcept { return n * 5 > capacity * 4 || n >= capacity; }
     std::size_t Mask() const noexcept { return slots_.size() - 1; }
     // Objects made one after another lie one after another in memory, and
     // are looked up in that order: within 16 MB their slots follow their

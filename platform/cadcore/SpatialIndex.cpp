@@ -69,8 +69,9 @@ struct SpatialIndex::Impl {
     // drawing entered entity by entity (the drawing control's host enters
     // tens of thousands) then goes into the tree as one batch, packed when
     // the batch is at least as large as the tree, which costs a fraction of
-    // inserting them one by one.
-    std::vector<SpatialIndexValue> pending;
+    // inserting them one by one. Their boxes wait in `boxes`, so that the
+    // batch holds no second copy of them.
+    std::vector<const CStroke*> pending;
     std::atomic<bool> hasPending{false};
     // The picture's bands query from several threads at once: the first of
     // them puts the batch in, the others wait for it. Writers never run
@@ -101,12 +102,14 @@ void SpatialIndex::Impl::PutPendingIntoTree()
         });
         tree = decltype(tree)(all.begin(), all.end());
     } else {
-        for (const SpatialIndexValue& v : pending) {
-            tree.insert(v);
-            boxes.find(v.second.stroke)->pending = false;
+        for (const CStroke* stroke : pending) {
+            SpatialIndexHeld& held = *boxes.find(stroke);
+            tree.insert(SpatialIndexValue{held.box, SpatialIndexEntry{stroke, held.key}});
+            held.pending = false;
         }
     }
     pending.clear();
+    pending.shrink_to_fit();
 }
 
 SpatialIndex::SpatialIndex() : impl_(std::make_unique<Impl>()) {}
@@ -145,7 +148,7 @@ bool SpatialIndex::Insert(const CStroke& stroke, std::uint64_t key, const std::o
         impl_->tree.remove(SpatialIndexValue{held->box, SpatialIndexEntry{&stroke, held->key}});
         *held = fresh;
     }
-    impl_->pending.push_back({b, SpatialIndexEntry{&stroke, key}});
+    impl_->pending.push_back(&stroke);
     impl_->hasPending.store(true, std::memory_order_release);
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include "platform/cadcore/Canvas.h"
 #include "platform/cadcore/Geometry.h"
+#include "platform/cadcore/SharedName.h"
 
 #include <cstdint>
 #include <memory>
@@ -112,8 +113,8 @@ public:
     // -1: not filled.
     int GetFillColor() const noexcept { return fillColor_; }
     void SetFillColor(int colour) noexcept { fillColor_ = colour; }
-    const std::string& GetEntName() const noexcept { return entName_; }
-    void SetEntName(std::string name) { entName_ = std::move(name); }
+    const std::string& GetEntName() const noexcept { return entName_.str(); }
+    void SetEntName(const std::string& name) { entName_ = SharedName(name); }
 
     // kind 0 line type, 1 layer, 2 scale; any other kind reads -1 and sets
     // nothing.
@@ -275,7 +276,7 @@ private:
     int scale_ = 1;
     int snap_ = 0;
     int fillColor_ = -1;
-    std::string entName_;
+    SharedName entName_;
 
     // The highlight mark: display state of the entity on screen, which a
     // copy or an assignment never carries over.

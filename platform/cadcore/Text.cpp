@@ -124,7 +124,7 @@ void CText::SetSize(double width, double height, double spacing)
 
 void CText::addStyle(std::string font, int charset)
 {
-    font_ = std::move(font);
+    font_ = SharedName(font);
     charset_ = charset;
 }
 
@@ -284,9 +284,9 @@ void CText::Mirror(const CDPoint& a, const CDPoint& b)
 void CText::Glyphs(Canvas& canvas, const CDPoint& lowerLeft, std::string_view text) const
 {
     if (slant_ != 0.0)
-        canvas.SlantedText(lowerLeft, text, font_, height_, width_, angle_, slant_);
+        canvas.SlantedText(lowerLeft, text, font_.str(), height_, width_, angle_, slant_);
     else
-        canvas.Text(lowerLeft, text, font_, height_, width_, angle_);
+        canvas.Text(lowerLeft, text, font_.str(), height_, width_, angle_);
 }
 
 void CText::Draw(Canvas& canvas, DrawMode mode, const CDPoint& offset, const CanvasPen& pen) const

@@ -74,13 +74,13 @@ public:
     // The face name and character set the host draws with; -1 the default
     // entry of the font list.
     void addStyle(std::string font, int charset);
-    std::string GetFontName() const override { return font_; }
+    std::string GetFontName() const override { return font_.str(); }
     int GetCharSet() const noexcept { return charset_; }
     // The text style of the exchange file the text came from (a DXF STYLE
     // name), which the file written again sets it in; empty for the
     // drawing's standard style.
-    const std::string& GetStyleName() const noexcept { return styleName_; }
-    void SetStyleName(std::string name) { styleName_ = std::move(name); }
+    const std::string& GetStyleName() const noexcept { return styleName_.str(); }
+    void SetStyleName(const std::string& name) { styleName_ = SharedName(name); }
     // Non-zero: the outline is drawn around the text as well.
     void SetRectMode(int mode) noexcept { rectMode_ = mode; }
     int GetRectMode() const noexcept { return rectMode_; }
@@ -137,8 +137,8 @@ private:
     double slant_ = 0.0;
     bool vertical_ = false;
     unsigned code_ = 8;
-    std::string font_;
-    std::string styleName_;
+    SharedName font_;
+    SharedName styleName_;
     int charset_ = -1;
     int rectMode_ = 0;
     std::vector<int> rowLineTypes_;

@@ -15,6 +15,7 @@
 // refused with a VbError (321) naming the file, the line and the record.
 
 #include "platform/sxf/SxfDocument.h"
+#include "platform/sxf/SxfMemberQueue.h"
 
 #include <filesystem>
 #include <string>
@@ -34,5 +35,13 @@ SxfDocument readSfc(std::string_view bytes, std::string_view fileName);
 
 // Reads the file; a missing or unreadable file is the VbError of readFileBytes.
 SxfDocument loadSfc(const std::filesystem::path& path);
+
+// Reads the file a block at a time, never holding it whole, for a load that
+// makes its drawing of the sheet's members one by one: the document comes
+// without them, and the members, in their order, into `sheetMembers`, where
+// the load takes each out (and frees it) as it makes its entity. Refused as
+// readSfc refuses the file's bytes, naming the file as `fileName`; a missing
+// or unreadable file is the VbError of readFileBytes.
+SxfDocument loadSfc(const std::filesystem::path& path, std::string_view fileName, SxfMemberQueue& sheetMembers);
 
 } // namespace tarvek::sxf

@@ -9,11 +9,16 @@
 #include "common/cp932.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <new>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <type_traits>
+#include <unistd.h>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -335,16 +340,106 @@ const std::unordered_map<std::string_view, MemberParser>& parsers()
     return map;
 }
 
-class Reader {
+// The file's lines one after another: of bytes held in memory, or of a file
+// read a block at a time and never held whole. A line of a file lasts only
+// until the next is taken; one of bytes in memory as long as they do.
+class LineSource {
 public:
-    Reader(std::string_view bytes, std::string_view fileName) : bytes_(bytes), file_(fileName) {}
+    explicit LineSource(std::string_view bytes) : bytes_(bytes), size_(bytes.size()), atEnd_(true) {}
+    LineSource(int fd, std::size_t size, const std::filesystem::path& path) : fd_(fd), size_(size), path_(&path) {}
+
+    bool stable() const { return fd_ < 0; }
+    // The bytes in memory, whole.
+    std::string_view whole() const { return bytes_; }
+    // The file's size as it was opened.
+    std::size_t size() const { return size_; }
+
+    bool done()
+    {
+        if (at_ >= bytes_.size() && !atEnd_) {
+            more();
+        }
+        return at_ >= bytes_.size();
+    }
+
+    // The next line, without its line feed.
+    std::string_view take()
+    {
+        std::size_t searched = at_;
+        while (true) {
+            const char* from = bytes_.data() + searched;
+            const auto* nl = searched < bytes_.size()
+                                 ? static_cast<const char*>(std::memchr(from, '\n', bytes_.size() - searched))
+                                 : nullptr;
+            if (nl != nullptr || atEnd_) {
+                const std::size_t end = nl == nullptr ? bytes_.size() : static_cast<std::size_t>(nl - bytes_.data());
+                const std::string_view line = bytes_.substr(at_, end - at_);
+                at_ = end + 1;
+                return line;
+            }
+            searched = bytes_.size() - at_;
+            more();
+        }
+    }
+
+private:
+    // Moves what is not taken yet to the front of the window and reads a
+    // block behind it; a line longer than the window widens it.
+    void more()
+    {
+        constexpr std::size_t kBlock = 256 * 1024;
+        const std::size_t kept = at_ < bytes_.size() ? bytes_.size() - at_ : 0;
+        if (kept > 0 && at_ > 0) {
+            std::memmove(window_.data(), window_.data() + at_, kept);
+        }
+        at_ = 0;
+        if (window_.size() < kept + kBlock) {
+            window_.resize(std::max(kept + kBlock, window_.size() * 2));
+        }
+        std::size_t held = kept;
+        while (true) {
+            const ssize_t got = ::read(fd_, window_.data() + held, window_.size() - held);
+            if (got < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                throw fileError(errno, "ファイルを読めません", *path_);
+            }
+            if (got == 0) {
+                atEnd_ = true;
+            }
+            held += static_cast<std::size_t>(got);
+            break;
+        }
+        bytes_ = std::string_view(window_.data(), held);
+    }
+
+    std::string_view bytes_;
+    std::size_t at_ = 0; // where the next line begins in bytes_
+    int fd_ = -1;
+    std::size_t size_ = 0;
+    const std::filesystem::path* path_ = nullptr;
+    std::string window_;
+    bool atEnd_ = false;
+};
+
+// The sheet's members are gathered in `Pending`: a vector for a document
+// read whole, a queue for a load that takes them out one by one.
+template <class Pending> class Reader {
+public:
+    Reader(LineSource& source, std::string_view fileName, Pending* sheetMembers = nullptr)
+        : source_(source), file_(fileName), sheetMembers_(sheetMembers)
+    {
+    }
 
     SxfDocument run()
     {
-        if (bytes_.size() > kMaxFileBytes) {
-            fail(0, "the file is larger than any drawing (" + std::to_string(bytes_.size()) + " bytes)");
+        if (source_.size() > kMaxFileBytes) {
+            fail(0, "the file is larger than any drawing (" + std::to_string(source_.size()) + " bytes)");
         }
-        reserveFeatures();
+        if constexpr (std::is_same_v<Pending, std::vector<SxfFeature>>) {
+            reserveFeatures();
+        }
         // The file's lines are taken one after another, never listed: a
         // line's number is the count taken.
         auto nextLine = [&]() -> std::pair<int, std::string_view> {
@@ -434,10 +529,15 @@ public:
                 if (recordLine == 0) {
                     recordLine = lineCount_;
                 }
-                if (pieces == 0) {
+                // A line of a file read a block at a time is gone when the
+                // next is taken: the record is kept while its end is sought.
+                if (pieces == 0 && source_.stable()) {
                     single = inner;
+                } else if (pieces == 0) {
+                    joined_.assign(inner);
+                    single = joined_;
                 } else {
-                    if (pieces == 1) {
+                    if (pieces == 1 && source_.stable()) {
                         joined_.assign(single);
                     }
                     joined_ += inner;
@@ -483,16 +583,12 @@ private:
         fail(line, "#" + std::to_string(id) + " " + std::string(name) + ": " + what);
     }
 
-    bool linesDone() const { return at_ >= bytes_.size(); }
+    bool linesDone() { return source_.done(); }
 
     // The next line, its blanks at both ends left out.
     std::string_view takeLine()
     {
-        const char* from = bytes_.data() + at_;
-        const auto* nl = static_cast<const char*>(std::memchr(from, '\n', bytes_.size() - at_));
-        const std::size_t end = nl == nullptr ? bytes_.size() : static_cast<std::size_t>(nl - bytes_.data());
-        const std::string_view line = trim(bytes_.substr(at_, end - at_));
-        at_ = end + 1;
+        const std::string_view line = trim(source_.take());
         ++lineCount_;
         return line;
     }
@@ -507,6 +603,10 @@ private:
     // damaged file is still refused with its place, not for want of memory.
     void reserveFeatures()
     {
+        if (!source_.stable()) {
+            return;
+        }
+        const std::string_view bytes_ = source_.whole();
         constexpr std::string_view kStart = "/*SXF";
         constexpr std::size_t kLeastRecordBytes = 48;
         std::size_t count = 0;
@@ -629,7 +729,11 @@ private:
                 sheet.width = s.orient == 1 ? size.longSide : size.shortSide;
                 sheet.height = s.orient == 1 ? size.shortSide : size.longSide;
             }
-            sheet.members = std::move(pending_);
+            if constexpr (std::is_same_v<Pending, std::vector<SxfFeature>>) {
+                sheet.members = std::move(pending_);
+            } else {
+                *sheetMembers_ = std::move(pending_);
+            }
             lines_of_.sheetMembers = std::move(pendingRecords_);
             lines_of_.sheet = placeOf<sfc::SheetRecord>(r);
             pending_.clear();
@@ -654,7 +758,14 @@ private:
             }
             // An assembly's members are taken out at their count; the room
             // for the features stays for the next.
-            a.members.assign(std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.end()));
+            if constexpr (std::is_same_v<Pending, std::vector<SxfFeature>>) {
+                a.members.assign(std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.end()));
+            } else {
+                a.members.reserve(pending_.size());
+                while (!pending_.empty()) {
+                    a.members.push_back(pending_.take_front());
+                }
+            }
             pending_.clear();
             doc_.assemblies.push_back(std::move(a));
             lines_of_.assemblies.push_back(n == sfc::FigureRecord::kName ? placeOf<sfc::FigureRecord>(r)
@@ -684,7 +795,12 @@ private:
             }
             fail(0, "the file has no drawing_sheet_feature");
         }
-        const auto breach = checkDocument(doc_);
+        std::optional<SxfBreach> breach;
+        if constexpr (std::is_same_v<Pending, std::vector<SxfFeature>>) {
+            breach = checkDocument(doc_);
+        } else {
+            breach = checkDocument(doc_, *sheetMembers_);
+        }
         if (!breach) {
             return;
         }
@@ -751,11 +867,11 @@ private:
         return 0;
     }
 
-    std::string_view bytes_;
+    LineSource& source_;
     std::string_view file_;
-    std::size_t at_ = 0; // where the next line begins
-    int lineCount_ = 0;  // the lines taken
-    std::string joined_; // a record of several lines
+    Pending* sheetMembers_; // where a queue's members go
+    int lineCount_ = 0;     // the lines taken
+    std::string joined_;    // a record of several lines
     std::vector<Param> params_;
     ListScratch lists_;
     // Each record number and its line: those above every number before
@@ -763,7 +879,7 @@ private:
     std::vector<std::pair<long long, int>> risingRecords_;
     std::unordered_map<long long, int> otherRecords_;
     SxfDocument doc_;
-    std::vector<SxfFeature> pending_;
+    Pending pending_;
     std::vector<Where> pendingRecords_;
     bool sheetRead_ = false;
     struct {
@@ -778,13 +894,37 @@ private:
 
 SxfDocument readSfc(std::string_view bytes, std::string_view fileName)
 {
-    return Reader(bytes, fileName).run();
+    LineSource source(bytes);
+    return Reader<std::vector<SxfFeature>>(source, fileName).run();
 }
 
 SxfDocument loadSfc(const std::filesystem::path& path)
 {
     const std::string bytes = readFileBytes(path);
     return readSfc(bytes, path.string());
+}
+
+SxfDocument loadSfc(const std::filesystem::path& path, std::string_view fileName, SxfMemberQueue& sheetMembers)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        throw fileError(errno, "ファイルを開けません", path);
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    std::size_t size = 0;
+    if (::fstat(fd, &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            throw fileError(EISDIR, "ファイルを開けません", path);
+        }
+        size = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    }
+    sheetMembers.clear();
+    LineSource source(fd, size, path);
+    return Reader<SxfMemberQueue>(source, fileName, &sheetMembers).run();
 }
 
 } // namespace tarvek::sxf

@@ -160,7 +160,10 @@ using Area = SxfPlace::Area;
 
 class Checker {
 public:
-    explicit Checker(const SxfDocument& doc) : doc_(doc), codes_(doc) {}
+    explicit Checker(const SxfDocument& doc, const SxfMemberQueue* sheetMembers = nullptr)
+        : doc_(doc), codes_(doc), sheetMembers_(sheetMembers)
+    {
+    }
 
     std::optional<SxfBreach> run()
     {
@@ -372,140 +375,142 @@ private:
 
     void member(const Context& c, const SxfFeature& f)
     {
-        if (c.inCurve && !std::holds_alternative<Polyline>(f) && !std::holds_alternative<Arc>(f) &&
-            !std::holds_alternative<EllipseArc>(f) && !std::holds_alternative<Spline>(f) &&
-            !std::holds_alternative<Clothoid>(f)) {
-            fail(c.area, c.index, c.member, std::string(featureName(f)) + " in a composite curve");
+        std::visit([&](const auto& x) { memberOf(c, x); }, f);
+    }
+
+    template <class T> void memberOf(const Context& c, const T& f)
+    {
+        if (c.inCurve && !std::is_same_v<T, Polyline> && !std::is_same_v<T, Arc> && !std::is_same_v<T, EllipseArc> &&
+            !std::is_same_v<T, Spline> && !std::is_same_v<T, Clothoid>) {
+            fail(c.area, c.index, c.member, std::string(T::kName) + " in a composite curve");
             return;
         }
-        std::visit(Overloaded{
-                       [&](const PointMarker& m) {
-                           code(c, codes_.layer(m.layer), "layer", m.layer);
-                           code(c, codes_.colour(m.color), "colour", m.color);
-                           range(c, m.marker >= 1 && m.marker <= 7, "a marker code outside 1-7");
-                           range(c, angleInRange(m.angle), "an angle outside 0-360");
-                           range(c, positive(m.scale), "a scale that is not above 0");
-                       },
-                       [&](const Line& l) { attr(c, l.attr); },
-                       [&](const Polyline& p) { attr(c, p.attr); },
-                       [&](const Circle& o) {
-                           attr(c, o.attr);
-                           range(c, positive(o.radius), "a radius that is not above 0");
-                       },
-                       [&](const Arc& a) {
-                           attr(c, a.attr);
-                           range(c, positive(a.radius), "a radius that is not above 0");
-                           range(c, a.direction == 0 || a.direction == 1, "an arc direction other than 0 or 1");
-                           range(c, angleInRange(a.startAngle) && angleInRange(a.endAngle), "an angle outside 0-360");
-                       },
-                       [&](const Ellipse& e) {
-                           attr(c, e.attr);
-                           range(c, positive(e.rx) && positive(e.ry), "a radius that is not above 0");
-                           range(c, angleInRange(e.rotation), "an angle outside 0-360");
-                       },
-                       [&](const EllipseArc& e) {
-                           attr(c, e.attr);
-                           range(c, positive(e.rx) && positive(e.ry), "a radius that is not above 0");
-                           range(c, e.direction == 0 || e.direction == 1, "an arc direction other than 0 or 1");
-                           range(c, angleInRange(e.rotation) && angleInRange(e.startAngle) && angleInRange(e.endAngle),
-                                 "an angle outside 0-360");
-                       },
-                       [&](const TextString& t) {
-                           code(c, codes_.layer(t.layer), "layer", t.layer);
-                           code(c, codes_.colour(t.color), "colour", t.color);
-                           text(c, t.text);
-                       },
-                       [&](const Spline& s) {
-                           attr(c, s.attr);
-                           range(c, s.openClose == 0 || s.openClose == 1, "a spline flag other than 0 or 1");
-                       },
-                       [&](const Clothoid& k) {
-                           attr(c, k.attr);
-                           range(c, positive(k.parameter), "a clothoid parameter that is not above 0");
-                           range(c, k.direction == 0 || k.direction == 1, "a clothoid direction other than 0 or 1");
-                           range(c, angleInRange(k.angle), "an angle outside 0-360");
-                       },
-                       [&](const SfigLocate& s) { locate(c, s); },
-                       [&](const ExternalSymbol& s) {
-                           code(c, codes_.layer(s.layer), "layer", s.layer);
-                           range(c, s.colorFlag == 0 || s.colorFlag == 1, "a colour flag other than 0 or 1");
-                           if (s.colorFlag == 1) {
-                               code(c, codes_.colour(s.color), "colour", s.color);
-                           }
-                           range(c, positive(s.scale), "a scale that is not above 0");
-                       },
-                       [&](const LinearDim& d) {
-                           attr(c, d.attr);
-                           extension(c, d.ext1);
-                           extension(c, d.ext2);
-                           arrow(c, d.arrow1);
-                           arrow(c, d.arrow2);
-                           dimText(c, d.text);
-                       },
-                       [&](const CurveDim& d) { arcDim(c, d); },
-                       [&](const AngularDim& d) { arcDim(c, d); },
-                       [&](const RadiusDim& d) {
-                           attr(c, d.attr);
-                           arrow(c, d.arrow);
-                           dimText(c, d.text);
-                       },
-                       [&](const DiameterDim& d) {
-                           attr(c, d.attr);
-                           arrow(c, d.arrow1);
-                           arrow(c, d.arrow2);
-                           dimText(c, d.text);
-                       },
-                       [&](const Label& l) {
-                           attr(c, l.attr);
-                           range(c, l.arrowCode >= 1 && l.arrowCode <= 11, "an arrow code outside 1-11");
-                           range(c, positive(l.arrowScale), "an arrow scale that is not above 0");
-                           dimText(c, l.text);
-                       },
-                       [&](const Balloon& b) {
-                           attr(c, b.attr);
-                           range(c, positive(b.radius), "a radius that is not above 0");
-                           range(c, b.arrowCode >= 1 && b.arrowCode <= 11, "an arrow code outside 1-11");
-                           range(c, positive(b.arrowScale), "an arrow scale that is not above 0");
-                           dimText(c, b.text);
-                       },
-                       [&](const ExternalHatch& h) {
-                           code(c, codes_.layer(h.layer), "layer", h.layer);
-                           boundary(c, h.boundary);
-                       },
-                       [&](const FillColour& h) {
-                           code(c, codes_.layer(h.layer), "layer", h.layer);
-                           code(c, codes_.colour(h.color), "colour", h.color);
-                           boundary(c, h.boundary);
-                       },
-                       [&](const FillHatching& h) {
-                           code(c, codes_.layer(h.layer), "layer", h.layer);
-                           range(c, !h.patterns.empty() && h.patterns.size() <= kMaxHatchPatterns,
-                                 "a hatching without 1 to 4 patterns");
-                           for (const HatchPattern& p : h.patterns) {
-                               code(c, codes_.colour(p.color), "colour", p.color);
-                               code(c, codes_.lineType(p.type), "line type", p.type);
-                               code(c, codes_.width(p.width), "line width", p.width);
-                               range(c, positive(p.spacing), "a hatch spacing that is not above 0");
-                               range(c, angleInRange(p.angle), "an angle outside 0-360");
-                           }
-                           boundary(c, h.boundary);
-                       },
-                       [&](const FillTiles& h) {
-                           code(c, codes_.layer(h.layer), "layer", h.layer);
-                           code(c, codes_.colour(h.color), "colour", h.color);
-                           range(c,
-                                 positive(h.vector1) && positive(h.vector2) && positive(h.scaleX) && positive(h.scaleY),
-                                 "a tile vector or scale that is not above 0");
-                           boundary(c, h.boundary);
-                       },
-                       [&](const DrawingAttribute& t) {
-                           range(c, c.figureKind == 0 || c.figureKind == 1 || c.figureKind == 2,
-                                 "a title block outside the sheet and its sub-figures");
-                           range(c, t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= 31,
-                                 "a title-block date with no such month or day");
-                       },
-                   },
-                   f);
+        Overloaded{
+            [&](const PointMarker& m) {
+                code(c, codes_.layer(m.layer), "layer", m.layer);
+                code(c, codes_.colour(m.color), "colour", m.color);
+                range(c, m.marker >= 1 && m.marker <= 7, "a marker code outside 1-7");
+                range(c, angleInRange(m.angle), "an angle outside 0-360");
+                range(c, positive(m.scale), "a scale that is not above 0");
+            },
+            [&](const Line& l) { attr(c, l.attr); },
+            [&](const Polyline& p) { attr(c, p.attr); },
+            [&](const Circle& o) {
+                attr(c, o.attr);
+                range(c, positive(o.radius), "a radius that is not above 0");
+            },
+            [&](const Arc& a) {
+                attr(c, a.attr);
+                range(c, positive(a.radius), "a radius that is not above 0");
+                range(c, a.direction == 0 || a.direction == 1, "an arc direction other than 0 or 1");
+                range(c, angleInRange(a.startAngle) && angleInRange(a.endAngle), "an angle outside 0-360");
+            },
+            [&](const Ellipse& e) {
+                attr(c, e.attr);
+                range(c, positive(e.rx) && positive(e.ry), "a radius that is not above 0");
+                range(c, angleInRange(e.rotation), "an angle outside 0-360");
+            },
+            [&](const EllipseArc& e) {
+                attr(c, e.attr);
+                range(c, positive(e.rx) && positive(e.ry), "a radius that is not above 0");
+                range(c, e.direction == 0 || e.direction == 1, "an arc direction other than 0 or 1");
+                range(c, angleInRange(e.rotation) && angleInRange(e.startAngle) && angleInRange(e.endAngle),
+                      "an angle outside 0-360");
+            },
+            [&](const TextString& t) {
+                code(c, codes_.layer(t.layer), "layer", t.layer);
+                code(c, codes_.colour(t.color), "colour", t.color);
+                text(c, t.text);
+            },
+            [&](const Spline& s) {
+                attr(c, s.attr);
+                range(c, s.openClose == 0 || s.openClose == 1, "a spline flag other than 0 or 1");
+            },
+            [&](const Clothoid& k) {
+                attr(c, k.attr);
+                range(c, positive(k.parameter), "a clothoid parameter that is not above 0");
+                range(c, k.direction == 0 || k.direction == 1, "a clothoid direction other than 0 or 1");
+                range(c, angleInRange(k.angle), "an angle outside 0-360");
+            },
+            [&](const SfigLocate& s) { locate(c, s); },
+            [&](const ExternalSymbol& s) {
+                code(c, codes_.layer(s.layer), "layer", s.layer);
+                range(c, s.colorFlag == 0 || s.colorFlag == 1, "a colour flag other than 0 or 1");
+                if (s.colorFlag == 1) {
+                    code(c, codes_.colour(s.color), "colour", s.color);
+                }
+                range(c, positive(s.scale), "a scale that is not above 0");
+            },
+            [&](const LinearDim& d) {
+                attr(c, d.attr);
+                extension(c, d.ext1);
+                extension(c, d.ext2);
+                arrow(c, d.arrow1);
+                arrow(c, d.arrow2);
+                dimText(c, d.text);
+            },
+            [&](const CurveDim& d) { arcDim(c, d); },
+            [&](const AngularDim& d) { arcDim(c, d); },
+            [&](const RadiusDim& d) {
+                attr(c, d.attr);
+                arrow(c, d.arrow);
+                dimText(c, d.text);
+            },
+            [&](const DiameterDim& d) {
+                attr(c, d.attr);
+                arrow(c, d.arrow1);
+                arrow(c, d.arrow2);
+                dimText(c, d.text);
+            },
+            [&](const Label& l) {
+                attr(c, l.attr);
+                range(c, l.arrowCode >= 1 && l.arrowCode <= 11, "an arrow code outside 1-11");
+                range(c, positive(l.arrowScale), "an arrow scale that is not above 0");
+                dimText(c, l.text);
+            },
+            [&](const Balloon& b) {
+                attr(c, b.attr);
+                range(c, positive(b.radius), "a radius that is not above 0");
+                range(c, b.arrowCode >= 1 && b.arrowCode <= 11, "an arrow code outside 1-11");
+                range(c, positive(b.arrowScale), "an arrow scale that is not above 0");
+                dimText(c, b.text);
+            },
+            [&](const ExternalHatch& h) {
+                code(c, codes_.layer(h.layer), "layer", h.layer);
+                boundary(c, h.boundary);
+            },
+            [&](const FillColour& h) {
+                code(c, codes_.layer(h.layer), "layer", h.layer);
+                code(c, codes_.colour(h.color), "colour", h.color);
+                boundary(c, h.boundary);
+            },
+            [&](const FillHatching& h) {
+                code(c, codes_.layer(h.layer), "layer", h.layer);
+                range(c, !h.patterns.empty() && h.patterns.size() <= kMaxHatchPatterns,
+                      "a hatching without 1 to 4 patterns");
+                for (const HatchPattern& p : h.patterns) {
+                    code(c, codes_.colour(p.color), "colour", p.color);
+                    code(c, codes_.lineType(p.type), "line type", p.type);
+                    code(c, codes_.width(p.width), "line width", p.width);
+                    range(c, positive(p.spacing), "a hatch spacing that is not above 0");
+                    range(c, angleInRange(p.angle), "an angle outside 0-360");
+                }
+                boundary(c, h.boundary);
+            },
+            [&](const FillTiles& h) {
+                code(c, codes_.layer(h.layer), "layer", h.layer);
+                code(c, codes_.colour(h.color), "colour", h.color);
+                range(c, positive(h.vector1) && positive(h.vector2) && positive(h.scaleX) && positive(h.scaleY),
+                      "a tile vector or scale that is not above 0");
+                boundary(c, h.boundary);
+            },
+            [&](const DrawingAttribute& t) {
+                range(c, c.figureKind == 0 || c.figureKind == 1 || c.figureKind == 2,
+                      "a title block outside the sheet and its sub-figures");
+                range(c, t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= 31,
+                      "a title-block date with no such month or day");
+            },
+        }(f);
     }
 
     void arcDim(const Context& c, const DimArcBody& d)
@@ -580,12 +585,22 @@ private:
     {
         const SxfSheet& s = doc_.sheet;
         const int code = static_cast<int>(doc_.assemblies.size()) + 1;
-        if (s.members.empty()) {
+        if (sheetMembers_ != nullptr ? sheetMembers_->empty() : s.members.empty()) {
             fail(Area::Sheet, 0, -1, "a sheet without members");
             return;
         }
-        for (std::size_t m = 0; m < s.members.size() && !breach_; ++m) {
-            member(Context{Area::Sheet, 0, static_cast<int>(m), false, 0, code}, s.members[m]);
+        if (sheetMembers_ != nullptr) {
+            int m = 0;
+            sheetMembers_->visitEach([&](const auto& f) {
+                if (!breach_) {
+                    memberOf(Context{Area::Sheet, 0, m, false, 0, code}, f);
+                }
+                ++m;
+            });
+        } else {
+            for (std::size_t m = 0; m < s.members.size() && !breach_; ++m) {
+                member(Context{Area::Sheet, 0, static_cast<int>(m), false, 0, code}, s.members[m]);
+            }
         }
         if (!(s.paper >= 0 && s.paper <= 4) && s.paper != 9) {
             fail(Area::Sheet, 0, -1, "a paper size " + std::to_string(s.paper) + " (0-4 or 9)");
@@ -598,6 +613,7 @@ private:
 
     const SxfDocument& doc_;
     SxfCodes codes_;
+    const SxfMemberQueue* sheetMembers_; // the sheet's members when held apart
     std::map<std::string, int> figures_;
     std::map<std::string, int> placed_;
     std::optional<SxfBreach> breach_;
@@ -613,6 +629,11 @@ std::string_view featureName(const SxfFeature& feature)
 std::optional<SxfBreach> checkDocument(const SxfDocument& doc)
 {
     return Checker(doc).run();
+}
+
+std::optional<SxfBreach> checkDocument(const SxfDocument& doc, const SxfMemberQueue& sheetMembers)
+{
+    return Checker(doc, &sheetMembers).run();
 }
 
 std::string describePlace(const SxfPlace& p, const SxfDocument& doc)

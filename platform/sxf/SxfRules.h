@@ -5,6 +5,7 @@
 // document declares; limits; what may stand in which assembly.
 
 #include "platform/sxf/SxfDocument.h"
+#include "platform/sxf/SxfMemberQueue.h"
 
 #include <array>
 #include <optional>
@@ -94,6 +95,9 @@ private:
 // composite curves) and the sheet, and the value ranges of the codes and
 // flags. Texts are checked in CP932 bytes by the codecs, not here.
 std::optional<SxfBreach> checkDocument(const SxfDocument& doc);
+// The same for a document whose sheet's members are held apart, in
+// `sheetMembers`, rather than in the sheet.
+std::optional<SxfBreach> checkDocument(const SxfDocument& doc, const SxfMemberQueue& sheetMembers);
 
 // The place in words for a message: "the sheet, member 12 (line_feature)".
 std::string describePlace(const SxfPlace& place, const SxfDocument& doc);

@@ -186,25 +186,31 @@ std::unique_ptr<DrawingData> LoadDrawingSxf(const std::string& path, const Drawi
         return CadFileError(path, "SXFファイルを読み込めません: " + path + " (" + why + ")");
     };
     sxf::SxfDocument doc;
+    // A .sfc's sheet members are held apart, each freed as its entity is
+    // made: the members and the drawing made of them are not held whole
+    // side by side.
+    sxf::SxfMemberQueue sheetMembers;
+    const bool apart = ext != ".p21";
     std::optional<LoadProgress> shown;
     try {
-        if (ext == ".p21") {
-            // A block at a time: the file of a large drawing is never held whole.
-            doc = sxf::loadP21(path, name);
+        // A block at a time: the file of a large drawing is never held whole.
+        if (apart) {
+            doc = sxf::loadSfc(path, name, sheetMembers);
         } else {
-            doc = sxf::readSfc(readFileBytes(path), name);
+            doc = sxf::loadP21(path, name);
         }
     } catch (const std::exception& e) {
         throw refused(e.what());
     }
     // The parse is the first half of the work, each feature of the sheet
     // one unit of the second.
-    const std::size_t features = doc.sheet.members.size();
+    const std::size_t features = apart ? sheetMembers.size() : doc.sheet.members.size();
     shown.emplace(progress, path, "SXFファイルを読み込んでいます: " + path, 2 * features + 1);
     shown->At(features);
     std::unique_ptr<DrawingData> drawing;
     try {
-        drawing = DrawingFromSxf(doc, current, scale, &*shown);
+        drawing = apart ? DrawingFromSxf(doc, sheetMembers, current, scale, &*shown)
+                        : DrawingFromSxf(doc, current, scale, &*shown);
     } catch (const CadLoadCancelled&) {
         throw;
     } catch (const std::exception& e) {

@@ -52,6 +52,7 @@
 #include "platform/cadhost/engine/DrawingData.h"
 #include "platform/cadhost/engine/LoadProgress.h"
 #include "platform/sxf/SxfDocument.h"
+#include "platform/sxf/SxfMemberQueue.h"
 
 #include <memory>
 #include <string>
@@ -73,6 +74,12 @@ sxf::SxfDocument DrawingToSxf(const DrawingData& drawing);
 // counts the sheet's features from their number on. `current` is not
 // changed.
 std::unique_ptr<DrawingData> DrawingFromSxf(const sxf::SxfDocument& doc, const DrawingData& current, int scale = 1,
+                                            LoadProgress* progress = nullptr);
+// The same for a document whose sheet's members are held apart, in
+// `sheetMembers` (loadSfc's), rather than in its sheet: each is taken out
+// and freed as its entity is made, so that `sheetMembers` ends empty.
+std::unique_ptr<DrawingData> DrawingFromSxf(const sxf::SxfDocument& doc, sxf::SxfMemberQueue& sheetMembers,
+                                            const DrawingData& current, int scale = 1,
                                             LoadProgress* progress = nullptr);
 
 // Writes the drawing atomically as .sfc or .p21 (by the path's extension,

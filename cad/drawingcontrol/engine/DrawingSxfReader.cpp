@@ -15,8 +15,9 @@ using namespace tarvek::cad::sxfdc;
 
 class SxfReader {
 public:
-    SxfReader(const SxfDocument& doc, const DrawingData& current, LoadProgress* progress)
-        : doc_(doc), codes_(doc), progress_(progress)
+    SxfReader(const SxfDocument& doc, const DrawingData& current, LoadProgress* progress,
+              SxfMemberQueue* sheetMembers = nullptr)
+        : doc_(doc), codes_(doc), sheetMembers_(sheetMembers), progress_(progress)
     {
         d_ = std::make_unique<DrawingData>();
         d_->versionText = current.versionText;
@@ -66,10 +67,15 @@ public:
                 }
             }
         }
-        for (const SxfFeature& f : doc_.sheet.members) {
-            SurveyStyle(f);
+        if (sheetMembers_ != nullptr) {
+            sheetMembers_->visitEach([&](const auto& f) { SurveyStyleOf(f); });
+            sheetMembers_->visitEach([&](const auto& f) { MarkReferencedCurvesOf(f); });
+        } else {
+            for (const SxfFeature& f : doc_.sheet.members) {
+                SurveyStyle(f);
+            }
+            MarkReferencedCurves(doc_.sheet.members);
         }
-        MarkReferencedCurves(doc_.sheet.members);
         for (const SxfAssembly& a : doc_.assemblies) {
             if (a.kind == SxfAssembly::Kind::Figure) {
                 MarkReferencedCurves(a.members);
@@ -86,14 +92,20 @@ public:
                 Place(out);
             }
         }
-        const std::size_t total = doc_.sheet.members.size();
+        const std::size_t total = sheetMembers_ != nullptr ? sheetMembers_->size() : doc_.sheet.members.size();
         // The sheet's features are most of the drawing, one entity each but
         // for the few that make several: the list, its order and its index
         // are made once for them.
         d_->Manage().Reserve(static_cast<std::size_t>(d_->Manage().GetStrokeList().GetCount()) + total);
         std::vector<std::unique_ptr<CStroke>> out;
         for (std::size_t i = 0; i < total; ++i) {
-            Convert(doc_.sheet.members[i], 1.0, out, true);
+            if (sheetMembers_ != nullptr) {
+                // Each member held apart is freed once its entity is made,
+                // so that the drawing grows into the room the members leave.
+                Convert(sheetMembers_->take_front(), 1.0, out, true);
+            } else {
+                Convert(doc_.sheet.members[i], 1.0, out, true);
+            }
             Place(out);
             if (progress_ != nullptr) {
                 progress_->At(total + i + 1);
@@ -106,6 +118,7 @@ public:
 private:
     const SxfDocument& doc_;
     SxfCodes codes_;
+    SxfMemberQueue* sheetMembers_; // the sheet's members when held apart
     std::unique_ptr<DrawingData> d_;
     CDPoint origin_;
     std::map<int, double> widthOfCode_;
@@ -234,38 +247,40 @@ private:
 
     void SurveyStyle(const SxfFeature& f)
     {
-        std::visit(
-            [&](const auto& x) {
-                if constexpr (requires { x.attr.color; }) {
-                    Style(x.attr.color, x.attr.type, x.attr.width);
+        std::visit([&](const auto& x) { SurveyStyleOf(x); }, f);
+    }
+
+    template <class T> void SurveyStyleOf(const T& x)
+    {
+        if constexpr (requires { x.attr.color; }) {
+            Style(x.attr.color, x.attr.type, x.attr.width);
+        }
+        if constexpr (requires { x.patterns; }) {
+            if (!x.patterns.empty()) {
+                Style(x.patterns.front().color, x.patterns.front().type, x.patterns.front().width);
+            }
+        }
+    }
+
+    template <class T> void MarkReferencedCurvesOf(const T& x)
+    {
+        if constexpr (requires { x.boundary; }) {
+            auto mark = [&](int code) {
+                if (code >= 1 && static_cast<std::size_t>(code) < referenced_.size()) {
+                    referenced_[static_cast<std::size_t>(code)] = 1;
                 }
-                if constexpr (requires { x.patterns; }) {
-                    if (!x.patterns.empty()) {
-                        Style(x.patterns.front().color, x.patterns.front().type, x.patterns.front().width);
-                    }
-                }
-            },
-            f);
+            };
+            mark(x.boundary.outline);
+            for (const int hole : x.boundary.holes) {
+                mark(hole);
+            }
+        }
     }
 
     void MarkReferencedCurves(const std::vector<SxfFeature>& members)
     {
         for (const SxfFeature& f : members) {
-            std::visit(
-                [&](const auto& x) {
-                    if constexpr (requires { x.boundary; }) {
-                        auto mark = [&](int code) {
-                            if (code >= 1 && static_cast<std::size_t>(code) < referenced_.size()) {
-                                referenced_[static_cast<std::size_t>(code)] = 1;
-                            }
-                        };
-                        mark(x.boundary.outline);
-                        for (const int hole : x.boundary.holes) {
-                            mark(hole);
-                        }
-                    }
-                },
-                f);
+            std::visit([&](const auto& x) { MarkReferencedCurvesOf(x); }, f);
         }
     }
 
@@ -889,6 +904,13 @@ std::unique_ptr<DrawingData> DrawingFromSxf(const sxf::SxfDocument& doc, const D
 {
     const ScopedStrokeDefaults defaults(StrokeDefaults{0, 0, scale});
     return SxfReader(doc, current, progress).Run();
+}
+
+std::unique_ptr<DrawingData> DrawingFromSxf(const sxf::SxfDocument& doc, sxf::SxfMemberQueue& sheetMembers,
+                                            const DrawingData& current, int scale, LoadProgress* progress)
+{
+    const ScopedStrokeDefaults defaults(StrokeDefaults{0, 0, scale});
+    return SxfReader(doc, current, progress, &sheetMembers).Run();
 }
 
 } // namespace tarvek::cad

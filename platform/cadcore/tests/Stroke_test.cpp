@@ -106,5 +106,35 @@ TEST(CStroke, CopyDataTakesTheCommonAttributesButNotSnapIndexOrIds)
     EXPECT_EQ(clone->GetIndex(), 42);
 }
 
+// Entities holding one name alike each keep it as their own: renaming one
+// leaves the others as they were, and a name given up by every entity
+// comes back whole when it is given again.
+TEST(CStroke, ANameSharedByEntitiesStaysEachOnesOwn)
+{
+    BareStroke a;
+    BareStroke b;
+    EXPECT_EQ(a.GetEntName(), "");
+    a.SetEntName("杭1");
+    b.SetEntName(std::string("杭") + "1");
+    const auto copy = a.Clone();
+    EXPECT_EQ(copy->GetEntName(), "杭1");
+    b.SetEntName("杭2");
+    EXPECT_EQ(a.GetEntName(), "杭1");
+    EXPECT_EQ(copy->GetEntName(), "杭1");
+    EXPECT_EQ(b.GetEntName(), "杭2");
+    a.SetEntName("");
+    copy->SetEntName("");
+    EXPECT_EQ(a.GetEntName(), "");
+    b.SetEntName("杭1");
+    EXPECT_EQ(b.GetEntName(), "杭1");
+    // Names come and go: many that no entity keeps leave the others whole.
+    for (int i = 0; i < 1000; ++i) {
+        BareStroke passing;
+        passing.SetEntName("BALLOON-" + std::to_string(i));
+        EXPECT_EQ(passing.GetEntName(), "BALLOON-" + std::to_string(i));
+    }
+    EXPECT_EQ(b.GetEntName(), "杭1");
+}
+
 } // namespace
 } // namespace tarvek::cad

@@ -328,5 +328,27 @@ TEST(CText, RowsStackDownwardsInsideTheOutline)
     EXPECT_EQ(CText("", {0, 0}, 1, 1, 0, 0, 8).GetRows().size(), 1u);
 }
 
+// Texts of one font and style hold them alike, each as its own: a copy
+// keeps them, a text given another keeps it alone, and a text without a
+// style has none.
+TEST(CText, FontAndStyleOfTextsAlikeStayEachOnesOwn)
+{
+    CText a("壁", {0, 0}, 2, 3, 1, 0, 8);
+    a.addStyle("ＭＳ 明朝", 128);
+    a.SetStyleName("STANDARD-J");
+    CText b = a;
+    b.addStyle("ＭＳ ゴシック", 128);
+    b.SetStyleName("");
+    EXPECT_EQ(a.GetFontName(), "ＭＳ 明朝");
+    EXPECT_EQ(a.GetStyleName(), "STANDARD-J");
+    EXPECT_EQ(b.GetFontName(), "ＭＳ ゴシック");
+    EXPECT_EQ(b.GetStyleName(), "");
+    const auto c = a.Clone();
+    const auto& copy = static_cast<const CText&>(*c);
+    EXPECT_EQ(copy.GetFontName(), "ＭＳ 明朝");
+    EXPECT_EQ(copy.GetStyleName(), "STANDARD-J");
+    EXPECT_EQ(CText("x", {0, 0}, 2, 3, 1, 0, 8).GetStyleName(), "");
+}
+
 } // namespace
 } // namespace tarvek::cad

@@ -726,15 +726,19 @@ int sampleLineOf(const std::string& text)
     return 1 + static_cast<int>(std::count(sampleBytes().begin(), sampleBytes().begin() + static_cast<long>(at), '\n'));
 }
 
-TEST(SfcReader, RefusesDamagedFilesNamingThePlace)
+struct DamagedCase {
+    const char* what;
+    std::string bytes;
+    int line; // 0: at the file's end
+    const char* reason;
+};
+
+// The sample damaged in every way a reader must see, each with the place
+// and the reason of its refusal.
+std::vector<DamagedCase> damagedCases()
 {
     const std::string& s = sampleBytes();
-    const struct {
-        const char* what;
-        std::string bytes;
-        int line; // 0: at the file's end
-        const char* reason;
-    } cases[] = {
+    return {
         {"empty file", "", 0, "not an SXF file"},
         {"not SXF", "P21 is not this\r\n", 1, "not an SXF file"},
         {"truncated between records", s.substr(0, s.find("\r\n/*SXF\r\n#5000 =") + 2), 0,
@@ -800,19 +804,139 @@ TEST(SfcReader, RefusesDamagedFilesNamingThePlace)
          "#10: a record number used twice (first on line 17)"},
         {"text after the end", s + "junk\r\n", sampleLineOf("END-ISO") + 1, "text after END-ISO-10303-21;"},
     };
-    for (const auto& c : cases) {
+}
+
+void expectRefusal(const DamagedCase& c, const VbError& e, const char* how)
+{
+    const std::string message = e.what();
+    EXPECT_EQ(e.number(), VbError::kInvalidFileFormat);
+    const std::string place = c.line > 0 ? "SXF file D0LS004Z.SFC, line " + std::to_string(c.line) + ": "
+                                         : "SXF file D0LS004Z.SFC, at its end: ";
+    EXPECT_TRUE(message.starts_with(place)) << how << c.what << ": " << message;
+    EXPECT_NE(message.find(c.reason), std::string::npos) << how << c.what << ": " << message;
+}
+
+TEST(SfcReader, RefusesDamagedFilesNamingThePlace)
+{
+    for (const DamagedCase& c : damagedCases()) {
         try {
             (void)readSfc(c.bytes, "D0LS004Z.SFC");
             ADD_FAILURE() << c.what << ": read";
         } catch (const VbError& e) {
-            const std::string message = e.what();
-            EXPECT_EQ(e.number(), VbError::kInvalidFileFormat);
-            const std::string place = c.line > 0 ? "SXF file D0LS004Z.SFC, line " + std::to_string(c.line) + ": "
-                                                 : "SXF file D0LS004Z.SFC, at its end: ";
-            EXPECT_TRUE(message.starts_with(place)) << c.what << ": " << message;
-            EXPECT_NE(message.find(c.reason), std::string::npos) << c.what << ": " << message;
+            expectRefusal(c, e, "");
         }
     }
+}
+
+// A load reads the file a block at a time and holds the sheet's members
+// apart: every damaged file is refused all the same, at the same place.
+TEST(SfcReader, TheLoadABlockAtATimeRefusesDamagedFilesAtTheirPlace)
+{
+    const test_support::ScratchDir dir;
+    const std::filesystem::path path = dir.path() / "damaged.sfc";
+    for (const DamagedCase& c : damagedCases()) {
+        dir.put("damaged.sfc", c.bytes);
+        SxfMemberQueue members;
+        try {
+            (void)loadSfc(path, "D0LS004Z.SFC", members);
+            ADD_FAILURE() << c.what << ": read";
+        } catch (const VbError& e) {
+            expectRefusal(c, e, "loaded: ");
+        }
+    }
+}
+
+std::vector<SxfFeature> takeAll(SxfMemberQueue& members)
+{
+    std::vector<SxfFeature> taken;
+    while (!members.empty()) {
+        taken.push_back(members.take_front());
+    }
+    return taken;
+}
+
+// The load's document with its members taken back into the sheet is the
+// document the reader reads of the same bytes: the sample as written, with
+// LF lines and a record wrapped over two lines, and without a line feed
+// after its last line.
+TEST(SfcReader, TheLoadABlockAtATimeReadsWhatTheReaderReads)
+{
+    std::string lf;
+    for (char c : sampleBytes()) {
+        if (c != '\r') {
+            lf += c;
+        }
+    }
+    const std::string wrapped = replaced(lf, "width_feature('0.130000')", "width_feature(\n   '0.130000')");
+    const std::string& s = sampleBytes();
+    ASSERT_TRUE(s.ends_with("END-ISO-10303-21;\r\n"));
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"as written", s},
+        {"LF lines, a record wrapped", wrapped},
+        {"no line feed at the end", s.substr(0, s.size() - 2)},
+    };
+    const test_support::ScratchDir dir;
+    const std::filesystem::path path = dir.path() / "sample.sfc";
+    for (const auto& c : cases) {
+        dir.put("sample.sfc", c.bytes);
+        SxfMemberQueue members;
+        SxfDocument loaded = loadSfc(path, "D0LS004Z.SFC", members);
+        EXPECT_TRUE(loaded.sheet.members.empty()) << c.what;
+        // The sample's sheet holds 1,201 features less its assemblies' members.
+        const SxfDocument read = readSfc(c.bytes, "D0LS004Z.SFC");
+        EXPECT_EQ(members.size(), read.sheet.members.size()) << c.what;
+        loaded.sheet.members = takeAll(members);
+        EXPECT_EQ(loaded, read) << c.what;
+    }
+}
+
+// A record far longer than a block of the file (one polyline of 30,000
+// points, some 400 KB on its line) is read whole, its last point where the
+// file puts it.
+TEST(SfcReader, TheLoadReadsARecordLongerThanABlock)
+{
+    std::string xs = "(";
+    std::string ys = "(";
+    constexpr int kPoints = 30000;
+    for (int i = 0; i < kPoints; ++i) {
+        xs += (i ? "," : "") + std::to_string(i) + ".000000";
+        ys += (i ? "," : "") + std::to_string(2 * i) + ".500000";
+    }
+    xs += ")";
+    ys += ")";
+    const std::string bytes =
+        "ISO-10303-21;\r\nHEADER;\r\n"
+        "FILE_DESCRIPTION(('SCADEC level2 feature_mode'),'2;1');\r\n"
+        "FILE_NAME('long.sfc','2009-2-25T20:50:53',(''),(''),'SCADEC_API_Ver3.10$$3.0','','');\r\n"
+        "FILE_SCHEMA(('ASSOCIATIVE_DRAUGHTING'));\r\nENDSEC;\r\nDATA;\r\n"
+        "/*SXF\r\n#10 = pre_defined_colour_feature(\\'red\\')\r\nSXF*/\r\n"
+        "/*SXF\r\n#20 = pre_defined_font_feature(\\'continuous\\')\r\nSXF*/\r\n"
+        "/*SXF\r\n#30 = width_feature('0.250000')\r\nSXF*/\r\n"
+        "/*SXF\r\n#40 = polyline_feature('1','2','1','3','30000','" +
+        xs + "','" + ys +
+        "')\r\nSXF*/\r\n"
+        "/*SXF\r\n#50 = line_feature('1','2','1','3','0.000000','0.000000','1.000000','2.000000')"
+        "\r\nSXF*/\r\n"
+        "/*SXF\r\n#60 = drawing_sheet_feature(\\'long\\','3','1','0','0')\r\nSXF*/\r\n"
+        "/*SXF\r\n#70 = layer_feature(\\'L1\\','1')\r\nSXF*/\r\n"
+        "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+    ASSERT_GT(bytes.size(), 400000U);
+    const test_support::ScratchDir dir;
+    const std::filesystem::path path = dir.path() / "long.sfc";
+    dir.put("long.sfc", bytes);
+    SxfMemberQueue members;
+    const SxfDocument doc = loadSfc(path, "long.sfc", members);
+    EXPECT_EQ(doc.layers.size(), 1U);
+    std::vector<SxfFeature> taken = takeAll(members);
+    ASSERT_EQ(taken.size(), 2U);
+    const auto& line = std::get<Polyline>(taken[0]);
+    ASSERT_EQ(line.points.size(), 30000U);
+    EXPECT_EQ(line.points[29999], (SxfPoint{29999.0, 59998.5}));
+    EXPECT_EQ(line.points[12345], (SxfPoint{12345.0, 24690.5}));
+    EXPECT_EQ(std::get<Line>(taken[1]).ey, 2.0);
 }
 
 // Another writer may number its records in any order: a number below the
@@ -893,6 +1017,17 @@ TEST(SfcReader, NamesTheFileThatIsMissing)
         FAIL() << "read";
     } catch (const VbError& e) {
         EXPECT_NE(std::string(e.what()).find("none.sfc"), std::string::npos);
+    }
+}
+
+TEST(SfcReader, TheLoadNamesTheFileThatIsMissing)
+{
+    SxfMemberQueue members;
+    try {
+        (void)loadSfc("/nonexistent/none.sfc", "none.sfc", members);
+        FAIL() << "read";
+    } catch (const VbError& e) {
+        EXPECT_NE(std::string(e.what()).find("/nonexistent/none.sfc"), std::string::npos);
     }
 }
 
