@@ -38,11 +38,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStringList>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -145,6 +147,59 @@ TEST_F(ResultsFromAutoCalc, TheFourthFlowStepOpensThePatternsOverTheWindowAndClo
     EXPECT_EQ(started_.programCase->RunState().PatternCostsPending, 0);
     EXPECT_TRUE(autoCalc()->isVisible());
     EXPECT_FALSE(window().isEnabled());
+}
+
+// Notes every window that is shown while it watches.
+class ShownWindows : public QObject {
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (w != nullptr && w->isWindow())
+                names << QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
+        }
+        return false;
+    }
+};
+
+// The comment under the lists and the selection-condition buttons are shown
+// in the window itself: none of its pieces is ever shown as a window of its
+// own, not even for a moment while the window is being built.
+TEST_F(ResultsFromAutoCalc, EveryPieceOfThePatternsWindowIsInsideIt)
+{
+    autoCalc()->Index_Set(0);
+    bool opened = false;
+    QStringList outside;
+    QStringList shown;
+    {
+        ShownWindows watch;
+        QTimer::singleShot(0, [&] {
+            auto* kekka = qobject_cast<results::frmKekka*>(QApplication::activeModalWidget());
+            if (kekka == nullptr)
+                return;
+            opened = true;
+            shown = watch.names;
+            for (const char* name : {"LblGenbaComment", "CmdAncJyouken0", "CmdAncJyouken1", "CmdAncJyouken2"}) {
+                QWidget* piece = kekka->findChild<QWidget*>(QString::fromLatin1(name));
+                if (piece == nullptr || piece->window() != kekka || !piece->isVisible())
+                    outside << QString::fromLatin1(name);
+            }
+            kekka->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+        });
+        autoCalc()->ClickFlowButton(3);
+    }
+
+    ASSERT_TRUE(opened) << (sink_.messages.empty() ? std::string("no window") : sink_.messages[0].text);
+    EXPECT_EQ(shown.join(QStringLiteral(", ")).toStdString(), "tarvek::results::frmKekka frmKekka");
+    // the case's body is a cast-in-place crib: the comment on "－" shows, and
+    // so do the three buttons of the selection conditions
+    EXPECT_TRUE(outside.isEmpty()) << outside.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(ResultsFromAutoCalc, RightAfterASearchTheFirstRowIsShownOnTheSection)

@@ -50,6 +50,47 @@ TEST(ShowLayoutConditionsTest, TendonNamesFromTheCataloguesAndCancelStoresNothin
     EXPECT_EQ(designCase.Layout, before);
 }
 
+// The caption names the body whose pages the window shows: the case's own,
+// or, while the case has none set, the type of the library's working body
+// (whose record may carry no name either).
+TEST(ShowLayoutConditionsTest, TheCaptionNamesTheBodyEvenBeforeTheCaseHasOne)
+{
+    test_support::ScratchDir scratch;
+    const AppPaths paths(scratch / "bin", TARVEK_FACTORY_DATA_DIR, scratch / "user", scratch.path());
+    paths.ensureUserData();
+    AnchorSession session(paths);
+    ASSERT_TRUE(session.Start());
+    RecordingMessageSink messages;
+    struct Case {
+        const char* caseBody;
+        std::int16_t libraryType;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"", 0, "配置条件　(現場打コンクリート枠)"},
+        {"", 3, "配置条件　(十字ブロック)"},
+        {"吹付枠", 1, "配置条件　(吹付枠)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caseBody);
+        reaction::clsHanryoku hanryoku(messages);
+        reaction::typHanInf working = hanryoku.HanData();
+        working.Type_Han = c.libraryType;
+        working.Han_Title.clear();
+        hanryoku.HanData(working);
+        casedata::DesignCase designCase = casedata::NewDesignCase(nullptr);
+        designCase.HanDesign.Han_Title = c.caseBody;
+        designCase.Layout.LayoutRanges.SpacingRange = {2.0, 2.0, 1.0};
+        QString caption;
+        onModal([&](QDialog& d) {
+            caption = d.windowTitle();
+            userClick(named<QPushButton>(d, "CmdCancel"));
+        });
+        EXPECT_FALSE(ShowLayoutConditions(nullptr, designCase, session.Library(), hanryoku, paths, messages, {}));
+        EXPECT_EQ(caption, QString::fromUtf8(c.expected));
+    }
+}
+
 // The RSI frame's "解説" opens the cost estimate's explanation of the
 // injection settings, through the estimate settings as the main window
 // hands them over.

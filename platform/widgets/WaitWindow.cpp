@@ -1,6 +1,7 @@
 #include "platform/widgets/WaitWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -11,6 +12,9 @@ namespace tarvek::widgets {
 
 WaitWindow::WaitWindow(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    // The window stands beside the program's own and says whose it is: the
+    // program's short name, so that it never reads as the main window.
+    setWindowTitle(QCoreApplication::applicationName());
     setModal(false);
     setWindowModality(Qt::NonModal);
     auto* layout = new QVBoxLayout(this);

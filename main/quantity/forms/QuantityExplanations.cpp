@@ -50,7 +50,9 @@ QPixmap AnchorFigure()
         p.drawLine(x1, at, x2, at);
         p.drawLine(x1, at - 4, x1, at + 4);
         p.drawLine(x2, at - 4, x2, at + 4);
-        p.drawText(QRect(x1, at - 18, x2 - x1, 16), Qt::AlignCenter, text);
+        // A caption wider than its dimension (緊張余長) is centred on it and
+        // drawn whole.
+        p.drawText(QRect(x1, at - 18, x2 - x1, 16), Qt::AlignCenter | Qt::TextDontClip, text);
     };
     dim(30, 480, 30, QStringLiteral("全長（テンドン長）"));
     dim(30, 70, 130, QStringLiteral("緊張余長"));

@@ -179,10 +179,8 @@ frmKekka::frmKekka(ResultsSession& session, const ResultsWindowLabels& labels, M
     QPushButton* condWord = button("CmdAncJyouken0", QStringLiteral("Word"));
     QPushButton* condPreview = button("CmdAncJyouken1", QStringLiteral("プレビュー"));
     QPushButton* condPrint = button("CmdAncJyouken2", QStringLiteral("アンカー選定条件印刷"));
-    for (QPushButton* b : {condWord, condPreview, condPrint}) {
-        b->setVisible(labels.selectionConditions);
+    for (QPushButton* b : {condWord, condPreview, condPrint})
         condRow->addWidget(b);
-    }
     fb->addLayout(condRow);
     auto* reportRow = new QHBoxLayout;
     QPushButton* reportWord = button("CmdAnchorReport2", QStringLiteral("Word"));
@@ -225,7 +223,6 @@ frmKekka::frmKekka(ResultsSession& session, const ResultsWindowLabels& labels, M
     genba->setObjectName(QStringLiteral("LblGenbaComment"));
     genba->setStyleSheet(QStringLiteral("color: rgb(0,0,128);"));
     genba->setWordWrap(true);
-    genba->setVisible(options.typeHan == 0 || options.typeHan == 1 || options.typeHan == 4);
     comments->addWidget(genba, 1);
     auto* bikou = new QLabel(QStringLiteral("※ここでの金額は、概算数量と参考価格による概算工事費です。\n"
                                             "必要な場合は、メーカー等に確認することをお勧めします。"));
@@ -255,6 +252,11 @@ frmKekka::frmKekka(ResultsSession& session, const ResultsWindowLabels& labels, M
     auto* root = new QVBoxLayout(this);
     root->addWidget(frame, 1);
     root->addLayout(bottom);
+    // Shown or hidden only once they sit in the window: a widget without a
+    // parent that is shown becomes a window of its own.
+    for (QPushButton* b : {condWord, condPreview, condPrint})
+        b->setVisible(labels.selectionConditions);
+    genba->setVisible(options.typeHan == 0 || options.typeHan == 1 || options.typeHan == 4);
 
     buildLists();
 

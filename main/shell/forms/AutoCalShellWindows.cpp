@@ -12,6 +12,7 @@
 #include "anchorcalc/engine/AncLimit.h"
 #include "anchorcalc/engine/clsAnchor.h"
 #include "anchorcalc/forms/frmHosokuSakukou.h"
+#include "reaction/engine/HanDefaults.h"
 #include "reaction/engine/clsHanryoku.h"
 
 namespace tarvek::shell {
@@ -71,6 +72,14 @@ bool ShowLayoutConditions(QWidget* parent, casedata::DesignCase& designCase, anc
     context.Case = &designCase;
     context.HanType = hanryoku.HanType();
     context.KindName = mainreports::HanryokuKindName(designCase.HanDesign, true);
+    // A case whose body was never set has no name of its own yet: the pages
+    // shown are those of the library's working body, so the caption names
+    // that body's type, never empty brackets.
+    if (context.KindName.empty()) {
+        const int type = context.HanType - 1;
+        if (type >= 0 && type < reaction::kBodyTypeCount)
+            context.KindName = reaction::BodyTypeNames()[static_cast<std::size_t>(type)];
+    }
     context.Hanryoku = &hanryoku;
     context.TendonNames = [&anchors](std::int16_t code, std::int16_t method,
                                      std::int16_t spec) -> std::optional<std::pair<std::string, std::string>> {

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/ExplanationWindow.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -49,6 +50,15 @@ TEST(WaitWindow, StaysOutOfTheWayOfItsOwner)
     EXPECT_EQ(window.message(), QStringLiteral("Wordに出力中です。"));
     window.finish();
     EXPECT_FALSE(window.isCancelled());
+}
+
+TEST(WaitWindow, ItsTitleIsTheProgramsName)
+{
+    const QString before = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("TARVEK14"));
+    WaitWindow window;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("TARVEK14"));
+    QCoreApplication::setApplicationName(before);
 }
 
 TEST(ExplanationWindow, ClosesWithItsButton)

@@ -41,7 +41,9 @@ void Dimension(QPainter& p, QPointF a, QPointF b, const QString& text, bool text
     Arrow(p, mid, a);
     Arrow(p, mid, b);
     const QRectF box(mid.x() - 40, textBelow ? mid.y() + 2 : mid.y() - 18, 80, 16);
-    p.drawText(box, Qt::AlignCenter, text);
+    // A caption wider than its box is centred on it and drawn whole, not cut
+    // at the box's edges.
+    p.drawText(box, Qt::AlignCenter | Qt::TextDontClip, text);
     p.restore();
 }
 

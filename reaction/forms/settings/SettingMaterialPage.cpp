@@ -139,8 +139,11 @@ SettingMaterialPage::SettingMaterialPage(SettingSession& session, SettingPartner
     grid_->setText(0, 5, QStringLiteral("使用限界状態"));
     grid_->setCellSpan(0, 1, 1, 4); // one heading over the four ultimate rows
     for (int c = 1; c <= 7; ++c) {
-        for (int r = 1; r <= 5; ++r)
+        for (int r = 1; r <= 5; ++r) {
+            // two decimals, as the reference values show them
+            grid_->setCellType(c, r, widgets::CellType::Float);
             grid_->setNumberFormat(c, r, 2, 0.01, 9.99);
+        }
     }
     // One cell over the four ultimate rows for every factor but γb.
     for (int c : {1, 2, 5, 6, 7})

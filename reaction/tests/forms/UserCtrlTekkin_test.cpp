@@ -10,12 +10,15 @@
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/SpreadGrid.h"
 #include "reaction/engine/RebarArrangement.h"
+#include "reaction/forms/controls/ControlFigures.h"
 #include "reaction/forms/controls/frmStirrup.h"
 #include "reaction/tests/forms/CheckPageControlsFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QTimer>
 
@@ -278,6 +281,30 @@ TEST(PlacementLengthExplanation, ShowsTheRule)
         texts << l->text();
     EXPECT_TRUE(texts.contains(QStringLiteral("鉄筋の配置長 ＝ 梁幅 － 芯かぶり × 2 ＋ 鉄筋径")));
     EXPECT_TRUE(texts.contains(QStringLiteral("※芯かぶりから計算する場合は、以下の式による。")));
+}
+
+// The spacing caption under the stirrup figure is wider than the spacing it
+// names; it is drawn whole, centred on the spacing (x 145 to 195 of the
+// figure, centre 170), not cut to the spacing's width.
+TEST(StirrupExplanation, TheSpacingCaptionIsDrawnWhole)
+{
+    const QString caption = QStringLiteral("スターラップ間隔");
+    const int width = QFontMetrics(QApplication::font()).horizontalAdvance(caption);
+    ASSERT_GT(width, 90) << "the caption fits its box anyway: the check shows nothing";
+    const QImage figure = figures::StirrupBeamPicture().toImage();
+    // The caption's ink: dark blue, in the rows below the spacing's arrows.
+    int left = figure.width();
+    int right = -1;
+    for (int y = 118; y < 130; ++y)
+        for (int x = 0; x < figure.width(); ++x) {
+            const QColor c = figure.pixelColor(x, y);
+            if (c.blue() - c.red() > 60 && c.red() < 160) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    EXPECT_LE(left, 170 - width / 2 + 4) << "the caption is cut on the left";
+    EXPECT_GE(right, 170 + width / 2 - 4) << "the caption is cut on the right";
 }
 
 TEST(ExplanationButton, HasTheFlatButtonColours)

@@ -149,6 +149,24 @@ TEST_F(SettingTest, LimitStateBoxesStoreZeroAsNotEntered)
     EXPECT_EQ(factors.text(6, 2), QString());
 }
 
+// The safety factors show two decimals, as the reference values show them:
+// 1.3 reads "1.30" and 1 reads "1.00".
+TEST_F(SettingTest, SafetyFactorsShowTwoDecimals)
+{
+    open();
+    auto& factors = *child<widgets::SpreadGrid>(QStringLiteral("SprdAnzenKeisuu"));
+    const struct {
+        int col, row;
+        double value;
+        const char* shown;
+    } cases[] = {{1, 1, 1.3, "1.30"}, {7, 1, 1.0, "1.00"}, {3, 5, 1.0, "1.00"}, {6, 5, 0.05, "0.05"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        factors.setNumber(c.col, c.row, c.value);
+        EXPECT_EQ(factors.text(c.col, c.row), QString::fromLatin1(c.shown));
+    }
+}
+
 TEST_F(SettingTest, StirrupReferenceStoresNameAndStrengthOnly)
 {
     seinou->Es = 190.0f;

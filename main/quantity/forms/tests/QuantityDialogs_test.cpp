@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -222,6 +224,33 @@ TEST(QuantityDialogs, TheFourExplanationWindows)
             EXPECT_NE(w->findChild<QLabel*>(QStringLiteral("LblHpAddress")), nullptr);
         }
     }
+}
+
+// The quantity explanation's figure names the stressing allowance over the
+// short dimension between the anchor's end and the reaction body (x 30 to 70,
+// centre 50); the wider caption is drawn whole, not cut to that width.
+TEST(QuantityDialogs, TheFigureDrawsTheStressingAllowanceCaptionWhole)
+{
+    const QString caption = QStringLiteral("緊張余長");
+    const int width = QFontMetrics(QApplication::font()).horizontalAdvance(caption);
+    ASSERT_GT(width, 44) << "the caption fits its dimension anyway: the check shows nothing";
+    const auto folder = std::filesystem::path(TARVEK_FACTORY_DATA_DIR) / "Explanations";
+    auto w = BuildQuantityExplanation(nullptr, folder, "DlgSuuryouInfo");
+    QImage figure;
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        if (!l->pixmap().isNull())
+            figure = l->pixmap().toImage();
+    ASSERT_FALSE(figure.isNull()) << "the window shows no figure";
+    // The caption's ink, left of the reaction body (x 70), above its
+    // dimension line (y 130).
+    int left = 70;
+    for (int y = 113; y < 125; ++y)
+        for (int x = 0; x < 69; ++x) {
+            const QColor c = figure.pixelColor(x, y);
+            if (c.red() < 110 && c.green() < 110 && c.blue() < 110)
+                left = std::min(left, x);
+        }
+    EXPECT_LE(left, 50 - width / 2 + 3) << "the caption is cut on the left";
 }
 
 TEST(QuantityDialogs, TheReportExplanationSaysAnUnreadableLinksFile)
