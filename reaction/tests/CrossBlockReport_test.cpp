@@ -780,6 +780,9 @@ TEST(CrossBlockFiles, EveryPageHoldsEveryFieldItsWriterFills)
         const int unit = 1 + ((combo >> 4) & 1);
         FormRun f(rd, 1, unit);
         f.state.FormPath = (reportfiles::SourceData() / "Form").string() + "/";
+        // The figures drawn from the case go into their fields, as in a run
+        // of the program.
+        f.state.Figures = reportfiles::StandInFigureSink();
         CribRun run{forms, f.state, f.rd, f.run.Sel, nullptr, "", {}, {}, nullptr, nullptr, nullptr};
         basCross::WriteSummaryForm(run, 4800);
         forms.NewPage();
@@ -787,6 +790,7 @@ TEST(CrossBlockFiles, EveryPageHoldsEveryFieldItsWriterFills)
         basCross::WriteBearingCheck(run);
         DocRun d(rd, 1, unit);
         d.run.Settings.DataFolder = (fs::path(TARVEK_FACTORY_DATA_DIR) / "HanData").string() + "/";
+        d.state.Figures = reportfiles::StandInFigureSink();
         basCrossDoc::PrintCrossBlockReport(doc, d.state, d.rd, d.run, d.flat);
     }
     control.End();

@@ -22,7 +22,7 @@ import sys
 
 import report_forms_common as forms
 from make_block_report_forms import UN, fix_word_units
-from report_forms_common import FO, WO, Page, S, U
+from report_forms_common import FO, WO, Img, Page, S, U
 
 F = forms.F
 # Wide enough for the widest picture with its trailing blanks ("###0.0   ").
@@ -40,11 +40,11 @@ def T(name, width=None, k="one"):
 
 # Word numbers every field of the summary forms ("all").
 def summary_page(name, double, per_direction):
-    # The sketch of the sizes stands beside them on the page (in its
-    # drawing's shape, 700 x 384), under them in Word; the compression bars'
-    # place has a line of its own, so that the lines leave the sketch room.
-    sketch = f"JujiKeijou{2 if double else 1}.png"
-    lines = [forms.Pic(sketch, 3400, 6200, left=13300),
+    # The sketch of the sizes, drawn from the case (the beams crossing at
+    # the anchor, the section with its bars), stands beside them on the
+    # page, under them in Word; the compression bars' place has a line of
+    # its own, so that the lines leave the sketch room.
+    lines = [FO(Img("形状図", None, 3400, 6200, left=13300)),
              ["設計アンカー力　Td ＝", N("Td", "all"), *UN("tf", "kN")],
              ["縦梁（１方向）　上 ＝", N("上", "all"), "m　下 ＝", N("下", "all"), "m"],
              ["横梁（２方向）　左 ＝", N("左", "all"), "m　右 ＝", N("右", "all"), "m"]]
@@ -58,7 +58,7 @@ def summary_page(name, double, per_direction):
         lines.append(["断面　h ＝", N("h", "all"), "mm　b ＝", N("b", "all"), "mm　d ＝", N("d", "all"), "mm"])
         if double:
             lines.append(["圧縮鉄筋の位置　d' ＝", N("ddash", "all"), "mm"])
-    lines.append(forms.Pic(sketch, 0, word_width=90, form=False))
+    lines.append(WO(Img(None, "形状図", 0)))
     return Page(name, "十字ブロックの形状寸法", lines)
 
 

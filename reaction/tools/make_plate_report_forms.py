@@ -48,12 +48,12 @@ SAFETY_STATEMENT_AT = {"R111_0": 12000, "R111_1": 19000}
 
 
 def summary_beam(name, double_bars):
-    # The sketch of the sizes stands beside them on the page (in its
-    # drawing's shape, 900 x 420), under them in Word.
-    sketch = f"RenKeijou{2 if double_bars else 1}.png"
+    # The sketch of the sizes, drawn from the case (the plate with its
+    # anchors at the spans, the section with its bars), stands beside them
+    # on the page, under them in Word.
     lines = [
         H("連続板の諸元（梁モデル）"),
-        forms.Pic(sketch, 4400, 9214, left=10286),
+        FO(forms.Img("形状図", None, 4400, 9214, left=10286)),
         ["設計アンカー力　Td ＝", N("Td", k="one"), *TF],
         ["板幅　b ＝", N("b", 6), "mm　板厚　h ＝", N("h", 6), "mm"],
         ["有効高　d ＝", N("d", 10), "mm"],
@@ -65,7 +65,7 @@ def summary_beam(name, double_bars):
         ["横方向　", *ELL, "2 ＝", N("l2", 8, k="all"), "m ×", N("l2n", 8, k="all"), "スパン"],
         ["張出し長　縦上 ＝", N("縦上", 6), "m　縦下 ＝", N("縦下", 6), "m"],
         ["　　　　　横左 ＝", N("横左", 6), "m　横右 ＝", N("横右", 6), "m"],
-        forms.Pic(sketch, 0, word_width=110, form=False),
+        WO(forms.Img(None, "形状図", 0)),
     ]
     return forms.Page(name, "", lines, row=600)
 

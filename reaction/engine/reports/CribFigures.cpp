@@ -418,25 +418,73 @@ ReportFigure BlockSizesFigure(const BlockSizesFigureValues& v, double widthMm, d
 {
     ReportFigure f(widthMm, heightMm);
     constexpr double kSmall = 2.4; // mm
-    // The plan in the left half, to scale: the anchor where its sides'
-    // lengths put it.
-    const double across = v.Left + v.Right, along = v.Up + v.Down;
+    // The plan in the left half, to scale: the anchor (or the anchors at
+    // the spans) where its sides' lengths put it.
+    using Shape = BlockSizesFigureValues::Shape;
+    const bool spans = v.Plan == Shape::Spans;
+    const int n1 = spans ? std::max(v.Spans1, 0) : 0, n2 = spans ? std::max(v.Spans2, 0) : 0;
+    const double span1 = spans ? std::max(v.Span1, 0.0) : 0.0, span2 = spans ? std::max(v.Span2, 0.0) : 0.0;
+    const double across = v.Left + n2 * span2 + v.Right, along = v.Up + n1 * span1 + v.Down;
     const double half = widthMm / 2;
     if (across > 0 && along > 0) {
-        const double boxW = half - 12, boxH = heightMm - 14;
+        // The overhangs' names and "ℓ1×3" are wider than a single side's.
+        const double margin = spans ? 15 : 8;
+        const double boxW = half - 4 - margin, boxH = heightMm - 14;
         const double s = std::min(boxW / across, boxH / along);
         const double w = across * s, h = along * s;
-        const double x = 8 + (boxW - w) / 2, y = 5;
+        const double x = margin + (boxW - w) / 2, y = 5;
         f.Text({x + w / 2, 2}, "平面", "", kSmall);
-        f.Rect({x, y}, w, h, kBeamGrey, 0.35);
         const FigurePoint anchor{x + v.Left * s, y + v.Up * s};
-        AnchorMark(f, anchor, 1.0);
+        if (v.Plan == Shape::Cross) {
+            // Each beam's half width, no wider than the other beam's arms.
+            const double a1 = std::min(v.BeamWidth1 / 2000 * s, std::min(v.Left, v.Right) * s);
+            const double a2 = std::min(v.BeamWidth2 / 2000 * s, std::min(v.Up, v.Down) * s);
+            const double l = anchor.x - a1, r = anchor.x + a1, t = anchor.y - a2, b = anchor.y + a2;
+            f.Polygon({{l, y},
+                       {r, y},
+                       {r, t},
+                       {x + w, t},
+                       {x + w, b},
+                       {r, b},
+                       {r, y + h},
+                       {l, y + h},
+                       {l, b},
+                       {x, b},
+                       {x, t},
+                       {l, t}},
+                      kBeamGrey, true, 0.35);
+        } else {
+            f.Rect({x, y}, w, h, kBeamGrey, 0.35);
+        }
+        const FigurePoint last{anchor.x + n2 * span2 * s, anchor.y + n1 * span1 * s};
+        for (int i = 0; i <= n1; ++i)
+            for (int j = 0; j <= n2; ++j)
+                AnchorMark(f, {anchor.x + j * span2 * s, anchor.y + i * span1 * s}, spans ? 0.8 : 1.0);
         f.Line({x - 5, anchor.y}, {x, anchor.y}, 0.15);
         f.Line({anchor.x, y + h}, {anchor.x, y + h + 5}, 0.15);
-        f.Dimension({x - 3.5, y}, {x - 3.5, anchor.y}, "上", "", {-2.2, 0});
-        f.Dimension({x - 3.5, anchor.y}, {x - 3.5, y + h}, "下", "", {-2.2, 0});
-        f.Dimension({x, y + h + 3.5}, {anchor.x, y + h + 3.5}, "左", "", {0, 2.2});
-        f.Dimension({anchor.x, y + h + 3.5}, {x + w, y + h + 3.5}, "右", "", {0, 2.2});
+        if (n1 > 0 && span1 > 0)
+            f.Line({x - 5, last.y}, {x, last.y}, 0.15);
+        if (n2 > 0 && span2 > 0)
+            f.Line({last.x, y + h}, {last.x, y + h + 5}, 0.15);
+        const auto along1 = [&](double from, double to, std::string label, std::string subscript) {
+            if (to > from)
+                f.Dimension({x - 3.5, from}, {x - 3.5, to}, std::move(label), std::move(subscript), {-2.2, 0});
+        };
+        const auto across2 = [&](double from, double to, std::string label, std::string subscript) {
+            if (to > from)
+                f.Dimension({from, y + h + 3.5}, {to, y + h + 3.5}, std::move(label), std::move(subscript), {0, 2.2});
+        };
+        // The spans named as the summary's rows give them, "ℓ1" times their
+        // count, in one line of text.
+        const auto spanCount = [](int digit, int n) { return "ℓ" + std::to_string(digit) + "×" + std::to_string(n); };
+        along1(y, anchor.y, spans ? "縦上" : "上", "");
+        if (n1 > 0 && span1 > 0)
+            along1(anchor.y, last.y, spanCount(1, n1), "");
+        along1(last.y, y + h, spans ? "縦下" : "下", "");
+        across2(x, anchor.x, spans ? "横左" : "左", "");
+        if (n2 > 0 && span2 > 0)
+            across2(anchor.x, last.x, spanCount(2, n2), "");
+        across2(last.x, x + w, spans ? "横右" : "右", "");
     }
     // The section in the right half, to scale, with its bars spread over
     // the width as far from the sides as from the face they are nearest to.

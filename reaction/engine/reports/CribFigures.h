@@ -59,8 +59,19 @@ ReportFigure SectionFigure(const SectionFigureValues& v, double widthMm, double 
 // sides' lengths 上 and 下 (direction 1) and 左 and 右 (direction 2) from the
 // anchor, and its section b × h with the case's bars at d (and d') named by
 // size and count as the summary's rows name them ("D10×5本").
+//
+// The cross block's plan is its two beams crossing at the anchor, the one
+// along direction 1 (縦梁) BeamWidth1 wide, the other BeamWidth2. The
+// continuous plate's plan is the plate with its anchors at the spans, Spans1
+// of Span1 along direction 1 and Spans2 of Span2 across, its sides 縦上,
+// 縦下, 横左 and 横右 the overhangs beyond the outer anchors.
 struct BlockSizesFigureValues {
+    enum class Shape { Plate, Cross, Spans };
+    Shape Plan = Shape::Plate;
     double Up = 0, Down = 0, Left = 0, Right = 0; // m
+    double BeamWidth1 = 0, BeamWidth2 = 0;        // mm
+    double Span1 = 0, Span2 = 0;                  // m
+    int Spans1 = 0, Spans2 = 0;
     SectionFigureValues Section;
     std::string SectionTitle = "断面"; // "断面（縦方向）" when the directions differ
 };

@@ -6,6 +6,7 @@
 
 #include "common/TextTrim.h"
 #include "common/VbError.h"
+#include "reaction/engine/reports/CommonPagesSource.h"
 #include "reaction/engine/reports/CribRunSource.h"
 
 #include <cstddef>
@@ -146,6 +147,39 @@ void WriteTitlePages(CribRun& run)
     run.Out.NewPage();
 }
 
+BlockSizesFigureValues SummaryFigureOf(const ResultReportData& rd)
+{
+    const bool perDirection = rd.rdSectionCode == 2;
+    const bool doubleBars = rd.rdRebarCode == 2;
+    // The section the summary's rows give: the computed beams' one, else
+    // the 縦梁's (direction 1).
+    const std::size_t k = perDirection ? 1 : cfd::ShareSlot(rd);
+    const CommonPagesValues common = CommonPagesValuesOf(rd);
+    const CommonSlotValues& slot = common.Slots[perDirection ? 1 : 0];
+    BlockSizesFigureValues v;
+    v.Plan = BlockSizesFigureValues::Shape::Cross;
+    v.Up = rd.rdL1a;
+    v.Down = rd.rdL1b;
+    v.Left = rd.rdL2a;
+    v.Right = rd.rdL2b;
+    v.BeamWidth1 = perDirection ? rd.rdB[1] : rd.rdB[k];
+    v.BeamWidth2 = perDirection ? rd.rdB[2] : rd.rdB[k];
+    v.Section.B = rd.rdB[k];
+    v.Section.H = rd.rdH[k];
+    v.Section.D = rd.rdD[k];
+    v.Section.DDash = doubleBars ? rd.rdDc[k] : 0.0;
+    v.Section.TensionName = slot.TensionName;
+    v.Section.TensionCount = slot.TensionCount;
+    if (doubleBars) {
+        v.Section.CompressionName = slot.CompressionName;
+        v.Section.CompressionCount = slot.CompressionCount;
+    }
+    v.Section.StirrupName = slot.StirrupName;
+    if (perDirection)
+        v.SectionTitle = "断面（縦梁）";
+    return v;
+}
+
 long WriteSummaryForm(CribRun& run, long top)
 {
     const ResultReportData& rd = run.Data;
@@ -159,6 +193,8 @@ long WriteSummaryForm(CribRun& run, long top)
 
     PrnRtn& out = run.Out;
     cfd::Start(run, kForms[r][s], -1, top);
+    SetFigureField(out, run.State, "形状図",
+                   BlockSizesFigure(SummaryFigureOf(rd), kSummaryFigureWidth, kSummaryFigureHeight));
     out.SetUnitNumField("Td", rd.rdTd, "##0.00  ", "###0.0   ");
     out.SetUnitLabelField("tf");
     out.SetNumField("上", rd.rdL1a, "0.00 ");

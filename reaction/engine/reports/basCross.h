@@ -6,6 +6,7 @@
 // chapters on the same run. Errors throw and reach the driver.
 
 #include "reaction/engine/HanryokuState.h"
+#include "reaction/engine/reports/CribFigures.h"
 #include "reaction/engine/reports/PrnNori.h"
 
 #include <memory>
@@ -14,6 +15,14 @@ namespace tarvek::reaction::bodyreports::basCross {
 
 // The figure of the cross block's load sharing: its own two beams.
 inline constexpr const char* kLoadSharingFigure = "JujiKajuu.png";
+
+// The summary's sketch of the block: its two beams crossing at the anchor to
+// their sides' lengths and widths, and the section with the bars the
+// summary's rows name (one section for both beams, else the 縦梁's, so named).
+BlockSizesFigureValues SummaryFigureOf(const ResultReportData& rd);
+// Its sizes on the sheet beside the values and in Word under them (mm).
+inline constexpr double kSummaryFigureWidth = 62.0, kSummaryFigureHeight = 33.0;
+inline constexpr double kSummaryWordFigureWidth = 90.0, kSummaryWordFigureHeight = 47.9;
 
 // The flat plate block's pages the beam model (rdStructCode 1) borrows: the
 // acting loads (with their heading form), the maximum moment and shear, and

@@ -90,6 +90,9 @@ void WriteJJ100(PrnRtnDoc& out, const ReportState& state, const ResultReportData
     OnPage(file, [&] {
         Insert(out, file);
         basHeiDoc::SetWordUnits(out, state, {basHeiDoc::WordUnit::BareForce});
+        SetWordFigure(out, state, "形状図",
+                      BlockSizesFigure(basCross::SummaryFigureOf(rd), basCross::kSummaryWordFigureWidth,
+                                       basCross::kSummaryWordFigureHeight));
         out.SetWordNumAll("Td", rd.rdTd, "###0.0");
         out.SetWordNumAll("上", rd.rdL1a, "0.00");
         out.SetWordNumAll("下", rd.rdL1b, "0.00");

@@ -13,6 +13,7 @@
 #include "reaction/engine/reports/basCross.h"
 #include "reaction/engine/reports/basHei.h"
 
+#include <cmath>
 #include <string_view>
 
 namespace tarvek::reaction::bodyreports {
@@ -232,6 +233,22 @@ void WriteTitlePages(PlateRun& run)
     run.Out.NewPage();
 }
 
+BlockSizesFigureValues SummaryFigureOf(const ResultReportData& d)
+{
+    // The section and its bars as the flat plate block's summary gives them.
+    BlockSizesFigureValues v = basHei::SummaryFigureOf(d);
+    v.Plan = BlockSizesFigureValues::Shape::Spans;
+    v.Up = d.rdOverhangA1;
+    v.Down = d.rdOverhangB1;
+    v.Left = d.rdOverhangA2;
+    v.Right = d.rdOverhangB2;
+    v.Span1 = d.rdSpan1;
+    v.Span2 = d.rdSpan2;
+    v.Spans1 = static_cast<int>(std::lround(d.rdSpanCount1));
+    v.Spans2 = static_cast<int>(std::lround(d.rdSpanCount2));
+    return v;
+}
+
 long WriteSummaryForm(PlateRun& run, long top)
 {
     const ResultReportData& d = run.Data;
@@ -241,6 +258,8 @@ long WriteSummaryForm(PlateRun& run, long top)
     if (d.rdStructCode == 1) {
         const long height = doubleBars ? 7600 : 7000;
         out.StartPage(run.State.FormPath + (doubleBars ? "RR100_1T_2" : "RR100_1T_1") + ".jfm", "", -1, top);
+        SetFigureField(out, run.State, "形状図",
+                       BlockSizesFigure(SummaryFigureOf(d), kSummaryFigureWidth, kSummaryFigureHeight));
         out.SetUnitNumField("Td", d.rdTd, "##0.00  ", "###0.0   ");
         out.SetNumField("b", d.rdBlockB, "###0");
         out.SetNumField("h", d.rdBlockH, "###0");

@@ -14,6 +14,7 @@
 #include "common/MessageSink.h"
 #include "reaction/engine/HanryokuState.h"
 #include "reaction/engine/ResultReportData.h"
+#include "reaction/engine/reports/CribFigures.h"
 #include "reaction/engine/reports/PageFormReport.h"
 #include "reaction/engine/reports/PrnNori.h"
 #include "reaction/engine/reports/ReportState.h"
@@ -88,6 +89,13 @@ void PrintContinuousPlateReport(PrnRtn& out, HanryokuState& lib, PlateBorrowedPa
 void PrintContinuousPlateReport(PlateRun& run);
 
 void WriteTitlePages(PlateRun& run);
+// The beam model's summary sketch: the plate with its anchors at the spans
+// and its overhangs beyond the outer ones, and the section with the bars the
+// summary's rows name.
+BlockSizesFigureValues SummaryFigureOf(const ResultReportData& d);
+// Its sizes on the sheet beside the values and in Word under them (mm).
+inline constexpr double kSummaryFigureWidth = 92.1, kSummaryFigureHeight = 43.0;
+inline constexpr double kSummaryWordFigureWidth = 110.0, kSummaryWordFigureHeight = 51.3;
 // The summary form stacked at `top`; returns the offset below it.
 long WriteSummaryForm(PlateRun& run, long top);
 void WriteLoadSharing(PlateRun& run);

@@ -75,6 +75,9 @@ void WriteSummaryForm(PrnRtnDoc& out, const ReportState& state, const ResultRepo
     if (d.rdStructCode == 1) {
         pdd::Insert(out, doubleBars ? "RR100_1T_2" : "RR100_1T_1");
         basHeiDoc::SetWordUnits(out, state, {basHeiDoc::WordUnit::Force});
+        SetWordFigure(out, state, "形状図",
+                      BlockSizesFigure(basRen::SummaryFigureOf(d), basRen::kSummaryWordFigureWidth,
+                                       basRen::kSummaryWordFigureHeight));
         out.SetWordNumAll("l1n", d.rdSpanCount1, "#0");
         out.SetWordNumAll("l2n", d.rdSpanCount2, "#0");
         out.SetWordNumAll("l1", d.rdSpan1, "#0.00");

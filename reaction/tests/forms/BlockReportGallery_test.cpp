@@ -858,8 +858,8 @@ TEST(BlockReportGallery, TheTitleSheetSketchesTheSizesBesideThem)
     };
     const std::vector<Case> cases = {
         {FlatPlate(true), "HeiKeijou1.png", 126.0, true},
-        {Cross(), "JujiKeijou2.png", 133.0},
-        {ContinuousPlate(), "RenKeijou2.png", 103.0},
+        {Cross(), "JujiKeijou2.png", 133.0, true},
+        {ContinuousPlate(), "RenKeijou2.png", 103.0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run.name);
