@@ -1,10 +1,9 @@
 // The manuals of the help menus describe the programs as they are: every
-// window that a menu item or a main-window button of TARVEK14 or ZelWin opens
-// has its chapter (a chapter heading naming the window's caption) and its
-// picture (taken from the window by the build and placed in the chapter), no
-// chapter says a feature is still to come, and the README's list of what is
-// not there yet is in the manuals too. ZelWin's help menu opens its manual.
-// The rendered pages keep each heading with the picture it heads.
+// window that a menu item or a main-window button of TARVEK14 or ZelWin opens,
+// and every window the build's walk reaches behind them, has its chapter (a chapter heading naming the window's
+// caption) and its picture (taken from the window by the build and placed in the chapter), no chapter says a feature is
+// still to come, and the README's list of what is not there yet is in the manuals too. ZelWin's help menu opens its
+// manual. The rendered pages keep each heading with the picture it heads.
 
 #include "cad/zelwin/tests/forms/ZelWinWalkProgram.h"
 #include "main/tests/ProgramWalk.h"
@@ -69,10 +68,12 @@ Manual ReadManual(const char* name)
 }
 
 // A window's caption as a chapter names it: a title that names the case's
-// kind of body or the drawing after " - " is named by its first part.
+// kind of body or the drawing after " - " (or after a closing bracket and
+// "- ", or in brackets after a wide space) is named by its first part.
 QString ChapterCaption(const QString& title)
 {
-    const qsizetype dash = title.indexOf(QStringLiteral(" - "));
+    static const QRegularExpression dashes(QStringLiteral(" - |(?<=[)）])- |\u3000\\("));
+    const qsizetype dash = title.indexOf(dashes);
     return (dash > 0 ? title.left(dash) : title).simplified();
 }
 
@@ -171,6 +172,46 @@ TEST(Manuals, EveryWindowOfTarvekHasItsChapterAndPicture)
 TEST(Manuals, EveryWindowOfZelWinHasItsChapterAndPicture)
 {
     ExpectChaptersAndPictures(ZelWinWindows(), {ReadManual("ManualZelWin")});
+}
+
+// Every window the build's walk reaches, however many clicks deep (the
+// explanation windows behind 解説, the editors behind a 参考値), has its
+// picture in the manual of its program, in a chapter that names it. The walk
+// writes what it reached into the picture index beside the manuals.
+TEST(Manuals, EveryWindowTheWalkReachesHasItsPictureInItsManual)
+{
+    const fs::path folder = fs::path(TARVEK_FACTORY_DATA_DIR) / "Manual";
+    const QStringList rows = ReadText(folder / manuals::kPictureIndex).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GT(rows.size(), 1) << "the build wrote no picture index";
+    const std::map<QString, std::vector<Manual>> manualsOf = {
+        {QStringLiteral("TARVEK14"), {ReadManual("ManualSousa"), ReadManual("ManualGaisan")}},
+        {QStringLiteral("ZelWin"), {ReadManual("ManualZelWin")}}};
+    int windows = 0;
+    for (qsizetype r = 1; r < rows.size(); ++r) {
+        const QStringList cells = rows[r].split(QLatin1Char('\t'));
+        ASSERT_GE(cells.size(), 6) << "picture index row " << r + 1 << " is not whole";
+        test_support::WalkedWindow seen;
+        seen.title = cells[2];
+        seen.name = cells[4];
+        if (!OwnWindow(seen))
+            continue;
+        const auto manualsHere = manualsOf.find(cells[0]);
+        ASSERT_NE(manualsHere, manualsOf.end()) << "picture index row " << r + 1 << " names no program";
+        ++windows;
+        const QString mark = QStringLiteral("<!-- picture: %1 -->").arg(seen.title);
+        const QString caption = ChapterCaption(seen.title);
+        bool placed = false;
+        bool named = false;
+        for (const Manual& m : manualsHere->second) {
+            placed = placed || m.html.contains(mark);
+            for (const QString& chapter : m.chapters)
+                named = named || chapter.contains(caption);
+        }
+        EXPECT_TRUE(placed) << "no manual of " << cells[0].toStdString() << " places the picture of \""
+                            << seen.title.toStdString() << "\" (reached by " << cells[5].toStdString() << ")";
+        EXPECT_TRUE(named) << "no chapter names \"" << caption.toStdString() << "\"";
+    }
+    EXPECT_GT(windows, 100) << "the walk reached too few windows";
 }
 
 TEST(Manuals, NoChapterSaysAFeatureIsStillToCome)

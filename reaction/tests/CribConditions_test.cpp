@@ -253,8 +253,21 @@ TEST(CribConditionsMoments, SummaryAndMmaxLabel)
     Writing r = TwoSpans();
     r.v.MmaxHosei = 1;
     const Log log = r.Write([](NoriChapterContext& c) { WriteN142_5(c); });
-    EXPECT_EQ(log, (Log{"start F/N142_5.jfm ", "unit Mmax=7.5 [##0.000|###0.00]", "unit Smax=17.5 [##0.000|###0.00]",
-                        "text Mmax名=M'max", "label （tf）", "label （tf・m）", "end", "break"}));
+    EXPECT_EQ(log, (Log{"start F/N142_5.jfm ", "text 段=(3) 設計断面力（縦梁、横梁のうち大きい方の値を用いる）",
+                        "unit Mmax=7.5 [##0.000|###0.00]", "unit Smax=17.5 [##0.000|###0.00]", "text Mmax名=M'max",
+                        "label （tf）", "label （tf・m）", "end", "break"}));
+}
+
+// After beams that were numbered sections of chapter 5 (the blocks' 5.1 and
+// 5.2) the governing forces are its section 3, in both targets' numbering.
+TEST(CribConditionsMoments, SummaryAfterNumberedSectionsIsTheNextSection)
+{
+    Writing r = TwoSpans();
+    const Log log = r.Write([](NoriChapterContext& c) { WriteN142_5(c, 3); });
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[1], "text 段=５．３ 設計断面力（縦梁、横梁のうち大きい方の値を用いる）");
+    EXPECT_EQ(GoverningForcesHeading(5, 3, true), "5.3　設計断面力（縦梁、横梁のうち大きい方の値を用いる）");
+    EXPECT_EQ(GoverningForcesHeading(5, 0, true), "(3) 設計断面力（縦梁、横梁のうち大きい方の値を用いる）");
 }
 
 // An elastic-foundation crib with 1/beta 1.25 m.

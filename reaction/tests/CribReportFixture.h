@@ -44,7 +44,7 @@ public:
     void WriteNS141(CribRun& run) override { Mark(run, "WriteNS141"); }
     void Write142_1(CribRun& run) override { Mark(run, "Write142_1"); }
     void Write142_3(CribRun& run) override { Mark(run, "Write142_3"); }
-    void WriteN142_5(CribRun& run) override { Mark(run, "WriteN142_5"); }
+    void WriteN142_5(CribRun& run, int) override { Mark(run, "WriteN142_5"); }
     void WriteNS142(CribRun& run, std::int16_t slot, std::int16_t subSection) override
     {
         Mark(run, "WriteNS142(" + std::to_string(slot) + "," + std::to_string(subSection) + ")");

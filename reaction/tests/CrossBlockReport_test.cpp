@@ -115,7 +115,7 @@ public:
     void Write123(CribRun& r) override { Note("123", r); }
     void Write124(CribRun& r) override { Note("124", r); }
     void WriteNS141(CribRun& r) override { Note("NS141", r); }
-    void WriteN142_5(CribRun& r) override { Note("N142_5", r); }
+    void WriteN142_5(CribRun& r, int) override { Note("N142_5", r); }
     void WriteNS142(CribRun& r, std::int16_t, std::int16_t) override { Note("NS142", r); }
     void WriteNS143(CribRun& r, std::int16_t) override { Note("NS143", r); }
     void Write152(CribRun& r, std::int16_t, std::int16_t) override { Note("152", r); }

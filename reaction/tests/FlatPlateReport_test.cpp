@@ -513,6 +513,9 @@ TEST_P(FlatPlateWholeReport, PageFormsHoldEveryFieldAndTheHandWorkedValues)
     st.Report.FormPath = (reportfiles::SourceData() / "Form" / "").string();
     st.Report.PrintUnit = c.si ? 2 : 1;
     st.Report.PrintKind = static_cast<std::int16_t>(c.kind);
+    // The figures drawn from the case go into their fields, as in a run of
+    // the program.
+    st.Report.Figures = reportfiles::StandInFigureSink();
 
     reports::ReportControl control;
     const std::string image = std::string("flatplate-") + c.name;
@@ -539,6 +542,9 @@ TEST_P(FlatPlateWholeReport, WordFillsEveryPlaceholderWithTheHandWorkedValues)
     state.FormPath = (st.DataPath / "Form" / "").string();
     state.PrintUnit = c.si ? 2 : 1;
     state.PrintKind = static_cast<std::int16_t>(c.kind);
+    // The figures drawn from the case go into their fields, as in a run of
+    // the program.
+    state.Figures = reportfiles::StandInFigureSink();
 
     test_support::KeepingDelivery delivery;
     docx::WordOutput word(&delivery);
@@ -677,6 +683,9 @@ TEST(FlatPlatePageFiles, EveryPageVariantMatchesItsFormAndTemplate)
         state.FormPath = (reportfiles::SourceData() / "Form" / "").string();
         state.PrintUnit = si ? 2 : 1;
         state.ChapterNo = 4;
+        // The figures drawn from the case go into their fields, as in a run
+        // of the program.
+        state.Figures = reportfiles::StandInFigureSink();
         for (const Variant& variant : AllVariants()) {
             ResultReportData rd;
             rd.rdTd = rd.rdTdDash = 200;

@@ -36,10 +36,15 @@ LINES = {"負担1": 2, "仮想梁幅": 2}
 TIGHT = {"ブロック"}
 
 
+# The sentence of the limited width stands only when the width is limited:
+# otherwise the chapter after it goes on under the width's formula.
+COLLAPSE = {"仮想梁幅"}
+
+
 def F(name, k="one", word=None):
     """A field: `k` how Word fills it ("one" once, "all" every numbered copy)."""
     return forms.F(name, word if word is not None else WORD_NAMES.get(name, name), k, WIDTH.get(name),
-                   name in TEXT_FIELDS, lines=LINES.get(name, 1), tight=name in TIGHT)
+                   name in TEXT_FIELDS, lines=LINES.get(name, 1), tight=name in TIGHT, collapse=name in COLLAPSE)
 
 
 def A(name, word=None):
@@ -91,12 +96,12 @@ TF = ("（tf／本）", "(kN/本)")
 # Title sheet: the body's summary, stacked under the title block.
 
 def summary(name, double):
-    # The sketch of the sizes stands beside them on the page (in its
-    # drawing's shape, 700 x 360), under them in Word.
-    sketch = f"HeiKeijou{2 if double else 1}.png"
+    # The sketch of the sizes, drawn from the case (the block to its sides,
+    # the section with its bars), stands beside them on the page, under them
+    # in Word.
     lines = [
         heading("平板ブロックの形状"),
-        forms.Pic(sketch, 3630, 6864, left=12600),
+        FO(Img("形状図", None, 3630, 6864, left=12600)),
         ["設計アンカー力　Td ＝", F("Td"), *UN(*TF)],
         ["板の寸法　b ＝", F("b"), "mm　　h ＝", F("h"), "mm"],
         ["有効高　d ＝", F("d"), "mm"],
@@ -106,7 +111,7 @@ def summary(name, double):
     lines += [
         ["縦方向の辺長　上 ＝", F("縦上"), "m　　下 ＝", F("縦下"), "m"],
         ["横方向の辺長　左 ＝", F("横左"), "m　　右 ＝", F("横右"), "m"],
-        forms.Pic(sketch, 0, word_width=90, form=False),
+        WO(Img(None, "形状図", 0)),
     ]
     return Page(name, "", lines)
 
@@ -155,17 +160,18 @@ def design_loads(name, corrected, double):
 # the values.
 STRESS = [*UN("（kgf／cm", "(N/mm"), S("2"), ")"]
 
+ALLOWABLES = [("コンクリートの設計基準強度　σck ＝", "σck"), ("コンクリートの許容曲げ圧縮応力度　σca ＝", "σca"),
+              ("コンクリートの許容せん断応力度　τca ＝", "τca"), ("コンクリートの許容押し抜きせん断応力度　τpa ＝", "τpa"),
+              ("コンクリートの許容付着応力度　τoa ＝", "τoa"), ("鉄筋の許容引張応力度　σsa ＝", "σsa")]
+# The allowables in one column behind the longest name: their formats keep
+# the units digit of each at one place in it.
+ALLOWABLE_COLUMN = forms.LEFT + 300 + max(forms.width_of(label) for label, _ in ALLOWABLES) + 100
+
 H124 = Page("H124", "", [
     # The last section of the chapter of the sizes, headed as the sections
     # before it.
     heading([F("許容応力度")]),
-    ["コンクリートの設計基準強度　σck ＝", F("σck")] + STRESS,
-    ["コンクリートの許容曲げ圧縮応力度　σca ＝", F("σca")] + STRESS,
-    ["コンクリートの許容せん断応力度　τca ＝", F("τca")] + STRESS,
-    ["コンクリートの許容押し抜きせん断応力度　τpa ＝", F("τpa")] + STRESS,
-    ["コンクリートの許容付着応力度　τoa ＝", F("τoa")] + STRESS,
-    ["鉄筋の許容引張応力度　σsa ＝", F("σsa")] + STRESS,
-])
+] + [[label, FO(forms.Tab(ALLOWABLE_COLUMN)), F(name)] + STRESS for label, name in ALLOWABLES])
 
 H131_2 = Page("H131_2", "", [
     heading("３．地盤の支持力の検討"),

@@ -443,7 +443,9 @@ def page142(first, spans_digit):
 
 def page142_5():
     return forms.Page("N142_5", "", [
-        ["(3) 設計断面力（縦梁、横梁のうち大きい方の値を用いる）"],
+        # Numbered after the sections before it: "(3)" under the beams' (1)
+        # and (2), the next section where they were numbered sections.
+        [T("段", 60, k="one")],
         [T("Mmax名", 5), "＝", N("Mmax"), MOMENT],
         ["Smax ＝", N("Smax"), FORCE],
     ])

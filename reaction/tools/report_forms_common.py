@@ -48,8 +48,11 @@ class F:
     subscript = False
 
     def __init__(self, name, w=None, k="one", width=None, text=False, size=SIZE, lines=1, tight=False, align=None,
-                 joined=False):
+                 joined=False, collapse=False):
         self.name = name
+        # A field at the form's foot that, left empty, takes no room there:
+        # what is stacked under the form moves up to what was printed.
+        self.collapse = collapse
         # A word the sentence goes on from without a blank ("平板ブロックは",
         # "（長期）", "８．"); in Word a joined field has no blank before it
         # either ("l" and its mark, "5／8").
@@ -121,17 +124,29 @@ class WO:
         self.item = item
 
 
+class Tab:
+    """The page form's line goes on at `x` (from the sheet's left edge), so
+    that the values of several lines stand in one column; Word has no such
+    column (wrap it in FO)."""
+
+    def __init__(self, x):
+        self.x = x
+
+
 class Keep(list):
     """A line that Word keeps on the page of the paragraph after it (the
     page form places it as any line)."""
 
 
 class Img:
-    def __init__(self, form_name, word_name, height, width=None):
+    # `left`: the field stands from there, beside the lines that follow it
+    # (which keep their places), as Pic's does.
+    def __init__(self, form_name, word_name, height, width=None, left=None):
         self.form_name = form_name
         self.word_name = word_name
         self.height = height
         self.width = width
+        self.left = left
 
 
 class Pic:
@@ -234,11 +249,12 @@ def form_lines(page, title, lines, start):
                 # (the picture fills its field).
                 x1, x2 = LEFT + 1500, RIGHT - 1500
                 if line.width:
-                    x1 = (LEFT + RIGHT - line.width) // 2
+                    x1 = (LEFT + RIGHT - line.width) // 2 if line.left is None else line.left
                     x2 = x1 + line.width
                 out.append(f'    <imagefield name="{escape(line.form_name)}" '
                            f'{box(x1, y + 100, x2, y + line.height)}/>')
-                y += line.height + 100
+                if line.left is None:
+                    y += line.height + 100
             continue
         if isinstance(line, Pic) and not line.form:
             continue
@@ -260,6 +276,9 @@ def form_lines(page, title, lines, start):
                 continue
             if isinstance(item, FO):
                 item = item.item
+            if isinstance(item, Tab):
+                x = max(x, item.x)
+                continue
             if isinstance(item, str):
                 if not item:
                     continue
@@ -300,6 +319,8 @@ def form_lines(page, title, lines, start):
                 align = item.align or ("left" if item.text else "right")
                 rows = getattr(item, "lines", 1)
                 wrap = f' lines="{rows}"' if rows > 1 else ""
+                if getattr(item, "collapse", False):
+                    wrap += ' collapse="1"'
                 deeper = max(deeper, row * (rows - 1))
                 out.append(f'    <field name="{escape(field_name(item.name))}" {box(x, y, x + w, y + row * rows)} '
                            f'font="{MINCHO}" size="{item.size}" align="{align}"{wrap}/>')

@@ -365,7 +365,8 @@ private:
             if (picture) {
                 CheckAttributes(node, {"name", "box"});
             } else {
-                CheckAttributes(node, {"name", "box", "font", "size", "style", "align", "valign", "format", "lines"});
+                CheckAttributes(
+                    node, {"name", "box", "font", "size", "style", "align", "valign", "format", "lines", "collapse"});
             }
             NoChildren(node, false);
             if (!node.attribute("name")) {
@@ -385,6 +386,12 @@ private:
                 field.align = style.align;
                 field.valign = style.valign;
                 field.format = node.attribute("format").value();
+                if (const pugi::xml_attribute collapse = node.attribute("collapse")) {
+                    if (std::string_view(collapse.value()) != "1") {
+                        Fail(Line(node), "collapse は 1 だけを指定できます");
+                    }
+                    field.collapse = true;
+                }
                 if (const pugi::xml_attribute lines = node.attribute("lines")) {
                     field.lines = lines.as_int(0);
                     if (field.lines < 1 || field.lines > 20 || std::to_string(field.lines) != lines.value()) {
@@ -511,11 +518,18 @@ const FormPage* PageForm::PageByName(std::string_view name) const
 
 int PageForm::Extent(const FormPage& page) const
 {
+    return Extent(page, [](const FormField&) { return true; });
+}
+
+int PageForm::Extent(const FormPage& page, const std::function<bool(const FormField&)>& filled) const
+{
     int bottom = 0;
     for (const SheetItem& item : page.items) {
         bottom = std::max(bottom, Bottom(item));
     }
     for (const FormField& field : page.fields) {
+        if (field.collapse && !filled(field))
+            continue;
         bottom = std::max(bottom, field.box.bottom);
     }
     return bottom;

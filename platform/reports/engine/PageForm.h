@@ -33,6 +33,7 @@
 #include "platform/reports/engine/ReportDocument.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,7 +54,11 @@ struct FormField {
     std::string format;   // number format for numbers set into the field
     int lines = 1;        // lines a text too wide for one is broken into
     bool picture = false; // an image field
-    int line = 0;         // line in the form file
+    // A field left empty takes no room at the form's foot: what is stacked
+    // under the form goes on under what was printed (a closing sentence
+    // printed only for some cases leaves no blank rows when it is not).
+    bool collapse = false;
+    int line = 0; // line in the form file
 };
 
 struct FormPage {
@@ -79,6 +84,8 @@ public:
     const FormPage* PageByName(std::string_view name) const;
     // Bottom of the lowest thing on a part (hundredths of a mm).
     int Extent(const FormPage& page) const;
+    // The extent without the collapsing fields that `filled` says are empty.
+    int Extent(const FormPage& page, const std::function<bool(const FormField&)>& filled) const;
 
     // Sheet dimensions as the form lies, tenths of a millimetre.
     int widthTenthMm() const noexcept;

@@ -512,6 +512,10 @@ void ReportControl::DrawForm()
             sheet.items.push_back(PlaceItem(text, leftMargin_, topMargin_, scale));
         }
     }
+    drawnExtent_ = form.Extent(part, [&](const FormField& field) {
+        const auto it = pending_.find(field.name);
+        return it != pending_.end() && (it->second.picture || !it->second.text.empty());
+    });
     const int foot = sheet.heightTenthMm() * 10;
     if (topMargin_ + Scaled(form.Extent(part), scale) > Scaled(foot, scale)) {
         NoteProblem("\"" + FormLabel() + "\" が用紙の下端を越えています (位置 " + std::to_string(topMargin_) + ")。");

@@ -115,6 +115,9 @@ public:
     // How far down the current form part reaches from its own top (its
     // lowest item or field box); a missing form throws as DrawForm does.
     int FormExtent() const;
+    // How far down the form last drawn reaches as printed: a collapsing
+    // field left empty takes no room.
+    int DrawnExtent() const noexcept { return drawnExtent_; }
 
     // Where the next form is drawn; read back the value last set.
     int TopMargin() const noexcept { return topMargin_; }
@@ -244,6 +247,7 @@ private:
     bool running_ = false;
     bool sheetOpen_ = false;
     std::map<std::string, PendingValue, std::less<>> pending_;
+    int drawnExtent_ = 0;
     std::map<std::string, int, std::less<>> unmatched_; // names set that the form lacks, for the problem list
 };
 

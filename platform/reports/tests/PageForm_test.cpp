@@ -58,6 +58,37 @@ TEST(PageForm, ReadsPartsFieldsAndRepeats)
     EXPECT_EQ(list->Find("Suuryou15"), nullptr);
 }
 
+// A closing sentence printed for some cases only: left empty, its rows are
+// no part of how far the form reaches; printed, they are. Other fields
+// reach as far as their boxes whatever they hold.
+TEST(PageForm, AnEmptyCollapsingFieldTakesNoRoomAtTheFoot)
+{
+    const std::string text = R"(<?xml version="1.0" encoding="UTF-8"?>
+<pageform version="1">
+  <page number="1">
+    <text box="1800 0 9000 620">b ＝ u ＋ d</text>
+    <field name="b" box="9000 0 11000 620"/>
+    <field name="limited" box="1800 620 18000 1860" lines="2" collapse="1"/>
+  </page>
+  <page number="2">
+    <field name="b" box="9000 0 11000 620"/>
+    <field name="verdict" box="1800 620 18000 1240"/>
+  </page>
+</pageform>
+)";
+    const PageForm form = ParsePageForm(text, "test.jfm");
+    const FormPage& sentence = *form.PageByNumber(1);
+    EXPECT_TRUE(sentence.Find("limited")->collapse);
+    EXPECT_FALSE(sentence.Find("b")->collapse);
+    const auto filled = [](const FormField&) { return true; };
+    const auto empty = [](const FormField&) { return false; };
+    EXPECT_EQ(form.Extent(sentence), 1860);
+    EXPECT_EQ(form.Extent(sentence, filled), 1860);
+    EXPECT_EQ(form.Extent(sentence, empty), 620);
+    const FormPage& plain = *form.PageByNumber(2);
+    EXPECT_EQ(form.Extent(plain, empty), 1240);
+}
+
 TEST(PageForm, PaperBySizeAndPlainDefaults)
 {
     const PageForm form = ParsePageForm(
@@ -146,7 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadForm{"image_outside_folder",
                 "<pageform version=\"1\"><page>\n<image box=\"0 0 1 1\" file=\"../x.png\"/></page></pageform>", 2,
                 "image"},
-        BadForm{"text_in_page", "<pageform version=\"1\"><page>\nstray</page></pageform>", 1, "文字"}),
+        BadForm{"text_in_page", "<pageform version=\"1\"><page>\nstray</page></pageform>", 1, "文字"},
+        BadForm{
+            "collapse_not_one",
+            "<pageform version=\"1\"><page>\n<field name=\"a\" box=\"0 0 1 1\" collapse=\"yes\"/></page></pageform>", 2,
+            "collapse"}),
     [](const ::testing::TestParamInfo<BadForm>& info) { return test_support::CaseName(info.param.name); });
 
 TEST(PageForm, MissingFileIsNamed)

@@ -414,6 +414,86 @@ ReportFigure SectionFigure(const SectionFigureValues& v, double widthMm, double 
     return f;
 }
 
+ReportFigure BlockSizesFigure(const BlockSizesFigureValues& v, double widthMm, double heightMm)
+{
+    ReportFigure f(widthMm, heightMm);
+    constexpr double kSmall = 2.4; // mm
+    // The plan in the left half, to scale: the anchor where its sides'
+    // lengths put it.
+    const double across = v.Left + v.Right, along = v.Up + v.Down;
+    const double half = widthMm / 2;
+    if (across > 0 && along > 0) {
+        const double boxW = half - 12, boxH = heightMm - 14;
+        const double s = std::min(boxW / across, boxH / along);
+        const double w = across * s, h = along * s;
+        const double x = 8 + (boxW - w) / 2, y = 5;
+        f.Text({x + w / 2, 2}, "平面", "", kSmall);
+        f.Rect({x, y}, w, h, kBeamGrey, 0.35);
+        const FigurePoint anchor{x + v.Left * s, y + v.Up * s};
+        AnchorMark(f, anchor, 1.0);
+        f.Line({x - 5, anchor.y}, {x, anchor.y}, 0.15);
+        f.Line({anchor.x, y + h}, {anchor.x, y + h + 5}, 0.15);
+        f.Dimension({x - 3.5, y}, {x - 3.5, anchor.y}, "上", "", {-2.2, 0});
+        f.Dimension({x - 3.5, anchor.y}, {x - 3.5, y + h}, "下", "", {-2.2, 0});
+        f.Dimension({x, y + h + 3.5}, {anchor.x, y + h + 3.5}, "左", "", {0, 2.2});
+        f.Dimension({anchor.x, y + h + 3.5}, {x + w, y + h + 3.5}, "右", "", {0, 2.2});
+    }
+    // The section in the right half, to scale, with its bars spread over
+    // the width as far from the sides as from the face they are nearest to.
+    const SectionFigureValues& c = v.Section;
+    if (c.B <= 0 || c.H <= 0)
+        return f;
+    const bool doubleBars = c.DDash > 0 && !c.CompressionName.empty();
+    const double labelRows = doubleBars ? 2 : 1;
+    const double boxW = half - 18, boxH = heightMm - 16 - labelRows * 3.2;
+    const double s = std::min(boxW / c.B, boxH / c.H);
+    const double w = c.B * s, h = c.H * s;
+    const double x = half + 5 + (boxW - w) / 2, y = 5;
+    f.Text({x + w / 2, 2}, v.SectionTitle, "", kSmall);
+    f.Rect({x, y}, w, h, kBeamGrey, 0.35);
+    const double phi = std::max(BarDiameter(c.TensionName), 6.0);
+    const double cover = std::max(c.H - c.D, 20.0);
+    const double inner = cover - phi / 2;
+    const auto layer = [&](double depth, double count, double diameter) {
+        const int n = Count(count);
+        if (n <= 0 || depth <= 0 || depth >= c.H)
+            return;
+        const double from = x + std::min(inner + diameter / 2, c.B / 2) * s;
+        const double to = x + w - std::min(inner + diameter / 2, c.B / 2) * s;
+        for (int i = 0; i < n; ++i)
+            f.Circle({n == 1 ? (from + to) / 2 : from + (to - from) * i / (n - 1), y + depth * s},
+                     std::max(diameter / 2 * s, 0.55), 0, 0);
+    };
+    const double stirrup = BarDiameter(c.StirrupName);
+    if (stirrup > 0) {
+        const double off = std::max(inner - stirrup / 2, 0.0) * s;
+        f.Rect({x + off, y + off}, w - 2 * off, h - 2 * off, -1, 0.2);
+    }
+    layer(c.D, c.TensionCount, phi);
+    if (doubleBars)
+        layer(c.DDash, c.CompressionCount, std::max(BarDiameter(c.CompressionName), 6.0));
+    f.Dimension({x, y + h + 3}, {x + w, y + h + 3}, "b", "", {0, 2.0});
+    f.Dimension({x - 3, y}, {x - 3, y + h}, "h", "", {-2.0, 0});
+    f.Line({x + w, y + c.D * s}, {x + w + 3.5, y + c.D * s}, 0.15);
+    f.Dimension({x + w + 2.5, y}, {x + w + 2.5, y + c.D * s}, "d", "", {1.2, 0});
+    if (doubleBars) {
+        f.Line({x + w, y + c.DDash * s}, {x + w + 7, y + c.DDash * s}, 0.15);
+        f.Dimension({x + w + 6, y}, {x + w + 6, y + c.DDash * s}, "d'", "", {1.2, 0});
+    }
+    // The bars as the summary's rows name them.
+    const auto name = [](const std::string& bar, double count) {
+        return bar + "×" + std::to_string(Count(count)) + "本";
+    };
+    double row = y + h + 10;
+    if (Count(c.TensionCount) > 0 && !c.TensionName.empty()) {
+        f.Text({x + w / 2, row}, (doubleBars ? "引張 " : "") + name(c.TensionName, c.TensionCount), "", kSmall);
+        row += 3.2;
+    }
+    if (doubleBars && Count(c.CompressionCount) > 0)
+        f.Text({x + w / 2, row}, "圧縮 " + name(c.CompressionName, c.CompressionCount), "", kSmall);
+    return f;
+}
+
 ReportFigure StressFigure(const StressFigureValues& v, double widthMm, double heightMm)
 {
     ReportFigure f(widthMm, heightMm);

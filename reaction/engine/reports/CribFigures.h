@@ -55,6 +55,17 @@ struct SectionFigureValues {
 };
 ReportFigure SectionFigure(const SectionFigureValues& v, double widthMm, double heightMm);
 
+// A block's sizes beside the summary's values: the block in plan to its
+// sides' lengths 上 and 下 (direction 1) and 左 and 右 (direction 2) from the
+// anchor, and its section b × h with the case's bars at d (and d') named by
+// size and count as the summary's rows name them ("D10×5本").
+struct BlockSizesFigureValues {
+    double Up = 0, Down = 0, Left = 0, Right = 0; // m
+    SectionFigureValues Section;
+    std::string SectionTitle = "断面"; // "断面（縦方向）" when the directions differ
+};
+ReportFigure BlockSizesFigure(const BlockSizesFigureValues& v, double widthMm, double heightMm);
+
 // The stresses over the section by the elastic theory: the concrete's
 // compression triangle σc over the neutral-axis depth x, the bars' stresses
 // σs' at d' and σs at d.

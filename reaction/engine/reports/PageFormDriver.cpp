@@ -319,7 +319,7 @@ void PageFormDriver::EndPage(int continued)
         }
     }
     control_.DrawForm();
-    drawnTo_ = std::max<long>(drawnTo_, control_.TopMargin() + control_.FormExtent());
+    drawnTo_ = std::max<long>(drawnTo_, control_.TopMargin() + control_.DrawnExtent());
 }
 
 void PageFormDriver::NewPage()

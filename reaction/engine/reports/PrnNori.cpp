@@ -496,8 +496,9 @@ void WriteMomentShear(CribRun& run)
             nd::Chapters(run).WriteNS143(run, 1);
             nd::Chapters(run).WriteNS142(run, 2, 3);
             nd::Chapters(run).WriteNS143(run, 2);
+            // The beams were the chapter's sections 2 and 3.
             if (s.Type_Danmen == 0)
-                nd::Chapters(run).WriteN142_5(run);
+                nd::Chapters(run).WriteN142_5(run, 4);
         }
         break;
     case 1:

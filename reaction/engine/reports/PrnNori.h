@@ -162,7 +162,9 @@ void WriteNS141(CribRun& run);
 // 2 direction 2; subSection 2 or 3 (page heading).
 void Write142_1(CribRun& run);
 void Write142_3(CribRun& run);
-void WriteN142_5(CribRun& run);
+// section 0: "(3)" after the beams' (1) and (2); else the chapter's section
+// of that number.
+void WriteN142_5(CribRun& run, int section = 0);
 void WriteNS142(CribRun& run, std::int16_t slot, std::int16_t subSection);
 void WriteNS143(CribRun& run, std::int16_t slot);
 // Rebar stresses of a beam slot; commonSection 1: one section serves both
@@ -190,7 +192,7 @@ public:
     virtual void WriteNS141(CribRun& run) { prnNori::WriteNS141(run); }
     virtual void Write142_1(CribRun& run) { prnNori::Write142_1(run); }
     virtual void Write142_3(CribRun& run) { prnNori::Write142_3(run); }
-    virtual void WriteN142_5(CribRun& run) { prnNori::WriteN142_5(run); }
+    virtual void WriteN142_5(CribRun& run, int section = 0) { prnNori::WriteN142_5(run, section); }
     virtual void WriteNS142(CribRun& run, std::int16_t slot, std::int16_t subSection)
     {
         prnNori::WriteNS142(run, slot, subSection);

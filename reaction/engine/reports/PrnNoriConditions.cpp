@@ -637,10 +637,22 @@ void SetBeamCoefficients(NoriChapterContext& c, std::int16_t& d)
     }
 }
 
-void WriteN142_5(NoriChapterContext& c)
+std::string GoverningForcesHeading(int chapter, int section, bool word)
+{
+    const std::string title = "設計断面力（縦梁、横梁のうち大きい方の値を用いる）";
+    if (section <= 0)
+        return "(3) " + title;
+    if (word)
+        return std::to_string(chapter) + "." + std::to_string(section) + "　" + title;
+    return FullWidthDigits(static_cast<std::int16_t>(chapter)) + "．" +
+           FullWidthDigits(static_cast<std::int16_t>(section)) + " " + title;
+}
+
+void WriteN142_5(NoriChapterContext& c, int section)
 {
     const auto& v = c.Values;
     StartInChapter(c, "N142_5");
+    c.Rtn.SetTextField("段", GoverningForcesHeading(c.State.ChapterNo, section, false));
     c.Rtn.SetUnitNumField("Mmax", v.Mmax[0], "##0.000", "###0.00");
     c.Rtn.SetUnitNumField("Smax", v.Smax[0], "##0.000", "###0.00");
     SetMmaxLabel(c);

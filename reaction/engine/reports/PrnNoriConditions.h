@@ -92,7 +92,13 @@ void Write141(NoriChapterContext& c);
 void WriteNS141(NoriChapterContext& c);
 void Write142_1(NoriChapterContext& c);
 void Write142_3(NoriChapterContext& c);
-void WriteN142_5(NoriChapterContext& c);
+// The governing forces of both beams. `section` 0: the heading goes on
+// from the beams' "(1)" and "(2)" as "(3)"; else it is the chapter's section
+// of that number, after the beams' numbered sections.
+void WriteN142_5(NoriChapterContext& c, int section = 0);
+// The heading of the governing forces, as the page form prints it ("(3) …",
+// "６．３ …") and as Word does ("(3) …", "6.3　…").
+std::string GoverningForcesHeading(int chapter, int section, bool word);
 void WriteNS142(NoriChapterContext& c, std::int16_t& k, std::int16_t& sub);
 void WriteNS143(NoriChapterContext& c, std::int16_t& k);
 void SetBeamCoefficients(NoriChapterContext& c, std::int16_t& d);

@@ -117,9 +117,9 @@ void Write142_3(CribRun& run)
 {
     WithValues(run, [](NoriChapterContext& c) { bodyreports::Write142_3(c); });
 }
-void WriteN142_5(CribRun& run)
+void WriteN142_5(CribRun& run, int section)
 {
-    WithValues(run, [](NoriChapterContext& c) { bodyreports::WriteN142_5(c); });
+    WithValues(run, [section](NoriChapterContext& c) { bodyreports::WriteN142_5(c, section); });
 }
 void WriteNS142(CribRun& run, std::int16_t slot, std::int16_t subSection)
 {

@@ -479,10 +479,11 @@ void CribFrameDoc::SetSpanCoefficients(int direction)
     out_.SetWordNumBoth("Sdeno", shear.second, "#0");
 }
 
-void CribFrameDoc::WriteGoverningForces()
+void CribFrameDoc::WriteGoverningForces(int section)
 {
     out_.ContinueWhenFits();
     out_.InsertWordTemplate("N142_5.doc");
+    out_.SetWordField("段", GoverningForcesHeading(state_.ChapterNo + chapterStep_, section, true));
     basHeiDoc::SetWordUnits(out_, state_, {basHeiDoc::WordUnit::BareMoment, basHeiDoc::WordUnit::BareForce});
     out_.SetWordNumBoth("Mmax", rd_.rdMmax[0], GoverningForcePicture());
     out_.SetWordNumBoth("Smax", rd_.rdSmax[0], GoverningForcePicture());

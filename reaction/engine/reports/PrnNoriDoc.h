@@ -106,7 +106,9 @@ public:
     // Chapter 142 of one beam direction (1 vertical, 2 horizontal), beam model.
     void WriteBeamForces(int direction);
     // The governing moment and shear of both directions ("N142_5").
-    void WriteGoverningForces();
+    // section 0: "(3)" after the beams' (1) and (2); else the chapter's
+    // section of that number.
+    void WriteGoverningForces(int section = 0);
     // The moment and shear coefficients of the direction's span count.
     void SetSpanCoefficients(int direction);
     // "M'max" when the moment is reduced, else "Mmax".

@@ -494,7 +494,8 @@ void CribFrameDoc::WriteMomentShear()
         WriteElasticShears(1);
         WriteElasticMoments(2, 3);
         WriteElasticShears(2);
-        WriteGoverningForces();
+        // The beams were the chapter's sections 2 and 3.
+        WriteGoverningForces(4);
     } else {
         WriteElasticMoments(0, 2);
         WriteElasticShears(0);

@@ -111,8 +111,9 @@ void PrintCrossBlockReport(CribRun& run, CrossFlatPlatePages& flatPlate)
         flatPlate.WriteMaxForces1(run);
         if (rd.rdShareCode == 1) {
             flatPlate.WriteMaxForces2(run);
+            // After the beams' sections 1 and 2 of the chapter.
             if (rd.rdSectionCode == 1)
-                crib.WriteN142_5(run);
+                crib.WriteN142_5(run, 3);
         }
     } else {
         crib.WriteNS141(run);

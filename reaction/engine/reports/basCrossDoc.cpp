@@ -269,7 +269,7 @@ void PrintCrossBlockReport(PrnRtnDoc& out, ReportState& state, const ResultRepor
         if (rd.rdShareCode == 1) {
             cdd::OnPage("２方向の断面力", [&] { flatPlate.WriteH1432(); });
             if (rd.rdSectionCode == 1)
-                cdd::OnPage("N142_5.doc", [&] { doc.WriteGoverningForces(); });
+                cdd::OnPage("N142_5.doc", [&] { doc.WriteGoverningForces(3); });
         }
     } else {
         cdd::OnPage("作用荷重", [&] { doc.WriteElasticLoads(); });

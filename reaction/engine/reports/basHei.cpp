@@ -6,6 +6,7 @@
 
 #include "common/TextTrim.h"
 #include "common/VbError.h"
+#include "reaction/engine/reports/CommonPagesSource.h"
 #include "reaction/engine/reports/CribRunSource.h"
 #include "reaction/engine/reports/PrnNoriConditions.h"
 #include "reaction/engine/reports/ReportValues.h"
@@ -210,9 +211,37 @@ void SetForce(PrnRtn& out, std::string_view name, double value)
 
 namespace hfd = hei_forms_detail;
 
+BlockSizesFigureValues SummaryFigureOf(const ResultReportData& rd)
+{
+    const CommonPagesValues common = CommonPagesValuesOf(rd);
+    const bool oneSection = common.Danmen != 2;
+    const CommonSlotValues& slot = common.Slots[oneSection ? 0 : 1];
+    BlockSizesFigureValues v;
+    v.Up = rd.rdL1a;
+    v.Down = rd.rdL1b;
+    v.Left = rd.rdL2a;
+    v.Right = rd.rdL2b;
+    v.Section.B = rd.rdBlockB;
+    v.Section.H = rd.rdBlockH;
+    v.Section.D = rd.rdD[1];
+    v.Section.DDash = rd.rdRebarCode != 1 ? rd.rdDc[1] : 0.0;
+    v.Section.TensionName = slot.TensionName;
+    v.Section.TensionCount = slot.TensionCount;
+    if (rd.rdRebarCode != 1) {
+        v.Section.CompressionName = slot.CompressionName;
+        v.Section.CompressionCount = slot.CompressionCount;
+    }
+    v.Section.StirrupName = slot.StirrupName;
+    if (!oneSection)
+        v.SectionTitle = "断面（縦方向）";
+    return v;
+}
+
 long WriteSummaryForm(PrnRtn& out, const ReportState& state, const ResultReportData& rd, long top)
 {
     hfd::Start(out, state, basHeiPages::SummaryForm(rd), -1, top);
+    SetFigureField(out, state, "形状図",
+                   BlockSizesFigure(SummaryFigureOf(rd), kSummaryFigureWidth, kSummaryFigureHeight));
     out.SetUnitNumField("Td", rd.rdTd, "##0.00  ", "###0.0   ");
     out.SetNumField("b", rd.rdBlockB, "###0");
     out.SetNumField("h", rd.rdBlockH, "###0");
@@ -526,8 +555,9 @@ void PrintFlatPlateBlockReport(PrnRtn& out, HanryokuState& lib)
         WriteMaxForces1(out, state, rd);
         if (share == 1) {
             WriteMaxForces2(out, state, rd);
+            // After the beams' sections 1 and 2 of the chapter.
             if (rd.rdSectionCode == 1)
-                prnNori::WriteN142_5(run);
+                prnNori::WriteN142_5(run, 3);
         }
     } else {
         prnNori::WriteLoads(run);

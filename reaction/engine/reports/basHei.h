@@ -13,6 +13,7 @@
 #include "common/MessageSink.h"
 #include "reaction/engine/HanryokuState.h"
 #include "reaction/engine/ResultReportData.h"
+#include "reaction/engine/reports/CribFigures.h"
 #include "reaction/engine/reports/PageFormReport.h"
 #include "reaction/engine/reports/ReportState.h"
 #include "reaction/engine/reports/WordReport.h"
@@ -24,6 +25,14 @@
 namespace tarvek::reaction::bodyreports {
 
 namespace basHei {
+
+// The summary's sketch of the block: its sides from the anchor and its
+// section with the bars the summary's rows name (one section for both
+// directions, else that of direction 1, so named).
+BlockSizesFigureValues SummaryFigureOf(const ResultReportData& rd);
+// Its sizes on the sheet beside the values and in Word under them (mm).
+inline constexpr double kSummaryFigureWidth = 68.6, kSummaryFigureHeight = 35.3;
+inline constexpr double kSummaryWordFigureWidth = 90.0, kSummaryWordFigureHeight = 46.3;
 
 // The page-form entry for Type_Han 2.
 void PrintFlatPlateBlockReport(PrnRtn& out, HanryokuState& lib);

@@ -62,6 +62,9 @@ void WriteSummaryForm(PrnRtnDoc& out, const ReportState& state, const ResultRepo
 {
     out.InsertWordTemplate(basHeiPages::SummaryForm(rd) + ".doc");
     SetWordUnits(out, state, {Unit::ForcePerAnchor});
+    SetWordFigure(out, state, "形状図",
+                  BlockSizesFigure(basHei::SummaryFigureOf(rd), basHei::kSummaryWordFigureWidth,
+                                   basHei::kSummaryWordFigureHeight));
     out.SetWordNum("Td", rd.rdTd, "###0.0");
     out.SetWordNum("b", rd.rdBlockB, "###0");
     out.SetWordNum("h", rd.rdBlockH, "###0");
@@ -342,7 +345,7 @@ void PrintFlatPlateBlockReport(PrnRtnDoc& out, ReportState& state, const Hanryok
         if (share == 1) {
             hdd::Step(basHeiPages::MaxForces2Page(rd), [&] { WriteMaxForces2(out, state, rd); });
             if (rd.rdSectionCode == 1)
-                hdd::Step("N142_5", [&] { crib.WriteGoverningForces(); });
+                hdd::Step("N142_5", [&] { crib.WriteGoverningForces(3); });
         }
     } else {
         hdd::Step("作用荷重", [&] { crib.WriteElasticLoads(); });

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -237,6 +238,8 @@ TEST(BlockReportGallery, FlatPlateChaptersAreNumberedInOneSequenceInBothTargets)
         "6 最大曲げモーメント・最大せん断力",
         "6.1 縦梁の最大曲げモーメント・最大せん断力",
         "6.2 横梁の最大曲げモーメント・最大せん断力",
+        // The governing forces go on from the beams' sections.
+        "6.3 設計断面力（縦梁、横梁のうち大きい方の値を用いる）",
         "7 断面の照査（単鉄筋）",
         "7.1 曲げ応力度の照査",
         "7.2 せん断応力度および付着応力度の照査",
@@ -271,6 +274,7 @@ TEST(BlockReportGallery, FlatPlateChaptersAreNumberedInOneSequenceInBothTargets)
         "6 最大曲げモーメント・最大せん断力",
         "6.1 縦梁の最大曲げモーメント・最大せん断力",
         "6.2 横梁の最大曲げモーメント・最大せん断力",
+        "6.3 設計断面力（縦梁、横梁のうち大きい方の値を用いる）",
         "9 押し抜きせん断応力度",
         "9.1 検討条件",
         "9.2 検討結果",
@@ -848,9 +852,12 @@ TEST(BlockReportGallery, TheTitleSheetSketchesTheSizesBesideThem)
         GalleryCase run;
         std::string sketch; // the picture of the case's reinforcement
         double leftMm;      // where the sketch stands on the sheet
+        // The sketch is drawn from the case: the fixed picture `sketch`
+        // (four bars where the case has five) is in neither target.
+        bool drawn = false;
     };
     const std::vector<Case> cases = {
-        {FlatPlate(true), "HeiKeijou1.png", 126.0},
+        {FlatPlate(true), "HeiKeijou1.png", 126.0, true},
         {Cross(), "JujiKeijou2.png", 133.0},
         {ContinuousPlate(), "RenKeijou2.png", 103.0},
     };
@@ -877,11 +884,33 @@ TEST(BlockReportGallery, TheTitleSheetSketchesTheSizesBesideThem)
         const std::string picture((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         ASSERT_FALSE(picture.empty()) << c.sketch;
         const test_support::ReadBack back = ReadBackOf(docx);
-        EXPECT_TRUE(std::any_of(
-            back.parts.begin(), back.parts.end(),
-            [&](const auto& part) { return part.first.rfind("word/media/", 0) == 0 && part.second == picture; }))
-            << c.sketch << " is not in the Word report";
+        EXPECT_EQ(std::any_of(back.parts.begin(), back.parts.end(),
+                              [&](const auto& part) {
+                                  return part.first.rfind("word/media/", 0) == 0 && part.second == picture;
+                              }),
+                  !c.drawn)
+            << c.sketch
+            << (c.drawn ? " stands in the Word report in place of the case's sketch" : " is not in the Word report");
     }
+}
+
+// The title sheet's sketch in Word is the figure drawn from the case, in
+// the title's section before the summary's rows: the document's first
+// picture.
+TEST(BlockReportGallery, TheFlatPlateWordSummaryShowsTheCasesSketch)
+{
+    test_support::ScratchDir folder;
+    const fs::path docx = WriteCase(FlatPlate(true), folder.path());
+    const test_support::ReadBack back = ReadBackOf(docx);
+    std::string document;
+    for (const auto& part : back.parts)
+        if (part.first == "word/document.xml")
+            document = part.second;
+    const std::size_t sketch = document.find("<w:drawing>");
+    const std::size_t rows = document.find("使用材料");
+    ASSERT_NE(sketch, std::string::npos) << "no picture in the Word report";
+    ASSERT_NE(rows, std::string::npos);
+    EXPECT_LT(sketch, rows) << "the summary's sketch is not drawn above its materials";
 }
 
 // A text of the printed report: the sheet (0-based) and the box it stands
@@ -949,6 +978,64 @@ TEST(BlockReportGallery, ChecksGoOnUnderOneAnotherAtTheSpacingOfTheirSheet)
     ASSERT_GE(shearCheck.sheet, 0);
     ASSERT_EQ(bendingCheck.sheet, shearCheck.sheet);
     EXPECT_EQ(bendingCheck.box.top - shearCheck.box.top, 620);
+}
+
+// The virtual beam width's chapter prints the sentence of the limited width
+// only when the width is limited; when it is not, the next chapter goes on
+// under the width's last line at the gap of a page continued on its sheet
+// with the 150 its heading keeps above it, 550 (two empty rows of the
+// sentence's field stood between them: 1790).
+TEST(BlockReportGallery, TheNextChapterGoesOnUnderTheVirtualBeamWidth)
+{
+    const auto flat = PrintedReport(FlatPlate(true));
+    ASSERT_NE(flat, nullptr);
+    const PlacedText width = FindText(*flat, "仮想梁幅は、次式により求める。");
+    const PlacedText loads = FindText(*flat, "最大曲げモーメント・最大せん断力の計算");
+    ASSERT_GE(width.sheet, 0);
+    ASSERT_EQ(loads.sheet, width.sheet) << "the loads' chapter left the sheet of the width";
+    EXPECT_EQ(FindText(*flat, "しかしながら").sheet, -1) << "the width of this case is not limited";
+    EXPECT_EQ(GapAbove(*flat, loads), 550);
+}
+
+// The allowables of the sizes' chapter stand in one column, each value's
+// field ending where the others end, in both unit systems (σsa's stood a
+// name's width left of the others).
+TEST(BlockReportGallery, TheAllowablesOfTheSizesStandInOneColumn)
+{
+    for (const bool si : {true, false}) {
+        SCOPED_TRACE(UnitName(si));
+        const auto flat = PrintedReport(FlatPlate(si));
+        ASSERT_NE(flat, nullptr);
+        std::vector<int> ends;
+        for (const char* name : {"σck ＝", "σca ＝", "τca ＝", "τpa ＝", "τoa ＝", "σsa ＝"}) {
+            // The allowables' chapter is the one with τpa; its lines are
+            // the first of each name from there on.
+            const PlacedText chapter = FindText(*flat, "コンクリートの許容押し抜きせん断応力度");
+            ASSERT_GE(chapter.sheet, 0);
+            const auto& items = flat->sheets[static_cast<std::size_t>(chapter.sheet)].items;
+            int labelTop = -1, labelRight = 0;
+            for (const reports::SheetItem& item : items)
+                if (const auto* t = std::get_if<reports::TextItem>(&item);
+                    t && t->text.find(name) != std::string::npos && std::abs(t->box.top - chapter.box.top) <= 5 * 620) {
+                    labelTop = t->box.top;
+                    labelRight = t->box.right;
+                    break;
+                }
+            ASSERT_GE(labelTop, 0) << name;
+            // The value: the first text right of the name on its line.
+            int valueRight = -1, valueLeft = 1 << 30;
+            for (const reports::SheetItem& item : items)
+                if (const auto* t = std::get_if<reports::TextItem>(&item);
+                    t && t->box.top == labelTop && t->box.left >= labelRight && t->box.left < valueLeft) {
+                    valueLeft = t->box.left;
+                    valueRight = t->box.right;
+                }
+            ASSERT_GE(valueRight, 0) << name;
+            ends.push_back(valueRight);
+        }
+        for (std::size_t i = 1; i < ends.size(); ++i)
+            EXPECT_EQ(ends[i], ends[0]) << "allowable " << i << " ends elsewhere than the first";
+    }
 }
 
 TEST(BlockReportGallery, FlatPlateBlockWithEveryBeamWidthFormula)

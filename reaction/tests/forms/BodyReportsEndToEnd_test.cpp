@@ -1002,7 +1002,8 @@ TEST_F(CrossBlockReportEndToEnd, ThePrintedReportAndTheWordReport)
                                QStringLiteral("５．最大曲げモーメント・最大せん断力"),
                                QStringLiteral("５．１ 縦梁の最大曲げモーメント・最大せん断力"),
                                QStringLiteral("５．２ 横梁の最大曲げモーメント・最大せん断力"),
-                               QStringLiteral("(3) 設計断面力（縦梁、横梁のうち大きい方の値を用いる）"),
+                               // Numbered on from the beams' sections.
+                               QStringLiteral("５．３ 設計断面力（縦梁、横梁のうち大きい方の値を用いる）"),
                                QStringLiteral("６．断面の照査（複鉄筋）"),
                                QStringLiteral("６．１ 曲げ応力度の照査"),
                                QStringLiteral("６．２ せん断応力度および付着応力度の照査"),
