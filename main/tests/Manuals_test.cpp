@@ -287,17 +287,23 @@ std::vector<int> PdfPicturePages(const QString& pdf)
     return pages;
 }
 
-// A section heading is printed on the page of the picture it heads, and the
-// contents give that page: sections of a picture a little over half a page
-// tall, after a growing number of lines, put their headings at every height
-// of a page, the bottom included.
-TEST(Manuals, AHeadingIsPrintedOnThePageOfThePictureItHeads)
+// A sample manual rendered by the build's renderer in a scratch folder, with
+// one picture a little over half a page tall that its html may place with
+// "<!-- picture: 見本の画面 -->".
+struct RenderedSample {
+    QStringList pages;         // as pdftotext reads them
+    std::vector<int> pictures; // the page of each picture, in order
+};
+
+constexpr const char* kSamplePicture = "見本の画面";
+
+void RenderSample(const QString& body, RenderedSample& out)
 {
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     const QDir dir(scratch.path());
     ASSERT_TRUE(dir.mkpath(QString::fromLatin1(manuals::kPictureFolder)));
-    const QString title = QStringLiteral("見本の画面");
+    const QString title = QString::fromUtf8(kSamplePicture);
     QImage picture(580, 520, QImage::Format_RGB32);
     picture.fill(QColor(200, 220, 240));
     ASSERT_TRUE(picture.save(
@@ -310,17 +316,9 @@ TEST(Manuals, AHeadingIsPrintedOnThePageOfThePictureItHeads)
                     .toUtf8());
     index.close();
 
-    constexpr int kSections = 14;
-    QString html = QStringLiteral("<html><head><title>見本</title></head><body><h1>見本の説明書</h1>\n"
-                                  "<!-- contents -->\n<h2>1. 見本</h2>\n");
-    for (int k = 1; k <= kSections; ++k) {
-        for (int line = 0; line < 3 * k; ++line)
-            html += QStringLiteral("<p>見本の文。</p>\n");
-        html += QStringLiteral("<h3>1.%1 見出し%1番</h3>\n<!-- picture: %2 -->\n<p>見出し%1番の本文。</p>\n")
-                    .arg(k)
-                    .arg(title);
-    }
-    html += QStringLiteral("</body></html>\n");
+    const QString html = QStringLiteral("<html><head><title>見本</title></head><body><h1>見本の説明書</h1>\n"
+                                        "<!-- contents -->\n") +
+                         body + QStringLiteral("</body></html>\n");
     QFile source(dir.filePath(QStringLiteral("見本.html")));
     ASSERT_TRUE(source.open(QIODevice::WriteOnly));
     source.write(html.toUtf8());
@@ -334,28 +332,93 @@ TEST(Manuals, AHeadingIsPrintedOnThePageOfThePictureItHeads)
     ASSERT_TRUE(run.waitForFinished(120000)) << renderer.toStdString();
     ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
 
-    const QStringList pages = PdfPages(pdf);
-    const std::vector<int> pictures = PdfPicturePages(pdf);
-    ASSERT_EQ(pictures.size(), static_cast<std::size_t>(kSections)) << "pdfimages read no pictures";
-    ASSERT_FALSE(pages.isEmpty()) << "pdftotext read no pages";
-    const QString& contents = pages.front();
+    out.pages = PdfPages(pdf);
+    out.pictures = PdfPicturePages(pdf);
+    ASSERT_FALSE(out.pages.isEmpty()) << "pdftotext read no pages";
+}
+
+// The page (from 1) a heading is printed on after the contents, 0 if none.
+int PageOfHeading(const QStringList& pages, const QString& heading)
+{
+    for (qsizetype i = 1; i < pages.size(); ++i)
+        if (pages[i].contains(heading) && !pages[i].contains(QStringLiteral("目次")))
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+// The page the contents give a heading, 0 if they do not list it.
+int ListedPage(const QStringList& pages, const QString& heading)
+{
     static const QRegularExpression listedLine(QStringLiteral("(\\S+ \\S+) (\\d+) ?$"),
                                                QRegularExpression::MultilineOption);
+    int listed = 0;
+    for (auto it = listedLine.globalMatch(pages.front()); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(1) == heading)
+            listed = m.captured(2).toInt();
+    }
+    return listed;
+}
+
+// A section heading is printed on the page of the picture it heads, and the
+// contents give that page: sections of a picture a little over half a page
+// tall, after a growing number of lines, put their headings at every height
+// of a page, the bottom included.
+TEST(Manuals, AHeadingIsPrintedOnThePageOfThePictureItHeads)
+{
+    constexpr int kSections = 14;
+    QString body = QStringLiteral("<h2>1. 見本</h2>\n");
+    for (int k = 1; k <= kSections; ++k) {
+        for (int line = 0; line < 3 * k; ++line)
+            body += QStringLiteral("<p>見本の文。</p>\n");
+        body += QStringLiteral("<h3>1.%1 見出し%1番</h3>\n<!-- picture: %2 -->\n<p>見出し%1番の本文。</p>\n")
+                    .arg(k)
+                    .arg(QString::fromUtf8(kSamplePicture));
+    }
+    RenderedSample sample;
+    RenderSample(body, sample);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(sample.pictures.size(), static_cast<std::size_t>(kSections)) << "pdfimages read no pictures";
     for (int k = 1; k <= kSections; ++k) {
         SCOPED_TRACE(k);
         const QString heading = QStringLiteral("1.%1 見出し%1番").arg(k);
-        int page = 0; // after the contents, which name it too
-        for (qsizetype i = 1; i < pages.size() && page == 0; ++i)
-            if (pages[i].contains(heading) && !pages[i].contains(QStringLiteral("目次")))
-                page = static_cast<int>(i) + 1;
-        EXPECT_EQ(page, pictures[static_cast<std::size_t>(k - 1)]) << "the heading is not on its picture's page";
-        int listed = 0;
-        for (auto it = listedLine.globalMatch(contents); it.hasNext();) {
-            const auto m = it.next();
-            if (m.captured(1) == heading)
-                listed = m.captured(2).toInt();
-        }
-        EXPECT_EQ(listed, page) << "the contents give another page";
+        const int page = PageOfHeading(sample.pages, heading);
+        EXPECT_EQ(page, sample.pictures[static_cast<std::size_t>(k - 1)]) << "the heading is not on its picture's page";
+        EXPECT_EQ(ListedPage(sample.pages, heading), page) << "the contents give another page";
+    }
+}
+
+// A chapter's heading directly followed by its first section's heading is
+// printed on that section's page, never alone at the foot of the page
+// before: chapters after a growing number of lines, each opening with a
+// section whose picture is a little over half a page tall, put the pair at
+// every height of a page, the bottom included.
+TEST(Manuals, AChapterHeadingIsPrintedOnThePageOfItsFirstSection)
+{
+    constexpr int kChapters = 14;
+    QString body;
+    for (int k = 1; k <= kChapters; ++k) {
+        for (int line = 0; line < 3 * k; ++line)
+            body += QStringLiteral("<p>見本の文。</p>\n");
+        body += QStringLiteral("<h2>%1. 章%1番</h2>\n<h3>%1.1 節%1番</h3>\n<!-- picture: %2 -->\n"
+                               "<p>節%1番の本文。</p>\n")
+                    .arg(k)
+                    .arg(QString::fromUtf8(kSamplePicture));
+    }
+    RenderedSample sample;
+    RenderSample(body, sample);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(sample.pictures.size(), static_cast<std::size_t>(kChapters)) << "pdfimages read no pictures";
+    for (int k = 1; k <= kChapters; ++k) {
+        SCOPED_TRACE(k);
+        const QString chapter = QStringLiteral("%1. 章%1番").arg(k);
+        const QString section = QStringLiteral("%1.1 節%1番").arg(k);
+        const int page = PageOfHeading(sample.pages, section);
+        EXPECT_EQ(page, sample.pictures[static_cast<std::size_t>(k - 1)]) << "the section is not on its picture's page";
+        EXPECT_EQ(PageOfHeading(sample.pages, chapter), page) << "the chapter's heading is not on its section's page";
+        EXPECT_EQ(ListedPage(sample.pages, chapter), page) << "the contents give the chapter another page";
     }
 }
 

@@ -12,7 +12,8 @@
 //                            mark whose picture the index lacks stops the
 //                            build; without an index the marks are left out.
 // A heading that would close a page without the text it heads starts the
-// next page, so that a chapter's picture never leaves its heading behind.
+// next page, so that a chapter's picture never leaves its heading behind; a
+// chapter's heading directly above its first section's goes with it.
 // Runs on the offscreen platform: a build machine has no display.
 
 #include "main/tools/ManualPictures.h"
@@ -210,7 +211,8 @@ constexpr qreal kRoomBelowHeading = 72.0;
 
 // A heading that would end a page without the text it heads (its picture or
 // paragraph starts on the next page, or too little of the page is left for
-// it) starts the next page instead. One heading is moved at a time, the
+// it) starts the next page instead, and the headings directly above it with
+// it. One heading is moved at a time, the
 // rest laid out again, since each move shifts everything after it.
 void KeepHeadingsWithTheirText(QTextDocument& document, QPdfWriter& writer)
 {
@@ -229,7 +231,18 @@ void KeepHeadingsWithTheirText(QTextDocument& document, QPdfWriter& writer)
             if (!alone && next.isValid() && QTextCursor(next).currentTable() == nullptr)
                 alone = print.PageOf(FirstLineTop(print, next)) != page;
             if (alone) {
-                moved = block.blockNumber();
+                // A chapter's heading directly above its first section's
+                // heading goes with it: moving the section alone would leave
+                // the chapter's heading to close the page by itself.
+                // One that already starts a page stays where it is (moving
+                // it again would change nothing).
+                QTextBlock first = block;
+                for (QTextBlock above = first.previous();
+                     above.isValid() && HeadingLevel(above) != 0 &&
+                     !(above.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+                     above = first.previous())
+                    first = above;
+                moved = first.blockNumber();
                 break;
             }
         }
