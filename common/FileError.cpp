@@ -53,40 +53,46 @@ VbError fileError(int errnoValue, std::string_view action, const std::filesystem
     return VbError(vbNumber != 0 ? vbNumber : vbErrorNumberForErrno(errnoValue), text);
 }
 
-std::string readFileBytes(const std::filesystem::path& path)
+ReadOnlyFile::ReadOnlyFile(const std::filesystem::path& path)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
         throw fileError(errno, "ファイルを開けません", path);
     }
-    std::string bytes;
     struct stat st {};
-    if (::fstat(fd, &st) == 0) {
+    if (::fstat(fd_, &st) == 0) {
         if (S_ISDIR(st.st_mode)) {
-            ::close(fd);
+            ::close(fd_);
             throw fileError(EISDIR, "ファイルを開けません", path);
         }
-        if (st.st_size > 0) {
-            bytes.reserve(static_cast<std::size_t>(st.st_size));
-        }
+        size_ = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
     }
+}
+
+ReadOnlyFile::~ReadOnlyFile()
+{
+    ::close(fd_);
+}
+
+std::string readFileBytes(const std::filesystem::path& path)
+{
+    const ReadOnlyFile file(path);
+    std::string bytes;
+    bytes.reserve(file.size());
     char buffer[64 * 1024];
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        ssize_t n = ::read(file.fd(), buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            const int e = errno;
-            ::close(fd);
-            throw fileError(e, "ファイルを読めません", path);
+            throw fileError(errno, "ファイルを読めません", path);
         }
         if (n == 0) {
             break;
         }
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
-    ::close(fd);
     return bytes;
 }
 

@@ -906,24 +906,9 @@ SxfDocument loadSfc(const std::filesystem::path& path)
 
 SxfDocument loadSfc(const std::filesystem::path& path, std::string_view fileName, SxfMemberQueue& sheetMembers)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        throw fileError(errno, "ファイルを開けません", path);
-    }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat st {};
-    std::size_t size = 0;
-    if (::fstat(fd, &st) == 0) {
-        if (S_ISDIR(st.st_mode)) {
-            throw fileError(EISDIR, "ファイルを開けません", path);
-        }
-        size = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
-    }
+    const ReadOnlyFile file(path);
     sheetMembers.clear();
-    LineSource source(fd, size, path);
+    LineSource source(file.fd(), file.size(), path);
     return Reader<SxfMemberQueue>(source, fileName, &sheetMembers).run();
 }
 

@@ -112,23 +112,8 @@ StepFile readStepFile(std::string_view bytes, std::string_view fileName)
 
 StepFile loadStepFile(const std::filesystem::path& path, std::string_view fileName)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        throw fileError(errno, "ファイルを開けません", path);
-    }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat st {};
-    std::size_t size = 0;
-    if (::fstat(fd, &st) == 0) {
-        if (S_ISDIR(st.st_mode)) {
-            throw fileError(EISDIR, "ファイルを開けません", path);
-        }
-        size = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
-    }
-    return step::Parser(fd, size, path, fileName).run();
+    const ReadOnlyFile file(path);
+    return step::Parser(file.fd(), file.size(), path, fileName).run();
 }
 
 } // namespace tarvek::sxf

@@ -766,9 +766,11 @@ TEST(FlatPlateBeamWidthPage, EachFormulaOfTheCasePrintsItsOwnFormulaInBothTarget
         EXPECT_TRUE(has(texts, c.line));
         EXPECT_TRUE(has(texts, c.worked));
         EXPECT_TRUE(has(texts, width));
-        for (const beamwidthpages::FormulaLines& other : beamwidthpages::kFormulaLines)
-            if (other.formula != c.formula)
+        for (const beamwidthpages::FormulaLines& other : beamwidthpages::kFormulaLines) {
+            if (other.formula != c.formula) {
                 EXPECT_FALSE(has(texts, other.line)) << other.line;
+            }
+        }
 
         ReportState state;
         state.FormPath = (st.DataPath / "Form" / "").string();
@@ -789,9 +791,11 @@ TEST(FlatPlateBeamWidthPage, EachFormulaOfTheCasePrintsItsOwnFormulaInBothTarget
             paragraphs.push_back(beamwidthpages::TrimBlanks(p));
         EXPECT_TRUE(has(paragraphs, c.line));
         EXPECT_TRUE(has(paragraphs, std::string(c.worked) + " " + width + " m"));
-        for (const beamwidthpages::FormulaLines& other : beamwidthpages::kFormulaLines)
-            if (other.formula != c.formula)
+        for (const beamwidthpages::FormulaLines& other : beamwidthpages::kFormulaLines) {
+            if (other.formula != c.formula) {
                 EXPECT_FALSE(has(paragraphs, other.line)) << other.line;
+            }
+        }
     }
 }
 
